@@ -1,0 +1,10 @@
+#include "location.h"
+
+namespace com {
+
+ComError ToComError(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return ComError::Platform(kOutOfMemory);
+  return ComError(kInvalidProcedureCall, e.what());
+}
+
+}  // namespace com

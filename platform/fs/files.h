@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// File operations every library shares: whole-file reads, atomic rewrites and advisory locks.
+namespace fs {
+
+// The whole content of a file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Replaces `path` with `data` atomically: a temporary file in the same folder is written,
+// flushed and renamed over the old one. Raises (70 permission denied, 76 path not found, 75
+// otherwise) and leaves the old file untouched when any step fails.
+void WriteFileAtomic(const std::string& path, std::string_view data);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// The folder part of a path ("." when it has none).
+std::string ParentFolder(const std::string& path);
+
+// An exclusive advisory lock on a folder, held for the lifetime of the object, so that one
+// read-modify-write of a file inside it is never interleaved with another's. Locking the
+// folder itself creates no file; a folder that cannot be opened is simply not locked.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace fs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml.h"
+
+// Keyed selection and value writing, shared by every library.
+namespace xml {
+
+// One key: the text of the element at `path` below an item (a child name or a path of child
+// names, "Properties/Id") must equal `value` exactly.
+struct Key {
+  std::string_view path;
+  std::string_view value;
+};
+
+// The first direct child of `container` named `item` whose keys all match, compared as whole
+// literal texts (no trimming, no case folding, no numeric comparison). A value is never part
+// of a query, so quotes and apostrophes in it match like any other character.
+Node FindKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys);
+Node FindKeyed(const Node& container, std::string_view item, std::string_view keyPath,
+               std::string_view value);
+
+// Every such child, in document order.
+std::vector<Node> SelectKeyed(const Node& container, std::string_view item,
+                              std::initializer_list<Key> keys);
+
+// The same over every descendant of `root` named `item` (not `root` itself), in document order.
+std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,
+                                         std::initializer_list<Key> keys);
+
+// The direct children of `parent` named `name`, in document order.
+std::vector<Node> ChildElements(const Node& parent, std::string_view name);
+
+// Writes a text value into an element: the first text or CDATA child takes the value and keeps
+// its kind, the element's other text and CDATA children are removed (elements and comments
+// stay); an element without such a child gets one new CDATA section. Read back with text(),
+// the value is exactly what was written.
+void WriteValue(const Node& element, std::string_view value);
+
+}  // namespace xml

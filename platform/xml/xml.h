@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The XML document object model every library works on: documents and nodes over libxml2.
+//
+// Lifetime: a Node handle keeps its node alive, and with it the document it currently belongs
+// to. A node removed from its document stays valid, readable and writable until its last handle
+// goes; a node moved into another document keeps its identity (every handle sees the move).
+// Loading never reads a DTD or an external entity and never touches the network; text nodes
+// holding only blanks and line breaks are dropped on load, CDATA sections are always kept.
+namespace xml {
+
+// The W3C DOM node-type codes.
+enum class NodeType {
+  Element = 1,
+  Attribute = 2,
+  Text = 3,
+  CData = 4,
+  EntityReference = 5,
+  Entity = 6,
+  ProcessingInstruction = 7,
+  Comment = 8,
+  Document = 9,
+  DocumentType = 10,
+  DocumentFragment = 11,
+  Notation = 12,
+};
+
+// The outcome of the last load: errorCode 0 when it succeeded.
+struct ParseError {
+  int32_t errorCode = 0;
+  std::string reason;
+  int32_t line = 0;
+  int32_t linepos = 0;
+  std::string url;
+};
+
+namespace detail {
+struct DocCore;
+struct NodeRef;
+struct Access;
+}  // namespace detail
+
+class Document;
+
+class Node {
+ public:
+  Node() = default;
+  Node(const Node& other);
+  Node(Node&& other) noexcept;
+  Node& operator=(const Node& other);
+  Node& operator=(Node&& other) noexcept;
+  ~Node();
+
+  explicit operator bool() const { return ref_ != nullptr; }
+  bool isNull() const { return ref_ == nullptr; }
+  // Two handles are equal when they stand for the same node.
+  friend bool operator==(const Node& a, const Node& b);
+
+  NodeType nodeType() const;
+  std::string nodeName() const;  // "#text", "#cdata-section", "#comment" for the nameless kinds
+
+  // The text of the node and all its descendants, CDATA included, unchanged.
+  std::string text() const;
+  // On an element: its whole content becomes one text node. On a text, CDATA or comment: its data.
+  void setText(std::string_view value) const;
+  // The node's markup with its descendants.
+  std::string xml() const;
+
+  Node parentNode() const;
+  Node firstChild() const;
+  Node lastChild() const;
+  Node nextSibling() const;
+  Node previousSibling() const;
+  std::vector<Node> childNodes() const;
+  bool hasChildNodes() const;
+  Document ownerDocument() const;
+
+  // Tree changes follow the DOM: a node that is inserted is first taken from where it was, also
+  // from another document. They return the node inserted or removed.
+  Node appendChild(const Node& child) const;
+  Node insertBefore(const Node& child, const Node& reference) const;  // null reference: append
+  Node removeChild(const Node& child) const;
+  Node replaceChild(const Node& newChild, const Node& oldChild) const;
+  // A copy in the same document, attached to no tree.
+  Node cloneNode(bool deep) const;
+
+  // XPath 1.0 evaluated with this node as the context node.
+  Node selectSingleNode(std::string_view xpath) const;
+  std::vector<Node> selectNodes(std::string_view xpath) const;
+
+  // Attributes of an element.
+  std::string getAttribute(std::string_view name) const;
+  bool hasAttribute(std::string_view name) const;
+  void setAttribute(std::string_view name, std::string_view value) const;
+  void removeAttribute(std::string_view name) const;
+
+  // Typed values. "bin.base64" is written as dt:dt="bin.base64" in the datatypes namespace and
+  // its text is base64; reading ignores line breaks and blanks inside the text.
+  std::string dataType() const;
+  void setDataType(std::string_view type) const;
+  std::vector<uint8_t> nodeTypedValue() const;
+  void setNodeTypedValue(const std::vector<uint8_t>& bytes) const;
+
+  // The underlying libxml2 node, for the layer's own helpers and the benchmarks.
+  void* raw() const;
+
+ private:
+  friend struct detail::Access;
+  explicit Node(detail::NodeRef* ref);
+  detail::NodeRef* ref_ = nullptr;
+};
+
+class Document {
+ public:
+  Document();  // a new, empty document
+  Document(const Document&) = default;
+  Document& operator=(const Document&) = default;
+  Document(Document&&) noexcept = default;
+  Document& operator=(Document&&) noexcept = default;
+  ~Document();
+
+  // Replace the content with a parsed file or text. On failure the document is empty and
+  // parseError() tells why; nothing is raised.
+  bool load(const std::string& path);
+  bool loadXML(std::string_view text);
+  const ParseError& parseError() const;
+
+  // Writes the document as UTF-8 with a declaration, atomically: a temporary file in the same
+  // folder is renamed over the old one. Raises on failure and leaves the old file intact.
+  void save(const std::string& path) const;
+  // The whole document as text, with its declaration.
+  std::string xml() const;
+
+  Node documentElement() const;
+  // Makes `element` the root, taking it from wherever it was.
+  Node setDocumentElement(const Node& element);
+  // The document node itself: the context for absolute paths.
+  Node asNode() const;
+
+  // New nodes belong to this document and to no tree. The name is ignored by the nameless kinds.
+  Node createNode(NodeType type, std::string_view name, std::string_view namespaceUri = {});
+  Node createElement(std::string_view name);
+  Node createTextNode(std::string_view text);
+  Node createCDATASection(std::string_view text);
+  Node createComment(std::string_view text);
+
+  Node selectSingleNode(std::string_view xpath) const { return asNode().selectSingleNode(xpath); }
+  std::vector<Node> selectNodes(std::string_view xpath) const { return asNode().selectNodes(xpath); }
+
+  bool sameAs(const Document& other) const { return core_ == other.core_; }
+  void* raw() const;
+
+ private:
+  friend class Node;
+  explicit Document(std::shared_ptr<detail::DocCore> core);
+  std::shared_ptr<detail::DocCore> core_;
+};
+
+}  // namespace xml

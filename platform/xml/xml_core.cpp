@@ -1,0 +1,157 @@
+#include "xml_core.h"
+
+#include <libxml/xpathInternals.h>
+
+namespace xml::detail {
+
+namespace {
+
+void ClearHandles(xmlNodePtr node) { node->_private = nullptr; }
+
+// Visits every node of a subtree, attributes and their children included, without recursion.
+template <class Visit>
+bool AnyInSubtree(xmlNodePtr root, Visit&& visit) {
+  xmlNodePtr n = root;
+  while (n) {
+    if (visit(n)) return true;
+    if (n->type == XML_ELEMENT_NODE) {
+      for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        if (visit(reinterpret_cast<xmlNodePtr>(a))) return true;
+        for (xmlNodePtr c = a->children; c; c = c->next)
+          if (visit(c)) return true;
+      }
+    }
+    if (n->children && n->type != XML_ENTITY_REF_NODE) {
+      n = n->children;
+      continue;
+    }
+    while (n != root && !n->next) n = n->parent;
+    if (n == root) break;
+    n = n->next;
+  }
+  return false;
+}
+
+}  // namespace
+
+DocCore::DocCore(xmlDocPtr document) : doc(document) { doc->_private = this; }
+
+DocCore::~DocCore() {
+  for (xmlNodePtr n : detached) xmlFreeNode(n);
+  if (xpath) xmlXPathFreeContext(xpath);
+  for (xmlDocPtr d : retired) xmlFreeDoc(d);
+  xmlFreeDoc(doc);
+}
+
+void DocCore::replaceDoc(xmlDocPtr document) {
+  if (liveRefs == 0) {
+    for (xmlNodePtr n : detached) xmlFreeNode(n);
+    detached.clear();
+    xmlFreeDoc(doc);
+  } else {
+    retired.push_back(doc);
+  }
+  doc = document;
+  doc->_private = this;
+}
+
+xmlXPathContextPtr DocCore::xpathContext() {
+  if (!xpath) {
+    xpath = xmlXPathNewContext(doc);
+    xmlXPathRegisterNs(xpath, BAD_CAST "dt", BAD_CAST "urn:schemas-microsoft-com:datatypes");
+  }
+  return xpath;
+}
+
+DocCore* CoreOf(xmlDocPtr document) { return static_cast<DocCore*>(document->_private); }
+
+namespace {
+
+// A document node keeps its core in `_private`, so its handle state lives in the core instead.
+NodeRef* HandleOf(xmlNodePtr node) {
+  if (node->type == XML_DOCUMENT_NODE) return CoreOf(reinterpret_cast<xmlDocPtr>(node))->documentRef;
+  return static_cast<NodeRef*>(node->_private);
+}
+
+void SetHandle(xmlNodePtr node, NodeRef* ref) {
+  if (node->type == XML_DOCUMENT_NODE) CoreOf(reinterpret_cast<xmlDocPtr>(node))->documentRef = ref;
+  else node->_private = ref;
+}
+
+}  // namespace
+
+Node Wrap(xmlNodePtr node) {
+  if (!node) return Node();
+  NodeRef* ref = HandleOf(node);
+  if (ref) {
+    ++ref->count;
+  } else {
+    DocCore* core = CoreOf(node->doc);
+    ref = new NodeRef{node, 1, core->shared_from_this()};
+    ++core->liveRefs;
+    SetHandle(node, ref);
+  }
+  return Access::make(ref);
+}
+
+xmlNodePtr Raw(const Node& node) { return static_cast<xmlNodePtr>(node.raw()); }
+
+bool SubtreeHasHandles(xmlNodePtr root) {
+  return AnyInSubtree(root, [](xmlNodePtr n) { return n->_private != nullptr; });
+}
+
+void Detach(xmlNodePtr node) {
+  if (node->parent) {
+    xmlUnlinkNode(node);
+    CoreOf(node->doc)->adopt(node);
+  }
+}
+
+void Discard(xmlNodePtr node) {
+  if (node->parent) xmlUnlinkNode(node);
+  DocCore* core = CoreOf(node->doc);
+  if (SubtreeHasHandles(node)) {
+    core->adopt(node);
+  } else {
+    core->release(node);
+    xmlFreeNode(node);
+  }
+}
+
+// Gives every handle inside a moved subtree the document it now lives in.
+void Rehome(xmlNodePtr root, DocCore* core) {
+  AnyInSubtree(root, [core](xmlNodePtr n) {
+    if (auto* ref = static_cast<NodeRef*>(n->_private)) {
+      if (ref->owner.get() != core) {
+        auto old = std::move(ref->owner);
+        ref->owner = core->shared_from_this();
+        ++core->liveRefs;
+        --old->liveRefs;
+      }
+    }
+    return false;
+  });
+}
+
+void ReleaseRef(NodeRef* ref) {
+  if (--ref->count > 0) return;
+  xmlNodePtr n = ref->node;
+  SetHandle(n, nullptr);
+  std::shared_ptr<DocCore> owner = std::move(ref->owner);
+  --owner->liveRefs;
+  delete ref;
+  if (n->type != XML_DOCUMENT_NODE && !n->parent && owner->detached.count(n) &&
+      !SubtreeHasHandles(n)) {
+    owner->release(n);
+    xmlFreeNode(n);
+  }
+}
+
+void ForgetHandles(xmlNodePtr root) {
+  AnyInSubtree(root, [](xmlNodePtr n) {
+    ClearHandles(n);
+    return false;
+  });
+}
+
+}  // namespace xml::detail

@@ -1,0 +1,347 @@
+#include <libxml/xmlsave.h>
+
+#include "base64.h"
+#include "com/com_error.h"
+#include "xml_core.h"
+
+namespace xml {
+
+using detail::CoreOf;
+using detail::NodeRef;
+using detail::Raw;
+using detail::Wrap;
+
+namespace {
+
+constexpr const char* kDatatypesUri = "urn:schemas-microsoft-com:datatypes";
+
+[[noreturn]] void RaiseDom(const std::string& what) {
+  throw com::ComError(com::kInvalidProcedureCall, what);
+}
+
+xmlNodePtr Need(const Node& n) {
+  if (!n) com::Raise(com::kObjectNotSet);
+  return Raw(n);
+}
+
+std::string Str(const xmlChar* s) { return s ? std::string(reinterpret_cast<const char*>(s)) : std::string(); }
+
+std::string TakeStr(xmlChar* s) {
+  std::string out = Str(s);
+  xmlFree(s);
+  return out;
+}
+
+bool CanHaveChildren(xmlNodePtr n) {
+  return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ||
+         n->type == XML_DOCUMENT_FRAG_NODE;
+}
+
+bool IsAncestorOrSelf(xmlNodePtr candidate, xmlNodePtr node) {
+  for (xmlNodePtr p = node; p; p = p->parent)
+    if (p == candidate) return true;
+  return false;
+}
+
+std::string QualifiedName(xmlNodePtr n) {
+  std::string name = Str(n->name);
+  if (n->ns && n->ns->prefix) return Str(n->ns->prefix) + ":" + name;
+  return name;
+}
+
+// True when every namespace the subtree uses is declared inside it.
+bool NamespacesSelfContained(xmlNodePtr root) {
+  auto declared = [root](xmlNodePtr from, xmlNsPtr ns) {
+    for (xmlNodePtr p = from; p; p = p == root ? nullptr : p->parent)
+      for (xmlNsPtr d = p->nsDef; d; d = d->next)
+        if (d == ns) return true;
+    return false;
+  };
+  xmlNodePtr n = root;
+  while (n) {
+    if (n->type == XML_ELEMENT_NODE) {
+      if (n->ns && !declared(n, n->ns)) return false;
+      for (xmlAttrPtr a = n->properties; a; a = a->next)
+        if (a->ns && !declared(n, a->ns)) return false;
+    }
+    if (n->children && n->type == XML_ELEMENT_NODE) {
+      n = n->children;
+      continue;
+    }
+    while (n != root && !n->next) n = n->parent;
+    if (n == root) break;
+    n = n->next;
+  }
+  return true;
+}
+
+// Puts `child` under `parent`, before `before` (or last). The child is first taken from its
+// old place; a move into another document carries its handles along.
+void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
+  if (!CanHaveChildren(parent)) RaiseDom("This node cannot have children");
+  if (child->type == XML_ATTRIBUTE_NODE || child->type == XML_DOCUMENT_NODE ||
+      child->type == XML_NAMESPACE_DECL)
+    RaiseDom("This kind of node cannot be inserted");
+  if (IsAncestorOrSelf(child, parent)) RaiseDom("A node cannot be inserted below itself");
+  xmlDocPtr oldDoc = child->doc;
+  if (child->parent) xmlUnlinkNode(child);
+  else CoreOf(oldDoc)->release(child);
+
+  child->parent = parent;
+  if (before) {
+    child->next = before;
+    child->prev = before->prev;
+    if (before->prev) before->prev->next = child;
+    else parent->children = child;
+    before->prev = child;
+  } else {
+    child->next = nullptr;
+    child->prev = parent->last;
+    if (parent->last) parent->last->next = child;
+    else parent->children = child;
+    parent->last = child;
+  }
+  if (oldDoc != parent->doc) {
+    xmlSetTreeDoc(child, parent->doc);
+    detail::Rehome(child, CoreOf(parent->doc));
+  }
+  if (child->type == XML_ELEMENT_NODE && !NamespacesSelfContained(child))
+    xmlReconciliateNs(parent->doc, child);
+}
+
+void SetContent(xmlNodePtr n, std::string_view value) {
+  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), int(value.size()));
+}
+
+void ReplaceChildrenWithText(xmlNodePtr n, std::string_view value) {
+  while (n->children) detail::Discard(n->children);
+  xmlNodePtr t = xmlNewDocTextLen(n->doc, reinterpret_cast<const xmlChar*>(value.data()), int(value.size()));
+  if (!t) throw std::bad_alloc();
+  Link(n, t, nullptr);
+}
+
+xmlAttrPtr FindAttribute(xmlNodePtr n, std::string_view name) {
+  if (n->type != XML_ELEMENT_NODE) return nullptr;
+  for (xmlAttrPtr a = n->properties; a; a = a->next)
+    if (QualifiedName(reinterpret_cast<xmlNodePtr>(a)) == name) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+Node::Node(NodeRef* ref) : ref_(ref) {}
+
+Node::Node(const Node& other) : ref_(other.ref_) {
+  if (ref_) ++ref_->count;
+}
+
+Node::Node(Node&& other) noexcept : ref_(other.ref_) { other.ref_ = nullptr; }
+
+Node& Node::operator=(const Node& other) {
+  if (this != &other) {
+    Node copy(other);
+    std::swap(ref_, copy.ref_);
+  }
+  return *this;
+}
+
+Node& Node::operator=(Node&& other) noexcept {
+  if (this != &other) {
+    Node gone(std::move(*this));
+    std::swap(ref_, other.ref_);
+  }
+  return *this;
+}
+
+Node::~Node() {
+  if (ref_) detail::ReleaseRef(ref_);
+}
+
+bool operator==(const Node& a, const Node& b) { return a.ref_ == b.ref_; }
+
+void* Node::raw() const { return ref_ ? ref_->node : nullptr; }
+
+NodeType Node::nodeType() const {
+  switch (Need(*this)->type) {
+    case XML_ELEMENT_NODE: return NodeType::Element;
+    case XML_ATTRIBUTE_NODE: return NodeType::Attribute;
+    case XML_TEXT_NODE: return NodeType::Text;
+    case XML_CDATA_SECTION_NODE: return NodeType::CData;
+    case XML_ENTITY_REF_NODE: return NodeType::EntityReference;
+    case XML_ENTITY_NODE: return NodeType::Entity;
+    case XML_PI_NODE: return NodeType::ProcessingInstruction;
+    case XML_COMMENT_NODE: return NodeType::Comment;
+    case XML_DOCUMENT_NODE: return NodeType::Document;
+    case XML_DOCUMENT_TYPE_NODE: return NodeType::DocumentType;
+    case XML_DOCUMENT_FRAG_NODE: return NodeType::DocumentFragment;
+    case XML_NOTATION_NODE: return NodeType::Notation;
+    default: return NodeType::Element;
+  }
+}
+
+std::string Node::nodeName() const {
+  xmlNodePtr n = Need(*this);
+  switch (n->type) {
+    case XML_TEXT_NODE: return "#text";
+    case XML_CDATA_SECTION_NODE: return "#cdata-section";
+    case XML_COMMENT_NODE: return "#comment";
+    case XML_DOCUMENT_NODE: return "#document";
+    case XML_DOCUMENT_FRAG_NODE: return "#document-fragment";
+    default: return QualifiedName(n);
+  }
+}
+
+std::string Node::text() const { return TakeStr(xmlNodeGetContent(Need(*this))); }
+
+void Node::setText(std::string_view value) const {
+  xmlNodePtr n = Need(*this);
+  switch (n->type) {
+    case XML_ELEMENT_NODE: ReplaceChildrenWithText(n, value); break;
+    case XML_DOCUMENT_NODE: RaiseDom("The text of a document cannot be set");
+    default: SetContent(n, value); break;
+  }
+}
+
+std::string Node::xml() const {
+  xmlNodePtr n = Need(*this);
+  if (n->type == XML_DOCUMENT_NODE) return Document(CoreOf(n->doc)->shared_from_this()).xml();
+  xmlBufferPtr buf = xmlBufferCreate();
+  if (!buf) throw std::bad_alloc();
+  xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
+  xmlSaveTree(save, n);
+  xmlSaveClose(save);
+  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
+  xmlBufferFree(buf);
+  return out;
+}
+
+Node Node::parentNode() const {
+  xmlNodePtr n = Need(*this);
+  return n->type == XML_ATTRIBUTE_NODE ? Node() : Wrap(n->parent);
+}
+Node Node::firstChild() const { return Wrap(Need(*this)->children); }
+Node Node::lastChild() const { return Wrap(Need(*this)->last); }
+Node Node::nextSibling() const { return Wrap(Need(*this)->next); }
+Node Node::previousSibling() const { return Wrap(Need(*this)->prev); }
+bool Node::hasChildNodes() const { return Need(*this)->children != nullptr; }
+
+std::vector<Node> Node::childNodes() const {
+  std::vector<Node> out;
+  for (xmlNodePtr c = Need(*this)->children; c; c = c->next) out.push_back(Wrap(c));
+  return out;
+}
+
+Document Node::ownerDocument() const { return Document(CoreOf(Need(*this)->doc)->shared_from_this()); }
+
+Node Node::appendChild(const Node& child) const {
+  Link(Need(*this), Need(child), nullptr);
+  return child;
+}
+
+Node Node::insertBefore(const Node& child, const Node& reference) const {
+  xmlNodePtr parent = Need(*this);
+  xmlNodePtr c = Need(child);
+  xmlNodePtr ref = reference ? Raw(reference) : nullptr;
+  if (ref && ref->parent != parent) RaiseDom("The reference node is not a child of this node");
+  if (ref == c) return child;
+  Link(parent, c, ref);
+  return child;
+}
+
+Node Node::removeChild(const Node& child) const {
+  xmlNodePtr c = Need(child);
+  if (c->parent != Need(*this)) RaiseDom("The node to remove is not a child of this node");
+  detail::Detach(c);
+  return child;
+}
+
+Node Node::replaceChild(const Node& newChild, const Node& oldChild) const {
+  xmlNodePtr parent = Need(*this);
+  xmlNodePtr o = Need(oldChild);
+  xmlNodePtr n = Need(newChild);
+  if (o->parent != parent) RaiseDom("The node to replace is not a child of this node");
+  if (n == o) return oldChild;
+  Link(parent, n, o);
+  detail::Detach(o);
+  return oldChild;
+}
+
+Node Node::cloneNode(bool deep) const {
+  xmlNodePtr n = Need(*this);
+  if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_DOCUMENT_NODE)
+    RaiseDom("This kind of node cannot be copied");
+  xmlNodePtr copy = xmlDocCopyNode(n, n->doc, deep ? 1 : 2);
+  if (!copy) throw std::bad_alloc();
+  detail::ForgetHandles(copy);
+  CoreOf(copy->doc)->adopt(copy);
+  return Wrap(copy);
+}
+
+std::string Node::getAttribute(std::string_view name) const {
+  xmlAttrPtr a = FindAttribute(Need(*this), name);
+  return a ? TakeStr(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a))) : std::string();
+}
+
+bool Node::hasAttribute(std::string_view name) const { return FindAttribute(Need(*this), name) != nullptr; }
+
+void Node::setAttribute(std::string_view name, std::string_view value) const {
+  xmlNodePtr n = Need(*this);
+  if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements have attributes");
+  std::string v(value);
+  if (xmlAttrPtr a = FindAttribute(n, name)) {
+    xmlNodeSetContent(reinterpret_cast<xmlNodePtr>(a), BAD_CAST v.c_str());
+    return;
+  }
+  std::string qn(name);
+  size_t colon = qn.find(':');
+  if (colon != std::string::npos) {
+    std::string prefix = qn.substr(0, colon);
+    xmlNsPtr ns = xmlSearchNs(n->doc, n, BAD_CAST prefix.c_str());
+    if (ns) {
+      xmlNewNsProp(n, ns, BAD_CAST qn.substr(colon + 1).c_str(), BAD_CAST v.c_str());
+      return;
+    }
+  }
+  xmlNewProp(n, BAD_CAST qn.c_str(), BAD_CAST v.c_str());
+}
+
+void Node::removeAttribute(std::string_view name) const {
+  xmlNodePtr n = Need(*this);
+  if (xmlAttrPtr a = FindAttribute(n, name)) {
+    if (detail::SubtreeHasHandles(reinterpret_cast<xmlNodePtr>(a))) {
+      // A handle still reads this attribute: unlink it and keep it alive beside the tree.
+      xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
+      CoreOf(n->doc)->adopt(reinterpret_cast<xmlNodePtr>(a));
+    } else {
+      xmlRemoveProp(a);
+    }
+  }
+}
+
+std::string Node::dataType() const {
+  xmlNodePtr n = Need(*this);
+  if (n->type != XML_ELEMENT_NODE) return {};
+  return TakeStr(xmlGetNsProp(n, BAD_CAST "dt", BAD_CAST kDatatypesUri));
+}
+
+void Node::setDataType(std::string_view type) const {
+  xmlNodePtr n = Need(*this);
+  if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements carry a data type");
+  xmlNsPtr ns = xmlSearchNsByHref(n->doc, n, BAD_CAST kDatatypesUri);
+  if (!ns) ns = xmlNewNs(n, BAD_CAST kDatatypesUri, BAD_CAST "dt");
+  std::string t(type);
+  xmlSetNsProp(n, ns, BAD_CAST "dt", BAD_CAST t.c_str());
+}
+
+std::vector<uint8_t> Node::nodeTypedValue() const {
+  std::string content = text();
+  if (dataType() == "bin.base64") return DecodeBase64(content);
+  return std::vector<uint8_t>(content.begin(), content.end());
+}
+
+void Node::setNodeTypedValue(const std::vector<uint8_t>& bytes) const {
+  if (dataType() == "bin.base64") setText(EncodeBase64(bytes));
+  else setText(std::string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace xml

@@ -1,0 +1,166 @@
+#include <libxml/xpathInternals.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "com/com_error.h"
+#include "xml_core.h"
+
+namespace xml {
+
+using detail::CoreOf;
+using detail::Raw;
+using detail::Wrap;
+
+namespace {
+
+// A path made only of element names ("Paths/Templates", "/Settings/Paths") is walked directly;
+// everything else goes to the XPath engine. Both give the matches in document order.
+struct SimplePath {
+  bool absolute = false;
+  std::vector<std::string> steps;
+};
+
+bool IsNameChar(char c, bool first) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return true;
+  if (first) return false;
+  return (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool ParseSimple(std::string_view xpath, SimplePath& out) {
+  size_t i = 0;
+  if (!xpath.empty() && xpath[0] == '/') {
+    out.absolute = true;
+    i = 1;
+  }
+  while (i < xpath.size()) {
+    size_t start = i;
+    while (i < xpath.size() && xpath[i] != '/') {
+      if (!IsNameChar(xpath[i], i == start)) return false;
+      ++i;
+    }
+    if (i == start) return false;
+    out.steps.emplace_back(xpath.substr(start, i - start));
+    if (i < xpath.size()) {
+      ++i;
+      if (i == xpath.size()) return false;
+    }
+  }
+  return !out.steps.empty();
+}
+
+bool NameIs(xmlNodePtr n, const std::string& name) {
+  return n->type == XML_ELEMENT_NODE && n->ns == nullptr &&
+         name == reinterpret_cast<const char*>(n->name);
+}
+
+// Depth-first over the steps, which yields the matches in document order.
+template <class Found>
+bool Walk(xmlNodePtr from, const std::vector<std::string>& steps, size_t step, Found&& found) {
+  for (xmlNodePtr c = from->children; c; c = c->next) {
+    if (!NameIs(c, steps[step])) continue;
+    if (step + 1 == steps.size()) {
+      if (found(c)) return true;
+    } else if (Walk(c, steps, step + 1, found)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+xmlNodePtr Start(xmlNodePtr context, const SimplePath& p) {
+  return p.absolute ? reinterpret_cast<xmlNodePtr>(context->doc) : context;
+}
+
+struct CompiledCache {
+  std::unordered_map<std::string, xmlXPathCompExprPtr> map;
+  ~CompiledCache() {
+    for (auto& [k, v] : map) xmlXPathFreeCompExpr(v);
+  }
+};
+
+void RecordError(void* data, xmlErrorPtr error) {
+  auto* out = static_cast<std::string*>(data);
+  if (error && error->message && out->empty()) *out = error->message;
+}
+
+[[noreturn]] void RaiseBadPath(std::string_view xpath, std::string why) {
+  while (!why.empty() && (why.back() == '\n' || why.back() == '\r')) why.pop_back();
+  throw com::ComError(com::kInvalidProcedureCall,
+                      "Invalid query '" + std::string(xpath) + "'" + (why.empty() ? "" : ": " + why));
+}
+
+xmlXPathCompExprPtr Compile(xmlXPathContextPtr ctxt, std::string_view xpath) {
+  thread_local CompiledCache cache;
+  std::string key(xpath);
+  auto it = cache.map.find(key);
+  if (it != cache.map.end()) return it->second;
+  std::string why;
+  ctxt->error = RecordError;
+  ctxt->userData = &why;
+  xmlXPathCompExprPtr comp = xmlXPathCtxtCompile(ctxt, BAD_CAST key.c_str());
+  ctxt->error = nullptr;
+  ctxt->userData = nullptr;
+  if (!comp) RaiseBadPath(xpath, why);
+  if (cache.map.size() > 512) {
+    for (auto& [k, v] : cache.map) xmlXPathFreeCompExpr(v);
+    cache.map.clear();
+  }
+  cache.map.emplace(std::move(key), comp);
+  return comp;
+}
+
+std::vector<Node> Evaluate(xmlNodePtr context, std::string_view xpath, bool firstOnly) {
+  std::vector<Node> out;
+  SimplePath simple;
+  if (ParseSimple(xpath, simple)) {
+    Walk(Start(context, simple), simple.steps, 0, [&](xmlNodePtr n) {
+      out.push_back(Wrap(n));
+      return firstOnly;
+    });
+    return out;
+  }
+  xmlXPathContextPtr ctxt = CoreOf(context->doc)->xpathContext();
+  ctxt->doc = context->doc;
+  ctxt->node = context;
+  xmlXPathCompExprPtr comp = Compile(ctxt, xpath);
+  std::string why;
+  ctxt->error = RecordError;
+  ctxt->userData = &why;
+  xmlXPathObjectPtr result = xmlXPathCompiledEval(comp, ctxt);
+  ctxt->error = nullptr;
+  ctxt->userData = nullptr;
+  if (!result) RaiseBadPath(xpath, why);
+  if (result->type != XPATH_NODESET) {
+    xmlXPathFreeObject(result);
+    RaiseBadPath(xpath, "the expression does not select nodes");
+  }
+  if (xmlNodeSetPtr set = result->nodesetval) {
+    for (int i = 0; i < set->nodeNr; ++i) {
+      xmlNodePtr n = set->nodeTab[i];
+      if (n->type == XML_NAMESPACE_DECL) continue;
+      out.push_back(Wrap(n));
+      if (firstOnly) break;
+    }
+  }
+  xmlXPathFreeObject(result);
+  return out;
+}
+
+xmlNodePtr Context(const Node& n) {
+  if (!n) com::Raise(com::kObjectNotSet);
+  return Raw(n);
+}
+
+}  // namespace
+
+Node Node::selectSingleNode(std::string_view xpath) const {
+  std::vector<Node> found = Evaluate(Context(*this), xpath, true);
+  return found.empty() ? Node() : found.front();
+}
+
+std::vector<Node> Node::selectNodes(std::string_view xpath) const {
+  return Evaluate(Context(*this), xpath, false);
+}
+
+}  // namespace xml

@@ -1,0 +1,287 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "testkit.h"
+#include "xml/keyed.h"
+#include "xml/xml.h"
+
+using xml::Document;
+using xml::Node;
+using xml::NodeType;
+
+namespace {
+
+Document Parse(const std::string& text) {
+  Document d;
+  EXPECT_TRUE(d.loadXML(text)) << d.parseError().reason;
+  return d;
+}
+
+TEST(XmlLifetime, RemovedNodeStaysReadableAndWritable) {
+  Document d = Parse("<a><b><c>1</c></b><d/></a>");
+  Node b = d.selectSingleNode("/a/b");
+  Node removed = d.documentElement().removeChild(b);
+  EXPECT_EQ(removed, b);
+  EXPECT_TRUE(b.parentNode().isNull());
+  EXPECT_EQ(b.selectSingleNode("c").text(), "1");
+  b.selectSingleNode("c").setText("2");
+  EXPECT_EQ(b.xml(), "<b><c>2</c></b>");
+  EXPECT_EQ(d.documentElement().xml(), "<a><d/></a>");
+}
+
+TEST(XmlLifetime, NodeOutlivesEveryOtherHolderOfItsDocument) {
+  Node kept;
+  Node detached;
+  {
+    Document d = Parse("<a><b>x</b><c>y</c></a>");
+    kept = d.selectSingleNode("/a/b");
+    detached = d.documentElement().removeChild(d.selectSingleNode("/a/c"));
+  }
+  EXPECT_EQ(kept.text(), "x");
+  EXPECT_EQ(kept.parentNode().nodeName(), "a");
+  EXPECT_EQ(kept.ownerDocument().documentElement().xml(), "<a><b>x</b></a>");
+  detached.setText("z");
+  EXPECT_EQ(detached.xml(), "<c>z</c>");
+}
+
+TEST(XmlLifetime, AppendIntoAnotherDocumentKeepsIdentity) {
+  Document target = Parse("<root/>");
+  Node moved;
+  Node second;
+  {
+    Document source = Parse("<t><item><v>1</v></item></t>");
+    moved = source.documentElement().firstChild();
+    second = source.selectSingleNode("/t/item/v");
+    target.documentElement().appendChild(moved);
+  }
+  // Both handles see later changes and the source document is gone.
+  second.setText("2");
+  EXPECT_EQ(target.documentElement().xml(), "<root><item><v>2</v></item></root>");
+  EXPECT_EQ(target.selectSingleNode("/root/item"), moved);
+  EXPECT_TRUE(moved.ownerDocument().sameAs(target));
+}
+
+TEST(XmlLifetime, ReplaceWithNodeOfAnotherDocument) {
+  Document target = Parse("<root><old>o</old><z/></root>");
+  Node old = target.selectSingleNode("/root/old");
+  Node fresh;
+  {
+    Document other = Parse("<new a=\"1\">n</new>");
+    fresh = other.documentElement();
+    target.documentElement().replaceChild(fresh, old);
+  }
+  EXPECT_EQ(target.documentElement().xml(), "<root><new a=\"1\">n</new><z/></root>");
+  EXPECT_EQ(old.text(), "o");
+  fresh.setAttribute("a", "2");
+  EXPECT_EQ(target.selectSingleNode("/root/new").getAttribute("a"), "2");
+}
+
+TEST(XmlLifetime, NodeMovedOutOfADocumentThatIsReloaded) {
+  Document d = Parse("<a><b>1</b></a>");
+  Node b = d.selectSingleNode("/a/b");
+  ASSERT_TRUE(d.loadXML("<other/>"));
+  EXPECT_EQ(b.text(), "1");
+  EXPECT_EQ(d.documentElement().nodeName(), "other");
+}
+
+TEST(XmlLifetime, CloneIsDetachedAndIndependent) {
+  Document d = Parse("<a><b><c>1</c></b></a>");
+  Node b = d.selectSingleNode("/a/b");
+  Node copy = b.cloneNode(true);
+  EXPECT_TRUE(copy.parentNode().isNull());
+  copy.selectSingleNode("c").setText("2");
+  EXPECT_EQ(b.xml(), "<b><c>1</c></b>");
+  d.documentElement().appendChild(copy);
+  EXPECT_EQ(d.documentElement().xml(), "<a><b><c>1</c></b><b><c>2</c></b></a>");
+}
+
+TEST(XmlLoad, BlankTextDroppedCdataAndCommentsKept) {
+  Document d = Parse("<a>\n  <b>  </b>\n  <c><![CDATA[  ]]></c>\n  <!-- note -->\n  <d> x </d>\n</a>");
+  EXPECT_EQ(d.documentElement().xml(), "<a><b/><c><![CDATA[  ]]></c><!-- note --><d> x </d></a>");
+}
+
+TEST(XmlLoad, MalformedFileGivesReasonLineAndPosition) {
+  testkit::TempDir dir;
+  std::string path = dir.file("bad.xml");
+  testkit::WriteAll(path, "<a>\n  <b>\n</a>\n");
+  Document d;
+  EXPECT_FALSE(d.load(path));
+  EXPECT_NE(d.parseError().errorCode, 0);
+  EXPECT_NE(d.parseError().reason.find("mismatch"), std::string::npos) << d.parseError().reason;
+  EXPECT_EQ(d.parseError().line, 3);
+  EXPECT_GT(d.parseError().linepos, 0);
+  EXPECT_TRUE(d.documentElement().isNull());
+}
+
+TEST(XmlLoad, MissingFileIsAParseErrorNotAThrow) {
+  Document d;
+  EXPECT_FALSE(d.load("/nonexistent/flowquill/none.xml"));
+  EXPECT_NE(d.parseError().errorCode, 0);
+  EXPECT_FALSE(d.parseError().reason.empty());
+}
+
+TEST(XmlLoad, ExternalEntitiesAndDtdsAreNeverRead) {
+  testkit::TempDir dir;
+  testkit::WriteAll(dir.file("secret.txt"), "SECRET");
+  std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + dir.file("secret.txt") +
+                     "\">]><a>&e;</a>";
+  Document d;
+  d.loadXML(text);
+  if (!d.documentElement().isNull()) {
+    EXPECT_EQ(d.documentElement().text().find("SECRET"), std::string::npos);
+  }
+}
+
+TEST(XmlTypedValue, AllByteValuesRoundTripThroughSaveAndLoad) {
+  std::vector<uint8_t> bytes(256);
+  for (int i = 0; i < 256; ++i) bytes[size_t(i)] = uint8_t(i);
+  Document d = Parse("<a><Data/></a>");
+  Node data = d.selectSingleNode("/a/Data");
+  data.setDataType("bin.base64");
+  data.setNodeTypedValue(bytes);
+  testkit::TempDir dir;
+  d.save(dir.file("t.xml"));
+  std::string saved = testkit::ReadAll(dir.file("t.xml"));
+  EXPECT_NE(saved.find("xmlns:dt=\"urn:schemas-microsoft-com:datatypes\""), std::string::npos);
+  EXPECT_NE(saved.find("dt:dt=\"bin.base64\""), std::string::npos);
+  EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+
+  Document back;
+  ASSERT_TRUE(back.load(dir.file("t.xml")));
+  Node again = back.selectSingleNode("/a/Data");
+  EXPECT_EQ(again.dataType(), "bin.base64");
+  EXPECT_EQ(again.nodeTypedValue(), bytes);
+}
+
+TEST(XmlTypedValue, StoredValueWrappedOverLinesDecodes) {
+  Document d = Parse(
+      "<Data xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\">SGVs\r\n"
+      "  bG8s\n\tIHdv cmxk</Data>");
+  std::vector<uint8_t> v = d.documentElement().nodeTypedValue();
+  EXPECT_EQ(std::string(v.begin(), v.end()), "Hello, world");
+}
+
+TEST(XmlTypedValue, TypedElementMovesWithItsNamespace) {
+  Document target = Parse("<root/>");
+  {
+    Document source = Parse(
+        "<r xmlns:dt=\"urn:schemas-microsoft-com:datatypes\"><Data dt:dt=\"bin.base64\">AAE=</Data></r>");
+    target.documentElement().appendChild(source.selectSingleNode("/r/Data"));
+  }
+  Node data = target.selectSingleNode("/root/Data");
+  EXPECT_EQ(data.dataType(), "bin.base64");
+  EXPECT_EQ(data.nodeTypedValue(), (std::vector<uint8_t>{0, 1}));
+  Document reparsed = Parse(target.xml());
+  EXPECT_EQ(reparsed.selectSingleNode("/root/Data").dataType(), "bin.base64");
+}
+
+TEST(XmlQuery, XPathRelativeToANode) {
+  Document d = Parse("<a><b k=\"1\"><c>x</c></b><b k=\"2\"><c>y</c></b></a>");
+  Node a = d.documentElement();
+  EXPECT_EQ(a.selectNodes("b").size(), 2u);
+  EXPECT_EQ(a.selectSingleNode("b[@k='2']/c").text(), "y");
+  EXPECT_EQ(a.selectSingleNode(".//c[.='y']").text(), "y");
+  EXPECT_TRUE(a.selectSingleNode("b/missing").isNull());
+  EXPECT_EQ(a.selectSingleNode("b").selectSingleNode("/a/b[2]/c").text(), "y");
+  EXPECT_COM_ERROR(a.selectSingleNode("b[["), com::kInvalidProcedureCall, "");
+}
+
+struct KeyCase {
+  const char* key;
+  const char* expectedId;  // "" when nothing must be found
+};
+
+class XmlKeyed : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(XmlKeyed, KeysMatchAsWholeLiteralValues) {
+  Document d = Parse(
+      "<Items><Item><Key>7</Key><Id>a</Id></Item><Item><Key>O'Brien</Key><Id>b</Id></Item>"
+      "<Item><Key>say \"hi\"</Key><Id>c</Id></Item><Item><Key>both ' and \"</Key><Id>d</Id></Item>"
+      "<Item><Key>07</Key><Id>e</Id></Item><Item><Key>7</Key><Id>f</Id></Item>"
+      "<Item><Key>'] | //*[x='</Key><Id>g</Id></Item></Items>");
+  Node found = xml::FindKeyed(d.documentElement(), "Item", "Key", GetParam().key);
+  std::string id = found ? found.selectSingleNode("Id").text() : "";
+  EXPECT_EQ(id, GetParam().expectedId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlKeyed,
+                         ::testing::Values(KeyCase{"7", "a"}, KeyCase{"O'Brien", "b"},
+                                           KeyCase{"say \"hi\"", "c"}, KeyCase{"both ' and \"", "d"},
+                                           KeyCase{"07", "e"}, KeyCase{" 7", ""}, KeyCase{"o'brien", ""},
+                                           KeyCase{"'] | //*[x='", "g"}));
+
+TEST(XmlKeyedSelect, PairKeysPathsAndDescendants) {
+  Document d = Parse(
+      "<P><Entity><NetId>1</NetId><EntityId>2</EntityId></Entity>"
+      "<Entity><NetId>2</NetId><EntityId>1</EntityId></Entity>"
+      "<Function><Properties><Id>x</Id></Properties><M><Function><Properties><Id>x</Id></Properties></Function></M></Function></P>");
+  Node root = d.documentElement();
+  Node e = xml::FindKeyed(root, "Entity", {{"NetId", "2"}, {"EntityId", "1"}});
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e, root.selectNodes("Entity")[1]);
+  EXPECT_TRUE(xml::FindKeyed(root, "Entity", {{"NetId", "1"}, {"EntityId", "1"}}).isNull());
+  EXPECT_EQ(xml::SelectKeyed(root, "Function", {{"Properties/Id", "x"}}).size(), 1u);
+  EXPECT_EQ(xml::SelectKeyedDescendants(root, "Function", {{"Properties/Id", "x"}}).size(), 2u);
+}
+
+struct WriteCase {
+  const char* before;
+  const char* value;
+  const char* after;
+};
+
+class XmlWriteValue : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(XmlWriteValue, LeavesExactlyTheNewValue) {
+  Document d = Parse(GetParam().before);
+  xml::WriteValue(d.documentElement(), GetParam().value);
+  EXPECT_EQ(d.documentElement().xml(), GetParam().after);
+  EXPECT_EQ(d.documentElement().text(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlWriteValue,
+    ::testing::Values(WriteCase{"<e/>", "v", "<e><![CDATA[v]]></e>"},
+                      WriteCase{"<e/>", "", "<e><![CDATA[]]></e>"},
+                      WriteCase{"<e><![CDATA[old]]></e>", "new", "<e><![CDATA[new]]></e>"},
+                      WriteCase{"<e>plain</e>", "new", "<e>new</e>"},
+                      WriteCase{"<e><![CDATA[a]]><![CDATA[b]]>c</e>", "n", "<e><![CDATA[n]]></e>"},
+                      WriteCase{"<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}));
+
+TEST(XmlWriteValue, TextHoldingCdataEndSurvivesSaveAndLoadAndRewrite) {
+  Document d = Parse("<e/>");
+  xml::WriteValue(d.documentElement(), "if (a[b[0]]>1) x;");
+  Document back = Parse(d.xml());
+  EXPECT_EQ(back.documentElement().text(), "if (a[b[0]]>1) x;");
+  xml::WriteValue(back.documentElement(), "short");
+  EXPECT_EQ(Parse(back.xml()).documentElement().text(), "short");
+}
+
+TEST(XmlSave, FailedSaveLeavesTheOldFile) {
+  testkit::TempDir dir;
+  std::string path = dir.file("doc.xml");
+  testkit::WriteAll(path, "<old/>");
+  Document d = Parse("<new/>");
+  EXPECT_COM_ERROR(d.save(dir.file("missing/doc.xml")), com::kPathNotFound, "");
+  ::chmod(dir.path().c_str(), 0500);
+  if (::access(dir.path().c_str(), W_OK) != 0) {  // root may write anyway
+    EXPECT_COM_ERROR(d.save(path), com::kPermissionDenied, "");
+  }
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(testkit::ReadAll(path), "<old/>");
+}
+
+TEST(XmlCreate, NodesOfTheSupportedKinds) {
+  Document d;
+  Node root = d.setDocumentElement(d.createElement("Settings"));
+  root.appendChild(d.createCDATASection("a]]>b"));
+  root.appendChild(d.createComment("c"));
+  root.appendChild(d.createNode(NodeType::Element, "File"));
+  EXPECT_EQ(Parse(d.xml()).documentElement().text(), "a]]>b");
+  EXPECT_COM_ERROR(d.createNode(NodeType::Element, "1bad"), com::kInvalidProcedureCall, "");
+  EXPECT_COM_ERROR(d.createNode(NodeType::Notation, ""), com::kInvalidProcedureCall, "");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "testkit.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testkit {
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "flowquill-test-XXXXXX").string();
+  char* made = ::mkdtemp(tmpl.data());
+  if (!made) throw std::runtime_error("cannot create a temporary folder");
+  path_ = made;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  ::setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+  else ::unsetenv(name_.c_str());
+}
+
+std::string Fixture(const std::string& relative) { return std::string(FLOWQUILL_FIXTURES) + "/" + relative; }
+
+std::string DataPath(const std::string& relative) { return std::string(FLOWQUILL_DATA_DIR) + "/" + relative; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+void CopyTree(const std::string& from, const std::string& to) {
+  std::filesystem::copy(from, to,
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+}
+
+com::ComError Catch(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const com::ComError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "expected an error, none was raised";
+  return com::ComError(0, "no error");
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace testkit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "com/com_error.h"
+
+// Small helpers shared by the test programs.
+namespace testkit {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Sets an environment variable for the lifetime of the object and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// The path of a file under tests/fixtures.
+std::string Fixture(const std::string& relative);
+// The path of a file under the shipped data folder.
+std::string DataPath(const std::string& relative);
+
+std::string ReadAll(const std::string& path);
+void WriteAll(const std::string& path, const std::string& text);
+// Copies a file or a whole folder tree.
+void CopyTree(const std::string& from, const std::string& to);
+
+// Runs `body`, which must raise a ComError; returns it (a test failure otherwise).
+com::ComError Catch(const std::function<void()>& body);
+
+bool EndsWith(const std::string& text, const std::string& tail);
+
+}  // namespace testkit
+
+// Expects `stmt` to raise error `number` whose source ends with `tail`.
+#define EXPECT_COM_ERROR(stmt, num, tail)                                      \
+  do {                                                                         \
+    com::ComError e_ = testkit::Catch([&] { stmt; });                          \
+    EXPECT_EQ(e_.number(), (num)) << e_.description() << " / " << e_.source(); \
+    EXPECT_TRUE(testkit::EndsWith(e_.source(), (tail)))                        \
+        << "source: [" << e_.source() << "] expected to end with [" << (tail) << "]"; \
+  } while (0)
