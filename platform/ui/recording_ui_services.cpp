@@ -1,0 +1,44 @@
+#include "recording_ui_services.h"
+
+namespace ui {
+
+namespace {
+
+template <class T>
+T Next(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+}  // namespace
+
+Answer FirstButton(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel: return Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel: return Answer::Yes;
+    case Buttons::RetryCancel: return Answer::Retry;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+  }
+  return Answer::Ok;
+}
+
+Answer RecordingUiServices::ShowMessage(const Message& message) {
+  messages.push_back(message);
+  return Next(answers, message.defaultButton.value_or(FirstButton(message.buttons)));
+}
+
+std::optional<std::string> RecordingUiServices::ChooseOpenFile(const FileChoice& choice) {
+  openChoices.push_back(choice);
+  return Next<std::optional<std::string>>(files, std::nullopt);
+}
+
+std::optional<std::string> RecordingUiServices::ChooseSaveFile(const FileChoice& choice) {
+  saveChoices.push_back(choice);
+  return Next<std::optional<std::string>>(files, std::nullopt);
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui_services.h"
+
+namespace ui {
+
+// Answers from queues that a test fills beforehand and records everything it was asked. With
+// an empty queue a message box gets its default button (else its first) and a file choice is
+// cancelled.
+class RecordingUiServices : public UiServices {
+ public:
+  Answer ShowMessage(const Message& message) override;
+  std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
+  std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+
+  std::deque<Answer> answers;
+  std::deque<std::optional<std::string>> files;
+
+  std::vector<Message> messages;
+  std::vector<FileChoice> openChoices;
+  std::vector<FileChoice> saveChoices;
+};
+
+// The first button of a box with these buttons.
+Answer FirstButton(Buttons buttons);
+
+}  // namespace ui

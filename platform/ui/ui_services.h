@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The one seam through which the libraries and windows talk to the user: message boxes,
+// questions and file choices. The program supplies a window-system implementation; tests
+// supply a recording one that answers from a script, so no test ever waits on a modal window.
+namespace ui {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+  Icon icon = Icon::Information;
+  Buttons buttons = Buttons::Ok;
+  // The answer the box gives when the user just presses Enter; none: the first button.
+  std::optional<Answer> defaultButton;
+  std::string caption;
+  std::string text;
+};
+
+// One pattern of a file choice: a shown name and its patterns ("Process documents", "*.wfz").
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> patterns;
+};
+
+struct FileChoice {
+  std::string caption;
+  std::string folder;  // where the dialog opens
+  std::string fileName;  // proposed name (save)
+  std::vector<FileFilter> filters;
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // Shows a message box and returns the button the user chose.
+  virtual Answer ShowMessage(const Message& message) = 0;
+  // File choices; none when the user cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
+
+  // Shorthands over ShowMessage: a notice with one OK button, and a question.
+  void Inform(const std::string& caption, const std::string& text, Icon icon = Icon::Information);
+  Answer Ask(const std::string& caption, const std::string& text, Buttons buttons,
+             std::optional<Answer> defaultButton = std::nullopt);
+};
+
+}  // namespace ui
