@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cActivity.h"
+#include "com/event.h"
+#include "keyed_items.h"
+
+// The activities of a business process: the `Activity` items of its `Activities` element,
+// keyed by `ActId`. Raises `DeleteActivity` after it removed an item.
+class cActivities {
+ public:
+  bool ExistActivity(const std::string& pActId);
+  model::Collection<cActivity> GetActivitiesAsCollection();
+  bool AddActivity(const std::shared_ptr<cActivity>& pActivity);
+  bool DeleteActivity(int32_t pActId);
+  std::shared_ptr<cActivity> GetActivity(const std::string& pActId);
+  bool ModifyActivity(const std::shared_ptr<cActivity>& pActivity);
+  void SetActivitiesXML(const xml::Node& pXmlActivities);
+
+  com::Event<int32_t> DeleteActivityEvent;
+
+ private:
+  model::KeyedItems<cActivity, &cActivity::SetActivityXML> items_{"Activity", "ActId"};
+};

@@ -1,0 +1,86 @@
+#include "description_block.h"
+
+#include "cPatternEngine.h"
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "xml/keyed.h"
+
+namespace model {
+
+namespace {
+
+xml::Node Child(const xml::Node& parent, std::string_view name) {
+  std::vector<xml::Node> found = xml::ChildElements(parent, name);
+  if (found.empty()) com::Raise(com::kObjectNotSet);
+  return found.front();
+}
+
+}  // namespace
+
+DescriptionBlock::DescriptionBlock(xml::Node owner, std::string blockPath)
+    : owner_(std::move(owner)), blockPath_(std::move(blockPath)) {}
+
+xml::Node DescriptionBlock::languages() const {
+  if (!owner_) com::Raise(com::kObjectNotSet);
+  xml::Node found = owner_.selectSingleNode(blockPath_ + "/Languages");
+  if (!found) com::Raise(com::kObjectNotSet);
+  return found;
+}
+
+xml::Node DescriptionBlock::entry(std::string_view pLang) const {
+  if (!owner_) com::Raise(com::kObjectNotSet);
+  xml::Node langs = owner_.selectSingleNode(blockPath_ + "/Languages");
+  return langs ? xml::FindKeyed(langs, "Language", "LanguageId", pLang) : xml::Node();
+}
+
+void DescriptionBlock::ClearDefaultLanguage() const {
+  if (!owner_) com::Raise(com::kObjectNotSet);
+  xml::Node langs = owner_.selectSingleNode(blockPath_ + "/Languages");
+  if (!langs) return;
+  for (const xml::Node& lang : xml::ChildElements(langs, "Language")) Child(lang, "Default").setText("0");
+}
+
+void DescriptionBlock::SetLanguageAsDefault(std::string_view pLang) const {
+  if (xml::Node found = entry(pLang)) Child(found, "Default").setText("1");
+}
+
+std::string DescriptionBlock::GetDescriptionInLanguage(std::string_view pLang) const {
+  xml::Node found = entry(pLang);
+  if (!found) return {};
+  xml::Node description = found.selectSingleNode("Description");
+  if (!description) com::Raise(com::kObjectNotSet);
+  return description.text();
+}
+
+void DescriptionBlock::SetDescriptionInLanguage(std::string_view pLang, std::string_view pDescription) const {
+  xml::Node found = entry(pLang);
+  if (!found) com::Raise(com::kObjectNotSet);
+  xml::WriteValue(Child(found, "Description"), pDescription);
+}
+
+std::string DescriptionBlock::GetDefaultDescription() const {
+  xml::Node langs = languages();
+  xml::Node chosen = xml::FindKeyed(langs, "Language", "Default", "1");
+  if (!chosen) chosen = langs.firstChild();
+  if (!chosen) com::Raise(com::kObjectNotSet);
+  return Child(chosen, "Description").text();
+}
+
+void DescriptionBlock::AddFirstDescription(const xml::Node& pLangs,
+                                           const std::function<std::string()>& defaultText) const {
+  if (!pLangs) com::Raise(com::kObjectNotSet);
+  xml::Node target = languages();
+  cPatternEngine patterns;
+  for (xml::Node lang = pLangs.firstChild(); lang; lang = lang.nextSibling()) {
+    if (lang.nodeType() != xml::NodeType::Element) continue;
+    std::string id = Child(lang, "LanguageId").text();
+    bool isDefault = com::ToLong(Child(lang, "Default").text()) == 1;
+    xml::Node made = patterns.GetPattern("DocLanguage");
+    xml::WriteValue(Child(made, "LanguageId"), id);
+    Child(made, "Default").setText(isDefault ? "1" : "0");
+    xml::WriteValue(Child(made, "Description"), isDefault ? defaultText() : std::string());
+    target.appendChild(made);
+  }
+}
+
+}  // namespace model

@@ -1,0 +1,57 @@
+#include "keyed_items.h"
+
+#include <limits>
+
+#include "com/convert.h"
+#include "xml/keyed.h"
+
+namespace model {
+
+KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
+    : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
+
+const xml::Node& KeyedItemsBase::container() const {
+  if (!container_) com::Raise(com::kObjectNotSet);
+  return container_;
+}
+
+xml::Node KeyedItemsBase::find(std::string_view key) const {
+  return xml::FindKeyed(container(), item_, keyPath_, key);
+}
+
+void KeyedItemsBase::add(const xml::Node& element) const {
+  if (!element) com::Raise(com::kObjectNotSet);
+  container().appendChild(element.cloneNode(true));
+}
+
+bool KeyedItemsBase::removeFirst(std::string_view key) const {
+  xml::Node found = find(key);
+  if (!found) return false;
+  container().removeChild(found);
+  return true;
+}
+
+void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {
+  if (!element) com::Raise(com::kObjectNotSet);
+  xml::Node copy = element.cloneNode(true);
+  removeFirst(key);
+  container().appendChild(copy);
+}
+
+void KeyedItemsBase::removeAll() const {
+  const xml::Node& c = container();
+  while (xml::Node first = c.firstChild()) c.removeChild(first);
+}
+
+int32_t KeyedItemsBase::newId() const {
+  int32_t highest = 0;
+  for (const xml::Node& item : xml::ChildElements(container(), item_)) {
+    xml::Node key = item.selectSingleNode(keyPath_);
+    if (!key) com::Raise(com::kObjectNotSet);
+    highest = std::max(highest, com::ToLong(key.text()));
+  }
+  if (highest == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
+  return highest + 1;
+}
+
+}  // namespace model

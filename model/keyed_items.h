@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "com/com_error.h"
+#include "node_wrapper.h"
+#include "xml/xml.h"
+
+namespace model {
+
+// The part every keyed collection shares: its container element and the operations over the
+// items below it, each found by the text of its key child. Items are never cached: every
+// operation selects again from the container. `Bind` is the item class's bind member.
+class KeyedItemsBase {
+ public:
+  KeyedItemsBase(std::string item, std::string keyPath);
+
+  void setContainer(const xml::Node& container) { container_ = container; }
+  // The container; raises 91 before binding.
+  const xml::Node& container() const;
+  const std::string& itemName() const { return item_; }
+
+  // The first item whose key text equals `key` exactly, or a null node.
+  xml::Node find(std::string_view key) const;
+  bool exists(std::string_view key) const { return !find(key).isNull(); }
+  // Appends a deep copy of `element` as the last item.
+  void add(const xml::Node& element) const;
+  // Removes the first item with the key; true when one was removed.
+  bool removeFirst(std::string_view key) const;
+  // A deep copy of `element` replaces the first item with the key and goes last; with no such
+  // item it is simply appended. The copy is taken first, so `element` may be the stored item.
+  void modify(const xml::Node& element, std::string_view key) const;
+  // Removes every child node of the container, of any kind.
+  void removeAll() const;
+  // One more than the highest numeric key (at least 1); 91 for an item without its key, 13 for
+  // a key that is no number, 6 when the highest key is the largest 32-bit integer.
+  int32_t newId() const;
+
+ private:
+  std::string item_;
+  std::string keyPath_;
+  xml::Node container_;
+};
+
+template <class Item, void (Item::*Bind)(const xml::Node&)>
+class KeyedItems : public KeyedItemsBase {
+ public:
+  using KeyedItemsBase::KeyedItemsBase;
+
+  // A new wrapper bound to the first item with the key, or none.
+  std::shared_ptr<Item> get(std::string_view key) const {
+    xml::Node found = find(key);
+    return found ? wrap(found) : nullptr;
+  }
+
+  // New wrappers bound to every item, in document order.
+  Collection<Item> all() const {
+    Collection<Item> out;
+    for (xml::Node c = container().firstChild(); c; c = c.nextSibling())
+      if (c.nodeType() == xml::NodeType::Element && c.nodeName() == itemName()) out.push_back(wrap(c));
+    return out;
+  }
+
+  static std::shared_ptr<Item> wrap(const xml::Node& element) {
+    auto item = std::make_shared<Item>();
+    ((*item).*Bind)(element);
+    return item;
+  }
+};
+
+}  // namespace model

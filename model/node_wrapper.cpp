@@ -1,0 +1,57 @@
+#include "node_wrapper.h"
+
+#include "com/convert.h"
+#include "xml/keyed.h"
+
+namespace model {
+
+const xml::Node& NodeWrapper::bound() const {
+  if (!node_) com::Raise(com::kObjectNotSet);
+  return node_;
+}
+
+xml::Node NodeWrapper::field(std::string_view path) const {
+  xml::Node n = optionalField(path);
+  if (!n) com::Raise(com::kObjectNotSet);
+  return n;
+}
+
+xml::Node NodeWrapper::optionalField(std::string_view path) const {
+  if (path.empty()) return bound();
+  return bound().selectSingleNode(path);
+}
+
+std::string NodeWrapper::getText(std::string_view path) const { return field(path).text(); }
+
+void NodeWrapper::setText(std::string_view path, std::string_view value) const {
+  xml::WriteValue(field(path), value);
+}
+
+int32_t NodeWrapper::getLong(std::string_view path) const { return com::ToLong(getText(path)); }
+
+int16_t NodeWrapper::getInteger(std::string_view path) const { return com::ToInteger(getText(path)); }
+
+void NodeWrapper::setPlain(std::string_view path, std::string_view value) const {
+  field(path).setText(value);
+}
+
+void NodeWrapper::setLong(std::string_view path, int64_t value) const {
+  setPlain(path, com::ToText(value));
+}
+
+xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
+  xml::Node c = field(name);
+  return cloned ? c.cloneNode(true) : c;
+}
+
+xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_view name,
+                                      const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node copy = value.cloneNode(true);
+  xml::Node parent = field(parentPath);
+  std::vector<xml::Node> old = xml::ChildElements(parent, name);
+  if (!old.empty()) parent.removeChild(old.front());
+  return parent.appendChild(copy);
+}
+
+}  // namespace model

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/com_error.h"
+#include "xml/xml.h"
+
+namespace model {
+
+// The ordered collections the AsCollection members hand out: new wrappers in document order.
+template <class T>
+using Collection = std::vector<std::shared_ptr<T>>;
+
+// Raises 91 when an object the caller passed is missing.
+template <class T>
+T& Need(const std::shared_ptr<T>& object) {
+  if (!object) com::Raise(com::kObjectNotSet);
+  return *object;
+}
+
+// The part every element wrapper shares: one live reference to its element (never a copy)
+// and the rules for reading and writing the values below it. Nothing is cached: every read
+// goes to the tree, every write changes it at once.
+class NodeWrapper {
+ public:
+  // The bound element itself; null before binding.
+  const xml::Node& node() const { return node_; }
+
+ protected:
+  void bind(const xml::Node& element) { node_ = element; }
+
+  // The bound element; raises 91 before binding.
+  const xml::Node& bound() const;
+  // The element at `path` below the bound element; raises 91 when there is none.
+  xml::Node field(std::string_view path) const;
+  // The element at `path`, or a null node.
+  xml::Node optionalField(std::string_view path) const;
+
+  // Free texts: read whole, written by the value rule (one CDATA section or the first text).
+  std::string getText(std::string_view path) const;
+  void setText(std::string_view path, std::string_view value) const;
+
+  // Plain values (ids, numbers, flags, codes): the whole content is one text node.
+  int32_t getLong(std::string_view path) const;
+  int16_t getInteger(std::string_view path) const;
+  void setPlain(std::string_view path, std::string_view value) const;
+  void setLong(std::string_view path, int64_t value) const;
+
+  // A child container element, or a deep copy of it (Get<Children>AsXML).
+  xml::Node container(std::string_view name, bool cloned) const;
+
+  // Whole-subtree setter: the child named `name` of the element at `parentPath` ("" for the
+  // bound element) is removed when present and a deep copy of `value` is appended last.
+  // Returns the appended copy.
+  xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
+                           const xml::Node& value) const;
+
+ private:
+  xml::Node node_;
+};
+
+}  // namespace model

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "xml/xml.h"
+
+namespace prefs {
+
+// Raised when no templates folder is given and the settings hold none.
+inline constexpr int32_t kTemplatePathNotSet = 9001;
+
+}  // namespace prefs
+
+// Loads the XML templates that every new element starts from: `<folder>/<name>.xml`, where the
+// folder is the caller's or, when the caller gives none, the settings' templates folder. It
+// keeps no state: every call loads the file again into a document of its own, so the caller may
+// change what it gets and insert it anywhere.
+class cPatternEngine {
+ public:
+  // The root element of a fresh copy of the template. A folder of only spaces counts as none.
+  xml::Node GetPattern(const std::string& pPatternName, const std::string& pPatternPath = "") const;
+  // The template's markup: the whole document (declaration and everything outside the root
+  // included) when `pRoot` is true, else the root element with its descendants.
+  std::string GetPatternXML(const std::string& pPatternName, const std::string& pPatternPath = "",
+                            bool pRoot = false) const;
+
+ private:
+  // Loads the template; errors of its own carry `source` ("cPatternEngine.GetPattern()").
+  xml::Document loadTemplate(const std::string& pPatternName, const std::string& pPatternPath,
+                             const char* source) const;
+};

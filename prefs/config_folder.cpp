@@ -1,0 +1,100 @@
+#include "config_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "cCustomize.h"
+#include "com/com_error.h"
+#include "fs/files.h"
+#include "xml/xml.h"
+
+namespace prefs {
+
+namespace {
+
+constexpr std::string_view kDataPlaceholder = "@DATA@";
+constexpr std::string_view kConfigPlaceholder = "@CONFIG@";
+
+std::optional<std::string> Env(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+std::string HomeFolder() {
+  if (std::optional<std::string> home = Env("HOME")) return *home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user && user->pw_dir ? user->pw_dir : "";
+}
+
+bool ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+  bool changed = false;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+    changed = true;
+  }
+  return changed;
+}
+
+// Fills the folders into every text and CDATA value below `node`. Working on the values, not
+// on the file's bytes, keeps the document well-formed whatever characters a folder holds.
+void FillPlaceholders(const xml::Node& node, const std::string& data, const std::string& config) {
+  for (const xml::Node& child : node.childNodes()) {
+    xml::NodeType type = child.nodeType();
+    if (type == xml::NodeType::Element) {
+      FillPlaceholders(child, data, config);
+    } else if (type == xml::NodeType::Text || type == xml::NodeType::CData) {
+      std::string value = child.text();
+      bool changed = ReplaceAll(value, kDataPlaceholder, data);
+      changed = ReplaceAll(value, kConfigPlaceholder, config) || changed;
+      if (changed) child.setText(value);
+    }
+  }
+}
+
+xml::Document LoadShippedSettings() {
+  xml::Document shipped;
+  if (!shipped.load(DataFolder() + "/BPSettings.xml")) {
+    const xml::ParseError& error = shipped.parseError();
+    throw com::ComError(error.errorCode, "DOM : " + error.reason, "PrepareConfigFolder()");
+  }
+  return shipped;
+}
+
+}  // namespace
+
+std::string ConfigFolder() {
+  if (std::optional<std::string> home = Env("FLOWQUILL_HOME")) return *home;
+  if (std::optional<std::string> xdg = Env("XDG_CONFIG_HOME")) return *xdg + "/flowquill";
+  return HomeFolder() + "/.config/flowquill";
+}
+
+std::string DataFolder() {
+  if (std::optional<std::string> data = Env("FLOWQUILL_DATA")) return *data;
+  return FLOWQUILL_DATA_DIR;
+}
+
+std::string SettingsPath() { return cCustomize().GetValidPath(ConfigFolder() + "/BPSettings.xml"); }
+
+void PrepareConfigFolder() {
+  const std::string path = SettingsPath();
+  const std::string folder = fs::ParentFolder(path);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw com::ComError(com::kPathFileAccessError,
+                        "Cannot create the config folder '" + folder + "': " + error.message(),
+                        "PrepareConfigFolder()");
+  fs::FolderLock lock(folder);
+  if (fs::FileExists(path)) return;
+  xml::Document settings = LoadShippedSettings();
+  FillPlaceholders(settings.asNode(), DataFolder(), folder);
+  settings.save(path);
+}
+
+}  // namespace prefs

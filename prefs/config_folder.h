@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Where the settings live and where the shipped data is read from.
+namespace prefs {
+
+// The per-user config folder that holds BPSettings.xml: $FLOWQUILL_HOME when set, else
+// $XDG_CONFIG_HOME/flowquill, else ~/.config/flowquill. An empty variable counts as unset.
+std::string ConfigFolder();
+
+// The installed data folder: $FLOWQUILL_DATA when set, else the data folder of the source tree.
+std::string DataFolder();
+
+// The full path of BPSettings.xml in the config folder.
+std::string SettingsPath();
+
+// Makes the config folder ready for use: creates it when missing and, only when it holds no
+// BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
+// data folder and every "@CONFIG@" by the config folder. An existing file is never touched.
+void PrepareConfigFolder();
+
+}  // namespace prefs

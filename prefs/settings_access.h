@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "xml/xml.h"
+
+// The access rules every settings member follows. Elements are named by their path below the
+// root `Settings` ("Paths/Templates"). Every call loads the file afresh; nothing is cached. A
+// missing element raises 91, and a changing call raises it before anything is written.
+namespace prefs {
+
+// The element at `path` below `Settings` in `dom`; raises 91 when there is none.
+xml::Node SettingElement(const xml::Document& dom, std::string_view path);
+
+// The element's whole text content, unchanged.
+std::string ReadSetting(std::string_view path);
+
+// Writes a simple value by the one text-writing rule of the XML layer.
+void WriteSetting(std::string_view path, std::string_view value);
+
+// A deep copy of the element, attached to no tree: changes to it never reach the file.
+xml::Node ReadSettingNode(std::string_view path);
+
+// Puts a deep copy of `value` in the element's place, at the same position.
+void ReplaceSettingNode(std::string_view path, const xml::Node& value);
+
+// One read-modify-write of the file: holds the config folder's lock, loads the file, lets
+// `change` edit the document and saves it atomically. When `change` raises, nothing is written.
+void ChangeSettings(const std::function<void(const xml::Document&)>& change);
+
+}  // namespace prefs
