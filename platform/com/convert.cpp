@@ -24,9 +24,14 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 // A number in the plain decimal form only; hex floats, "inf" and "nan" are no numbers here.
+// A single "," with no "." is a decimal comma, as texts written under a Spanish locale carry.
 bool ParseNumber(std::string_view text, double& value) {
   std::string t = Trim(text);
   if (t.empty()) return false;
+  size_t comma = t.find(',');
+  if (comma != std::string::npos && t.find(',', comma + 1) == std::string::npos &&
+      t.find('.') == std::string::npos)
+    t[comma] = '.';
   for (char c : t) {
     bool ok = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
     if (!ok) return false;
@@ -103,5 +108,12 @@ bool ToBoolean(std::string_view text) {
 }
 
 std::string ToText(int64_t value) { return std::to_string(value); }
+
+std::string DoubleToText(double value) {
+  if (!std::isfinite(value)) Raise(kOverflow);
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, ptr);
+}
 
 }  // namespace com

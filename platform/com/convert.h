@@ -14,7 +14,7 @@ std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 
 // Text to a number: surrounding spaces ignored, an optional sign, digits with an optional "."
-// fraction and an optional exponent. Fractions round half to even. Empty or non-numeric text
+// fraction (or a single "," fraction, as older documents carry) and an optional exponent. Fractions round half to even. Empty or non-numeric text
 // raises 13; a value outside the target range raises 6.
 int32_t ToLong(std::string_view text);
 int16_t ToInteger(std::string_view text);
@@ -29,5 +29,8 @@ bool ToBoolean(std::string_view text);
 
 // Plain decimal text: a minus sign for negatives, no blanks, no leading zeros.
 std::string ToText(int64_t value);
+// The shortest "."-decimal text that reads back as exactly the same double, whatever the
+// locale ("0.1", "2.5", "1e+20"). Infinities and NaN raise 6.
+std::string DoubleToText(double value);
 
 }  // namespace com

@@ -43,6 +43,19 @@ TEST(ToInteger, SixteenBitRange) {
   EXPECT_EQ(com::ToInteger("10.5"), 10);
 }
 
+TEST(Doubles, RoundTripExactlyAndAcceptADecimalComma) {
+  for (double v : {0.0, 0.1, 2.5, -1234.5678, 1e-300, 1.7976931348623157e308, 1.0 / 3.0}) {
+    EXPECT_EQ(com::ToDouble(com::DoubleToText(v)), v) << com::DoubleToText(v);
+  }
+  EXPECT_EQ(com::DoubleToText(2.5), "2.5");
+  EXPECT_EQ(com::DoubleToText(3), "3");
+  EXPECT_EQ(com::ToDouble("12,5"), 12.5);
+  EXPECT_EQ(com::ToDouble(" -0,25 "), -0.25);
+  EXPECT_COM_ERROR(com::ToDouble("1,234.5"), com::kTypeMismatch, "");
+  EXPECT_COM_ERROR(com::ToDouble("1,2,3"), com::kTypeMismatch, "");
+  EXPECT_EQ(com::ToLong("2,5"), 2);
+}
+
 TEST(ToBoolean, WordsAndNumbers) {
   EXPECT_TRUE(com::ToBoolean("True"));
   EXPECT_TRUE(com::ToBoolean(" TRUE "));
