@@ -49,8 +49,12 @@ class NodeWrapper {
   int16_t getInteger(std::string_view path) const;
   void setPlain(std::string_view path, std::string_view value) const;
   void setLong(std::string_view path, int64_t value) const;
+  // Doubles as locale-free text that reads back as exactly the value written.
+  double getDouble(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
 
-  // A child container element, or a deep copy of it (Get<Children>AsXML).
+  // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
+  // gives a null node when the live element is asked for and raises 91 when a copy is.
   xml::Node container(std::string_view name, bool cloned) const;
 
   // Whole-subtree setter: the child named `name` of the element at `parentPath` ("" for the
