@@ -1,5 +1,6 @@
 #include "node_wrapper.h"
 
+#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
@@ -58,6 +59,19 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   std::vector<xml::Node> old = xml::ChildElements(parent, name);
   if (!old.empty()) parent.removeChild(old.front());
   return parent.appendChild(copy);
+}
+
+xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node old = field(path);
+  xml::Node copy = value.cloneNode(true);
+  old.parentNode().replaceChild(copy, old);
+  return copy;
+}
+
+xml::Node NodeWrapper::bindTemplate(const std::string& name) {
+  bind(cPatternEngine().GetPattern(name));
+  return node_;
 }
 
 }  // namespace model

@@ -62,6 +62,23 @@ class NodeWrapper {
   // Returns the appended copy.
   xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
                            const xml::Node& value) const;
+  // In-place setter: a deep copy of `value` takes the place of the element at `path`, so the
+  // siblings keep their order. Raises 91 on a null value or a missing element, before any change.
+  // Returns the copy.
+  xml::Node replaceInPlace(std::string_view path, const xml::Node& value) const;
+
+  // Create: binds to the root element of a fresh copy of the template `name` (outside any
+  // process document) and returns it.
+  xml::Node bindTemplate(const std::string& name);
+
+  // The MakeCollections step of an element with child lists: `kept` becomes a new list object
+  // bound through `Bind` to the child container `name`, or to no node when the child is missing.
+  // The new list is kept before the child is selected, so an unbound wrapper raises 91 here.
+  template <class List, void (List::*Bind)(const xml::Node&)>
+  void remakeList(std::shared_ptr<List>& kept, std::string_view name) const {
+    kept = std::make_shared<List>();
+    ((*kept).*Bind)(optionalField(name));
+  }
 
  private:
   xml::Node node_;
