@@ -198,7 +198,7 @@ std::string cAttribute::GetAtrDataType() {
 
 void cAttribute::MakeCollections() {
   WithLocation(" cAttribute.MakeCollections() ", [&] {
-    extendedProperties_ = std::make_shared<cExtPropertiesGroups>();
-    extendedProperties_->SetExtendedPropertiesXML(optionalField("ExtendedPropertiesGroups"));
+    remakeList<cExtPropertiesGroups, &cExtPropertiesGroups::SetExtendedPropertiesXML>(
+        extendedProperties_, "ExtendedPropertiesGroups");
   });
 }

@@ -1,6 +1,5 @@
 #include "cCondition.h"
 
-#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "description_block.h"
@@ -43,10 +42,7 @@ void cCondition::ClearDefaultLanguage() {
 }
 
 xml::Node cCondition::Create() {
-  return WithLocation(" cCondition.Create() ", [&] {
-    bind(cPatternEngine().GetPattern("Condition"));
-    return node();
-  });
+  return WithLocation(" cCondition.Create() ", [&] { return bindTemplate("Condition"); });
 }
 
 void cCondition::DeleteNotifyEntity() {

@@ -1,15 +1,12 @@
 #include "cExtendedPropertyGroup.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 xml::Node cExtendedPropertyGroup::Create() {
-  return WithLocation(" cExtendedPropertyGroup.Create() ", [&] {
-    bind(cPatternEngine().GetPattern("ExtendedPropertyGroup"));
-    return node();
-  });
+  return WithLocation(" cExtendedPropertyGroup.Create() ",
+                      [&] { return bindTemplate("ExtendedPropertyGroup"); });
 }
 
 std::string cExtendedPropertyGroup::GetDescription() {

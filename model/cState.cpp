@@ -1,6 +1,5 @@
 #include "cState.h"
 
-#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "com/location.h"
 
@@ -16,7 +15,7 @@ int32_t cState::GetStateId() {
 
 xml::Node cState::Create() {
   return WithLocation(" cState.Create() ", [&] {
-    bind(cPatternEngine().GetPattern("State"));
+    bindTemplate("State");
     cStateSimulation simulation;
     simulation.Create();
     field("Simulation");  // the template must carry the block that the copy replaces
@@ -82,11 +81,9 @@ int32_t cState::GetSubProId() {
 
 void cState::MakeCollections() {
   WithLocation(" cState.MakeCollections() ", [&] {
-    conditions_ = std::make_shared<cConditions>();
-    conditions_->SetConditionsXML(optionalField("Conditions"));
-    extendedProperties_ = std::make_shared<cExtPropertiesGroups>();
-    extendedProperties_->SetExtendedPropertiesXML(optionalField("ExtendedPropertiesGroups"));
-    oSimulation = std::make_shared<cStateSimulation>();
-    oSimulation->SetSimulationXML(optionalField("Simulation"));
+    remakeList<cConditions, &cConditions::SetConditionsXML>(conditions_, "Conditions");
+    remakeList<cExtPropertiesGroups, &cExtPropertiesGroups::SetExtendedPropertiesXML>(
+        extendedProperties_, "ExtendedPropertiesGroups");
+    remakeList<cStateSimulation, &cStateSimulation::SetSimulationXML>(oSimulation, "Simulation");
   });
 }
