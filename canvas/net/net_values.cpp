@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "cCustomize.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
@@ -33,6 +34,16 @@ std::string ReadText(const xml::Node& parent, std::string_view path) { return Fi
 void WriteFreeText(const xml::Node& parent, std::string_view path, std::string_view value) {
   xml::WriteValue(Field(parent, path), value);
 }
+
+int32_t ReadColour(const xml::Node& parent, std::string_view path) {
+  return cCustomize().GetLongColor(ReadText(parent, path));
+}
+
+void WriteColour(const xml::Node& parent, std::string_view path, int32_t colour) {
+  Field(parent, path).setText(cCustomize().GetHexColor(colour));
+}
+
+int32_t WholeNumber(double value) { return com::RoundToLong(value); }
 
 int32_t NextId(int32_t last) {
   if (last == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);

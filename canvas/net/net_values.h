@@ -31,6 +31,14 @@ std::string ReadText(const xml::Node& parent, std::string_view path);
 // new CDATA section when it has none.
 void WriteFreeText(const xml::Node& parent, std::string_view path, std::string_view value);
 
+// Colours: the control's 32-bit numbers as their hexadecimal text (the settings' conversions).
+int32_t ReadColour(const xml::Node& parent, std::string_view path);
+void WriteColour(const xml::Node& parent, std::string_view path, int32_t colour);
+
+// A coordinate or size of the control as the whole number a net stores: halves to even, 6 when
+// it leaves the 32-bit range.
+int32_t WholeNumber(double value);
+
 // The next id of a counter: `last` + 1, raising 6 when `last` is the largest 32-bit value.
 int32_t NextId(int32_t last);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "config_folder.h"
@@ -44,6 +46,45 @@ inline xml::Node Parse(const std::string& text) {
 inline std::string TextAt(const xml::Node& node, const std::string& path) {
   xml::Node found = node.selectSingleNode(path);
   return found ? found.text() : "<missing>";
+}
+
+}  // namespace canvas_test
+
+namespace canvas_test {
+
+// The process document's language list of the fixtures: English, then Spanish as the default.
+inline xml::Node DocLanguages() { return LoadFixture("doc_languages.xml"); }
+
+// A description block as the renaming operations hand it in: one entry per (id, default, text).
+struct BlockEntry {
+  const char* id;
+  const char* isDefault;
+  const char* text;
+};
+inline xml::Node TextBlock(std::initializer_list<BlockEntry> entries) {
+  std::string text = "<Description><Languages>";
+  for (const BlockEntry& e : entries)
+    text += std::string("<Language><LanguageId><![CDATA[") + e.id + "]]></LanguageId><Default>" +
+            e.isDefault + "</Default><Description><![CDATA[" + e.text + "]]></Description></Language>";
+  return Parse(text + "</Languages></Description>");
+}
+
+// The entity of the id in a net, or null.
+inline xml::Node EntityOf(const xml::Node& net, int id) {
+  return net.selectSingleNode("Entities/Entity[EntityId=" + std::to_string(id) + "]");
+}
+
+}  // namespace canvas_test
+
+namespace canvas_test {
+
+// Expects `body` to fail loading a template: the parser's number, "DOM : " and its reason, and a
+// source ending with `tail`.
+inline void ExpectTemplateError(const std::function<void()>& body, const std::string& tail) {
+  com::ComError e = testkit::Catch(body);
+  EXPECT_NE(e.number(), 0);
+  EXPECT_EQ(e.description().rfind("DOM : ", 0), 0u) << e.description();
+  EXPECT_TRUE(testkit::EndsWith(e.source(), tail)) << e.source();
 }
 
 }  // namespace canvas_test
