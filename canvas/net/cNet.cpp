@@ -4,6 +4,8 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "net/net_values.h"
+#include "net/shape_factory.h"
+#include "shapes/cEntityGraphic.h"
 
 using com::WithLocation;
 using VireoCanvas::Field;
@@ -44,4 +46,14 @@ int32_t cNet::GetLastEntityId(const xml::Node& pNet) const {
 
 void cNet::SetLastEntityId(const xml::Node& pNet, int32_t pId) const {
   WithLocation(" cNet.SetLastEntityId() ", [&] { WriteNumber(pNet, "LastEntityId", pId); });
+}
+
+std::unique_ptr<cEntityGraphic> cNet::MakeNewGraphicEntity(const std::string& pKind) const {
+  return WithLocation(" cNet.MakeNewGraphicEntity() ", [&] { return VireoCanvas::MakeShape(pKind); });
+}
+
+std::unique_ptr<cEntityGraphic> cNet::shapeOf(const std::string& pKind) const {
+  std::unique_ptr<cEntityGraphic> shape = MakeNewGraphicEntity(pKind);
+  VireoCanvas::Need(shape);
+  return shape;
 }
