@@ -25,7 +25,14 @@ class KeyedItemsBase {
 
   // The first item whose key text equals `key` exactly, or a null node.
   xml::Node find(std::string_view key) const;
+  // The first item at any depth below the container whose key text equals `key` exactly, in
+  // document order (an item before its descendants), or a null node. The walk is iterative, so
+  // a deep tree cannot exhaust the stack.
+  xml::Node findAtAnyDepth(std::string_view key) const;
   bool exists(std::string_view key) const { return !find(key).isNull(); }
+  // Whether some item's key equals `key` once both lost their leading and trailing spaces and
+  // were upper-cased (ASCII letters). Visits every item; one without its key raises 91.
+  bool existsLoosely(std::string_view key) const;
   // Appends a deep copy of `element` as the last item.
   void add(const xml::Node& element) const;
   // Removes the first item with the key; true when one was removed.
@@ -40,6 +47,9 @@ class KeyedItemsBase {
   int32_t newId() const;
 
  private:
+  // The key element of an item; 91 when it has none.
+  xml::Node keyOf(const xml::Node& item) const;
+
   std::string item_;
   std::string keyPath_;
   xml::Node container_;
@@ -53,6 +63,12 @@ class KeyedItems : public KeyedItemsBase {
   // A new wrapper bound to the first item with the key, or none.
   std::shared_ptr<Item> get(std::string_view key) const {
     xml::Node found = find(key);
+    return found ? wrap(found) : nullptr;
+  }
+
+  // A new wrapper bound to the first item at any depth with the key, or none.
+  std::shared_ptr<Item> getAtAnyDepth(std::string_view key) const {
+    xml::Node found = findAtAnyDepth(key);
     return found ? wrap(found) : nullptr;
   }
 

@@ -39,6 +39,19 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
   setPlain(path, com::ToText(value));
 }
 
+double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
+
+double NodeWrapper::getDoubleOrZero(std::string_view path) const {
+  xml::Node n = field(path);
+  std::string text = n.text();
+  if (text.empty() && !n.dataType().empty()) return 0;
+  return com::ToDouble(text);
+}
+
+void NodeWrapper::setDouble(std::string_view path, double value) const {
+  setPlain(path, com::DoubleToText(value));
+}
+
 xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
   xml::Node c = field(name);
   return cloned ? c.cloneNode(true) : c;

@@ -50,6 +50,15 @@ class NodeWrapper {
   void setPlain(std::string_view path, std::string_view value) const;
   void setLong(std::string_view path, int64_t value) const;
 
+  // Doubles: written as the shortest "."-decimal text that reads back as the same value (the
+  // whole content one text node; 6 for an infinity or NaN) and read back exactly, a ","
+  // decimal accepted. Empty or non-numeric text raises 13, a value beyond a double's range 6.
+  double getDouble(std::string_view path) const;
+  // As getDouble, except that a null typed value (an element that declares a data type and
+  // holds no text) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
+
   // A child container element, or a deep copy of it (Get<Children>AsXML).
   xml::Node container(std::string_view name, bool cloned) const;
 
