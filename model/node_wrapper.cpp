@@ -1,5 +1,6 @@
 #include "node_wrapper.h"
 
+#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
@@ -52,6 +53,11 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   std::vector<xml::Node> old = xml::ChildElements(parent, name);
   if (!old.empty()) parent.removeChild(old.front());
   return parent.appendChild(copy);
+}
+
+xml::Node NodeWrapper::bindTemplate(const std::string& name) {
+  bind(cPatternEngine().GetPattern(name));
+  return node_;
 }
 
 }  // namespace model

@@ -59,6 +59,10 @@ class NodeWrapper {
   xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
                            const xml::Node& value) const;
 
+  // Create: binds to the root element of a fresh copy of the template `name` (outside any
+  // process document) and returns it.
+  xml::Node bindTemplate(const std::string& name);
+
  private:
   xml::Node node_;
 };
