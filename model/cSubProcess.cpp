@@ -173,15 +173,25 @@ void cSubProcess::SetSubProId(int32_t pSubProId) {
   WithLocation(" cSubProcess.SetSubProId() ", [&] { setLong("SubProId", pSubProId); });
 }
 
+std::shared_ptr<cExtPropertiesGroups> cSubProcess::GetExtendedProperties() {
+  return WithLocation(" cSubProcess.GetExtendedProperties() ", [&] { return extendedProperties_; });
+}
+
+model::Collection<cExtendedPropertyGroup> cSubProcess::GetExtendedPropertiesAsCollection() {
+  return WithLocation(" cSubProcess.GetExtendedPropertiesAsCollection() ",
+                      [&] { return model::Need(extendedProperties_).GetExtendedPropertiesAsCollection(); });
+}
+
 xml::Node cSubProcess::GetExtendedPropertiesAsXML(bool pCloned) {
-  return WithLocation(" cSubProcess.GetExtendedPropertiesAsXML() ", [&] {
-    return pCloned ? container("ExtendedPropertiesGroups", true) : optionalField("ExtendedPropertiesGroups");
-  });
+  return WithLocation(" cSubProcess.GetExtendedPropertiesAsXML() ",
+                      [&] { return container("ExtendedPropertiesGroups", pCloned); });
 }
 
 void cSubProcess::MakeCollections() {
   WithLocation(" cSubProcess.MakeCollections() ", [&] {
     activities_ = optionalField("Activities");
     states_ = optionalField("States");
+    remakeList<cExtPropertiesGroups, &cExtPropertiesGroups::SetExtendedPropertiesXML>(
+        extendedProperties_, "ExtendedPropertiesGroups");
   });
 }

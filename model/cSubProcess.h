@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "cExtPropertiesGroups.h"
 #include "node_wrapper.h"
 
 // One sub-process of the process: a `SubProcess` element of `SubProcesses`. Besides its ids it
 // lists the ids of the activities and states that belong to it (each state entry with the ids
 // of that state's conditions); the activities, states and conditions themselves live in the
 // process's own containers. The two lists are held as references to their containers, taken
-// afresh whenever the object is bound.
+// afresh whenever the object is bound, together with a new list of its extended-property groups.
 class cSubProcess : public model::NodeWrapper {
  public:
   // Appends an `Activity` entry holding `ActId`; no test for an existing entry.
@@ -45,14 +47,18 @@ class cSubProcess : public model::NodeWrapper {
   void SetSubProcessStateId(int32_t pSttId);
   void SetSubProcessXML(const xml::Node& pXmlSubProcess);
   void SetSubProId(int32_t pSubProId);
+  // The extended-property groups made when the object was last bound (the same object each call).
+  std::shared_ptr<cExtPropertiesGroups> GetExtendedProperties();
+  model::Collection<cExtendedPropertyGroup> GetExtendedPropertiesAsCollection();
   // The `ExtendedPropertiesGroups` child, looked up afresh, or a deep copy of it; without it,
   // no node when the live element is asked for.
   xml::Node GetExtendedPropertiesAsXML(bool pCloned = false);
 
  private:
-  // Takes the list containers of the bound element.
+  // Takes the list containers of the bound element and makes a new extended-property list.
   void MakeCollections();
 
   xml::Node activities_;
   xml::Node states_;
+  std::shared_ptr<cExtPropertiesGroups> extendedProperties_;
 };

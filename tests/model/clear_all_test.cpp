@@ -6,7 +6,7 @@
 #include "cPosSubProcesses.h"
 #include "cSubProcess.h"
 #include "cWorkDays.h"
-#include "model_test_support.h"
+#include "model_fixture.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "cPatternEngine.h"
 #include "cPosStates.h"
 #include "cPosSubProcesses.h"
 #include "cPreStates.h"
-#include "model_test_support.h"
+#include "model_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(LinksTest, EmptyContainersGiveEmptyCollections) {
 
 class NewLinks : public LinksTest {
  protected:
-  model_test::ShippedTemplates templates;
+  model_test::TemplateHome templates;
 };
 
 // The activity's shortcut road: a link from the template, its id set, a copy added; the
@@ -199,11 +200,11 @@ TEST_F(NewLinks, RebuildFromTheDiagram) {
 
 TEST_F(NewLinks, FailedTemplateLoadKeepsTheOldBinding) {
   auto link = pre.GetPreState(3);
-  templates.useNoTemplatesFolder();
+  templates.useTemplates("");
   EXPECT_COM_ERROR(link->Create(), prefs::kTemplatePathNotSet,
                    " cPatternEngine.GetPattern()  cPreState.Create() ");
   EXPECT_EQ(link->GetConditionId(), 30);
-  templates.useEmptyTemplatesFolder();
+  templates.useTemplates(templates.file("no-templates"));
   cPosSubProcess unbound;
   com::ComError e = testkit::Catch([&] { unbound.Create(); });
   EXPECT_NE(e.number(), 0);
@@ -225,7 +226,7 @@ TEST_F(LinksTest, FailuresCarryTheirNumberAndLocations) {
   missing.SetPosStatesXML(activity.selectSingleNode("NoSuchContainer"));
 
   const std::string preBefore = activity.selectSingleNode("PreStates").xml();
-  model_test::ExpectFailures({
+  model_test::ExpectErrors({
       {"letters", [&] { letters->GetSttId(); }, com::kTypeMismatch, " cPreState.GetSttId() "},
       {"empty", [&] { letters->GetConditionId(); }, com::kTypeMismatch, " cPreState.GetConditionId() "},
       {"out of range", [&] { huge->GetSttId(); }, com::kOverflow, " cPreState.GetSttId() "},

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cPatternEngine.h"
 #include "cSubProcesses.h"
-#include "model_test_support.h"
+#include "model_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -284,6 +285,28 @@ TEST_F(SubProcessesTest, ExtendedPropertiesLiveOrCopied) {
                    " cSubProcess.GetExtendedPropertiesAsXML() ");
 }
 
+// One list object per binding, over the live `ExtendedPropertiesGroups`; an object handed out
+// before a new binding keeps its old container.
+TEST_F(SubProcessesTest, ExtendedPropertyGroupsComeFromTheLastBinding) {
+  std::shared_ptr<cExtPropertiesGroups> groups = billing->GetExtendedProperties();
+  ASSERT_TRUE(groups);
+  EXPECT_EQ(billing->GetExtendedProperties(), groups);
+  auto all = billing->GetExtendedPropertiesAsCollection();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->GetType(), "Cost");
+  all[0]->GetXMLNode().selectSingleNode("Type").setText("Time");
+  EXPECT_TRUE(groups->ExistExtendedProperty("Time", "1"));
+
+  billing->SetSubProcessXML(billing->GetXMLNode());
+  EXPECT_NE(billing->GetExtendedProperties(), groups);
+  billing->SetSubProcessXML(list.GetSubProcess("8")->GetXMLNode());
+  EXPECT_TRUE(groups->ExistExtendedProperty("Time", "1"));
+  EXPECT_COM_ERROR(billing->GetExtendedPropertiesAsCollection(), com::kObjectNotSet,
+                   " cExtendedPropertiesGroups.GetExtendedPropertiesAsCollection() "
+                   " cSubProcess.GetExtendedPropertiesAsCollection() ");
+  EXPECT_EQ(cSubProcess().GetExtendedProperties(), nullptr);
+}
+
 TEST_F(SubProcessesTest, BindingAgainTakesTheListsAfresh) {
   auto wrapper = list.GetSubProcess("7");
   xml::Node oldStates = wrapper->GetStates();
@@ -297,7 +320,7 @@ TEST_F(SubProcessesTest, BindingAgainTakesTheListsAfresh) {
 
 class NewSubProcesses : public SubProcessesTest {
  protected:
-  model_test::ShippedTemplates templates;
+  model_test::TemplateHome templates;
 };
 
 // Drawing a sub-process shape: a new state id and the sub-process id from the process's counter,
@@ -326,10 +349,11 @@ TEST_F(NewSubProcesses, DrawingRoad) {
   stored->RemoveAllStates();
   EXPECT_EQ(stored->GetStatesAsCollection(), std::vector<int32_t>{42});
   EXPECT_TRUE(stored->GetExtendedPropertiesAsXML());
+  EXPECT_TRUE(stored->GetExtendedPropertiesAsCollection().empty());
 }
 
 TEST_F(NewSubProcesses, FailedTemplateLoadKeepsTheOldBinding) {
-  templates.useNoTemplatesFolder();
+  templates.useTemplates("");
   EXPECT_COM_ERROR(billing->Create(), prefs::kTemplatePathNotSet,
                    " cPatternEngine.GetPattern()  cSubProcess.Create() ");
   EXPECT_EQ(billing->GetSubProId(), 7);
@@ -347,7 +371,7 @@ TEST_F(SubProcessesTest, FailuresCarryTheirNumberAndLocations) {
   auto unbound = std::make_shared<cSubProcess>();
   cSubProcesses unboundList;
 
-  model_test::ExpectFailures({
+  model_test::ExpectErrors({
       {"state id blank", [&] { faulty->GetSubProcessStateId(); }, com::kTypeMismatch,
        " cSubProcess.GetSubProcessStateId() "},
       {"activity id", [&] { faulty->GetActivitiesAsCollection(); }, com::kTypeMismatch,
@@ -376,6 +400,8 @@ TEST_F(SubProcessesTest, FailuresCarryTheirNumberAndLocations) {
        " cSubProcess.SetDescription() "},
       {"unbound properties", [&] { unbound->GetExtendedPropertiesAsXML(); }, com::kObjectNotSet,
        " cSubProcess.GetExtendedPropertiesAsXML() "},
+      {"unbound groups", [&] { unbound->GetExtendedPropertiesAsCollection(); }, com::kObjectNotSet,
+       " cSubProcess.GetExtendedPropertiesAsCollection() "},
       {"bound to none", [&] { cSubProcess().SetSubProcessXML(xml::Node()); }, com::kObjectNotSet,
        " cSubProcess.MakeCollections()  cSubProcess.SetSubProcessXML() "},
       {"modify unbound", [&] { list.ModifySubProcess(unbound); }, com::kObjectNotSet,

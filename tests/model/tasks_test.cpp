@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cPatternEngine.h"
 #include "cTasks.h"
-#include "model_test_support.h"
+#include "model_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(TasksTest, TasksXmlIsADetachedCopy) {
 
 class NewTasks : public TasksTest {
  protected:
-  model_test::ShippedTemplates templates;
+  model_test::TemplateHome templates;
 };
 
 // The task panel's road: a new id, a task from the template with that id, then a copy added.
@@ -180,7 +181,7 @@ TEST_F(NewTasks, NewTaskRoad) {
 }
 
 TEST_F(NewTasks, FailedTemplateLoadKeepsTheOldBinding) {
-  templates.useNoTemplatesFolder();
+  templates.useTemplates("");
   auto task = tasks.GetTask(3);
   EXPECT_COM_ERROR(task->Create(), prefs::kTemplatePathNotSet,
                    " cPatternEngine.GetPattern()  cTask.Create() ");
@@ -195,7 +196,7 @@ TEST_F(TasksTest, FailuresCarryTheirNumberAndLocations) {
   cTasks unbound;
   cTasks missing;
   missing.SetTasksXML(doc.selectSingleNode("/BusinessProcess/Nothing"));
-  model_test::ExpectFailures({
+  model_test::ExpectErrors({
       {"id letters", [&] { letters->GetTaskId(); }, com::kTypeMismatch, " cTask.GetTaskId() "},
       {"empty priority", [&] { letters->GetPriority(); }, com::kTypeMismatch, " cTask.GetPriority() "},
       {"completed word", [&] { letters->GetCompletedValue(); }, com::kTypeMismatch,

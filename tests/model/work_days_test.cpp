@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cPatternEngine.h"
 #include "cWorkDays.h"
-#include "model_test_support.h"
+#include "model_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(WorkDaysTest, WorkTimesKeepExactlyTheTextWritten) {
 
 class NewWorkDays : public WorkDaysTest {
  protected:
-  model_test::ShippedTemplates templates;
+  model_test::TemplateHome templates;
 };
 
 // The editor's OK: the whole list replaced, one day per marked day, Monday to Saturday and
@@ -139,7 +140,7 @@ TEST_F(NewWorkDays, EditorReplacesTheWholeList) {
 }
 
 TEST_F(NewWorkDays, FailedTemplateLoadReachesTheCaller) {
-  templates.useNoTemplatesFolder();
+  templates.useTemplates("");
   auto day = days.GetWorkDay(2);
   EXPECT_COM_ERROR(day->Create(), prefs::kTemplatePathNotSet,
                    " cPatternEngine.GetPattern()  cWorkDay.Create() ");
@@ -153,7 +154,7 @@ TEST_F(WorkDaysTest, FailuresCarryTheirNumberAndLocations) {
   cWorkDays unbound;
   cWorkDays missing;
   missing.SetWorkDaysXML(doc.selectSingleNode("/Process/Activity[1]/Due/Nothing"));
-  model_test::ExpectFailures({
+  model_test::ExpectErrors({
       {"not a number", [&] { monday->GetWeekPosition(); }, com::kTypeMismatch,
        " cWorkDay.GetWeekPosition() "},
       {"no StartWorkTime", [&] { monday->GetStartWorkTime(); }, com::kObjectNotSet,
