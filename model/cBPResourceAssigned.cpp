@@ -1,13 +1,11 @@
 #include "cBPResourceAssigned.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 void cBPResourceAssigned::Create() {
-  WithLocation(" cBPResourceAssignedCreate() ",
-               [&] { bind(cPatternEngine().GetPattern("BPResourceAssigned")); });
+  WithLocation(" cBPResourceAssignedCreate() ", [&] { bindTemplate("BPResourceAssigned"); });
 }
 
 std::string cBPResourceAssigned::GetResourceId() {

@@ -1,14 +1,15 @@
 #include "cResStructure.h"
 
-#include "cPatternEngine.h"
 #include "cResStructures.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 void cResStructure::Create() {
-  WithLocation(" cResStructure.Create() ",
-               [&] { SetResStructureXML(cPatternEngine().GetPattern("ResStructure")); });
+  WithLocation(" cResStructure.Create() ", [&] {
+    bindTemplate("ResStructure");
+    MakeCollections();
+  });
 }
 
 std::string cResStructure::GetDescription() {
@@ -48,13 +49,7 @@ void cResStructure::SetStructureId(int32_t pData) {
 
 void cResStructure::MakeCollections() {
   WithLocation(" cResStructure.MakeCollections() ", [&] {
-    auto resources = std::make_shared<cResources>();
-    auto structures = std::make_shared<cResStructures>();
-    if (node()) {
-      resources->SetResourcesXML(optionalField("Resources"));
-      structures->SetResStructuresXML(optionalField("ResourceStructures"));
-    }
-    oResources = resources;
-    oStructures = structures;
+    remakeList<cResources, &cResources::SetResourcesXML>(oResources, "Resources");
+    remakeList<cResStructures, &cResStructures::SetResStructuresXML>(oStructures, "ResourceStructures");
   });
 }

@@ -1,12 +1,11 @@
 #include "cResource.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 void cResource::Create() {
-  WithLocation(" cResource.Create() ", [&] { bind(cPatternEngine().GetPattern("Resource")); });
+  WithLocation(" cResource.Create() ", [&] { bindTemplate("Resource"); });
 }
 
 int32_t cResource::GetAmountUnitTime() {

@@ -49,16 +49,29 @@ bool KeyedItemsBase::existsLoosely(std::string_view key) const {
   return found;
 }
 
+xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
+  return xml::FindKeyed(container(), item_, keys);
+}
+
 void KeyedItemsBase::add(const xml::Node& element) const {
   if (!element) com::Raise(com::kObjectNotSet);
   container().appendChild(element.cloneNode(true));
 }
 
-bool KeyedItemsBase::removeFirst(std::string_view key) const {
-  xml::Node found = find(key);
+namespace {
+
+bool RemoveFound(const xml::Node& container, const xml::Node& found) {
   if (!found) return false;
-  container().removeChild(found);
+  container.removeChild(found);
   return true;
+}
+
+}  // namespace
+
+bool KeyedItemsBase::removeFirst(std::string_view key) const { return RemoveFound(container(), find(key)); }
+
+bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
+  return RemoveFound(container(), find(keys));
 }
 
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "com/com_error.h"
 #include "node_wrapper.h"
+#include "xml/keyed.h"
 #include "xml/xml.h"
 
 namespace model {
@@ -30,13 +32,17 @@ class KeyedItemsBase {
   // a deep tree cannot exhaust the stack.
   xml::Node findAtAnyDepth(std::string_view key) const;
   bool exists(std::string_view key) const { return !find(key).isNull(); }
+  // The same for a collection keyed by several children: every key must match whole.
+  xml::Node find(std::initializer_list<xml::Key> keys) const;
+  bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
   // Whether some item's key equals `key` once both lost their leading and trailing spaces and
   // were upper-cased (ASCII letters). Visits every item; one without its key raises 91.
   bool existsLoosely(std::string_view key) const;
   // Appends a deep copy of `element` as the last item.
   void add(const xml::Node& element) const;
-  // Removes the first item with the key; true when one was removed.
+  // Removes the first item with the key (or keys); true when one was removed.
   bool removeFirst(std::string_view key) const;
+  bool removeFirst(std::initializer_list<xml::Key> keys) const;
   // A deep copy of `element` replaces the first item with the key and goes last; with no such
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;
@@ -61,16 +67,11 @@ class KeyedItems : public KeyedItemsBase {
   using KeyedItemsBase::KeyedItemsBase;
 
   // A new wrapper bound to the first item with the key, or none.
-  std::shared_ptr<Item> get(std::string_view key) const {
-    xml::Node found = find(key);
-    return found ? wrap(found) : nullptr;
-  }
+  std::shared_ptr<Item> get(std::string_view key) const { return wrapFound(find(key)); }
+  std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const { return wrapFound(find(keys)); }
 
   // A new wrapper bound to the first item at any depth with the key, or none.
-  std::shared_ptr<Item> getAtAnyDepth(std::string_view key) const {
-    xml::Node found = findAtAnyDepth(key);
-    return found ? wrap(found) : nullptr;
-  }
+  std::shared_ptr<Item> getAtAnyDepth(std::string_view key) const { return wrapFound(findAtAnyDepth(key)); }
 
   // New wrappers bound to every item, in document order.
   Collection<Item> all() const {
@@ -85,6 +86,9 @@ class KeyedItems : public KeyedItemsBase {
     ((*item).*Bind)(element);
     return item;
   }
+
+ private:
+  static std::shared_ptr<Item> wrapFound(const xml::Node& found) { return found ? wrap(found) : nullptr; }
 };
 
 }  // namespace model

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -8,7 +7,8 @@
 
 #include "cDeepView.h"
 #include "com/convert.h"
-#include "model_home.h"
+#include "model_fixture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ class DeepViewTest : public ::testing::Test {
     return out;
   }
 
-  model_test::TemplatesHome home;
+  model_test::TemplateHome home;
   xml::Document doc = model_test::LoadFixture("deep_view.xml");
   cDeepView view = viewOf(doc, 1);
 };
@@ -112,10 +112,10 @@ TEST_F(DeepViewTest, DoublesRoundTripExactlyThroughSaveAndReload) {
     SCOPED_TRACE(value);
     view.SetAnInstancesWarningValue(value);
     view.SetAnTimeValue(value / 3);
-    EXPECT_EQ(std::bit_cast<uint64_t>(view.GetAnInstancesWarningValue()), std::bit_cast<uint64_t>(value));
+    EXPECT_PRED2(model_test::SameDouble, view.GetAnInstancesWarningValue(), value);
     cDeepView back = viewOf(model_test::SavedAndReloaded(doc), 1);
-    EXPECT_EQ(std::bit_cast<uint64_t>(back.GetAnInstancesWarningValue()), std::bit_cast<uint64_t>(value));
-    EXPECT_EQ(std::bit_cast<uint64_t>(back.GetAnTimeValue()), std::bit_cast<uint64_t>(value / 3));
+    EXPECT_PRED2(model_test::SameDouble, back.GetAnInstancesWarningValue(), value);
+    EXPECT_PRED2(model_test::SameDouble, back.GetAnTimeValue(), value / 3);
   }
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
 #include "cBPResourcesAssigned.h"
-#include "model_home.h"
+#include "model_fixture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class ResourceAssignmentsTest : public ::testing::Test {
     return a;
   }
 
-  model_test::TemplatesHome home;
+  model_test::TemplateHome home;
   xml::Document doc = model_test::LoadFixture("assignments.xml");
   cBPResourcesAssigned assigned, faulty, empty;
 };
@@ -162,8 +162,8 @@ TEST_F(ResourceAssignmentsTest, ChangesSurviveSaveAndReload) {
     reread.SetResourcesXML(back.selectSingleNode("/Simulation/ResourcesAssigned"));
     auto r = reread.GetResourceByStructureKey("R3");
     ASSERT_TRUE(r);
-    EXPECT_EQ(std::bit_cast<uint64_t>(r->GetQuantity()), std::bit_cast<uint64_t>(value));
-    EXPECT_EQ(std::bit_cast<uint64_t>(r->GetParticipation()), std::bit_cast<uint64_t>(-value / 7));
+    EXPECT_PRED2(model_test::SameDouble, r->GetQuantity(), value);
+    EXPECT_PRED2(model_test::SameDouble, r->GetParticipation(), -value / 7);
     EXPECT_EQ(r->GetStructureId(), -5);
     EXPECT_EQ(r->GetResourceId(), "it's \"R\" <4>");
     EXPECT_EQ(reread.GetResourcesAsCollection().size(), 3u);

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "cResStructures.h"
-#include "model_home.h"
+#include "model_fixture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class ResourceStructuresTest : public ::testing::Test {
     return into.GetStructure(id);
   }
 
-  model_test::TemplatesHome home;
+  model_test::TemplateHome home;
   xml::Document doc = model_test::LoadFixture("structures.xml");
   cResStructures top;
 };
@@ -244,6 +245,8 @@ TEST_F(ResourceStructuresTest, AnUnboundObjectFailsEveryOperation) {
        " cResStructures.DeleteStructureByKey() "},
       {"list", [&] { none.GetStructuresAsCollection(); }, com::kObjectNotSet,
        " cResStructures.GetStructuresAsCollection() "},
+      {"binding nothing", [&] { unbound.SetResStructureXML(xml::Node()); }, com::kObjectNotSet,
+       " cResStructure.MakeCollections()  cResStructure.SetResStructureXML() "},
       {"id of an empty structure", [&] { emptyStructure->GetStructureId(); }, com::kObjectNotSet,
        " cResStructure.GetStructureId() "},
   });

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
 #include "cResourceTypes.h"
 #include "cResources.h"
-#include "model_home.h"
+#include "model_fixture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class ResourcesTest : public ::testing::Test {
     return out;
   }
 
-  model_test::TemplatesHome home;
+  model_test::TemplateHome home;
   xml::Document doc = model_test::LoadFixture("resources.xml");
   cResources resources, faulty;
   std::vector<std::string> deleted;
@@ -144,9 +144,9 @@ TEST_F(ResourcesTest, ChangesSurviveSaveAndReload) {
     reread.SetResourcesXML(model_test::SavedAndReloaded(doc).selectSingleNode("/BusinessProcess/Resources"));
     auto back = reread.GetResource("O'Brien [2]");
     ASSERT_TRUE(back);
-    EXPECT_EQ(std::bit_cast<uint64_t>(back->GetQuantity()), std::bit_cast<uint64_t>(value));
-    EXPECT_EQ(std::bit_cast<uint64_t>(back->GetDisponibility()), std::bit_cast<uint64_t>(value / 3));
-    EXPECT_EQ(std::bit_cast<uint64_t>(back->GetAmountValue()), std::bit_cast<uint64_t>(-value));
+    EXPECT_PRED2(model_test::SameDouble, back->GetQuantity(), value);
+    EXPECT_PRED2(model_test::SameDouble, back->GetDisponibility(), value / 3);
+    EXPECT_PRED2(model_test::SameDouble, back->GetAmountValue(), -value);
     EXPECT_EQ(back->GetType(), "Human ]]> machine");
     EXPECT_EQ(back->GetConsumable(), -1);
     EXPECT_EQ(back->GetAmountUnitTime(), 6);

@@ -8,7 +8,8 @@
 #include "cPatternEngine.h"
 #include "cResStructures.h"
 #include "cResource.h"
-#include "model_home.h"
+#include "model_fixture.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::vector<TemplateCase> Cases() {
 }
 
 TEST(SimulationTemplates, CreateBindsToTheShippedTemplate) {
-  model_test::TemplatesHome home;
+  model_test::TemplateHome home;
   for (const TemplateCase& c : Cases()) {
     SCOPED_TRACE(c.templateName);
     xml::Node bound;
@@ -75,12 +76,11 @@ TEST(SimulationTemplates, CreateBindsToTheShippedTemplate) {
 }
 
 TEST(SimulationTemplates, CreatePassesTheTemplateFailuresOn) {
-  testkit::TempDir home;
-  testkit::ScopedEnv env("FLOWQUILL_HOME", home.path());
+  model_test::TemplateHome home;
+  testkit::TempDir broken;
   for (const TemplateCase& c : Cases()) {
     SCOPED_TRACE(c.templateName);
-    testkit::WriteAll(home.file("BPSettings.xml"),
-                      "<Settings><Paths><Templates> </Templates></Paths></Settings>");
+    home.useTemplates(" ");
     xml::Node bound;
     com::ComError e = testkit::Catch([&] { c.create(bound); });
     EXPECT_EQ(e.number(), prefs::kTemplatePathNotSet);
@@ -88,25 +88,24 @@ TEST(SimulationTemplates, CreatePassesTheTemplateFailuresOn) {
     EXPECT_TRUE(testkit::EndsWith(e.source(), std::string(" cPatternEngine.GetPattern() ") + c.location))
         << e.source();
 
-    testkit::WriteAll(home.file(std::string(c.templateName) + ".xml"), "<Broken>");
-    testkit::WriteAll(home.file("BPSettings.xml"),
-                      "<Settings><Paths><Templates>" + home.path() + "</Templates></Paths></Settings>");
+    testkit::WriteAll(broken.file(std::string(c.templateName) + ".xml"), "<Broken>");
+    home.useTemplates(broken.path());
     e = testkit::Catch([&] { c.create(bound); });
     EXPECT_NE(e.number(), 0);
     EXPECT_EQ(e.description().rfind("DOM : ", 0), 0u) << e.description();
-    EXPECT_TRUE(testkit::EndsWith(e.source(), c.location)) << e.source();
+    EXPECT_TRUE(testkit::EndsWith(e.source(), std::string(" cPatternEngine.GetPattern() ") + c.location))
+        << e.source();
   }
 }
 
 TEST(SimulationTemplates, AFailedCreateKeepsTheEarlierElement) {
+  model_test::TemplateHome home;
   xml::Document doc = model_test::LoadFixture("deep_view.xml");
   cDeepView view;
   view.SetDeepViewXML(doc.selectSingleNode("/Activities/Activity[1]/DeepView"));
   cResource resource;
   resource.SetResourceXML(model_test::LoadFixture("resources.xml").selectSingleNode("//Resource"));
-  testkit::TempDir home;
-  testkit::ScopedEnv env("FLOWQUILL_HOME", home.path());
-  testkit::WriteAll(home.file("BPSettings.xml"), "<Settings><Paths><Templates/></Paths></Settings>");
+  home.useTemplates("");
   EXPECT_COM_ERROR(view.Create(), prefs::kTemplatePathNotSet, " cDeepView.Create() ");
   EXPECT_EQ(view.GetAnTimeUnitTime(), 4);
   EXPECT_COM_ERROR(resource.Create(), prefs::kTemplatePathNotSet, " cResource.Create() ");
