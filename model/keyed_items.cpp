@@ -1,11 +1,26 @@
 #include "keyed_items.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "com/convert.h"
 #include "xml/keyed.h"
 
 namespace model {
+
+namespace {
+
+bool NumberEquals(const xml::Node& item, const NumericKey& key) {
+  xml::Node element = item.selectSingleNode(key.path);
+  if (!element) return false;
+  try {
+    return com::ToDouble(element.text()) == key.value;
+  } catch (const com::ComError&) {
+    return false;  // a key that is no number matches no number
+  }
+}
+
+}  // namespace
 
 KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
     : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
@@ -24,10 +39,22 @@ void KeyedItemsBase::add(const xml::Node& element) const {
   container().appendChild(element.cloneNode(true));
 }
 
-bool KeyedItemsBase::removeFirst(std::string_view key) const {
-  xml::Node found = find(key);
-  if (!found) return false;
-  container().removeChild(found);
+bool KeyedItemsBase::removeFirst(std::string_view key) const { return removeItem(find(key)); }
+
+xml::Node KeyedItemsBase::findNumeric(std::initializer_list<NumericKey> keys) const {
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    if (std::all_of(keys.begin(), keys.end(), [&](const NumericKey& key) { return NumberEquals(item, key); }))
+      return item;
+  return {};
+}
+
+bool KeyedItemsBase::removeFirstNumeric(std::initializer_list<NumericKey> keys) const {
+  return removeItem(findNumeric(keys));
+}
+
+bool KeyedItemsBase::removeItem(const xml::Node& item) const {
+  if (!item) return false;
+  container().removeChild(item);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 #include "xml/xml.h"
 
 namespace model {
+
+// A key compared as a number: the text at `path` below an item, read by the number conversion,
+// must equal `value`. An item whose key element is missing or holds no number never matches.
+struct NumericKey {
+  std::string_view path;
+  double value;
+};
 
 // The part every keyed collection shares: its container element and the operations over the
 // items below it, each found by the text of its key child. Items are never cached: every
@@ -30,6 +38,9 @@ class KeyedItemsBase {
   void add(const xml::Node& element) const;
   // Removes the first item with the key; true when one was removed.
   bool removeFirst(std::string_view key) const;
+  // The same lookups for items keyed by numbers, all keys matching.
+  xml::Node findNumeric(std::initializer_list<NumericKey> keys) const;
+  bool removeFirstNumeric(std::initializer_list<NumericKey> keys) const;
   // A deep copy of `element` replaces the first item with the key and goes last; with no such
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;
@@ -40,6 +51,8 @@ class KeyedItemsBase {
   int32_t newId() const;
 
  private:
+  bool removeItem(const xml::Node& item) const;
+
   std::string item_;
   std::string keyPath_;
   xml::Node container_;

@@ -39,6 +39,17 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
   setPlain(path, com::ToText(value));
 }
 
+double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
+
+double NodeWrapper::getDoubleOrZero(std::string_view path) const {
+  std::string value = getText(path);
+  return com::Trim(value).empty() ? 0.0 : com::ToDouble(value);
+}
+
+void NodeWrapper::setDouble(std::string_view path, double value) const {
+  setPlain(path, com::DoubleToText(value));
+}
+
 xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
   xml::Node c = field(name);
   return cloned ? c.cloneNode(true) : c;

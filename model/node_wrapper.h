@@ -49,6 +49,12 @@ class NodeWrapper {
   int16_t getInteger(std::string_view path) const;
   void setPlain(std::string_view path, std::string_view value) const;
   void setLong(std::string_view path, int64_t value) const;
+  // Doubles: written as the shortest "."-decimal text that reads back exactly; read by the one
+  // number conversion (13 for a text that is no number, an empty one included).
+  double getDouble(std::string_view path) const;
+  // As getDouble, but a value left empty (blanks only) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
 
   // A child container element, or a deep copy of it (Get<Children>AsXML).
   xml::Node container(std::string_view name, bool cloned) const;
