@@ -325,6 +325,7 @@ struct Series {
 
 double Ratio(double layer, double bare) { return bare > 0 ? layer / bare : 0; }
 
+// Each column is its own median over the repetitions, so load and save need not add up to total.
 void PrintReport(const Generated& doc, const Series& layer, const Series& bare) {
   double ll = Median(layer.load), ls = Median(layer.save), lt = Median(layer.total);
   double bl = Median(bare.load), bs = Median(bare.save), bt = Median(bare.total);

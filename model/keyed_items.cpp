@@ -8,7 +8,34 @@
 
 namespace model {
 
+KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
+    : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
+
+const xml::Node& KeyedItemsBase::container() const {
+  if (!container_) com::Raise(com::kObjectNotSet);
+  return container_;
+}
+
+xml::Node KeyedItemsBase::find(std::string_view key) const {
+  return xml::FindKeyed(container(), item_, keyPath_, key);
+}
+
+xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
+  return xml::FindKeyed(container(), item_, keys);
+}
+
+void KeyedItemsBase::add(const xml::Node& element) const {
+  if (!element) com::Raise(com::kObjectNotSet);
+  container().appendChild(element.cloneNode(true));
+}
+
 namespace {
+
+bool RemoveFound(const xml::Node& container, const xml::Node& found) {
+  if (!found) return false;
+  container.removeChild(found);
+  return true;
+}
 
 bool NumberEquals(const xml::Node& item, const NumericKey& key) {
   xml::Node element = item.selectSingleNode(key.path);
@@ -22,24 +49,11 @@ bool NumberEquals(const xml::Node& item, const NumericKey& key) {
 
 }  // namespace
 
-KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
-    : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
+bool KeyedItemsBase::removeFirst(std::string_view key) const { return RemoveFound(container(), find(key)); }
 
-const xml::Node& KeyedItemsBase::container() const {
-  if (!container_) com::Raise(com::kObjectNotSet);
-  return container_;
+bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
+  return RemoveFound(container(), find(keys));
 }
-
-xml::Node KeyedItemsBase::find(std::string_view key) const {
-  return xml::FindKeyed(container(), item_, keyPath_, key);
-}
-
-void KeyedItemsBase::add(const xml::Node& element) const {
-  if (!element) com::Raise(com::kObjectNotSet);
-  container().appendChild(element.cloneNode(true));
-}
-
-bool KeyedItemsBase::removeFirst(std::string_view key) const { return removeItem(find(key)); }
 
 xml::Node KeyedItemsBase::findNumeric(std::initializer_list<NumericKey> keys) const {
   for (const xml::Node& item : xml::ChildElements(container(), item_))
@@ -49,13 +63,7 @@ xml::Node KeyedItemsBase::findNumeric(std::initializer_list<NumericKey> keys) co
 }
 
 bool KeyedItemsBase::removeFirstNumeric(std::initializer_list<NumericKey> keys) const {
-  return removeItem(findNumeric(keys));
-}
-
-bool KeyedItemsBase::removeItem(const xml::Node& item) const {
-  if (!item) return false;
-  container().removeChild(item);
-  return true;
+  return RemoveFound(container(), findNumeric(keys));
 }
 
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {

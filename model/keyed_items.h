@@ -8,6 +8,7 @@
 
 #include "com/com_error.h"
 #include "node_wrapper.h"
+#include "xml/keyed.h"
 #include "xml/xml.h"
 
 namespace model {
@@ -34,10 +35,14 @@ class KeyedItemsBase {
   // The first item whose key text equals `key` exactly, or a null node.
   xml::Node find(std::string_view key) const;
   bool exists(std::string_view key) const { return !find(key).isNull(); }
+  // The same for a collection keyed by several children: every key must match whole.
+  xml::Node find(std::initializer_list<xml::Key> keys) const;
+  bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
   // Appends a deep copy of `element` as the last item.
   void add(const xml::Node& element) const;
-  // Removes the first item with the key; true when one was removed.
+  // Removes the first item with the key (or keys); true when one was removed.
   bool removeFirst(std::string_view key) const;
+  bool removeFirst(std::initializer_list<xml::Key> keys) const;
   // The same lookups for items keyed by numbers, all keys matching.
   xml::Node findNumeric(std::initializer_list<NumericKey> keys) const;
   bool removeFirstNumeric(std::initializer_list<NumericKey> keys) const;
@@ -51,8 +56,6 @@ class KeyedItemsBase {
   int32_t newId() const;
 
  private:
-  bool removeItem(const xml::Node& item) const;
-
   std::string item_;
   std::string keyPath_;
   xml::Node container_;
@@ -64,10 +67,8 @@ class KeyedItems : public KeyedItemsBase {
   using KeyedItemsBase::KeyedItemsBase;
 
   // A new wrapper bound to the first item with the key, or none.
-  std::shared_ptr<Item> get(std::string_view key) const {
-    xml::Node found = find(key);
-    return found ? wrap(found) : nullptr;
-  }
+  std::shared_ptr<Item> get(std::string_view key) const { return wrapFound(find(key)); }
+  std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const { return wrapFound(find(keys)); }
 
   // New wrappers bound to every item, in document order.
   Collection<Item> all() const {
@@ -82,6 +83,9 @@ class KeyedItems : public KeyedItemsBase {
     ((*item).*Bind)(element);
     return item;
   }
+
+ private:
+  static std::shared_ptr<Item> wrapFound(const xml::Node& found) { return found ? wrap(found) : nullptr; }
 };
 
 }  // namespace model

@@ -1,5 +1,6 @@
 #include "node_wrapper.h"
 
+#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
@@ -51,8 +52,8 @@ void NodeWrapper::setDouble(std::string_view path, double value) const {
 }
 
 xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
-  xml::Node c = field(name);
-  return cloned ? c.cloneNode(true) : c;
+  if (!cloned) return optionalField(name);
+  return field(name).cloneNode(true);
 }
 
 xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_view name,
@@ -63,6 +64,19 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   std::vector<xml::Node> old = xml::ChildElements(parent, name);
   if (!old.empty()) parent.removeChild(old.front());
   return parent.appendChild(copy);
+}
+
+xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node old = field(path);
+  xml::Node copy = value.cloneNode(true);
+  old.parentNode().replaceChild(copy, old);
+  return copy;
+}
+
+xml::Node NodeWrapper::bindTemplate(const std::string& name) {
+  bind(cPatternEngine().GetPattern(name));
+  return node_;
 }
 
 }  // namespace model

@@ -2,6 +2,11 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include "com/com_error.h"
@@ -90,16 +95,17 @@ void RecordFirstError(void* data, xmlErrorPtr e) {
   first->message = ErrorText(e);
 }
 
-// Parses `text` into a new tree; on failure fills `error` and returns null.
-xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error) {
+// Runs one parse through `read` (which calls libxml2 with the context and the options); on
+// failure fills `error` with the parser's first error and returns null.
+template <class Read>
+xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
   InitOnce();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
   FirstError first;
   ctxt->_private = &first;
   ctxt->sax->serror = RecordFirstError;
-  xmlDocPtr d = xmlCtxtReadMemory(ctxt, text.data(), int(text.size()),
-                                  url.empty() ? nullptr : url.c_str(), nullptr, kParseOptions);
+  xmlDocPtr d = read(ctxt, url.empty() ? nullptr : url.c_str());
   if (!d || !ctxt->wellFormed) {
     const xmlError* e = first.seen ? &first.error : xmlCtxtGetLastError(ctxt);
     error.errorCode = e && e->code ? e->code : XML_ERR_DOCUMENT_EMPTY;
@@ -135,23 +141,33 @@ Document::~Document() = default;
 
 bool Document::load(const std::string& path) {
   core_->parseError = ParseError{};
-  std::optional<std::string> text = fs::ReadFile(path);
-  if (!text) {
+  // The file is streamed into the parser rather than read whole first: large documents then
+  // cost no second copy in memory.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int err = fd < 0 ? errno : EISDIR;
+    if (fd >= 0) ::close(fd);
     ParseError& e = core_->parseError;
     e.errorCode = XML_IO_LOAD_ERROR;
-    e.reason = "The system cannot locate the file specified: " + path + " (" + std::strerror(errno) + ")";
+    e.reason = "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")";
     e.url = path;
     core_->replaceDoc(NewEmptyDoc());
     return false;
   }
-  xmlDocPtr d = Parse(*text, path, core_->parseError);
+  xmlDocPtr d = Parse(path, core_->parseError, [fd](xmlParserCtxtPtr ctxt, const char* url) {
+    return xmlCtxtReadFd(ctxt, fd, url, nullptr, kParseOptions);
+  });
+  ::close(fd);
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }
 
 bool Document::loadXML(std::string_view text) {
   core_->parseError = ParseError{};
-  xmlDocPtr d = Parse(text, {}, core_->parseError);
+  xmlDocPtr d = Parse({}, core_->parseError, [text](xmlParserCtxtPtr ctxt, const char* url) {
+    return xmlCtxtReadMemory(ctxt, text.data(), int(text.size()), url, nullptr, kParseOptions);
+  });
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }

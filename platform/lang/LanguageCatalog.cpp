@@ -1,0 +1,83 @@
+#include "LanguageCatalog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "com/convert.h"
+#include "fs/files.h"
+
+namespace {
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && i + 1 < text.size()) {
+      char n = text[i + 1];
+      if (n == 'n' || n == 't' || n == '\\') {
+        out += n == 'n' ? '\n' : n == 't' ? '\t' : '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+bool EndsWithLng(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return ext == ".lng";
+}
+
+}  // namespace
+
+bool LanguageCatalog::LoadLanguage(const std::string& language, const std::string& folder) {
+  texts_.clear();
+  std::optional<std::string> content = fs::ReadFile(folder + "/" + language + ".lng");
+  if (!content) return false;
+  std::string_view rest(*content);
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  std::string section;
+  bool inSection = false;
+  while (!rest.empty()) {
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string trimmed = com::Trim(line);
+    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
+    if (trimmed.front() == '[' && trimmed.back() == ']') {
+      section = trimmed.substr(1, trimmed.size() - 2);
+      inSection = true;
+      continue;
+    }
+    size_t eq = line.find('=');
+    if (!inSection || eq == std::string_view::npos) continue;
+    texts_[{section, com::Trim(line.substr(0, eq))}] = Unescape(line.substr(eq + 1));
+  }
+  return true;
+}
+
+std::string LanguageCatalog::GetText(const std::string& section, const std::string& key) const {
+  auto it = texts_.find({section, key});
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+std::string LanguageCatalog::ListLanguages(const std::string& folder, const std::string& separator) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && EndsWithLng(name)) names.push_back(name.substr(0, name.size() - 4));
+  }
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) out += (i ? separator : "") + names[i];
+  return out;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+// Serves the interface texts of one language from its file `<folder>/<language>.lng`.
+//
+// The file format, UTF-8 (a leading byte-order mark is skipped):
+//   ; a comment line (also "#"), and blank lines, are ignored
+//   [Section]            a section: a window or class name ("frmMain", "CommonControls")
+//   Key=Text             a text of the current section; the key is trimmed of spaces, the text
+//                        is everything after the first "=" (a trailing carriage return dropped)
+// Inside a text, "\n" stands for a line break, "\t" for a tab and "\\" for one backslash; any
+// other backslash is kept as it is, so paths need no escaping. Lines before the first section,
+// and lines without "=", are ignored. When a key appears twice in one section, the later line
+// wins; a section that appears twice is one section. Sections and keys match exactly (case
+// counts).
+class LanguageCatalog {
+ public:
+  // Loads the language's texts, replacing what was loaded before. False when the file cannot
+  // be read; the texts are then empty.
+  bool LoadLanguage(const std::string& language, const std::string& folder);
+  // The text stored under (section, key); "" when there is none.
+  std::string GetText(const std::string& section, const std::string& key) const;
+  // The names of the languages whose ".lng" files lie in the folder (the extension in any
+  // case), sorted by name and joined by the separator.
+  std::string ListLanguages(const std::string& folder, const std::string& separator) const;
+
+ private:
+  std::map<std::pair<std::string, std::string>, std::string> texts_;
+};

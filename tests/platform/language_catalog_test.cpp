@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "lang/LanguageCatalog.h"
+#include "testkit.h"
+
+namespace {
+
+struct TextCase {
+  const char* section;
+  const char* key;
+  const char* text;
+};
+
+class LanguageTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(LanguageTexts, ReadFromTheFile) {
+  LanguageCatalog catalog;
+  ASSERT_TRUE(catalog.LoadLanguage("Testing", testkit::Fixture("lang")));
+  EXPECT_EQ(catalog.GetText(GetParam().section, GetParam().key), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageTexts,
+    ::testing::Values(TextCase{"Main", "Title", " Flowquill"}, TextCase{"Other", "Title", "Other title"},
+                      TextCase{"Main", "MsgTwoLines", "first\nsecond\tend"},
+                      TextCase{"Main", "Path", "C:\\Temp\\x \\ y"}, TextCase{"Main", "Empty", ""},
+                      TextCase{"Main", "Repeated", "two"}, TextCase{"Main", "Equals", "a=b"},
+                      TextCase{"Main", "Before", ""}, TextCase{"main", "Title", ""},
+                      TextCase{"Main", "Missing", ""}, TextCase{"Nowhere", "Title", ""}));
+
+TEST(LanguageCatalog, MissingFileLoadsNothing) {
+  LanguageCatalog catalog;
+  ASSERT_TRUE(catalog.LoadLanguage("Testing", testkit::Fixture("lang")));
+  EXPECT_FALSE(catalog.LoadLanguage("Klingon", testkit::Fixture("lang")));
+  EXPECT_EQ(catalog.GetText("Main", "Title"), "");
+}
+
+TEST(LanguageCatalog, ListsLanguageFilesSorted) {
+  LanguageCatalog catalog;
+  EXPECT_EQ(catalog.ListLanguages(testkit::Fixture("lang"), "|"), "Testing|Upper");
+  EXPECT_EQ(catalog.ListLanguages("/nonexistent/folder", "|"), "");
+}
+
+TEST(LanguageCatalog, ShippedLanguagesHoldTheSameKeys) {
+  LanguageCatalog catalog;
+  EXPECT_EQ(catalog.ListLanguages(testkit::DataPath("languages"), "|"), "English|Spanish");
+  for (const char* lang : {"English", "Spanish"}) {
+    ASSERT_TRUE(catalog.LoadLanguage(lang, testkit::DataPath("languages")));
+    for (int i = 1; i <= 7; ++i) EXPECT_NE(catalog.GetText("CommonControls", "WeekDays" + std::to_string(i)), "");
+    for (int i = 0; i <= 3; ++i) EXPECT_NE(catalog.GetText("CommonControls", "Distribution" + std::to_string(i)), "");
+    for (int i = 0; i <= 4; ++i) EXPECT_NE(catalog.GetText("CommonControls", "Schedule" + std::to_string(i)), "");
+    for (int i = 0; i <= 6; ++i) EXPECT_NE(catalog.GetText("CommonControls", "UnitTime" + std::to_string(i)), "");
+  }
+}
+
+}  // namespace
