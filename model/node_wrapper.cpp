@@ -43,10 +43,8 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
 double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
 
 double NodeWrapper::getDoubleOrZero(std::string_view path) const {
-  xml::Node n = field(path);
-  std::string text = n.text();
-  if (text.empty() && !n.dataType().empty()) return 0;
-  return com::ToDouble(text);
+  std::string value = getText(path);
+  return com::Trim(value).empty() ? 0.0 : com::ToDouble(value);
 }
 
 void NodeWrapper::setDouble(std::string_view path, double value) const {

@@ -51,10 +51,9 @@ class NodeWrapper {
   void setLong(std::string_view path, int64_t value) const;
   // Doubles as locale-free text that reads back as exactly the value written.
   double getDouble(std::string_view path) const;
-  void setDouble(std::string_view path, double value) const;
-  // As getDouble, except that a null typed value (an element that declares a data type and
-  // holds no text) reads as 0; an empty untyped text still raises 13.
+  // As getDouble, but a value left empty (blanks only) reads as 0.
   double getDoubleOrZero(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
 
   // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
   // gives a null node when the live element is asked for and raises 91 when a copy is.

@@ -185,8 +185,6 @@ TEST_F(ResourceAssignmentsTest, FailuresCarryTheirNumberAndLocation) {
        " cBPResourceAssigned.GetParticipation() "},
       {"id beyond 32 bits", [&] { bare->GetStructureId(); }, com::kOverflow,
        " cBPResourceAssigned.GetStructureId() "},
-      {"empty quantity", [&] { bare->GetQuantity(); }, com::kTypeMismatch,
-       " cBPResourceAssigned.GetQuantity() "},
       {"no ResourceId", [&] { bare->GetResourceId(); }, com::kObjectNotSet,
        " cBPResourceAssignedGetResourceId() "},
       {"no ResourceId set", [&] { bare->SetResourceId("x"); }, com::kObjectNotSet,
@@ -220,6 +218,7 @@ TEST_F(ResourceAssignmentsTest, FailuresCarryTheirNumberAndLocation) {
       {"unbound get by key", [&] { none.GetResourceByStructureKey("R3"); }, com::kObjectNotSet,
        " cBPResourcesAssigned.GetResourceByStructureKey() "},
   });
+  EXPECT_EQ(bare->GetQuantity(), 0);     // an empty double is a null value
   EXPECT_EQ(container().xml(), before);  // the failed add changed nothing
   EXPECT_TRUE(unbound->GetXMLNode().isNull());
 }

@@ -197,10 +197,11 @@ TEST_F(ResourcesTest, SubtreeSettersReplaceOrAppendACopyLast) {
 
 TEST_F(ResourcesTest, FailuresCarryTheirNumberAndLocation) {
   auto bad = faulty.GetResourcesAsCollection()[0];
+  auto noId = faulty.GetResourcesAsCollection()[1];
   auto unbound = std::make_shared<cResource>();
   cResources none;
   model_test::ExpectErrors({
-      {"empty quantity", [&] { bad->GetQuantity(); }, com::kTypeMismatch, " cResource.GetQuantity() "},
+      {"empty flag", [&] { noId->GetConsumable(); }, com::kTypeMismatch, " cResource.GetConsumable() "},
       {"wordy availability", [&] { bad->GetDisponibility(); }, com::kTypeMismatch,
        " cResource.GetDisponibility() "},
       {"flag beyond 32 bits", [&] { bad->GetConsumable(); }, com::kOverflow, " cResource.GetConsumable() "},
@@ -227,6 +228,7 @@ TEST_F(ResourcesTest, FailuresCarryTheirNumberAndLocation) {
        " cResources.DeleteAllResources() "},
       {"unbound get", [&] { none.GetResource("R1"); }, com::kObjectNotSet, " cResources.GetResource() "},
   });
+  EXPECT_EQ(bad->GetQuantity(), 0);  // an empty double is a null value
   EXPECT_TRUE(deleted.empty());
   EXPECT_EQ(listed(resources).size(), 3u);
 }
