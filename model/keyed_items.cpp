@@ -15,8 +15,10 @@ const xml::Node& KeyedItemsBase::container() const {
   return container_;
 }
 
-xml::Node KeyedItemsBase::find(std::string_view key) const {
-  return xml::FindKeyed(container(), item_, keyPath_, key);
+xml::Node KeyedItemsBase::find(std::string_view key) const { return find({xml::Key{keyPath_, key}}); }
+
+xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
+  return xml::FindKeyed(container(), item_, keys);
 }
 
 void KeyedItemsBase::add(const xml::Node& element) const {
@@ -25,23 +27,28 @@ void KeyedItemsBase::add(const xml::Node& element) const {
 }
 
 bool KeyedItemsBase::removeFirst(std::string_view key) const {
-  xml::Node found = find(key);
+  return removeFirst({xml::Key{keyPath_, key}});
+}
+
+bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
+  xml::Node found = find(keys);
   if (!found) return false;
   container().removeChild(found);
   return true;
 }
 
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {
+  modify(element, {xml::Key{keyPath_, key}});
+}
+
+void KeyedItemsBase::modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const {
   if (!element) com::Raise(com::kObjectNotSet);
   xml::Node copy = element.cloneNode(true);
-  removeFirst(key);
+  removeFirst(keys);
   container().appendChild(copy);
 }
 
-void KeyedItemsBase::removeAll() const {
-  const xml::Node& c = container();
-  while (xml::Node first = c.firstChild()) c.removeChild(first);
-}
+void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {
   int32_t highest = 0;

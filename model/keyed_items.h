@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "com/com_error.h"
 #include "node_wrapper.h"
+#include "xml/keyed.h"
 #include "xml/xml.h"
 
 namespace model {
@@ -21,6 +23,8 @@ class KeyedItemsBase {
   void setContainer(const xml::Node& container) { container_ = container; }
   // The container; raises 91 before binding.
   const xml::Node& container() const;
+  // The container as bound, a null node before binding (GetXMLNode of a collection).
+  const xml::Node& node() const { return container_; }
   const std::string& itemName() const { return item_; }
 
   // The first item whose key text equals `key` exactly, or a null node.
@@ -35,6 +39,12 @@ class KeyedItemsBase {
   void modify(const xml::Node& element, std::string_view key) const;
   // Removes every child node of the container, of any kind.
   void removeAll() const;
+  // The same by several keys at once, each a path below the item and a whole value (a pair key
+  // such as `NetId` and `EntityId`, or a second key such as `Key`): every key must match.
+  xml::Node find(std::initializer_list<xml::Key> keys) const;
+  bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
+  bool removeFirst(std::initializer_list<xml::Key> keys) const;
+  void modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const;
   // One more than the highest numeric key (at least 1); 91 for an item without its key, 13 for
   // a key that is no number, 6 when the highest key is the largest 32-bit integer.
   int32_t newId() const;
@@ -53,6 +63,10 @@ class KeyedItems : public KeyedItemsBase {
   // A new wrapper bound to the first item with the key, or none.
   std::shared_ptr<Item> get(std::string_view key) const {
     xml::Node found = find(key);
+    return found ? wrap(found) : nullptr;
+  }
+  std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const {
+    xml::Node found = find(keys);
     return found ? wrap(found) : nullptr;
   }
 

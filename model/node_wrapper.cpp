@@ -5,6 +5,10 @@
 
 namespace model {
 
+void RemoveChildren(const xml::Node& parent) {
+  while (xml::Node first = parent.firstChild()) parent.removeChild(first);
+}
+
 const xml::Node& NodeWrapper::bound() const {
   if (!node_) com::Raise(com::kObjectNotSet);
   return node_;
@@ -44,6 +48,12 @@ xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
   return cloned ? c.cloneNode(true) : c;
 }
 
+xml::Node NodeWrapper::optionalContainer(std::string_view name, bool cloned) const {
+  xml::Node c = optionalField(name);
+  if (cloned && !c) com::Raise(com::kObjectNotSet);
+  return cloned ? c.cloneNode(true) : c;
+}
+
 xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_view name,
                                       const xml::Node& value) const {
   if (!value) com::Raise(com::kObjectNotSet);
@@ -52,6 +62,13 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   std::vector<xml::Node> old = xml::ChildElements(parent, name);
   if (!old.empty()) parent.removeChild(old.front());
   return parent.appendChild(copy);
+}
+
+void NodeWrapper::replaceContent(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node target = field(path);
+  RemoveChildren(target);
+  target.appendChild(value.cloneNode(true));
 }
 
 }  // namespace model

@@ -22,6 +22,15 @@ T& Need(const std::shared_ptr<T>& object) {
   return *object;
 }
 
+// Raises 91 when a node the code expects is missing (a null node); returns it otherwise.
+inline xml::Node Need(xml::Node node) {
+  if (!node) com::Raise(com::kObjectNotSet);
+  return node;
+}
+
+// Removes every child node of `parent`, of any kind, one by one from the first.
+void RemoveChildren(const xml::Node& parent);
+
 // The part every element wrapper shares: one live reference to its element (never a copy)
 // and the rules for reading and writing the values below it. Nothing is cached: every read
 // goes to the tree, every write changes it at once.
@@ -52,12 +61,18 @@ class NodeWrapper {
 
   // A child container element, or a deep copy of it (Get<Children>AsXML).
   xml::Node container(std::string_view name, bool cloned) const;
+  // The same for a container that may be missing: the live element or a null node; a copy of a
+  // missing container raises 91.
+  xml::Node optionalContainer(std::string_view name, bool cloned) const;
 
   // Whole-subtree setter: the child named `name` of the element at `parentPath` ("" for the
   // bound element) is removed when present and a deep copy of `value` is appended last.
   // Returns the appended copy.
   xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
                            const xml::Node& value) const;
+  // The element at `path` loses every child node and takes a deep copy of `value` as its only
+  // child (a value held in one node: a CDATA section, or an element wrapping one).
+  void replaceContent(std::string_view path, const xml::Node& value) const;
 
  private:
   xml::Node node_;
