@@ -1,14 +1,12 @@
 #include "cBPOrganization.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 xml::Node cBPOrganization::Create() {
   return WithLocation(" cBPOrganization.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Organization");
-    bind(made);
+    xml::Node made = bindTemplate("Organization");
     MakeCollections();
     return made;
   });
@@ -28,8 +26,7 @@ xml::Node cBPOrganization::GetXMLNode() {
 }
 
 xml::Node cBPOrganization::GetProfilesAsXML(bool pCloned) {
-  return WithLocation(" cBPOrganization.GetProfilesAsXML() ",
-                      [&] { return optionalContainer("Profiles", pCloned); });
+  return WithLocation(" cBPOrganization.GetProfilesAsXML() ", [&] { return container("Profiles", pCloned); });
 }
 
 std::string cBPOrganization::GetOrgId() {
@@ -64,8 +61,6 @@ void cBPOrganization::SetDescription(const std::string& pDescription) {
 }
 
 void cBPOrganization::MakeCollections() {
-  WithLocation(" cBPOrganization.MakeCollections() ", [&] {
-    profiles_ = std::make_shared<cProfiles>();
-    profiles_->SetProfilesXML(optionalField("Profiles"));
-  });
+  WithLocation(" cBPOrganization.MakeCollections() ",
+               [&] { remakeList<cProfiles, &cProfiles::SetProfilesXML>(profiles_, "Profiles"); });
 }

@@ -1,6 +1,5 @@
 #include "cBPUser.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
@@ -14,11 +13,7 @@ void cBPUser::SetUserXML(const xml::Node& pUserXML) {
 }
 
 xml::Node cBPUser::Create() {
-  return WithLocation(" cBPUser.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("User");
-    bind(made);
-    return made;
-  });
+  return WithLocation(" cBPUser.Create() ", [&] { return bindTemplate("User"); });
 }
 
 void cBPUser::SetUsrId(const std::string& pUsrId) {

@@ -1,6 +1,5 @@
 #include "cEntity.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
@@ -20,8 +19,7 @@ xml::Node cEntity::GetRightsAsXML(bool pCloned) {
 
 xml::Node cEntity::Create() {
   return WithLocation(" cEntity.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Entity");
-    bind(made);
+    xml::Node made = bindTemplate("Entity");
     MakeCollections();
     return made;
   });
@@ -71,8 +69,6 @@ void cEntity::SetEntityXML(const xml::Node& pEntityXML) {
 }
 
 void cEntity::MakeCollections() {
-  WithLocation(" cEntity.MakeCollections() ", [&] {
-    rights_ = std::make_shared<cRights>();
-    rights_->SetRightsXML(optionalField("Rights"));
-  });
+  WithLocation(" cEntity.MakeCollections() ",
+               [&] { remakeList<cRights, &cRights::SetRightsXML>(rights_, "Rights"); });
 }

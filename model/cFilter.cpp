@@ -1,7 +1,6 @@
 #include "cFilter.h"
 
 #include "cCustomize.h"
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
@@ -64,11 +63,7 @@ void cFilter::SetFilterXML(const xml::Node& pFilterXML) {
 }
 
 xml::Node cFilter::Create() {
-  return WithLocation(" cFilter.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Filter");
-    bind(made);
-    return made;
-  });
+  return WithLocation(" cFilter.Create() ", [&] { return bindTemplate("Filter"); });
 }
 
 void cFilter::SetEvalType(const std::string& pEvalType) {

@@ -1,6 +1,5 @@
 #include "cFunction.h"
 
-#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "com/location.h"
 
@@ -74,11 +73,7 @@ void cFunction::SetFunctionXML(const xml::Node& pXmlFunction) {
 }
 
 xml::Node cFunction::Create() {
-  return WithLocation(" cFunction.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Function");
-    bind(made);
-    return made;
-  });
+  return WithLocation(" cFunction.Create() ", [&] { return bindTemplate("Function"); });
 }
 
 void cFunction::SetDefaultValue(int32_t pValue) {

@@ -1,7 +1,6 @@
 #include "cMenuItem.h"
 
 #include "cMenuItems.h"
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
@@ -147,8 +146,7 @@ void cMenuItem::SetMenuItemXML(const xml::Node& pXmlMenuItem) {
 
 xml::Node cMenuItem::Create() {
   return WithLocation(" cMenuItem.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("MenuItem");
-    bind(made);
+    xml::Node made = bindTemplate("MenuItem");
     MakeCollections();
     return made;
   });
@@ -165,12 +163,9 @@ void cMenuItem::SetType(const std::string& pType) {
 
 void cMenuItem::MakeCollections() {
   WithLocation(" cMenuItem.MakeCollections() ", [&] {
-    filters_ = std::make_shared<cFilters>();
-    filters_->SetFiltersXML(optionalField(kFilters));
-    functions_ = std::make_shared<cFunctions>();
-    functions_->SetFunctionsXML(optionalField(kFunctions));
-    menuItems_ = std::make_shared<cMenuItems>();
-    menuItems_->SetMenuItemsXML(optionalField("MenuItems"));
+    remakeList<cFilters, &cFilters::SetFiltersXML>(filters_, kFilters);
+    remakeList<cFunctions, &cFunctions::SetFunctionsXML>(functions_, kFunctions);
+    remakeList<cMenuItems, &cMenuItems::SetMenuItemsXML>(menuItems_, "MenuItems");
   });
 }
 

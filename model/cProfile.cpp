@@ -1,6 +1,5 @@
 #include "cProfile.h"
 
-#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "menu_tree.h"
@@ -9,8 +8,7 @@ using com::WithLocation;
 
 xml::Node cProfile::Create() {
   return WithLocation(" cProfile.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Profile");
-    bind(made);
+    xml::Node made = bindTemplate("Profile");
     MakeCollections();
     return made;
   });
@@ -94,9 +92,7 @@ xml::Node cProfile::GetExtendedDocumentation() {
 
 void cProfile::MakeCollections() {
   WithLocation(" cProfile.MakeCollections() ", [&] {
-    menuItems_ = std::make_shared<cMenuItems>();
-    menuItems_->SetMenuItemsXML(optionalField("MenuItems"));
-    entities_ = std::make_shared<cEntities>();
-    entities_->SetEntitiesXML(optionalField("Entities"));
+    remakeList<cMenuItems, &cMenuItems::SetMenuItemsXML>(menuItems_, "MenuItems");
+    remakeList<cEntities, &cEntities::SetEntitiesXML>(entities_, "Entities");
   });
 }

@@ -1,16 +1,11 @@
 #include "cRight.h"
 
-#include "cPatternEngine.h"
 #include "com/location.h"
 
 using com::WithLocation;
 
 xml::Node cRight::Create() {
-  return WithLocation(" cRight.Create() ", [&] {
-    xml::Node made = cPatternEngine().GetPattern("Right");
-    bind(made);
-    return made;
-  });
+  return WithLocation(" cRight.Create() ", [&] { return bindTemplate("Right"); });
 }
 
 void cRight::SetRightXML(const xml::Node& pRightXML) {

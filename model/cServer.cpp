@@ -49,7 +49,7 @@ model::Collection<cBPOrganization> cServer::GetOrganizationsAsCollection() {
 
 xml::Node cServer::GetOrganizationsAsXML(bool pCloned) {
   return WithLocation(" cServer.GetOrganizationsAsXML() ",
-                      [&] { return optionalContainer("Organizations", pCloned); });
+                      [&] { return container("Organizations", pCloned); });
 }
 
 int32_t cServer::GetVersionId() {
@@ -86,8 +86,7 @@ void cServer::SetServerId(const std::string& pServerId) {
 void cServer::SetServerXML(const xml::Node& pXmlServer) {
   WithLocation(" cServer.SetServerXML() ", [&] {
     bind(pXmlServer);
-    user_ = std::make_shared<cBPUser>();
-    user_->SetUserXML(optionalField("User"));
+    remakeList<cBPUser, &cBPUser::SetUserXML>(user_, "User");
     MakeCollections();
   });
 }
@@ -98,7 +97,6 @@ void cServer::SetVersionId(int32_t pVersionId) {
 
 void cServer::MakeCollections() {
   WithLocation(" cServer.MakeCollections() ", [&] {
-    organizations_ = std::make_shared<cBPOrganizations>();
-    organizations_->SetOrganizationsXML(optionalField("Organizations"));
+    remakeList<cBPOrganizations, &cBPOrganizations::SetOrganizationsXML>(organizations_, "Organizations");
   });
 }

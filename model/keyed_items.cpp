@@ -15,7 +15,9 @@ const xml::Node& KeyedItemsBase::container() const {
   return container_;
 }
 
-xml::Node KeyedItemsBase::find(std::string_view key) const { return find({xml::Key{keyPath_, key}}); }
+xml::Node KeyedItemsBase::find(std::string_view key) const {
+  return xml::FindKeyed(container(), item_, keyPath_, key);
+}
 
 xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
   return xml::FindKeyed(container(), item_, keys);
@@ -26,15 +28,20 @@ void KeyedItemsBase::add(const xml::Node& element) const {
   container().appendChild(element.cloneNode(true));
 }
 
-bool KeyedItemsBase::removeFirst(std::string_view key) const {
-  return removeFirst({xml::Key{keyPath_, key}});
+namespace {
+
+bool RemoveFound(const xml::Node& container, const xml::Node& found) {
+  if (!found) return false;
+  container.removeChild(found);
+  return true;
 }
 
+}  // namespace
+
+bool KeyedItemsBase::removeFirst(std::string_view key) const { return RemoveFound(container(), find(key)); }
+
 bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
-  xml::Node found = find(keys);
-  if (!found) return false;
-  container().removeChild(found);
-  return true;
+  return RemoveFound(container(), find(keys));
 }
 
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {

@@ -30,21 +30,20 @@ class KeyedItemsBase {
   // The first item whose key text equals `key` exactly, or a null node.
   xml::Node find(std::string_view key) const;
   bool exists(std::string_view key) const { return !find(key).isNull(); }
+  // The same for a collection keyed by several children: every key must match whole.
+  xml::Node find(std::initializer_list<xml::Key> keys) const;
+  bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
   // Appends a deep copy of `element` as the last item.
   void add(const xml::Node& element) const;
-  // Removes the first item with the key; true when one was removed.
+  // Removes the first item with the key (or keys); true when one was removed.
   bool removeFirst(std::string_view key) const;
+  bool removeFirst(std::initializer_list<xml::Key> keys) const;
   // A deep copy of `element` replaces the first item with the key and goes last; with no such
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;
+  void modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const;
   // Removes every child node of the container, of any kind.
   void removeAll() const;
-  // The same by several keys at once, each a path below the item and a whole value (a pair key
-  // such as `NetId` and `EntityId`, or a second key such as `Key`): every key must match.
-  xml::Node find(std::initializer_list<xml::Key> keys) const;
-  bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
-  bool removeFirst(std::initializer_list<xml::Key> keys) const;
-  void modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const;
   // One more than the highest numeric key (at least 1); 91 for an item without its key, 13 for
   // a key that is no number, 6 when the highest key is the largest 32-bit integer.
   int32_t newId() const;
@@ -61,14 +60,8 @@ class KeyedItems : public KeyedItemsBase {
   using KeyedItemsBase::KeyedItemsBase;
 
   // A new wrapper bound to the first item with the key, or none.
-  std::shared_ptr<Item> get(std::string_view key) const {
-    xml::Node found = find(key);
-    return found ? wrap(found) : nullptr;
-  }
-  std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const {
-    xml::Node found = find(keys);
-    return found ? wrap(found) : nullptr;
-  }
+  std::shared_ptr<Item> get(std::string_view key) const { return wrapFound(find(key)); }
+  std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const { return wrapFound(find(keys)); }
 
   // New wrappers bound to every item, in document order.
   Collection<Item> all() const {
@@ -83,6 +76,9 @@ class KeyedItems : public KeyedItemsBase {
     ((*item).*Bind)(element);
     return item;
   }
+
+ private:
+  static std::shared_ptr<Item> wrapFound(const xml::Node& found) { return found ? wrap(found) : nullptr; }
 };
 
 }  // namespace model

@@ -1,5 +1,6 @@
 #include "node_wrapper.h"
 
+#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
@@ -43,15 +44,15 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
   setPlain(path, com::ToText(value));
 }
 
-xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
-  xml::Node c = field(name);
-  return cloned ? c.cloneNode(true) : c;
+double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
+
+void NodeWrapper::setDouble(std::string_view path, double value) const {
+  setPlain(path, com::DoubleToText(value));
 }
 
-xml::Node NodeWrapper::optionalContainer(std::string_view name, bool cloned) const {
-  xml::Node c = optionalField(name);
-  if (cloned && !c) com::Raise(com::kObjectNotSet);
-  return cloned ? c.cloneNode(true) : c;
+xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
+  if (!cloned) return optionalField(name);
+  return field(name).cloneNode(true);
 }
 
 xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_view name,
@@ -64,11 +65,24 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   return parent.appendChild(copy);
 }
 
+xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node old = field(path);
+  xml::Node copy = value.cloneNode(true);
+  old.parentNode().replaceChild(copy, old);
+  return copy;
+}
+
 void NodeWrapper::replaceContent(std::string_view path, const xml::Node& value) const {
   if (!value) com::Raise(com::kObjectNotSet);
   xml::Node target = field(path);
   RemoveChildren(target);
   target.appendChild(value.cloneNode(true));
+}
+
+xml::Node NodeWrapper::bindTemplate(const std::string& name) {
+  bind(cPatternEngine().GetPattern(name));
+  return node_;
 }
 
 }  // namespace model

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "access_fixture.h"
-#include "cCustomize.h"
 #include "cServers.h"
 
 namespace {
@@ -37,17 +36,8 @@ std::string MenuItemXml(const std::string& id) {
          "</BusinessProcessProperties><MenuItems/></MenuItem>";
 }
 
-class AccessErrors;
-
-struct ErrorCase {
-  const char* name;
-  std::function<void(AccessErrors&)> body;
-  int32_t number;
-  const char* tail;
-};
-
-class AccessErrors : public AccessTest, public ::testing::WithParamInterface<ErrorCase> {
- public:
+class AccessErrors : public AccessTest {
+ protected:
   cProfiles fixtureProfiles() {
     cProfiles p;
     p.SetProfilesXML(profiles());
@@ -60,260 +50,234 @@ class AccessErrors : public AccessTest, public ::testing::WithParamInterface<Err
   }
 };
 
-TEST_P(AccessErrors, NumberAndChainOfLocations) {
-  const ErrorCase& c = GetParam();
-  EXPECT_COM_ERROR(c.body(*this), c.number, c.tail);
-}
-
 constexpr int32_t k91 = com::kObjectNotSet;
 constexpr int32_t k13 = com::kTypeMismatch;
 constexpr int32_t k6 = com::kOverflow;
 
-const ErrorCase kMissing[] = {
-    {"FunctionWithoutMark",
-     [](AccessErrors&) {
-       Bound<cFunction>(&cFunction::SetFunctionXML, "<Function><Properties/></Function>")->GetDefaultValue();
-     },
-     k91, " cFunction.GetDefaultValue() "},
-    {"UnboundFunctions", [](AccessErrors&) { cFunctions().GetFunctionsAsCollection(); }, k91,
-     " cFunctions.GetFunctionsAsCollection() "},
-    {"AddNoFunction",
-     [](AccessErrors&) {
-       Bound<cFunctions>(&cFunctions::SetFunctionsXML, "<Functions/>")->AddFunction(nullptr);
-     },
-     k91, " cFunctions.AddFunction() "},
-    {"FilterWithoutValueLiteral",
-     [](AccessErrors&) { Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->SetAtrValue("x"); }, k91,
-     " cFilter.SetAtrValue() "},
-    {"FilterWithoutValueBuiltIn",
-     [](AccessErrors&) {
-       Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->SetAtrValueAsKorvanAttribute("NOW");
-     },
-     k91, " cFilter.SetAtrValue() "},
-    {"FilterWithoutEvalType",
-     [](AccessErrors&) { Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->GetEvalType(); }, k91,
-     " cFilter.GetEvalType() "},
-    {"MenuItemBoundToNothing", [](AccessErrors&) { cMenuItem().SetMenuItemXML(xml::Node()); }, k91,
-     " cMenuItem.MakeCollections()  cMenuItem.SetMenuItemXML() "},
-    {"MenuItemAbsentFromTree",
-     [](AccessErrors& t) { t.fixtureProfiles().GetProfile("Clerk")->GetMenuItemFromTree("none"); }, k91,
-     " cMenuItem.MakeCollections()  cMenuItem.SetMenuItemXML()  cProfile.GetMenuItemFromTree() "},
-    {"ModifyAbsentMenuItem",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1") + "</MenuItems>")
-           ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("2")));
-     },
-     k91, " cMenuItems.ModifyMenuItem() "},
-    {"ModifyMenuItemWithoutDescription",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1") + "</MenuItems>")
-           ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML,
-                                             "<MenuItem><MenuItemId>1</MenuItemId><Type/></MenuItem>"));
-     },
-     k91, " cMenuItems.ModifyMenuItem() "},
-    {"ChildMenusWithoutContainer",
-     [](AccessErrors&) { Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->HasChildMenus(); }, k91,
-     " cMenuItems.GetMenuItemsAsCollection()  cMenuItem.HasChildMenus() "},
-    {"FunctionsWithoutContainer",
-     [](AccessErrors&) { Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->HasFunctions(); }, k91,
-     " cFunctions.GetFunctionsAsCollection()  cMenuItem.HasFunctions() "},
-    {"FunctionsSetterWithoutProperties",
-     [](AccessErrors&) {
-       Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->SetFunctionsXML(Bare("<Functions/>"));
-     },
-     k91, " cMenuItem.SetFunctionsXML() "},
-    {"FiltersSetterWithNoNode",
-     [](AccessErrors&) {
-       Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("1"))->SetFiltersXML(xml::Node());
-     },
-     k91, " cMenuItem.SetFiltersXML() "},
-    {"InsertUnboundMenuItem",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems/>")
-           ->AddMenuItemBefore(std::make_shared<cMenuItem>(), 1);
-     },
-     k91, " cMenuItems.AddMenuItemBefore() "},
-    {"EntityWithoutRights",
-     [](AccessErrors&) { Bound<cEntity>(&cEntity::SetEntityXML, "<Entity/>")->GetRightsAsCollection(); }, k91,
-     " cRights.GetRightsAsCollection()  cEntity.GetRightsAsCollection() "},
-    {"EntityBoundToNothing", [](AccessErrors&) { cEntity().SetEntityXML(xml::Node()); }, k91,
-     " cEntity.MakeCollections()  cEntity.SetEntityXML() "},
-    {"ProfileBoundToNothing", [](AccessErrors&) { cProfile().SetProfileXML(xml::Node()); }, k91,
-     " cProfile.MakeCollections()  cProfile.SetProfileXML() "},
-    {"UnboundProfileReset", [](AccessErrors&) { cProfile().DeleteMenuItemsByAct(1); }, k91,
-     " cProfile.DeleteMenuItemsByAct() "},
-    {"SubProcessOfAnItemWithoutSubProId",
-     [](AccessErrors&) {
-       Bound<cProfiles>(&cProfiles::SetProfilesXML,
-                        "<Profiles><Profile><MenuItems><MenuItem><BusinessProcessProperties><ActId>4</ActId>"
-                        "</BusinessProcessProperties></MenuItem></MenuItems></Profile></Profiles>")
-           ->UpdateSubProIdToActivities(4, 1);
-     },
-     k91, " cProfiles.UpdateSubProIdToActivities() "},
-    {"OrganizationBoundToNothing", [](AccessErrors&) { cBPOrganization().SetOrganizationXML(xml::Node()); },
-     k91, " cBPOrganization.MakeCollections()  cOrganization.SetOrganizationXML() "},
-    {"OrganizationWithoutProfiles",
-     [](AccessErrors&) {
-       Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML, "<Organization/>")
-           ->GetProfilesAsCollection();
-     },
-     k91, " cProfiles.GetProfilesAsCollection()  cBPOrganization.GetProfilesAsCollection() "},
-    {"CopyOfMissingProfiles",
-     [](AccessErrors&) {
-       Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML, "<Organization/>")
-           ->GetProfilesAsXML(true);
-     },
-     k91, " cBPOrganization.GetProfilesAsXML() "},
-    {"AddUnboundOrganization",
-     [](AccessErrors&) {
-       Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
-           ->AddOrganization(std::make_shared<cBPOrganization>());
-     },
-     k91, " cBPOrganizations.AddOrganization() "},
-    {"ModifyUnboundOrganization",
-     [](AccessErrors&) {
-       Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
-           ->ModifyOrganization(std::make_shared<cBPOrganization>());
-     },
-     k91, " cBPOrganization.GetOrgId()  cBPOrganizations.ModifyOrganization() "},
-    {"ModifyOrganizationWithoutUnit",
-     [](AccessErrors&) {
-       Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
-           ->ModifyOrganization(Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML,
-                                                       "<Organization><OrgId>1</OrgId></Organization>"));
-     },
-     k91, " cBPOrganization.GetUoId()  cBPOrganizations.ModifyOrganization() "},
-    {"UserWithoutLastName",
-     [](AccessErrors&) {
-       Bound<cBPUser>(&cBPUser::SetUserXML, "<User><FirstName/></User>")->GetCompleteUserName();
-     },
-     k91, " cBPUser.GetLastName()  cBPUser.GetCompleteUserName() "},
-    {"UserWithoutFirstName",
-     [](AccessErrors&) {
-       Bound<cBPUser>(&cBPUser::SetUserXML, "<User><LastName/></User>")->GetCompleteUserName();
-     },
-     k91, " cBPUser.GetFirstName()  cBPUser.GetCompleteUserName() "},
-    {"UnboundUser", [](AccessErrors&) { cBPUser().SetGender("F"); }, k91, " cBPUser.SetGender() "},
-    {"ServerBoundToNothing", [](AccessErrors&) { cServer().SetServerXML(xml::Node()); }, k91,
-     " cServer.SetServerXML() "},
-    {"AddNoServer", [](AccessErrors& t) { t.fixtureServers().AddServer(nullptr); }, k91,
-     " cServers.AddServer() "},
-    {"AddUnboundServer", [](AccessErrors& t) { t.fixtureServers().AddServer(std::make_shared<cServer>()); },
-     k91, " cServers.AddServer() "},
-    {"ModifyServerWithoutId",
-     [](AccessErrors& t) {
-       t.fixtureServers().ModifyServer(Bound<cServer>(&cServer::SetServerXML, "<Server/>"));
-     },
-     k91, " cServer.GetServerId()  cServers.ModifyServer() "},
-    {"DateOfARecordWithoutIt",
-     [](AccessErrors& t) { t.fixtureServers().GetServer("http://bare.example")->SetDate("1"); }, k91,
-     " cServer.SetDate() "},
-    {"OrganizationsSetterWithNoNode",
-     [](AccessErrors& t) {
-       t.fixtureServers().GetServer("http://bare.example")->SetOrganizationsXML(xml::Node());
-     },
-     k91, " cServer.SetOrganizationsXML() "},
-};
+TEST_F(AccessErrors, MissingElementsAndObjects) {
+  model_test::ExpectErrors({
+      {"FunctionWithoutMark",
+       [&] {
+         Bound<cFunction>(&cFunction::SetFunctionXML, "<Function><Properties/></Function>")
+             ->GetDefaultValue();
+       },
+       k91, " cFunction.GetDefaultValue() "},
+      {"UnboundFunctions", [&] { cFunctions().GetFunctionsAsCollection(); }, k91,
+       " cFunctions.GetFunctionsAsCollection() "},
+      {"AddNoFunction",
+       [&] { Bound<cFunctions>(&cFunctions::SetFunctionsXML, "<Functions/>")->AddFunction(nullptr); }, k91,
+       " cFunctions.AddFunction() "},
+      {"FilterWithoutValueLiteral",
+       [&] { Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->SetAtrValue("x"); }, k91,
+       " cFilter.SetAtrValue() "},
+      {"FilterWithoutValueBuiltIn",
+       [&] { Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->SetAtrValueAsKorvanAttribute("NOW"); }, k91,
+       " cFilter.SetAtrValue() "},
+      {"FilterWithoutEvalType", [&] { Bound<cFilter>(&cFilter::SetFilterXML, "<Filter/>")->GetEvalType(); },
+       k91, " cFilter.GetEvalType() "},
+      {"MenuItemBoundToNothing", [&] { cMenuItem().SetMenuItemXML(xml::Node()); }, k91,
+       " cMenuItem.MakeCollections()  cMenuItem.SetMenuItemXML() "},
+      {"MenuItemAbsentFromTree", [&] { fixtureProfiles().GetProfile("Clerk")->GetMenuItemFromTree("none"); },
+       k91, " cMenuItem.MakeCollections()  cMenuItem.SetMenuItemXML()  cProfile.GetMenuItemFromTree() "},
+      {"ModifyAbsentMenuItem",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1") + "</MenuItems>")
+             ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("2")));
+       },
+       k91, " cMenuItems.ModifyMenuItem() "},
+      {"ModifyMenuItemWithoutDescription",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1") + "</MenuItems>")
+             ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML,
+                                               "<MenuItem><MenuItemId>1</MenuItemId><Type/></MenuItem>"));
+       },
+       k91, " cMenuItems.ModifyMenuItem() "},
+      {"ChildMenusWithoutContainer",
+       [&] { Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->HasChildMenus(); }, k91,
+       " cMenuItems.GetMenuItemsAsCollection()  cMenuItem.HasChildMenus() "},
+      {"FunctionsWithoutContainer",
+       [&] { Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->HasFunctions(); }, k91,
+       " cFunctions.GetFunctionsAsCollection()  cMenuItem.HasFunctions() "},
+      {"FunctionsSetterWithoutProperties",
+       [&] {
+         Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, "<MenuItem/>")->SetFunctionsXML(Bare("<Functions/>"));
+       },
+       k91, " cMenuItem.SetFunctionsXML() "},
+      {"FiltersSetterWithNoNode",
+       [&] { Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("1"))->SetFiltersXML(xml::Node()); },
+       k91, " cMenuItem.SetFiltersXML() "},
+      {"InsertUnboundMenuItem",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems/>")
+             ->AddMenuItemBefore(std::make_shared<cMenuItem>(), 1);
+       },
+       k91, " cMenuItems.AddMenuItemBefore() "},
+      {"EntityWithoutRights",
+       [&] { Bound<cEntity>(&cEntity::SetEntityXML, "<Entity/>")->GetRightsAsCollection(); }, k91,
+       " cRights.GetRightsAsCollection()  cEntity.GetRightsAsCollection() "},
+      {"EntityBoundToNothing", [&] { cEntity().SetEntityXML(xml::Node()); }, k91,
+       " cEntity.MakeCollections()  cEntity.SetEntityXML() "},
+      {"ProfileBoundToNothing", [&] { cProfile().SetProfileXML(xml::Node()); }, k91,
+       " cProfile.MakeCollections()  cProfile.SetProfileXML() "},
+      {"UnboundProfileReset", [&] { cProfile().DeleteMenuItemsByAct(1); }, k91,
+       " cProfile.DeleteMenuItemsByAct() "},
+      {"SubProcessOfAnItemWithoutSubProId",
+       [&] {
+         Bound<cProfiles>(
+             &cProfiles::SetProfilesXML,
+             "<Profiles><Profile><MenuItems><MenuItem><BusinessProcessProperties><ActId>4</ActId>"
+             "</BusinessProcessProperties></MenuItem></MenuItems></Profile></Profiles>")
+             ->UpdateSubProIdToActivities(4, 1);
+       },
+       k91, " cProfiles.UpdateSubProIdToActivities() "},
+      {"OrganizationBoundToNothing", [&] { cBPOrganization().SetOrganizationXML(xml::Node()); }, k91,
+       " cBPOrganization.MakeCollections()  cOrganization.SetOrganizationXML() "},
+      {"OrganizationWithoutProfiles",
+       [&] {
+         Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML, "<Organization/>")
+             ->GetProfilesAsCollection();
+       },
+       k91, " cProfiles.GetProfilesAsCollection()  cBPOrganization.GetProfilesAsCollection() "},
+      {"CopyOfMissingProfiles",
+       [&] {
+         Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML, "<Organization/>")
+             ->GetProfilesAsXML(true);
+       },
+       k91, " cBPOrganization.GetProfilesAsXML() "},
+      {"AddUnboundOrganization",
+       [&] {
+         Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
+             ->AddOrganization(std::make_shared<cBPOrganization>());
+       },
+       k91, " cBPOrganizations.AddOrganization() "},
+      {"ModifyUnboundOrganization",
+       [&] {
+         Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
+             ->ModifyOrganization(std::make_shared<cBPOrganization>());
+       },
+       k91, " cBPOrganization.GetOrgId()  cBPOrganizations.ModifyOrganization() "},
+      {"ModifyOrganizationWithoutUnit",
+       [&] {
+         Bound<cBPOrganizations>(&cBPOrganizations::SetOrganizationsXML, "<Organizations/>")
+             ->ModifyOrganization(Bound<cBPOrganization>(&cBPOrganization::SetOrganizationXML,
+                                                         "<Organization><OrgId>1</OrgId></Organization>"));
+       },
+       k91, " cBPOrganization.GetUoId()  cBPOrganizations.ModifyOrganization() "},
+      {"UserWithoutLastName",
+       [&] { Bound<cBPUser>(&cBPUser::SetUserXML, "<User><FirstName/></User>")->GetCompleteUserName(); }, k91,
+       " cBPUser.GetLastName()  cBPUser.GetCompleteUserName() "},
+      {"UserWithoutFirstName",
+       [&] { Bound<cBPUser>(&cBPUser::SetUserXML, "<User><LastName/></User>")->GetCompleteUserName(); }, k91,
+       " cBPUser.GetFirstName()  cBPUser.GetCompleteUserName() "},
+      {"UnboundUser", [&] { cBPUser().SetGender("F"); }, k91, " cBPUser.SetGender() "},
+      {"ServerBoundToNothing", [&] { cServer().SetServerXML(xml::Node()); }, k91, " cServer.SetServerXML() "},
+      {"AddNoServer", [&] { fixtureServers().AddServer(nullptr); }, k91, " cServers.AddServer() "},
+      {"AddUnboundServer", [&] { fixtureServers().AddServer(std::make_shared<cServer>()); }, k91,
+       " cServers.AddServer() "},
+      {"ModifyServerWithoutId",
+       [&] { fixtureServers().ModifyServer(Bound<cServer>(&cServer::SetServerXML, "<Server/>")); }, k91,
+       " cServer.GetServerId()  cServers.ModifyServer() "},
+      {"DateOfARecordWithoutIt", [&] { fixtureServers().GetServer("http://bare.example")->SetDate("1"); },
+       k91, " cServer.SetDate() "},
+      {"OrganizationsSetterWithNoNode",
+       [&] { fixtureServers().GetServer("http://bare.example")->SetOrganizationsXML(xml::Node()); }, k91,
+       " cServer.SetOrganizationsXML() "},
+  });
+}
 
-const ErrorCase kNotANumber[] = {
-    {"MarkNotANumber",
-     [](AccessErrors&) {
-       Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("1", "yes"))->GetDefaultValue();
-     },
-     k13, " cFunction.GetDefaultValue() "},
-    {"FunctionIdNotANumber",
-     [](AccessErrors&) { Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("x"))->GetFunctionId(); },
-     k13, " cFunction.GetFunctionId() "},
-    {"NewFunctionIdOverText",
-     [](AccessErrors&) {
-       Bound<cFunctions>(&cFunctions::SetFunctionsXML,
-                         "<Functions>" + FunctionXml("2") + FunctionXml("x") + "</Functions>")
-           ->GetNewFunctionId();
-     },
-     k13, " cFunctions.GetNewFunctionId() "},
-    {"ModifyFunctionWithTextId",
-     [](AccessErrors&) {
-       Bound<cFunctions>(&cFunctions::SetFunctionsXML, "<Functions/>")
-           ->ModifyFunction(Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("")));
-     },
-     k13, " cFunction.GetFunctionId()  cFunctions.ModifyFunction() "},
-    {"FilterIdNotANumber",
-     [](AccessErrors&) {
-       Bound<cFilter>(&cFilter::SetFilterXML, "<Filter><FilterId>a</FilterId></Filter>")->GetFilterId();
-     },
-     k13, " cFilter.GetFilterId() "},
-    {"NewFilterIdOverText",
-     [](AccessErrors&) {
-       Bound<cFilters>(&cFilters::SetFiltersXML, "<Filters><Filter><FilterId>a</FilterId></Filter></Filters>")
-           ->GetNewFilterId();
-     },
-     k13, " cFilters.GetNewFilterId() "},
-    {"ModifyFilterWithTextId",
-     [](AccessErrors&) {
-       Bound<cFilters>(&cFilters::SetFiltersXML, "<Filters/>")
-           ->ModifyFilter(Bound<cFilter>(&cFilter::SetFilterXML, "<Filter><FilterId/></Filter>"));
-     },
-     k13, " cFilter.GetFilterId()  cFilters.ModifyFilter() "},
-    {"NewMenuItemIdOverText",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1-2") + "</MenuItems>")
-           ->GetNewMenuItemId();
-     },
-     k13, " cMenuItems.GetNewMenuItemId() "},
-    {"ModifyMenuItemWithTextId",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems/>")
-           ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("")));
-     },
-     k13, " cMenuItem.GetMenuItemId()  cMenuItems.ModifyMenuItem() "},
-    {"BlankNetIdOfANewEntity",
-     [](AccessErrors&) {
-       cEntity made;
-       made.Create();
-       made.GetNetId();
-     },
-     k13, " cEntity.GetNetId() "},
-    {"BlankPngId", [](AccessErrors& t) { t.fixtureServers().GetServer("http://bare.example")->GetPngId(); },
-     k13, " cServer.GetPngId() "},
-    {"VersionIdNotANumber",
-     [](AccessErrors& t) { t.fixtureServers().GetServer("http://bare.example")->GetVersionId(); }, k13,
-     " cServer.GetVersionId() "},
-};
+TEST_F(AccessErrors, TextThatIsNoNumber) {
+  model_test::ExpectErrors({
+      {"MarkNotANumber",
+       [&] { Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("1", "yes"))->GetDefaultValue(); }, k13,
+       " cFunction.GetDefaultValue() "},
+      {"FunctionIdNotANumber",
+       [&] { Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("x"))->GetFunctionId(); }, k13,
+       " cFunction.GetFunctionId() "},
+      {"NewFunctionIdOverText",
+       [&] {
+         Bound<cFunctions>(&cFunctions::SetFunctionsXML,
+                           "<Functions>" + FunctionXml("2") + FunctionXml("x") + "</Functions>")
+             ->GetNewFunctionId();
+       },
+       k13, " cFunctions.GetNewFunctionId() "},
+      {"ModifyFunctionWithTextId",
+       [&] {
+         Bound<cFunctions>(&cFunctions::SetFunctionsXML, "<Functions/>")
+             ->ModifyFunction(Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("")));
+       },
+       k13, " cFunction.GetFunctionId()  cFunctions.ModifyFunction() "},
+      {"FilterIdNotANumber",
+       [&] {
+         Bound<cFilter>(&cFilter::SetFilterXML, "<Filter><FilterId>a</FilterId></Filter>")->GetFilterId();
+       },
+       k13, " cFilter.GetFilterId() "},
+      {"NewFilterIdOverText",
+       [&] {
+         Bound<cFilters>(&cFilters::SetFiltersXML,
+                         "<Filters><Filter><FilterId>a</FilterId></Filter></Filters>")
+             ->GetNewFilterId();
+       },
+       k13, " cFilters.GetNewFilterId() "},
+      {"ModifyFilterWithTextId",
+       [&] {
+         Bound<cFilters>(&cFilters::SetFiltersXML, "<Filters/>")
+             ->ModifyFilter(Bound<cFilter>(&cFilter::SetFilterXML, "<Filter><FilterId/></Filter>"));
+       },
+       k13, " cFilter.GetFilterId()  cFilters.ModifyFilter() "},
+      {"NewMenuItemIdOverText",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems>" + MenuItemXml("1-2") + "</MenuItems>")
+             ->GetNewMenuItemId();
+       },
+       k13, " cMenuItems.GetNewMenuItemId() "},
+      {"ModifyMenuItemWithTextId",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML, "<MenuItems/>")
+             ->ModifyMenuItem(Bound<cMenuItem>(&cMenuItem::SetMenuItemXML, MenuItemXml("")));
+       },
+       k13, " cMenuItem.GetMenuItemId()  cMenuItems.ModifyMenuItem() "},
+      {"BlankNetIdOfANewEntity",
+       [&] {
+         cEntity made;
+         made.Create();
+         made.GetNetId();
+       },
+       k13, " cEntity.GetNetId() "},
+      {"BlankPngId", [&] { fixtureServers().GetServer("http://bare.example")->GetPngId(); }, k13,
+       " cServer.GetPngId() "},
+      {"VersionIdNotANumber", [&] { fixtureServers().GetServer("http://bare.example")->GetVersionId(); }, k13,
+       " cServer.GetVersionId() "},
+  });
+}
 
-const ErrorCase kOverflow[] = {
-    {"NewFunctionIdPastTheLargest",
-     [](AccessErrors&) {
-       Bound<cFunctions>(&cFunctions::SetFunctionsXML,
-                         "<Functions>" + FunctionXml("2147483647") + "</Functions>")
-           ->GetNewFunctionId();
-     },
-     k6, " cFunctions.GetNewFunctionId() "},
-    {"NewFilterIdPastTheLargest",
-     [](AccessErrors&) {
-       Bound<cFilters>(&cFilters::SetFiltersXML,
-                       "<Filters><Filter><FilterId>2147483647</FilterId></Filter></Filters>")
-           ->GetNewFilterId();
-     },
-     k6, " cFilters.GetNewFilterId() "},
-    {"NewMenuItemIdPastTheLargest",
-     [](AccessErrors&) {
-       Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML,
-                         "<MenuItems>" + MenuItemXml("2147483647") + "</MenuItems>")
-           ->GetNewMenuItemId();
-     },
-     k6, " cMenuItems.GetNewMenuItemId() "},
-    {"FunctionIdTooLarge",
-     [](AccessErrors&) {
-       Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("2147483648"))->GetFunctionId();
-     },
-     k6, " cFunction.GetFunctionId() "},
-};
-
-std::string CaseName(const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Missing, AccessErrors, ::testing::ValuesIn(kMissing), CaseName);
-INSTANTIATE_TEST_SUITE_P(NotANumber, AccessErrors, ::testing::ValuesIn(kNotANumber), CaseName);
-INSTANTIATE_TEST_SUITE_P(Overflow, AccessErrors, ::testing::ValuesIn(kOverflow), CaseName);
+TEST_F(AccessErrors, IdentifiersPastTheLargest) {
+  model_test::ExpectErrors({
+      {"NewFunctionIdPastTheLargest",
+       [&] {
+         Bound<cFunctions>(&cFunctions::SetFunctionsXML,
+                           "<Functions>" + FunctionXml("2147483647") + "</Functions>")
+             ->GetNewFunctionId();
+       },
+       k6, " cFunctions.GetNewFunctionId() "},
+      {"NewFilterIdPastTheLargest",
+       [&] {
+         Bound<cFilters>(&cFilters::SetFiltersXML,
+                         "<Filters><Filter><FilterId>2147483647</FilterId></Filter></Filters>")
+             ->GetNewFilterId();
+       },
+       k6, " cFilters.GetNewFilterId() "},
+      {"NewMenuItemIdPastTheLargest",
+       [&] {
+         Bound<cMenuItems>(&cMenuItems::SetMenuItemsXML,
+                           "<MenuItems>" + MenuItemXml("2147483647") + "</MenuItems>")
+             ->GetNewMenuItemId();
+       },
+       k6, " cMenuItems.GetNewMenuItemId() "},
+      {"FunctionIdTooLarge",
+       [&] { Bound<cFunction>(&cFunction::SetFunctionXML, FunctionXml("2147483648"))->GetFunctionId(); }, k6,
+       " cFunction.GetFunctionId() "},
+  });
+}
 
 // What a failure leaves behind: nothing is undone, nothing after the failing step happens.
 class AccessFailureState : public AccessTest {};
@@ -349,7 +313,7 @@ TEST_F(AccessFailureState, ServerCreateWithoutUserInTheTemplateKeepsTheBinding) 
   list.SetServersXML(servers());
   auto stored = list.GetServer("http://repo.example/bp");
   xml::Node record = stored->GetXMLNode();
-  cCustomize().SetTemplatesPath(templates.path() + "/t");
+  home.useTemplates(templates.path() + "/t");
   com::ComError e = testkit::Catch([&] { stored->Create(); });
   EXPECT_TRUE(testkit::EndsWith(e.source(), " cServer.Create() ")) << e.source();
   EXPECT_EQ(stored->GetXMLNode(), record);
@@ -358,7 +322,7 @@ TEST_F(AccessFailureState, ServerCreateWithoutUserInTheTemplateKeepsTheBinding) 
 
 TEST_F(AccessFailureState, MissingTemplateReachesTheCallerOfCreate) {
   testkit::TempDir empty;
-  cCustomize().SetTemplatesPath(empty.path());
+  home.useTemplates(empty.path());
   struct Case {
     const char* tail;
     std::function<xml::Node()> create;

@@ -3,22 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "config_folder.h"
-#include "testkit.h"
+#include "model_fixture.h"
 #include "xml/xml.h"
 
 namespace access_test {
 
-// A config folder with the shipped settings (so templates load from the shipped data) and the
-// process fragment with profiles, nested menus and publication records, loaded afresh.
+// The process fragment with profiles, nested menus and publication records, loaded afresh for
+// each test, with the shipped templates in reach.
 class AccessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    prefs::PrepareConfigFolder();
-    ASSERT_TRUE(doc.load(testkit::Fixture("model/profiles.xml"))) << doc.parseError().reason;
-  }
+  void SetUp() override { doc = model_test::LoadFixture("profiles.xml"); }
 
   xml::Node at(const std::string& path) const {
     xml::Node n = doc.selectSingleNode(path);
@@ -35,15 +30,7 @@ class AccessTest : public ::testing::Test {
     return owner.documentElement();
   }
 
-  // The names of the child nodes of `parent`, in order.
-  static std::vector<std::string> Names(const xml::Node& parent) {
-    std::vector<std::string> out;
-    for (const xml::Node& c : parent.childNodes()) out.push_back(c.nodeName());
-    return out;
-  }
-
-  testkit::TempDir home;
-  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+  model_test::TemplateHome home;
   xml::Document doc;
 };
 

@@ -146,9 +146,9 @@ TEST_F(MenuItemsTest, ContainerSettersReplaceAndRebindTheKeptCollections) {
   orders->SetFunctionsXML(answer.firstChild());
   orders->SetFiltersXML(answer.lastChild());
   xml::Node properties = orders->GetXMLNode().selectSingleNode("BusinessProcessProperties");
-  EXPECT_EQ(Names(properties), (std::vector<std::string>{"ActId", "SubProId", "Functions", "Filters"}));
+  EXPECT_EQ(model_test::ChildNames(properties), (std::vector<std::string>{"ActId", "SubProId", "Functions", "Filters"}));
   orders->SetFunctionsXML(answer.firstChild());
-  EXPECT_EQ(Names(properties), (std::vector<std::string>{"ActId", "SubProId", "Filters", "Functions"}));
+  EXPECT_EQ(model_test::ChildNames(properties), (std::vector<std::string>{"ActId", "SubProId", "Filters", "Functions"}));
   EXPECT_EQ(orders->GetFunctions(), functions);
   EXPECT_EQ(orders->GetFilters(), filters);
   ASSERT_EQ(functions->GetFunctionsAsCollection().size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(MenuItemsTest, DescriptionBlockPerLanguage) {
             "<Description>New</Description></Language></Languages></Description>");
   orders->SetDescription(block);
   xml::Node element = orders->GetXMLNode();
-  EXPECT_EQ(Names(element).back(), "Description");
+  EXPECT_EQ(model_test::ChildNames(element).back(), "Description");
   EXPECT_EQ(element.selectNodes("Description").size(), 1u);
   EXPECT_EQ(orders->GetDescriptionInLanguage("English"), "New");
   EXPECT_EQ(orders->GetDescriptionInLanguage("Spanish"), "");

@@ -50,14 +50,14 @@ TEST_F(PublicationTest, CreatePutsTheUserTemplateElementItselfIntoTheRecord) {
   xml::Node record = server.Create();
   EXPECT_EQ(record.nodeName(), "Server");
   EXPECT_FALSE(record.parentNode().nodeType() == xml::NodeType::Element);
-  EXPECT_EQ(Names(record), (std::vector<std::string>{"ServerId", "PngId", "VersionId", "LastUpdate", "User",
+  EXPECT_EQ(model_test::ChildNames(record), (std::vector<std::string>{"ServerId", "PngId", "VersionId", "LastUpdate", "User",
                                                      "Organizations"}));
   std::shared_ptr<cBPUser> user = server.GetUser();
   ASSERT_TRUE(user);
   xml::Node userElement = user->GetUserXML();
   EXPECT_EQ(record.selectSingleNode("User"), userElement);  // the very element, not a copy
   EXPECT_EQ(userElement.parentNode(), record);
-  EXPECT_EQ(Names(userElement),
+  EXPECT_EQ(model_test::ChildNames(userElement),
             (std::vector<std::string>{"UsrId", "EMail", "FirstName", "LastName", "Gender"}));
   EXPECT_TRUE(userElement.ownerDocument().sameAs(record.ownerDocument()));
   user->SetLastName("Ortiz");
@@ -100,7 +100,7 @@ TEST_F(PublicationTest, FirstPublicationRoad) {
   EXPECT_EQ(stored->GetUser()->GetGender(), "F");
   ASSERT_EQ(stored->GetOrganizationsAsCollection().size(), 1u);
   EXPECT_EQ(stored->GetOrganizationsAsCollection()[0]->GetDescription(), "Sales north");
-  EXPECT_EQ(Names(stored->GetXMLNode()).back(), "Organizations");
+  EXPECT_EQ(model_test::ChildNames(stored->GetXMLNode()).back(), "Organizations");
   EXPECT_EQ(ServerIds().back(), "http://new.example");
 }
 
@@ -305,7 +305,7 @@ TEST_F(PublicationTest, SetOrganizationsXmlMovesOneCopyLast) {
   server->SetOrganizationsXML(given.firstChild());
   server->SetOrganizationsXML(given.lastChild());
   xml::Node record = server->GetXMLNode();
-  EXPECT_EQ(Names(record), (std::vector<std::string>{"ServerId", "PngId", "VersionId", "LastUpdate", "User",
+  EXPECT_EQ(model_test::ChildNames(record), (std::vector<std::string>{"ServerId", "PngId", "VersionId", "LastUpdate", "User",
                                                      "Organizations"}));
   EXPECT_EQ(record.selectSingleNode("Organizations").xml(), given.lastChild().xml());
   EXPECT_EQ(given.childNodes().size(), 2u);
@@ -317,7 +317,7 @@ TEST_F(PublicationTest, SetOrganizationsXmlMovesOneCopyLast) {
 
   xml::Node other = Parse(d, "<Other/>");
   server->SetOrganizationsXML(other);  // another name: appended as it is, no container to bind
-  EXPECT_EQ(Names(record).back(), "Other");
+  EXPECT_EQ(model_test::ChildNames(record).back(), "Other");
   EXPECT_FALSE(record.selectSingleNode("Organizations"));
   EXPECT_COM_ERROR(
       server->GetOrganizationsAsCollection(), com::kObjectNotSet,
