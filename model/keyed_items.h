@@ -13,6 +13,13 @@
 
 namespace model {
 
+// A key compared as a number: the text at `path` below an item, read by the number conversion,
+// must equal `value`. An item whose key element is missing or holds no number never matches.
+struct NumericKey {
+  std::string_view path;
+  double value;
+};
+
 // The part every keyed collection shares: its container element and the operations over the
 // items below it, each found by the text of its key child. Items are never cached: every
 // operation selects again from the container. `Bind` is the item class's bind member.
@@ -38,6 +45,9 @@ class KeyedItemsBase {
   // Removes the first item with the key (or keys); true when one was removed.
   bool removeFirst(std::string_view key) const;
   bool removeFirst(std::initializer_list<xml::Key> keys) const;
+  // The same lookups for items keyed by numbers, all keys matching.
+  xml::Node findNumeric(std::initializer_list<NumericKey> keys) const;
+  bool removeFirstNumeric(std::initializer_list<NumericKey> keys) const;
   // A deep copy of `element` replaces the first item with the key and goes last; with no such
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;

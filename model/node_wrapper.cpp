@@ -46,6 +46,11 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
 
 double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
 
+double NodeWrapper::getDoubleOrZero(std::string_view path) const {
+  std::string value = getText(path);
+  return com::Trim(value).empty() ? 0.0 : com::ToDouble(value);
+}
+
 void NodeWrapper::setDouble(std::string_view path, double value) const {
   setPlain(path, com::DoubleToText(value));
 }

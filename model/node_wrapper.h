@@ -60,6 +60,8 @@ class NodeWrapper {
   void setLong(std::string_view path, int64_t value) const;
   // Doubles as locale-free text that reads back as exactly the value written.
   double getDouble(std::string_view path) const;
+  // As getDouble, but a value left empty (blanks only) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
   void setDouble(std::string_view path, double value) const;
 
   // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
