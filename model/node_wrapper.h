@@ -49,8 +49,14 @@ class NodeWrapper {
   int16_t getInteger(std::string_view path) const;
   void setPlain(std::string_view path, std::string_view value) const;
   void setLong(std::string_view path, int64_t value) const;
+  // Doubles as locale-free text that reads back as exactly the value written.
+  double getDouble(std::string_view path) const;
+  // As getDouble, but a value left empty (blanks only) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
 
-  // A child container element, or a deep copy of it (Get<Children>AsXML).
+  // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
+  // gives a null node when the live element is asked for and raises 91 when a copy is.
   xml::Node container(std::string_view name, bool cloned) const;
 
   // Whole-subtree setter: the child named `name` of the element at `parentPath` ("" for the
@@ -58,6 +64,23 @@ class NodeWrapper {
   // Returns the appended copy.
   xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
                            const xml::Node& value) const;
+  // In-place setter: a deep copy of `value` takes the place of the element at `path`, so the
+  // siblings keep their order. Raises 91 on a null value or a missing element, before any change.
+  // Returns the copy.
+  xml::Node replaceInPlace(std::string_view path, const xml::Node& value) const;
+
+  // Create: binds to the root element of a fresh copy of the template `name` (outside any
+  // process document) and returns it.
+  xml::Node bindTemplate(const std::string& name);
+
+  // The MakeCollections step of an element with child lists: `kept` becomes a new list object
+  // bound through `Bind` to the child container `name`, or to no node when the child is missing.
+  // The new list is kept before the child is selected, so an unbound wrapper raises 91 here.
+  template <class List, void (List::*Bind)(const xml::Node&)>
+  void remakeList(std::shared_ptr<List>& kept, std::string_view name) const {
+    kept = std::make_shared<List>();
+    ((*kept).*Bind)(optionalField(name));
+  }
 
  private:
   xml::Node node_;

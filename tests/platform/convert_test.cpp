@@ -1,9 +1,8 @@
-#include "com/convert.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "com/convert.h"
 #include "testkit.h"
 
 namespace {
@@ -132,11 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TimesOfDay,
     ::testing::Values(TimeCase{"8:30", "08:30"}, TimeCase{"08:30", "08:30"}, TimeCase{"08:30:59", "08:30"},
                       TimeCase{" 23:59 ", "23:59"}, TimeCase{"0:00:00", "00:00"},
-                      TimeCase{"2024-02-29 7:05", "07:05"}, TimeCase{"2024-02-29T07:05:01", "07:05"},
-                      TimeCase{"2024-12-31", "00:00"}, TimeCase{"2023-02-29 07:05", nullptr},
-                      TimeCase{"2024-13-01 07:05", nullptr}, TimeCase{"2024-01-01X07:05", nullptr},
-                      TimeCase{"2024-01-0107:05", nullptr}, TimeCase{"", nullptr}, TimeCase{"24:00", nullptr},
-                      TimeCase{"12:60", nullptr}, TimeCase{"12:30:60", nullptr}, TimeCase{"8:5", nullptr},
+                      TimeCase{"29/2/2024 7:05", "07:05"}, TimeCase{"29/02/2024  07:05:01", "07:05"},
+                      TimeCase{"31/12/2024", "00:00"}, TimeCase{"29/2/2023 07:05", nullptr},
+                      TimeCase{"1/13/2024 07:05", nullptr}, TimeCase{"2024-01-01 07:05", nullptr},
+                      TimeCase{"07:05 1/1/2024", nullptr}, TimeCase{"1/1/2024 07:05 x", nullptr},
+                      TimeCase{"", nullptr}, TimeCase{"24:00", nullptr}, TimeCase{"12:60", nullptr},
+                      TimeCase{"12:30:60", nullptr}, TimeCase{"8:5", nullptr}, TimeCase{"8:30:5", nullptr},
                       TimeCase{"123:00", nullptr}, TimeCase{"08:30:", nullptr}, TimeCase{"08:30 PM", nullptr},
                       TimeCase{"-1:30", nullptr}, TimeCase{":30", nullptr}, TimeCase{"0830", nullptr}));
 
