@@ -67,16 +67,17 @@ bool KeyedItemsBase::removeFirstNumeric(std::initializer_list<NumericKey> keys) 
 }
 
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {
+  modify(element, {xml::Key{keyPath_, key}});
+}
+
+void KeyedItemsBase::modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const {
   if (!element) com::Raise(com::kObjectNotSet);
   xml::Node copy = element.cloneNode(true);
-  removeFirst(key);
+  removeFirst(keys);
   container().appendChild(copy);
 }
 
-void KeyedItemsBase::removeAll() const {
-  const xml::Node& c = container();
-  while (xml::Node first = c.firstChild()) c.removeChild(first);
-}
+void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {
   int32_t highest = 0;

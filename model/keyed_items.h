@@ -30,6 +30,8 @@ class KeyedItemsBase {
   void setContainer(const xml::Node& container) { container_ = container; }
   // The container; raises 91 before binding.
   const xml::Node& container() const;
+  // The container as bound, a null node before binding (GetXMLNode of a collection).
+  const xml::Node& node() const { return container_; }
   const std::string& itemName() const { return item_; }
 
   // The first item whose key text equals `key` exactly, or a null node.
@@ -49,6 +51,7 @@ class KeyedItemsBase {
   // A deep copy of `element` replaces the first item with the key and goes last; with no such
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;
+  void modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const;
   // Removes every child node of the container, of any kind.
   void removeAll() const;
   // One more than the highest numeric key (at least 1); 91 for an item without its key, 13 for

@@ -6,6 +6,10 @@
 
 namespace model {
 
+void RemoveChildren(const xml::Node& parent) {
+  while (xml::Node first = parent.firstChild()) parent.removeChild(first);
+}
+
 const xml::Node& NodeWrapper::bound() const {
   if (!node_) com::Raise(com::kObjectNotSet);
   return node_;
@@ -72,6 +76,13 @@ xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& va
   xml::Node copy = value.cloneNode(true);
   old.parentNode().replaceChild(copy, old);
   return copy;
+}
+
+void NodeWrapper::replaceContent(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node target = field(path);
+  RemoveChildren(target);
+  target.appendChild(value.cloneNode(true));
 }
 
 xml::Node NodeWrapper::bindTemplate(const std::string& name) {
