@@ -1,5 +1,6 @@
 #include "keyed_items.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "com/convert.h"
@@ -19,29 +20,64 @@ xml::Node KeyedItemsBase::find(std::string_view key) const {
   return xml::FindKeyed(container(), item_, keyPath_, key);
 }
 
+xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
+  return xml::FindKeyed(container(), item_, keys);
+}
+
 void KeyedItemsBase::add(const xml::Node& element) const {
   if (!element) com::Raise(com::kObjectNotSet);
   container().appendChild(element.cloneNode(true));
 }
 
-bool KeyedItemsBase::removeFirst(std::string_view key) const {
-  xml::Node found = find(key);
+namespace {
+
+bool RemoveFound(const xml::Node& container, const xml::Node& found) {
   if (!found) return false;
-  container().removeChild(found);
+  container.removeChild(found);
   return true;
 }
 
+bool NumberEquals(const xml::Node& item, const NumericKey& key) {
+  xml::Node element = item.selectSingleNode(key.path);
+  if (!element) return false;
+  try {
+    return com::ToDouble(element.text()) == key.value;
+  } catch (const com::ComError&) {
+    return false;  // a key that is no number matches no number
+  }
+}
+
+}  // namespace
+
+bool KeyedItemsBase::removeFirst(std::string_view key) const { return RemoveFound(container(), find(key)); }
+
+bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
+  return RemoveFound(container(), find(keys));
+}
+
+xml::Node KeyedItemsBase::findNumeric(std::initializer_list<NumericKey> keys) const {
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    if (std::all_of(keys.begin(), keys.end(), [&](const NumericKey& key) { return NumberEquals(item, key); }))
+      return item;
+  return {};
+}
+
+bool KeyedItemsBase::removeFirstNumeric(std::initializer_list<NumericKey> keys) const {
+  return RemoveFound(container(), findNumeric(keys));
+}
+
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {
+  modify(element, {xml::Key{keyPath_, key}});
+}
+
+void KeyedItemsBase::modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const {
   if (!element) com::Raise(com::kObjectNotSet);
   xml::Node copy = element.cloneNode(true);
-  removeFirst(key);
+  removeFirst(keys);
   container().appendChild(copy);
 }
 
-void KeyedItemsBase::removeAll() const {
-  const xml::Node& c = container();
-  while (xml::Node first = c.firstChild()) c.removeChild(first);
-}
+void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {
   int32_t highest = 0;

@@ -1,9 +1,14 @@
 #include "node_wrapper.h"
 
+#include "cPatternEngine.h"
 #include "com/convert.h"
 #include "xml/keyed.h"
 
 namespace model {
+
+void RemoveChildren(const xml::Node& parent) {
+  while (xml::Node first = parent.firstChild()) parent.removeChild(first);
+}
 
 const xml::Node& NodeWrapper::bound() const {
   if (!node_) com::Raise(com::kObjectNotSet);
@@ -39,9 +44,20 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
   setPlain(path, com::ToText(value));
 }
 
+double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
+
+double NodeWrapper::getDoubleOrZero(std::string_view path) const {
+  std::string value = getText(path);
+  return com::Trim(value).empty() ? 0.0 : com::ToDouble(value);
+}
+
+void NodeWrapper::setDouble(std::string_view path, double value) const {
+  setPlain(path, com::DoubleToText(value));
+}
+
 xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
-  xml::Node c = field(name);
-  return cloned ? c.cloneNode(true) : c;
+  if (!cloned) return optionalField(name);
+  return field(name).cloneNode(true);
 }
 
 xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_view name,
@@ -52,6 +68,26 @@ xml::Node NodeWrapper::replaceSubtree(std::string_view parentPath, std::string_v
   std::vector<xml::Node> old = xml::ChildElements(parent, name);
   if (!old.empty()) parent.removeChild(old.front());
   return parent.appendChild(copy);
+}
+
+xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node old = field(path);
+  xml::Node copy = value.cloneNode(true);
+  old.parentNode().replaceChild(copy, old);
+  return copy;
+}
+
+void NodeWrapper::replaceContent(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node target = field(path);
+  RemoveChildren(target);
+  target.appendChild(value.cloneNode(true));
+}
+
+xml::Node NodeWrapper::bindTemplate(const std::string& name) {
+  bind(cPatternEngine().GetPattern(name));
+  return node_;
 }
 
 }  // namespace model

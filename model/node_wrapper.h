@@ -22,6 +22,15 @@ T& Need(const std::shared_ptr<T>& object) {
   return *object;
 }
 
+// Raises 91 when a node the code expects is missing (a null node); returns it otherwise.
+inline xml::Node Need(xml::Node node) {
+  if (!node) com::Raise(com::kObjectNotSet);
+  return node;
+}
+
+// Removes every child node of `parent`, of any kind, one by one from the first.
+void RemoveChildren(const xml::Node& parent);
+
 // The part every element wrapper shares: one live reference to its element (never a copy)
 // and the rules for reading and writing the values below it. Nothing is cached: every read
 // goes to the tree, every write changes it at once.
@@ -49,8 +58,14 @@ class NodeWrapper {
   int16_t getInteger(std::string_view path) const;
   void setPlain(std::string_view path, std::string_view value) const;
   void setLong(std::string_view path, int64_t value) const;
+  // Doubles as locale-free text that reads back as exactly the value written.
+  double getDouble(std::string_view path) const;
+  // As getDouble, but a value left empty (blanks only) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
+  void setDouble(std::string_view path, double value) const;
 
-  // A child container element, or a deep copy of it (Get<Children>AsXML).
+  // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
+  // gives a null node when the live element is asked for and raises 91 when a copy is.
   xml::Node container(std::string_view name, bool cloned) const;
 
   // Whole-subtree setter: the child named `name` of the element at `parentPath` ("" for the
@@ -58,6 +73,26 @@ class NodeWrapper {
   // Returns the appended copy.
   xml::Node replaceSubtree(std::string_view parentPath, std::string_view name,
                            const xml::Node& value) const;
+  // In-place setter: a deep copy of `value` takes the place of the element at `path`, so the
+  // siblings keep their order. Raises 91 on a null value or a missing element, before any change.
+  // Returns the copy.
+  xml::Node replaceInPlace(std::string_view path, const xml::Node& value) const;
+  // The element at `path` loses every child node and takes a deep copy of `value` as its only
+  // child (a value held in one node: a CDATA section, or an element wrapping one).
+  void replaceContent(std::string_view path, const xml::Node& value) const;
+
+  // Create: binds to the root element of a fresh copy of the template `name` (outside any
+  // process document) and returns it.
+  xml::Node bindTemplate(const std::string& name);
+
+  // The MakeCollections step of an element with child lists: `kept` becomes a new list object
+  // bound through `Bind` to the child container `name`, or to no node when the child is missing.
+  // The new list is kept before the child is selected, so an unbound wrapper raises 91 here.
+  template <class List, void (List::*Bind)(const xml::Node&)>
+  void remakeList(std::shared_ptr<List>& kept, std::string_view name) const {
+    kept = std::make_shared<List>();
+    ((*kept).*Bind)(optionalField(name));
+  }
 
  private:
   xml::Node node_;

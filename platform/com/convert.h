@@ -33,4 +33,25 @@ std::string ToText(int64_t value);
 // locale ("0.1", "2.5", "1e+20"). Infinities and NaN raise 6.
 std::string DoubleToText(double value);
 
+// Date-time values count days from 1899-12-30 (day 0); the fraction is the time of day. The two
+// texts of a split are the whole-day number ("45000") and the decimal digits of the day's
+// fraction, leading zeros kept and trailing zeros dropped (12:00:00 is "5", 01:12:00 is "05",
+// midnight is ""), taken to fifteen significant digits. A day before 1899-12-30 has a negative
+// number and its fraction still counts forward from that day's midnight, so the day number is
+// always the whole part of the joined value.
+
+// Joins the two texts again: date + time / 10^(characters of time), an empty text counting as
+// "0". Raises 13 when a part is no number.
+double MergeDateTime(std::string_view datePart, std::string_view timePart);
+
+// Splits a date, a time of day or both. Accepted forms, surrounded by any spaces:
+//   "H:MM" or "H:MM:SS"  a time of day: hours 0-23, minutes and seconds 0-59, one or two digits
+//                        each (the date part is then "0");
+//   "D/M/YYYY"           a date, day first: day and month of one or two digits, a four-digit
+//                        year from 0001 (the time part is then "");
+//   "D/M/YYYY H:MM:SS"   a date and a time separated by one or more spaces ("H:MM" too).
+// Nothing else is read (no month names, no AM/PM, no locale forms). Raises 13 for any other
+// text and leaves both outputs untouched then.
+void SplitDateTime(std::string_view text, std::string& datePart, std::string& timePart);
+
 }  // namespace com

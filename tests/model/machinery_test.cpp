@@ -62,6 +62,9 @@ TEST_F(MachineryTest, ContainerLiveOrCopied) {
   EXPECT_TRUE(item.selectSingleNode("Events/Added"));
   probe.container("Events", true).appendChild(doc.createElement("Lost"));
   EXPECT_FALSE(item.selectSingleNode("Events/Lost"));
+  // A missing container: nothing live to hand out, nothing to copy.
+  EXPECT_TRUE(probe.container("Missing", false).isNull());
+  EXPECT_COM_ERROR(probe.container("Missing", true), com::kObjectNotSet, "");
 }
 
 TEST_F(MachineryTest, WholeSubtreeSetterMovesTheCopyLast) {
