@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,6 +20,16 @@ struct CodeText {
 
 // The text form of `code` in `table`; "" when the table does not hold it.
 std::string_view CodeName(std::span<const CodeText> table, int32_t code);
+
+// One table after the other.
+template <size_t A, size_t B>
+constexpr std::array<CodeText, A + B> JoinCodes(const std::array<CodeText, A>& a,
+                                                const std::array<CodeText, B>& b) {
+  std::array<CodeText, A + B> out{};
+  for (size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
 
 // `Shape` of a node: its outline inside the node's rectangle.
 enum ShapeCode : int32_t {
@@ -54,49 +66,40 @@ inline constexpr CodeText kOrientationCodes[] = {
     {kOrientationLeft, "Left"},
 };
 
-// `Alignment`: where a node's text sits in its rectangle.
-enum AlignmentCode : int32_t {
-  kAlignLeftTop = 0,
-  kAlignLeftMiddle = 1,
-  kAlignLeftBottom = 2,
-  kAlignRightTop = 3,
-  kAlignRightMiddle = 4,
-  kAlignRightBottom = 5,
-  kAlignCenterTop = 6,
-  kAlignCenterMiddle = 7,
-  kAlignCenterBottom = 8,
+// A place in a node's rectangle: where its text sits (`Alignment`) and the first nine places of
+// its picture (`PicturePosition`).
+enum PlacementCode : int32_t {
+  kPlaceLeftTop = 0,
+  kPlaceLeftMiddle = 1,
+  kPlaceLeftBottom = 2,
+  kPlaceRightTop = 3,
+  kPlaceRightMiddle = 4,
+  kPlaceRightBottom = 5,
+  kPlaceCenterTop = 6,
+  kPlaceCenterMiddle = 7,
+  kPlaceCenterBottom = 8,
 };
-inline constexpr CodeText kAlignmentCodes[] = {
-    {kAlignLeftTop, "LeftTop"},           {kAlignLeftMiddle, "LeftMiddle"},
-    {kAlignLeftBottom, "LeftBottom"},     {kAlignRightTop, "RightTop"},
-    {kAlignRightMiddle, "RightMiddle"},   {kAlignRightBottom, "RightBottom"},
-    {kAlignCenterTop, "CenterTop"},       {kAlignCenterMiddle, "CenterMiddle"},
-    {kAlignCenterBottom, "CenterBottom"},
-};
+inline constexpr std::array<CodeText, 9> kPlacementCodes = {{
+    {kPlaceLeftTop, "LeftTop"},
+    {kPlaceLeftMiddle, "LeftMiddle"},
+    {kPlaceLeftBottom, "LeftBottom"},
+    {kPlaceRightTop, "RightTop"},
+    {kPlaceRightMiddle, "RightMiddle"},
+    {kPlaceRightBottom, "RightBottom"},
+    {kPlaceCenterTop, "CenterTop"},
+    {kPlaceCenterMiddle, "CenterMiddle"},
+    {kPlaceCenterBottom, "CenterBottom"},
+}};
 
-// `PicturePosition`: where a node's picture sits; the nine places of the text alignments, the
-// picture beside the text, or the picture stretched over the rectangle.
+// `PicturePosition`: a placement, the picture beside the text, or the picture stretched over
+// the rectangle.
 enum PicturePositionCode : int32_t {
-  kPictureLeftTop = 0,
-  kPictureLeftMiddle = 1,
-  kPictureLeftBottom = 2,
-  kPictureRightTop = 3,
-  kPictureRightMiddle = 4,
-  kPictureRightBottom = 5,
-  kPictureCenterTop = 6,
-  kPictureCenterMiddle = 7,
-  kPictureCenterBottom = 8,
   kPictureRelativeToText = 9,
   kPictureStretch = 10,
 };
-inline constexpr CodeText kPicturePositionCodes[] = {
-    {kPictureLeftTop, "LeftTop"},           {kPictureLeftMiddle, "LeftMiddle"},
-    {kPictureLeftBottom, "LeftBottom"},     {kPictureRightTop, "RightTop"},
-    {kPictureRightMiddle, "RightMiddle"},   {kPictureRightBottom, "RightBottom"},
-    {kPictureCenterTop, "CenterTop"},       {kPictureCenterMiddle, "CenterMiddle"},
-    {kPictureCenterBottom, "CenterBottom"}, {kPictureRelativeToText, "RelativeToText"},
-    {kPictureStretch, "Stretch"},
-};
+inline constexpr auto kPicturePositionCodes = JoinCodes(
+    kPlacementCodes,
+    std::array<CodeText, 2>{{{kPictureRelativeToText, "RelativeToText"}, {kPictureStretch, "Stretch"}}});
 
 // `AutoSize`: whether the view fits a node's rectangle to its content.
 enum AutoSizeCode : int32_t {

@@ -116,9 +116,9 @@ class FlowNode : public FlowItem {
 
   int32_t shape_ = kShapeRectangle;
   int32_t orientation_ = kOrientationNone;
-  int32_t alignment_ = kAlignCenterMiddle;
+  int32_t alignment_ = kPlaceCenterMiddle;
   int32_t autoSize_ = kAutoSizeNone;
-  int32_t picturePosition_ = kPictureCenterMiddle;
+  int32_t picturePosition_ = kPlaceCenterMiddle;
   int32_t fillColor_ = 0xFFFFFF;
   bool transparent_ = false;
   bool sizeable_ = true;

@@ -35,7 +35,7 @@ void Fill(FlowDiagram& d) {
   a.setToolTip("tip 'quoted'");
   a.setShape(diagram::kShapeEllipse);
   a.setShapeOrientation(diagram::kOrientationDown);
-  a.setAlignment(diagram::kAlignLeftBottom);
+  a.setAlignment(diagram::kPlaceLeftBottom);
   a.setAutoSize(diagram::kAutoSizeToText);
   a.setPicturePosition(diagram::kPictureRelativeToText);
   a.setDrawStyle(diagram::kDrawNone);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+
+#include "diagram/diagram_codes.h"
 #include "diagram/diagram_errors.h"
 #include "diagram/flow_diagram.h"
 #include "diagram_support.h"
@@ -9,6 +13,33 @@ using namespace diagram_support;
 using diagram::Point;
 
 namespace {
+
+TEST(DiagramCodes, EveryTableNamesEachCodeOnce) {
+  using diagram::CodeText;
+  const std::pair<const char*, std::span<const CodeText>> tables[] = {
+      {"shapes", diagram::kShapeCodes},          {"orientations", diagram::kOrientationCodes},
+      {"placements", diagram::kPlacementCodes},  {"picture positions", diagram::kPicturePositionCodes},
+      {"auto sizes", diagram::kAutoSizeCodes},   {"draw styles", diagram::kDrawStyleCodes},
+      {"link styles", diagram::kLinkStyleCodes}, {"grid styles", diagram::kGridStyleCodes},
+      {"hit codes", diagram::kHitCodes},         {"actions", diagram::kActionCodes},
+      {"pointers", diagram::kMousePointerCodes}, {"z-order", diagram::kZOrderCodes},
+  };
+  for (const auto& [name, table] : tables) {
+    SCOPED_TRACE(name);
+    std::set<int32_t> codes;
+    std::set<std::string_view> texts;
+    for (const CodeText& entry : table) {
+      EXPECT_TRUE(codes.insert(entry.code).second) << entry.code;
+      EXPECT_TRUE(texts.insert(entry.text).second) << entry.text;
+      EXPECT_EQ(diagram::CodeName(table, entry.code), entry.text);
+    }
+    EXPECT_EQ(diagram::CodeName(table, 12345), "");
+  }
+  EXPECT_EQ(diagram::CodeName(diagram::kPicturePositionCodes, diagram::kPlaceRightBottom), "RightBottom");
+  EXPECT_EQ(diagram::CodeName(diagram::kPicturePositionCodes, diagram::kPictureRelativeToText),
+            "RelativeToText");
+  EXPECT_EQ(diagram::CodeName(diagram::kHitCodes, diagram::kHitLink), "Link");
+}
 
 TEST(DiagramNodes, AddAppendsAtTheEndWithItsIndex) {
   FlowDiagram d;
