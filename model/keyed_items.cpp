@@ -8,6 +8,17 @@
 
 namespace model {
 
+namespace {
+
+std::string Folded(std::string_view text) {
+  std::string out = com::Trim(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return out;
+}
+
+}  // namespace
+
 KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
     : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
 
@@ -18,6 +29,25 @@ const xml::Node& KeyedItemsBase::container() const {
 
 xml::Node KeyedItemsBase::find(std::string_view key) const {
   return xml::FindKeyed(container(), item_, keyPath_, key);
+}
+
+xml::Node KeyedItemsBase::findAtAnyDepth(std::string_view key) const {
+  std::vector<xml::Node> found = xml::SelectKeyedDescendants(container(), item_, {xml::Key{keyPath_, key}});
+  return found.empty() ? xml::Node() : found.front();
+}
+
+xml::Node KeyedItemsBase::keyOf(const xml::Node& item) const {
+  xml::Node key = item.selectSingleNode(keyPath_);
+  if (!key) com::Raise(com::kObjectNotSet);
+  return key;
+}
+
+bool KeyedItemsBase::existsLoosely(std::string_view key) const {
+  const std::string wanted = Folded(key);
+  bool found = false;
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    if (Folded(keyOf(item).text()) == wanted) found = true;
+  return found;
 }
 
 xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
@@ -81,11 +111,8 @@ void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {
   int32_t highest = 0;
-  for (const xml::Node& item : xml::ChildElements(container(), item_)) {
-    xml::Node key = item.selectSingleNode(keyPath_);
-    if (!key) com::Raise(com::kObjectNotSet);
-    highest = std::max(highest, com::ToLong(key.text()));
-  }
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    highest = std::max(highest, com::ToLong(keyOf(item).text()));
   if (highest == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
   return highest + 1;
 }

@@ -36,10 +36,17 @@ class KeyedItemsBase {
 
   // The first item whose key text equals `key` exactly, or a null node.
   xml::Node find(std::string_view key) const;
+  // The first item at any depth below the container whose key text equals `key` exactly, in
+  // document order (an item before its descendants), or a null node. The walk is iterative, so
+  // a deep tree cannot exhaust the stack.
+  xml::Node findAtAnyDepth(std::string_view key) const;
   bool exists(std::string_view key) const { return !find(key).isNull(); }
   // The same for a collection keyed by several children: every key must match whole.
   xml::Node find(std::initializer_list<xml::Key> keys) const;
   bool exists(std::initializer_list<xml::Key> keys) const { return !find(keys).isNull(); }
+  // Whether some item's key equals `key` once both lost their leading and trailing spaces and
+  // were upper-cased (ASCII letters). Visits every item; one without its key raises 91.
+  bool existsLoosely(std::string_view key) const;
   // Appends a deep copy of `element` as the last item.
   void add(const xml::Node& element) const;
   // Removes the first item with the key (or keys); true when one was removed.
@@ -59,6 +66,9 @@ class KeyedItemsBase {
   int32_t newId() const;
 
  private:
+  // The key element of an item; 91 when it has none.
+  xml::Node keyOf(const xml::Node& item) const;
+
   std::string item_;
   std::string keyPath_;
   xml::Node container_;
@@ -72,6 +82,9 @@ class KeyedItems : public KeyedItemsBase {
   // A new wrapper bound to the first item with the key, or none.
   std::shared_ptr<Item> get(std::string_view key) const { return wrapFound(find(key)); }
   std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const { return wrapFound(find(keys)); }
+
+  // A new wrapper bound to the first item at any depth with the key, or none.
+  std::shared_ptr<Item> getAtAnyDepth(std::string_view key) const { return wrapFound(findAtAnyDepth(key)); }
 
   // New wrappers bound to every item, in document order.
   Collection<Item> all() const {

@@ -1,7 +1,9 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -151,6 +153,19 @@ std::string FractionDigits(double fraction) {
   return std::string(size_t(-exponent - 1), '0') + digits;
 }
 
+// The minutes and seconds of a time "H:MM:SS" are written with two digits each.
+bool TwoDigitMinutesAndSeconds(std::string_view time) {
+  std::vector<std::string_view> parts = SplitText(time, ':', false);
+  return std::all_of(parts.begin() + 1, parts.end(), [](std::string_view part) { return part.size() == 2; });
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 }  // namespace
 
 std::string LTrim(std::string_view text) {
@@ -166,6 +181,13 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string LCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
 
 int32_t ToLong(std::string_view text) { return ToInt<int32_t>(text); }
 
@@ -226,6 +248,47 @@ void SplitDateTime(std::string_view text, std::string& datePart, std::string& ti
   // date keeps all fifteen digits of its time.
   timePart = FractionDigits(*seconds / 86400.0);
   datePart = ToText(*day);
+}
+
+std::optional<TimeOfDay> ToTimeOfDay(std::string_view text) {
+  std::vector<std::string_view> words = SplitText(text, ' ', true);
+  if (words.empty() || words.size() > 2) return std::nullopt;
+  const bool hasTime = words.back().find(':') != std::string_view::npos;
+  const size_t dateWords = words.size() - (hasTime ? 1 : 0);
+  if (dateWords > 1 || (dateWords == 1 && !DateSerial(words[0]))) return std::nullopt;
+  if (!hasTime) return TimeOfDay{};
+  std::optional<int> seconds = SecondsOfDay(words.back());
+  if (!seconds || !TwoDigitMinutesAndSeconds(words.back())) return std::nullopt;
+  return TimeOfDay{*seconds / 3600, *seconds / 60 % 60, *seconds % 60};
+}
+
+std::string HourMinuteText(const TimeOfDay& time) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", time.hour % 100, time.minute % 100);
+  return buf;
+}
+
+std::string ToHexText(int32_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  uint32_t pattern = static_cast<uint32_t>(value);
+  std::string out;
+  do {
+    out.insert(out.begin(), kDigits[pattern & 0xF]);
+    pattern >>= 4;
+  } while (pattern != 0);
+  return out;
+}
+
+int32_t HexToLong(std::string_view text) {
+  if (text.empty()) Raise(kTypeMismatch);
+  uint64_t pattern = 0;
+  for (char c : text) {
+    int digit = HexDigit(c);
+    if (digit < 0) Raise(kTypeMismatch);
+    pattern = (pattern << 4) | uint64_t(digit);
+    if (pattern > 0xFFFFFFFFu) Raise(kOverflow);
+  }
+  return static_cast<int32_t>(static_cast<uint32_t>(pattern));
 }
 
 }  // namespace com
