@@ -1,11 +1,23 @@
 #include "keyed_items.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "com/convert.h"
 #include "xml/keyed.h"
 
 namespace model {
+
+namespace {
+
+std::string Folded(std::string_view text) {
+  std::string out = com::Trim(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return out;
+}
+
+}  // namespace
 
 KeyedItemsBase::KeyedItemsBase(std::string item, std::string keyPath)
     : item_(std::move(item)), keyPath_(std::move(keyPath)) {}
@@ -17,6 +29,25 @@ const xml::Node& KeyedItemsBase::container() const {
 
 xml::Node KeyedItemsBase::find(std::string_view key) const {
   return xml::FindKeyed(container(), item_, keyPath_, key);
+}
+
+xml::Node KeyedItemsBase::findAtAnyDepth(std::string_view key) const {
+  std::vector<xml::Node> found = xml::SelectKeyedDescendants(container(), item_, {xml::Key{keyPath_, key}});
+  return found.empty() ? xml::Node() : found.front();
+}
+
+xml::Node KeyedItemsBase::keyOf(const xml::Node& item) const {
+  xml::Node key = item.selectSingleNode(keyPath_);
+  if (!key) com::Raise(com::kObjectNotSet);
+  return key;
+}
+
+bool KeyedItemsBase::existsLoosely(std::string_view key) const {
+  const std::string wanted = Folded(key);
+  bool found = false;
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    if (Folded(keyOf(item).text()) == wanted) found = true;
+  return found;
 }
 
 xml::Node KeyedItemsBase::find(std::initializer_list<xml::Key> keys) const {
@@ -36,6 +67,16 @@ bool RemoveFound(const xml::Node& container, const xml::Node& found) {
   return true;
 }
 
+bool NumberEquals(const xml::Node& item, const NumericKey& key) {
+  xml::Node element = item.selectSingleNode(key.path);
+  if (!element) return false;
+  try {
+    return com::ToDouble(element.text()) == key.value;
+  } catch (const com::ComError&) {
+    return false;  // a key that is no number matches no number
+  }
+}
+
 }  // namespace
 
 bool KeyedItemsBase::removeFirst(std::string_view key) const { return RemoveFound(container(), find(key)); }
@@ -44,25 +85,34 @@ bool KeyedItemsBase::removeFirst(std::initializer_list<xml::Key> keys) const {
   return RemoveFound(container(), find(keys));
 }
 
+xml::Node KeyedItemsBase::findNumeric(std::initializer_list<NumericKey> keys) const {
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    if (std::all_of(keys.begin(), keys.end(), [&](const NumericKey& key) { return NumberEquals(item, key); }))
+      return item;
+  return {};
+}
+
+bool KeyedItemsBase::removeFirstNumeric(std::initializer_list<NumericKey> keys) const {
+  return RemoveFound(container(), findNumeric(keys));
+}
+
 void KeyedItemsBase::modify(const xml::Node& element, std::string_view key) const {
+  modify(element, {xml::Key{keyPath_, key}});
+}
+
+void KeyedItemsBase::modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const {
   if (!element) com::Raise(com::kObjectNotSet);
   xml::Node copy = element.cloneNode(true);
-  removeFirst(key);
+  removeFirst(keys);
   container().appendChild(copy);
 }
 
-void KeyedItemsBase::removeAll() const {
-  const xml::Node& c = container();
-  while (xml::Node first = c.firstChild()) c.removeChild(first);
-}
+void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {
   int32_t highest = 0;
-  for (const xml::Node& item : xml::ChildElements(container(), item_)) {
-    xml::Node key = item.selectSingleNode(keyPath_);
-    if (!key) com::Raise(com::kObjectNotSet);
-    highest = std::max(highest, com::ToLong(key.text()));
-  }
+  for (const xml::Node& item : xml::ChildElements(container(), item_))
+    highest = std::max(highest, com::ToLong(keyOf(item).text()));
   if (highest == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
   return highest + 1;
 }

@@ -6,6 +6,10 @@
 
 namespace model {
 
+void RemoveChildren(const xml::Node& parent) {
+  while (xml::Node first = parent.firstChild()) parent.removeChild(first);
+}
+
 const xml::Node& NodeWrapper::bound() const {
   if (!node_) com::Raise(com::kObjectNotSet);
   return node_;
@@ -42,6 +46,11 @@ void NodeWrapper::setLong(std::string_view path, int64_t value) const {
 
 double NodeWrapper::getDouble(std::string_view path) const { return com::ToDouble(getText(path)); }
 
+double NodeWrapper::getDoubleOrZero(std::string_view path) const {
+  std::string value = getText(path);
+  return com::Trim(value).empty() ? 0.0 : com::ToDouble(value);
+}
+
 void NodeWrapper::setDouble(std::string_view path, double value) const {
   setPlain(path, com::DoubleToText(value));
 }
@@ -67,6 +76,13 @@ xml::Node NodeWrapper::replaceInPlace(std::string_view path, const xml::Node& va
   xml::Node copy = value.cloneNode(true);
   old.parentNode().replaceChild(copy, old);
   return copy;
+}
+
+void NodeWrapper::replaceContent(std::string_view path, const xml::Node& value) const {
+  if (!value) com::Raise(com::kObjectNotSet);
+  xml::Node target = field(path);
+  RemoveChildren(target);
+  target.appendChild(value.cloneNode(true));
 }
 
 xml::Node NodeWrapper::bindTemplate(const std::string& name) {

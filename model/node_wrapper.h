@@ -22,6 +22,15 @@ T& Need(const std::shared_ptr<T>& object) {
   return *object;
 }
 
+// Raises 91 when a node the code expects is missing (a null node); returns it otherwise.
+inline xml::Node Need(xml::Node node) {
+  if (!node) com::Raise(com::kObjectNotSet);
+  return node;
+}
+
+// Removes every child node of `parent`, of any kind, one by one from the first.
+void RemoveChildren(const xml::Node& parent);
+
 // The part every element wrapper shares: one live reference to its element (never a copy)
 // and the rules for reading and writing the values below it. Nothing is cached: every read
 // goes to the tree, every write changes it at once.
@@ -51,6 +60,8 @@ class NodeWrapper {
   void setLong(std::string_view path, int64_t value) const;
   // Doubles as locale-free text that reads back as exactly the value written.
   double getDouble(std::string_view path) const;
+  // As getDouble, but a value left empty (blanks only) reads as 0.
+  double getDoubleOrZero(std::string_view path) const;
   void setDouble(std::string_view path, double value) const;
 
   // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
@@ -66,6 +77,9 @@ class NodeWrapper {
   // siblings keep their order. Raises 91 on a null value or a missing element, before any change.
   // Returns the copy.
   xml::Node replaceInPlace(std::string_view path, const xml::Node& value) const;
+  // The element at `path` loses every child node and takes a deep copy of `value` as its only
+  // child (a value held in one node: a CDATA section, or an element wrapping one).
+  void replaceContent(std::string_view path, const xml::Node& value) const;
 
   // Create: binds to the root element of a fresh copy of the template `name` (outside any
   // process document) and returns it.

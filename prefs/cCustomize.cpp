@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "General.h"
+#include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "customize_members.h"
 #include "fs/files.h"
+#include "lang/LanguageCatalog.h"
 #include "settings_access.h"
+#include "xml/keyed.h"
+
+// The settings members of templates, folders and paths, and languages. Lists, servers and
+// catalogues, skins and colours, and the toolbar have files of their own.
 
 namespace {
+
+using prefs::member::Read;
+using prefs::member::Write;
 
 bool StartsWithDrive(const std::string& path) {
   if (path.size() < 2 || path[1] != ':') return false;
@@ -16,6 +27,8 @@ bool StartsWithDrive(const std::string& path) {
 }
 
 bool StartsWithNetworkShare(const std::string& path) { return path.rfind("\\\\", 0) == 0; }
+
+constexpr const char* kNoLanguageDefined = "No language defined";
 
 }  // namespace
 
@@ -30,18 +43,27 @@ bool cCustomize::CheckLangInDisk(const std::string& pLang, const std::string& pP
 }
 
 std::string cCustomize::GetCurrentLanguage() const {
-  return com::WithLocation(" cCustomize.GetCurrentLanguage() ",
-                           [] { return prefs::ReadSetting("Default/Language"); });
+  return Read(" cCustomize.GetCurrentLanguage() ", "Default/Language");
 }
 
 std::string cCustomize::GetDefinitionTemplateName() const {
-  return com::WithLocation(" cCustomize.GetDefinitionTemplateName() ",
-                           [] { return prefs::ReadSetting("Default/DefinitionTemplateName"); });
+  return Read(" cCustomize.GetDefinitionTemplateName() ", "Default/DefinitionTemplateName");
+}
+
+std::string cCustomize::GetDocDefaultLanguage() const {
+  return com::WithLocation(" cCustomize.GetDocDefaultLanguage() ", [] {
+    std::string language = com::Trim(prefs::ReadSetting("Documentation/DefaultLanguage"));
+    return language.empty() ? std::string(kNoLanguageDefined) : language;
+  });
 }
 
 std::string cCustomize::GetEntitiesTemplateName() const {
-  return com::WithLocation(" cCustomize.GetEntitiesTemplateName() ",
-                           [] { return prefs::ReadSetting("Paths/Templates"); });
+  return Read(" cCustomize.GetEntitiesTemplateName() ", "Paths/Templates");
+}
+
+std::string cCustomize::GetLanguagesInstalled(const std::string& pSeparator) const {
+  return com::WithLocation(" cCustomize.GetLanguagesInstalled() ",
+                           [&] { return LanguageCatalog().ListLanguages(GetPathLanguages(), pSeparator); });
 }
 
 xml::Node cCustomize::GetNewNode(VireoNodeXMLTypes pTypeNode, const std::string& pNodeName) const {
@@ -51,14 +73,50 @@ xml::Node cCustomize::GetNewNode(VireoNodeXMLTypes pTypeNode, const std::string&
   });
 }
 
-std::string cCustomize::GetPathLanguages() const {
-  return com::WithLocation(" cCustomize.GetPathLanguages() ",
-                           [] { return prefs::ReadSetting("Paths/Languages"); });
+std::string cCustomize::GetPathApplication() const {
+  return Read(" cCustomize.GetPathApplication() ", "Paths/Application");
 }
 
+std::string cCustomize::GetPathDataExchange() const {
+  return Read(" cCustomize.GetPathDataExchange() ", "DataExchange/Path");
+}
+
+std::string cCustomize::GetPathLanguages() const {
+  return Read(" cCustomize.GetPathLanguages() ", "Paths/Languages");
+}
+
+std::string cCustomize::GetPathLastOpened() const {
+  return Read(" cCustomize.GetPathLastOpened() ", "Paths/LastOpened");
+}
+
+std::string cCustomize::GetPathImages() const { return Read(" cCustomize.GetPathImages() ", "Paths/Images"); }
+
+std::string cCustomize::GetPathLastSaved() const {
+  return Read(" cCustomize.GetPathLastSaved() ", "Paths/LastSaved");
+}
+
+std::string cCustomize::GetPathOfficeApplication(VireoSOfficeTools pTool) const {
+  return com::WithLocation(" cCustomize.GetPathOfficeApplication() ", [&] {
+    const std::string_view element = prefs::OfficeToolElement(pTool);
+    return element.empty() ? std::string() : prefs::ReadSetting(element);
+  });
+}
+
+std::string cCustomize::GetPathSkins() const { return Read(" cCustomize.GetPathSkins() ", "Paths/Skins"); }
+
 std::string cCustomize::GetPathTemplates() const {
-  return com::WithLocation(" cCustomize.GetPathTemplates() ",
-                           [] { return prefs::ReadSetting("Paths/Templates"); });
+  return Read(" cCustomize.GetPathTemplates() ", "Paths/Templates");
+}
+
+std::string cCustomize::GetPatternsPath() const {
+  return com::WithLocation(" cCustomize.GetPatternsPath() ", [&] {
+    const xml::Document dom = prefs::General::GetDomSettings();
+    std::string user = prefs::SettingElement(dom, "Paths/PatternsUser").text();
+    if (!com::Trim(user).empty()) return user;
+    std::string patterns = prefs::SettingElement(dom, "Paths/Patterns").text();
+    SetPatternPath(patterns);
+    return patterns;
+  });
 }
 
 std::string cCustomize::GetValidPath(const std::string& pPath) const {
@@ -72,12 +130,80 @@ std::string cCustomize::GetValidPath(const std::string& pPath) const {
   });
 }
 
+std::string cCustomize::GetWordDocumentationPath() const {
+  return com::WithLocation(" cCustomize.GetWordDocumentationPath() ",
+                           [] { return com::Trim(prefs::ReadSetting("WordDocumentation/Path")); });
+}
+
+std::string cCustomize::GetWordDocumentationPathImages() const {
+  return com::WithLocation(" cCustomize.GetWordDocumentationPathImages() ",
+                           [] { return com::Trim(prefs::ReadSetting("WordDocumentation/PathImages")); });
+}
+
+void cCustomize::SetCurrentLanguage(const std::string& pLang) const {
+  Write(" cCustomize.SetCurrentLanguage() ", "Default/Language", pLang);
+}
+
+void cCustomize::SetDocDefaultLanguage(const std::string& pLang) const {
+  Write(" cCustomize.SetDocDefaultLanguage() ", "Documentation/DefaultLanguage", pLang);
+}
+
+void cCustomize::SetLanguagesPath(const std::string& pLanguagesPath) const {
+  Write(" cCustomize.SetLanguagesPath() ", "Paths/Languages", pLanguagesPath);
+}
+
+void cCustomize::SetImagesPath(const std::string& pImagesPath) const {
+  Write(" cCustomize.SetImagesPath() ", "Paths/Images", pImagesPath);
+}
+
+void cCustomize::SetLastOpened(const std::string& pLastOpened) const {
+  Write(" cCustomize.SetLastOpened() ", "Paths/LastOpened", pLastOpened);
+}
+
+void cCustomize::SetLastSaved(const std::string& pLastSaved) const {
+  Write(" cCustomize.SetLastSaved() ", "Paths/LastSaved", pLastSaved);
+}
+
+void cCustomize::SetPathOfficeApplication(VireoSOfficeTools pTool, const std::string& pValue) const {
+  com::WithLocation(" cCustomize.SetPathOfficeApplication() ", [&] {
+    const std::string_view element = prefs::OfficeToolElement(pTool);
+    if (element.empty()) com::Raise(com::kObjectNotSet);
+    prefs::WriteSetting(element, pValue);
+  });
+}
+
+void cCustomize::SetPatternPath(const std::string& pPatternPath) const {
+  Write(" cCustomize.SetPatternPath() ", "Paths/PatternsUser", pPatternPath);
+}
+
 void cCustomize::SetTemplatesPath(const std::string& pPath) const {
-  com::WithLocation(" cCustomize.SetTemplatesPath() ",
-                    [&] { prefs::WriteSetting("Paths/Templates", pPath); });
+  Write(" cCustomize.SetTemplatesPath() ", "Paths/Templates", pPath);
+}
+
+void cCustomize::SetWordDocumentationPath(const std::string& pPath) const {
+  com::WithLocation(" cCustomize.SetWordDocumentationPath() ", [&] {
+    prefs::ChangeSettings([&](const xml::Document& dom) {
+      xml::Node path = prefs::SettingElement(dom, "WordDocumentation/Path");
+      xml::Node images = prefs::SettingElement(dom, "WordDocumentation/PathImages");
+      xml::WriteValue(path, pPath);
+      xml::WriteValue(images, pPath + "/Images");
+    });
+  });
+}
+
+void cCustomize::SetSkinsPath(const std::string& pSkinsPath) const {
+  Write(" cCustomize.SetSkinsPath() ", "Paths/Skins", pSkinsPath);
 }
 
 std::string cCustomize::GetVerticalsTemplateName() const {
   return com::WithLocation(" cCustomize.GetVerticalsTemplateName() ",
                            [] { return std::string("Verticals"); });
+}
+
+std::string cCustomize::GetPathImagesVerticals() const {
+  return Read(" cCustomize.GetPathImagesVerticals() ", "Paths/ImagesVerticals");
+}
+
+void cCustomize::SetImagesVerticalsPath(const std::string& pImagesVerticalsPath) const {
+  Write(" cCustomize.SetImagesVerticalsPath() ", "Paths/ImagesVerticals", pImagesVerticalsPath);
 }

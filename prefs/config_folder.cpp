@@ -81,6 +81,10 @@ std::string DataFolder() {
 
 std::string SettingsPath() { return cCustomize().GetValidPath(ConfigFolder() + "/BPSettings.xml"); }
 
+std::string ErrorLogPath() { return cCustomize().GetValidPath(ConfigFolder() + "/VireoPrefs.Log"); }
+
+std::string ToolbarLayoutPath() { return cCustomize().GetValidPath(ConfigFolder() + "/BPDef.Atb"); }
+
 void PrepareConfigFolder() {
   const std::string path = SettingsPath();
   const std::string folder = fs::ParentFolder(path);

@@ -15,6 +15,12 @@ std::string DataFolder();
 // The full path of BPSettings.xml in the config folder.
 std::string SettingsPath();
 
+// The settings library's error log, VireoPrefs.Log in the config folder.
+std::string ErrorLogPath();
+
+// The file that keeps the toolbar layout between runs, BPDef.Atb in the config folder.
+std::string ToolbarLayoutPath();
+
 // Makes the config folder ready for use: creates it when missing and, only when it holds no
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
 // data folder and every "@CONFIG@" by the config folder. An existing file is never touched.

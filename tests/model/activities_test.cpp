@@ -118,7 +118,7 @@ TEST_F(ActivitiesTest, ModifyMovesTheItemLastAndOldWrappersKeepOldValues) {
 
 TEST_F(ActivitiesTest, ChangeThroughTheAddedWrapperStaysOutOfTheContainer) {
   xml::Document other;
-  ASSERT_TRUE(other.loadXML("<Activity><ActId>50</ActId><Type>N</Type></Activity>"));
+  ASSERT_TRUE(other.loadXML("<Activity><ActId>50</ActId><Type>N</Type><Simulation/></Activity>"));
   auto added = std::make_shared<cActivity>();
   added->SetActivityXML(other.documentElement());
   EXPECT_TRUE(activities.AddActivity(added));

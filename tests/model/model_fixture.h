@@ -47,6 +47,13 @@ inline void ExpectErrors(const std::vector<ErrorCase>& cases) {
   }
 }
 
+// A fixture document under tests/fixtures/model.
+inline xml::Document LoadFixture(const std::string& name) {
+  xml::Document doc;
+  EXPECT_TRUE(doc.load(testkit::Fixture("model/" + name))) << doc.parseError().reason;
+  return doc;
+}
+
 // The names of the child nodes of `node`, in order.
 inline std::vector<std::string> ChildNames(const xml::Node& node) {
   std::vector<std::string> out;

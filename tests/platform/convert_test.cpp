@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "com/convert.h"
 #include "testkit.h"
 
@@ -75,5 +77,67 @@ TEST(TrimAndText, OnlySpacesAreBlanks) {
   EXPECT_EQ(com::ToText(-12), "-12");
   EXPECT_EQ(com::ToText(0), "0");
 }
+
+TEST(LCase, LowersOnlyAsciiLetters) {
+  EXPECT_EQ(com::LCase("HTTP://Host.Example/Ä"), "http://host.example/Ä");
+  EXPECT_EQ(com::LCase(""), "");
+}
+
+struct HexCase {
+  int32_t value;
+  const char* text;
+};
+
+class HexTexts : public ::testing::TestWithParam<HexCase> {};
+
+TEST_P(HexTexts, RoundTrip) {
+  EXPECT_EQ(com::ToHexText(GetParam().value), GetParam().text);
+  EXPECT_EQ(com::HexToLong(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HexTexts,
+                         ::testing::Values(HexCase{0, "0"}, HexCase{255, "FF"}, HexCase{12632256, "C0C0C0"},
+                                           HexCase{-1, "FFFFFFFF"}, HexCase{-2147483633, "8000000F"},
+                                           HexCase{INT32_MIN, "80000000"}, HexCase{INT32_MAX, "7FFFFFFF"},
+                                           HexCase{16, "10"}));
+
+TEST(HexToLong, AcceptsEitherCaseAndRejectsAnythingElse) {
+  EXPECT_EQ(com::HexToLong("ff"), 255);
+  EXPECT_EQ(com::HexToLong("0000000000ff"), 255);
+  for (const char* bad : {"", " FF", "FF ", "&HFF", "0x1F", "-1", "+1", "G"})
+    EXPECT_COM_ERROR(com::HexToLong(bad), com::kTypeMismatch, "");
+  EXPECT_COM_ERROR(com::HexToLong("123456789"), com::kOverflow, "");
+  EXPECT_COM_ERROR(com::HexToLong("FFFFFFFFFFFFFFFFFFFF"), com::kOverflow, "");
+}
+
+struct TimeCase {
+  const char* text;
+  const char* formatted;  // nullptr: not a time of day
+};
+
+class TimesOfDay : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimesOfDay, AreReadInTheirFixedForms) {
+  std::optional<com::TimeOfDay> time = com::ToTimeOfDay(GetParam().text);
+  if (!GetParam().formatted) {
+    EXPECT_FALSE(time) << GetParam().text;
+    return;
+  }
+  ASSERT_TRUE(time) << GetParam().text;
+  EXPECT_EQ(com::HourMinuteText(*time), GetParam().formatted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TimesOfDay,
+    ::testing::Values(TimeCase{"8:30", "08:30"}, TimeCase{"08:30", "08:30"}, TimeCase{"08:30:59", "08:30"},
+                      TimeCase{" 23:59 ", "23:59"}, TimeCase{"0:00:00", "00:00"},
+                      TimeCase{"29/2/2024 7:05", "07:05"}, TimeCase{"29/02/2024  07:05:01", "07:05"},
+                      TimeCase{"31/12/2024", "00:00"}, TimeCase{"29/2/2023 07:05", nullptr},
+                      TimeCase{"1/13/2024 07:05", nullptr}, TimeCase{"2024-01-01 07:05", nullptr},
+                      TimeCase{"07:05 1/1/2024", nullptr}, TimeCase{"1/1/2024 07:05 x", nullptr},
+                      TimeCase{"", nullptr}, TimeCase{"24:00", nullptr}, TimeCase{"12:60", nullptr},
+                      TimeCase{"12:30:60", nullptr}, TimeCase{"8:5", nullptr}, TimeCase{"8:30:5", nullptr},
+                      TimeCase{"123:00", nullptr}, TimeCase{"08:30:", nullptr}, TimeCase{"08:30 PM", nullptr},
+                      TimeCase{"-1:30", nullptr}, TimeCase{":30", nullptr}, TimeCase{"0830", nullptr}));
 
 }  // namespace

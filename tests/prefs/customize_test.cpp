@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "testkit.h"
 #include "xml/keyed.h"
 
+using prefs_test::Location;
 using prefs_test::SettingsHome;
 
 namespace {
@@ -33,8 +35,6 @@ const std::vector<Reader>& Readers() {
   };
   return readers;
 }
-
-std::string Location(const std::string& member) { return " cCustomize." + member + "() "; }
 
 std::vector<xml::NodeType> ChildKinds(const xml::Node& element) {
   std::vector<xml::NodeType> kinds;
@@ -119,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 // Files that give no usable element: every member fails with 91 and its own location, nothing
-// is created and the file stays byte for byte as it was.
+// is created and the file stays byte for byte as it was. A file that does not parse leaves the
+// parser's reason in the error log.
 struct BadFileCase {
   const char* name;
   std::optional<std::string> content;  // nullopt: no file at all
+  bool logged;
 };
 
 class UnusableSettings : public testing::TestWithParam<BadFileCase> {};
@@ -137,7 +139,13 @@ TEST_P(UnusableSettings, EveryMemberFailsWith91AndWritesNothing) {
   EXPECT_COM_ERROR(cCustomize().SetTemplatesPath("/srv/templates"), com::kObjectNotSet,
                    Location("SetTemplatesPath"));
 
-  EXPECT_EQ(home.entries(), entriesBefore);
+  std::vector<std::string> entriesAfter = entriesBefore;
+  if (GetParam().logged) {
+    entriesAfter.push_back("VireoPrefs.Log");
+    std::sort(entriesAfter.begin(), entriesAfter.end());
+    EXPECT_NE(home.logText().find("DOM : "), std::string::npos) << home.logText();
+  }
+  EXPECT_EQ(home.entries(), entriesAfter);
   if (GetParam().content) {
     EXPECT_EQ(home.settingsText(), *GetParam().content);
   }
@@ -145,10 +153,11 @@ TEST_P(UnusableSettings, EveryMemberFailsWith91AndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSettings,
-    testing::Values(BadFileCase{"NoFile", std::nullopt}, BadFileCase{"EmptyFile", ""},
-                    BadFileCase{"Malformed", "<Settings><Paths><Templates>/x</Templates>"},
-                    BadFileCase{"OtherRoot", "<Other><Paths><Templates>/x</Templates></Paths></Other>"},
-                    BadFileCase{"ElementsMissing", "<Settings><Paths/><Default/></Settings>"}),
+    testing::Values(BadFileCase{"NoFile", std::nullopt, false}, BadFileCase{"EmptyFile", "", true},
+                    BadFileCase{"Malformed", "<Settings><Paths><Templates>/x</Templates>", true},
+                    BadFileCase{"OtherRoot", "<Other><Paths><Templates>/x</Templates></Paths></Other>",
+                                false},
+                    BadFileCase{"ElementsMissing", "<Settings><Paths/><Default/></Settings>", false}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 // Undoes what a failure arrangement changed.

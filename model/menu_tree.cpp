@@ -1,0 +1,21 @@
+#include "menu_tree.h"
+
+#include "com/convert.h"
+#include "xml/keyed.h"
+
+namespace model {
+
+std::vector<xml::Node> MenuItemsOfActivity(const xml::Node& root, int32_t actId) {
+  std::string id = com::ToText(actId);
+  return xml::SelectKeyedDescendants(root, "MenuItem", {xml::Key{"BusinessProcessProperties/ActId", id}});
+}
+
+xml::Node MenuItemByKey(const xml::Node& profile, std::string_view key) {
+  for (const xml::Node& menu : xml::ChildElements(profile, "MenuItems")) {
+    std::vector<xml::Node> found = xml::SelectKeyedDescendants(menu, "MenuItem", {xml::Key{"Key", key}});
+    if (!found.empty()) return found.front();
+  }
+  return xml::Node();
+}
+
+}  // namespace model

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cCustomize.h"
+#include "settings_home.h"
+#include "testkit.h"
+
+using prefs_test::Location;
+
+namespace {
+
+using Languages = prefs_test::CompleteSettings;
+
+TEST_F(Languages, InstalledAreTheLanguageFilesOfTheLanguagesFolder) {
+  cCustomize().SetLanguagesPath(testkit::Fixture("lang"));
+  EXPECT_EQ(cCustomize().GetLanguagesInstalled(), "Testing|Upper");
+  EXPECT_EQ(cCustomize().GetLanguagesInstalled(", "), "Testing, Upper");
+
+  cCustomize().SetLanguagesPath(testkit::Fixture("lang/none"));
+  EXPECT_EQ(cCustomize().GetLanguagesInstalled(), "");
+
+  home.removeElement("Paths/Languages");
+  EXPECT_COM_ERROR(cCustomize().GetLanguagesInstalled(), com::kObjectNotSet,
+                   Location("GetPathLanguages") + Location("GetLanguagesInstalled"));
+}
+
+TEST_F(Languages, TheCurrentLanguageIsStoredWithoutItsFile) {
+  cCustomize().SetLanguagesPath(testkit::Fixture("lang"));
+  cCustomize().SetCurrentLanguage("Klingon");
+  EXPECT_EQ(cCustomize().GetCurrentLanguage(), "Klingon");
+  EXPECT_FALSE(
+      cCustomize().ExistLanguageInDisk(cCustomize().GetCurrentLanguage(), cCustomize().GetPathLanguages()));
+  cCustomize().SetCurrentLanguage("Testing");
+  EXPECT_TRUE(
+      cCustomize().ExistLanguageInDisk(cCustomize().GetCurrentLanguage(), cCustomize().GetPathLanguages()));
+}
+
+struct DocLanguageCase {
+  const char* name;
+  std::string stored;
+  std::string inFile;  // a text of blanks only does not survive loading the file again
+  std::string read;
+};
+
+class DocDefaultLanguage : public prefs_test::CompleteSettingsOf<testing::TestWithParam<DocLanguageCase>> {};
+
+TEST_P(DocDefaultLanguage, IsTrimmedOrSaysNoneIsDefined) {
+  cCustomize().SetDocDefaultLanguage(GetParam().stored);
+  EXPECT_EQ(home.load().selectSingleNode("/Settings/Documentation/DefaultLanguage").text(),
+            GetParam().inFile);
+  EXPECT_EQ(cCustomize().GetDocDefaultLanguage(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DocDefaultLanguage,
+                         testing::Values(DocLanguageCase{"Plain", "English", "English", "English"},
+                                         DocLanguageCase{"Padded", "  Spanish  ", "  Spanish  ", "Spanish"},
+                                         DocLanguageCase{"OnlyBlanks", "   ", "", "No language defined"},
+                                         DocLanguageCase{"Empty", "", "", "No language defined"}),
+                         [](const testing::TestParamInfo<DocLanguageCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(Languages, DocDefaultLanguageNeedsItsElement) {
+  home.removeElement("Documentation/DefaultLanguage");
+  EXPECT_COM_ERROR(cCustomize().GetDocDefaultLanguage(), com::kObjectNotSet,
+                   Location("GetDocDefaultLanguage"));
+}
+
+}  // namespace
