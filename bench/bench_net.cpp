@@ -13,11 +13,6 @@
 // Exit code 1 when a step fails or a redraw does not give back every shape, link and picture;
 // the ratios themselves never fail the run.
 
-#include <fcntl.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "config_folder.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
@@ -38,9 +34,12 @@
 
 namespace {
 
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
+
 constexpr int kWarmups = 1;
 constexpr int kRepetitions = 5;
-constexpr int kBareOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_HUGE;
 constexpr double kTargetRatio = 20;    // draw + save + redraw over the bare parse
 constexpr double kTargetGrowth = 1.5;  // cost per shape of the large net over the small one
 constexpr int kBendEvery = 3;          // one link in three has two bend points
@@ -55,28 +54,6 @@ const char* const kKinds[] = {"Activity",         "State",      "Activity",
 std::string Key(int id) { return "K|" + std::to_string(id); }
 
 // ---- Set-up ----------------------------------------------------------------------------------
-
-// A fresh folder under the system temporary folder, the config folder while the program runs.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bench_net.XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = tmpl;
-    ::setenv("FLOWQUILL_HOME", path_.c_str(), 1);
-    prefs::PrepareConfigFolder();
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Paths {
   std::string net = prefs::DataFolder() + "/templates/Net";
@@ -121,41 +98,12 @@ void BuildNet(int shapes, const Paths& paths, const std::string& file) {
 
 // ---- Timed steps -----------------------------------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct FreeDoc {
-  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
-};
-
-// Drops the text nodes that hold only blanks and line breaks, as every load of the layer does.
-void DropBlankText(xmlNodePtr parent) {
-  xmlNodePtr n = parent->children;
-  while (n) {
-    xmlNodePtr next = n->next;
-    if (n->type == XML_ELEMENT_NODE) {
-      DropBlankText(n);
-    } else if (n->type == XML_TEXT_NODE && xmlIsBlankNode(n)) {
-      xmlUnlinkNode(n);
-      xmlFreeNode(n);
-    }
-    n = next;
-  }
-}
-
-// The bare parse, through a descriptor: the layer refuses every external resource process-wide,
-// and xmlReadFile would open the main file through that refusal too.
+// The bare parse, with the blank-text pass that every load of the layer makes.
 double BareParse(const std::string& file) {
   Clock::time_point start = Clock::now();
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::runtime_error("cannot open " + file);
-  std::unique_ptr<xmlDoc, FreeDoc> doc(xmlReadFd(fd, file.c_str(), nullptr, kBareOptions));
-  ::close(fd);
+  std::unique_ptr<xmlDoc, bench::FreeDoc> doc(bench::BareRead(file));
   if (!doc) throw std::runtime_error("libxml2 failed to parse " + file);
-  DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
+  bench::DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
   return MsSince(start);
 }
 
@@ -204,14 +152,8 @@ Timing RunOnce(const std::string& file, int shapes, const Paths& paths) {
   return t;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t mid = v.size() / 2;
-  return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
 // The median of every step over the repetitions, each column on its own.
-Timing Measure(int shapes, const TempFolder& folder, const Paths& paths) {
+Timing Measure(int shapes, const bench::TempFolder& folder, const Paths& paths) {
   std::string file = folder.file("net_" + std::to_string(shapes) + ".xml");
   BuildNet(shapes, paths, file);
   std::vector<Timing> runs;
@@ -259,7 +201,9 @@ std::optional<int> ParseShapes(int argc, char** argv) {
 }
 
 void Run(int shapes) {
-  TempFolder folder;
+  bench::TempFolder folder("bench_net");
+  ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the net object's settings
+  prefs::PrepareConfigFolder();
   Paths paths;
   int small = shapes / 10;
   Timing smallNet = Measure(small, folder, paths);

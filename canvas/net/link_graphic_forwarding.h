@@ -29,9 +29,6 @@ class LinkGraphicForwarding : public cLinkGraphic {
   void SetLinkBusinessProcessData(const xml::Node& pLink, int32_t pSttId,
                                   int32_t pConditionId) const override;
 
-  // The link kind of the class.
-  std::string_view kind() const { return kind_; }
-
  protected:
   LinkGraphicForwarding(std::string_view className, std::string_view kind)
       : className_(className), kind_(kind) {}

@@ -108,6 +108,16 @@ TEST_F(NetDrawing, SaveAndRedrawBringEverythingBack) {
 
   net.SaveChanges(fixture, again, path());
   EXPECT_EQ(fixture.selectSingleNode("Entities").xml(), entitiesBefore);
+
+  // A font size the control holds with a fraction is stored as its whole part and comes back so.
+  again.nodes().Item("K|3").Font().setSize(12.75);
+  again.findLink("K|7")->Font().setSize(7.5);
+  net.SaveChanges(fixture, again, path());
+  EXPECT_EQ(TextAt(canvas_test::EntityOf(fixture, 3), "Properties/FontSize"), "12");
+  diagram::FlowDiagram third;
+  net.ReDraw(third, fixture, againStore);
+  EXPECT_EQ(third.nodes().Item("K|3").Font().Size(), 12);
+  EXPECT_EQ(third.findLink("K|7")->Font().Size(), 7);
 }
 
 TEST_F(NetDrawing, DrawFollowsTheIndexAndReDrawTheDocumentOrder) {

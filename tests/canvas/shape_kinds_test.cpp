@@ -100,7 +100,9 @@ TEST_P(ShapeKinds, ProcessIdsAndRetitling) {
   shape->SetEntityBusinessProcessData(entity, 1, 2, 3);
   EXPECT_EQ(TextAt(entity, "SubProId") + TextAt(entity, "ActId") + TextAt(entity, "SttId"),
             ids ? "123" : "756");
-  if (!ids) EXPECT_EQ(shape->GetActId(xml::Node()), 0) << "answered without reading the element";
+  if (!ids) {
+    EXPECT_EQ(shape->GetActId(xml::Node()), 0) << "answered without reading the element";
+  }
 
   EXPECT_EQ(shape->ChangeDescription(entity, canvas_test::TextBlock({{"Spanish", "1", "New"}})),
             GetParam().refinesNet);
