@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string Now() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
-  return buf;
-}
-
 // Writes the whole text with one descriptor opened for appending, so blocks of two writers
 // never interleave inside a line.
 void AppendToFile(const std::string& path, std::string_view text) {
@@ -34,6 +25,15 @@ void AppendToFile(const std::string& path, std::string_view text) {
 }
 
 }  // namespace
+
+std::string ErrorLog::Now() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+  return buf;
+}
 
 ErrorLog::ErrorLog(std::string path) : path_(std::move(path)) {}
 

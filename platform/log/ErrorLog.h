@@ -28,6 +28,8 @@ class ErrorLog {
   // The text of one block with the given date text.
   static std::string Block(std::string_view date, int32_t number, std::string_view source,
                            std::string_view description);
+  // The current local time as a block dates it ("2025-03-01 14:05:09").
+  static std::string Now();
 
  private:
   std::string path_;

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "log/ErrorLog.h"
+#include "log/ErrorLogger.h"
 #include "testkit.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST(ErrorLog, NeverRaisesWhenTheFileCannotBeWritten) {
   EXPECT_NO_THROW(ErrorLog(dir.file("Program.Log")).Append(91, "s", "d"));
   EXPECT_NO_THROW(ErrorLog(dir.file("no/such/folder/Program.Log")).Append(91, "s", "d"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("Program.Log")));
+}
+
+TEST(ErrorLogger, ModeZeroWritesTheFileModeOneTheConsole) {
+  testkit::TempDir dir;
+  std::ostringstream console;
+  ErrorLogger logger(console);
+  com::ComError error(13, "Type mismatch", " cA.B() ");
+  const std::string base = dir.file("Program");
+  for (int32_t mode : {0, 1, 2})
+    logger.LogError(0, "the description", "Flowquill", " cA.B()  frmC.D() ", error, mode, base, 1000000, 0,
+                    "", 0);
+
+  const std::regex dated("\tDATE   : [0-9: -]+\r\n");
+  const std::string block = ErrorLog::Block("D", 13, " cA.B()  frmC.D() ", "the description");
+  EXPECT_EQ(std::regex_replace(testkit::ReadAll(base + ".Log"), dated, "\tDATE   : D\r\n"), block);
+  EXPECT_EQ(std::regex_replace(console.str(), dated, "\tDATE   : D\r\n"), block);
+  // The error object is left as it was passed.
+  EXPECT_EQ(error.number(), 13);
+  EXPECT_EQ(error.source(), " cA.B() ");
+  // A log that cannot be written loses its block quietly.
+  EXPECT_NO_THROW(logger.LogError(0, "d", "t", "s", error, 0, dir.file("no/such/Program"), 0, 0, "", 0));
 }
 
 }  // namespace

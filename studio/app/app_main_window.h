@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/event.h"
+#include "toolbar_control.h"
+
+namespace VireoStudio {
+
+class ToolModel;
+
+// What the application object asks of the designer's main window: its toolbar (as the tool
+// model the commands read and as the control the settings library stores and colours), its
+// language, skin and status bar, showing and unloading it, and its side pane and document
+// windows. The window raises DestroyEvent when the user asks it to close and stays open; only
+// Unload, the program's own close, takes it down.
+class AppMainWindow {
+ public:
+  virtual ~AppMainWindow() = default;
+
+  virtual ToolModel& ToolMain() = 0;
+  virtual prefs::ToolbarControl& ToolbarControl() = 0;
+
+  virtual void ChangeLanguage() = 0;
+  virtual void ChangeSettings() = 0;
+  virtual void ChangeStatusBarConnectStatus(bool pConnected, const std::string& pText) = 0;
+  virtual void SetCaption(const std::string& pCaption) = 0;
+  // Whether the templates navigator is shown when it is docked at the first activation.
+  virtual void SetWinTemplatesVisible(bool pVisible) = 0;
+  // Shows or hides the docked templates navigator.
+  virtual void ShowTemplatesPane(bool pVisible) = 0;
+  // Arranges the document windows: 0 cascade, 1 tile horizontally, 2 tile vertically, 3 icons.
+  virtual void Arrange(int32_t pArrangement) = 0;
+
+  virtual void Show() = 0;
+  virtual void Unload() = 0;
+  virtual void SetEnabled(bool pEnabled) = 0;
+
+  com::Event<> DestroyEvent;
+};
+
+}  // namespace VireoStudio

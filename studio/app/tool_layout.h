@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tool_model.h"
+
+namespace VireoStudio {
+
+// The id of the one separator tool; every line between entries is an instance of it.
+inline constexpr const char* kSeparatorTool = "separator";
+// The group of the entries of the window list.
+inline constexpr const char* kWindowListGroup = "WindowList";
+
+// One toolbar of the main window: its name and the ids of its tools, in order.
+struct ToolbarLayout {
+  std::string name;
+  std::vector<std::string> tools;
+};
+
+// The menus of the main window's menu bar, in order.
+const std::vector<std::string>& MenuBarMenus();
+// The toolbars of the main window, in order, each on a line of its own.
+const std::vector<ToolbarLayout>& MainToolbars();
+
+// Adds every tool of the main window to an empty model: the menus with their entries, the
+// drop-down buttons with their menus, the state buttons, the lists and the text field, with the
+// values they start with. Until a language is loaded a tool's caption is its id without "ID_".
+void AddMainTools(ToolModel& model);
+
+}  // namespace VireoStudio

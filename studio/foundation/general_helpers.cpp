@@ -1,0 +1,63 @@
+#include "General.h"
+#include "cApplication.h"
+#include "com/convert.h"
+
+namespace VireoStudio::General {
+
+namespace {
+
+constexpr size_t kShortFolderLimit = 25;
+
+// Where a path splits into folder and file name: its last "/" or "\".
+size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+
+// The folder part before `at`; an empty part (the root) or a bare drive keeps the separator.
+std::string FolderPart(const std::string& path, size_t at) {
+  std::string folder = path.substr(0, at);
+  if (folder.empty() || (folder.size() == 2 && folder[1] == ':')) folder += path[at];
+  return folder;
+}
+
+}  // namespace
+
+std::string MakeKey(int32_t n) { return "K|" + com::ToText(n); }
+
+int32_t GetNumberFromKey(const std::string& pKey) {
+  return com::ToLong(pKey.size() > 2 ? pKey.substr(2) : "");
+}
+
+std::string GetFolderFromPath(const std::string& pPath) {
+  const size_t at = LastSeparator(pPath);
+  if (at == std::string::npos) com::Raise(com::kInvalidProcedureCall);
+  return FolderPart(pPath, at);
+}
+
+std::string GetFileNameFromPath(const std::string& pPath) {
+  const size_t at = LastSeparator(pPath);
+  return at == std::string::npos ? pPath : pPath.substr(at + 1);
+}
+
+std::string ShortenPath(const std::string& pPath) {
+  const size_t at = LastSeparator(pPath);
+  if (at == std::string::npos) return pPath;
+  const std::string folder = FolderPart(pPath, at);
+  if (folder.size() <= kShortFolderLimit) return pPath;
+  return folder.substr(0, 3) + ".../" + pPath.substr(at + 1);
+}
+
+bool ExistFile(const std::string& pPath) {
+  return com::WithLocation(" General.ExistFile() ",
+                           [&] { return oApplication != nullptr && oApplication->ExistFileInApp(pPath); });
+}
+
+double MergeDateTime(const std::string& pDatePart, const std::string& pTimePart) {
+  return com::WithLocation(" General.MergeDateTime() ",
+                           [&] { return com::MergeDateTime(pDatePart, pTimePart); });
+}
+
+void SplitDateTime(const std::string& pDateTime, std::string& pDatePart, std::string& pTimePart) {
+  com::WithLocation(" General.SplitDateTime() ",
+                    [&] { com::SplitDateTime(pDateTime, pDatePart, pTimePart); });
+}
+
+}  // namespace VireoStudio::General

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_main_window.h"
+#include "program_shell.h"
+#include "testkit.h"
+#include "tool_layout.h"
+#include "tool_model.h"
+#include "tool_model_control.h"
+#include "ui/recording_ui_services.h"
+
+namespace studio_test {
+
+// What happened, in order, across the fakes.
+struct Journal {
+  std::vector<std::string> entries;
+  void add(const std::string& entry) { entries.push_back(entry); }
+  // The position of the first entry that starts with `text`; -1 when none.
+  int indexOf(const std::string& text) const {
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].rfind(text, 0) == 0) return int(i);
+    return -1;
+  }
+};
+
+// Message boxes recorded, and written into the journal.
+class JournalUi : public ui::RecordingUiServices {
+ public:
+  explicit JournalUi(Journal& journal) : journal_(journal) {}
+  ui::Answer ShowMessage(const ui::Message& message) override {
+    journal_.add("box " + message.caption);
+    return RecordingUiServices::ShowMessage(message);
+  }
+
+ private:
+  Journal& journal_;
+};
+
+class FakeSplash : public VireoStudio::SplashWindow {
+ public:
+  explicit FakeSplash(Journal& journal) : journal_(journal) { journal_.add("splash shown"); }
+  ~FakeSplash() override { journal_.add("splash unloaded"); }
+
+ private:
+  Journal& journal_;
+};
+
+// A toolbar whose layout file lists the hidden tools, one id a line.
+class FakeToolbar : public VireoStudio::ToolModelControl {
+ public:
+  FakeToolbar(VireoStudio::ToolModel& model, Journal& journal) : ToolModelControl(model), journal_(journal) {}
+
+  void LoadLayout(const std::string& fileName) override {
+    journal_.add("layout loaded");
+    std::string text = testkit::ReadAll(fileName);
+    for (size_t from = 0, at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+      model().SetVisible(text.substr(from, at - from), false);
+  }
+  void SaveLayout(const std::string& fileName) override {
+    if (saveFailure) throw *saveFailure;
+    std::string text;
+    for (const VireoStudio::Tool* tool : model().All())
+      if (!tool->visible) text += tool->id + "\n";
+    testkit::WriteAll(fileName, text);
+    journal_.add("layout saved");
+  }
+  void SetBackColor(int32_t color) override { backColor = color; }
+  void SetForeColor(int32_t color) override { foreColor = color; }
+
+  std::optional<com::ComError> saveFailure;
+  std::optional<int32_t> backColor;
+  std::optional<int32_t> foreColor;
+
+ private:
+  Journal& journal_;
+};
+
+class FakeMainWindow : public VireoStudio::AppMainWindow {
+ public:
+  explicit FakeMainWindow(Journal& journal) : toolbar(tools, journal), journal_(journal) {
+    VireoStudio::AddMainTools(tools);
+  }
+
+  VireoStudio::ToolModel& ToolMain() override { return tools; }
+  prefs::ToolbarControl& ToolbarControl() override { return toolbar; }
+  void ChangeLanguage() override { journal_.add("window language"); }
+  void ChangeSettings() override { journal_.add("window skin"); }
+  void ChangeStatusBarConnectStatus(bool pConnected, const std::string& pText) override {
+    connected = pConnected;
+    statusText = pText;
+  }
+  void SetCaption(const std::string& pCaption) override { caption = pCaption; }
+  void SetWinTemplatesVisible(bool pVisible) override { winTemplatesVisible = pVisible; }
+  void ShowTemplatesPane(bool pVisible) override { journal_.add(pVisible ? "pane shown" : "pane hidden"); }
+  void Arrange(int32_t pArrangement) override {
+    if (arrangeFailure) throw *arrangeFailure;
+    journal_.add("arrange " + std::to_string(pArrangement));
+  }
+  void Show() override { journal_.add("main window shown"); }
+  void Unload() override { journal_.add("main window unloaded"); }
+  void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
+
+  VireoStudio::ToolModel tools;
+  FakeToolbar toolbar;
+  std::optional<std::string> caption;
+  std::optional<bool> connected;
+  std::string statusText;
+  std::optional<bool> winTemplatesVisible;
+  bool enabled = true;
+  std::optional<com::ComError> arrangeFailure;
+
+ private:
+  Journal& journal_;
+};
+
+class FakeShell : public VireoStudio::ProgramShell {
+ public:
+  std::unique_ptr<VireoStudio::SplashWindow> ShowSplash() override {
+    return std::make_unique<FakeSplash>(journal);
+  }
+  std::unique_ptr<VireoStudio::AppMainWindow> CreateMainWindow() override {
+    if (createFailure) throw *createFailure;
+    auto made = std::make_unique<FakeMainWindow>(journal);
+    window = made.get();
+    if (prepareWindow) prepareWindow(*window);
+    return made;
+  }
+  std::vector<std::string> ScreenFonts() const override { return fonts; }
+  std::string CommandLine() const override { return commandLine; }
+  void SetApplicationTitle(const std::string& pTitle) override { applicationTitle = pTitle; }
+  void EndProcess() override { journal.add("process ended"); }
+
+  Journal journal;
+  FakeMainWindow* window = nullptr;
+  std::vector<std::string> fonts = {"DejaVu Sans", "  ", "Liberation Serif"};
+  std::string commandLine;
+  std::optional<std::string> applicationTitle;
+  std::optional<com::ComError> createFailure;
+  std::function<void(FakeMainWindow&)> prepareWindow;
+};
+
+}  // namespace studio_test

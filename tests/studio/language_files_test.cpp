@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lang/LanguageCatalog.h"
+#include "testkit.h"
+#include "tool_layout.h"
+#include "tool_model.h"
+
+namespace {
+
+using Key = std::pair<std::string, std::string>;
+
+// Every text the program reads by a fixed section and key.
+std::vector<Key> FixedKeys() {
+  std::vector<Key> keys;
+  for (const char* key :
+       {"Title", "MsgAppClose", "MsgAppDocOpen", "MsgAppChangeShapeText",
+        "MsgAppDocNewDefaultBusinessProcessName", "MsgAppDocNewPromptNewBusinessProcessName",
+        "VarMsgFileNotExist", "msgboxActividad", "msgboxYaFue", "msgboxDesea", "msgboxTitleActivity",
+        "VarNingunoCombo", "MsgAppDocCannotOpenYet"})
+    keys.emplace_back("Application", key);
+  for (const char* key : {"MsgPrevInstances", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
+                          "Friday", "Saturday", "Minute", "Hour", "Day", "Month"})
+    keys.emplace_back("Main", key);
+  for (int i = 0; i <= 3; ++i) keys.emplace_back("CommonControls", "Distribution" + std::to_string(i));
+  for (int i = 0; i <= 4; ++i) keys.emplace_back("CommonControls", "Schedule" + std::to_string(i));
+  for (int i = 0; i <= 6; ++i) keys.emplace_back("CommonControls", "UnitTime" + std::to_string(i));
+  for (const char* key :
+       {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk", "MsgImportVrtError",
+        "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
+    keys.emplace_back("frmMain", key);
+  keys.emplace_back("frmTemplatesNavigator", "Caption");
+  return keys;
+}
+
+// The caption of every tool whose caption comes from the language, and the title of every
+// toolbar.
+std::vector<Key> MainWindowKeys() {
+  std::vector<Key> keys;
+  VireoStudio::ToolModel model;
+  VireoStudio::AddMainTools(model);
+  for (const VireoStudio::Tool* tool : model.All())
+    if (tool->type != VireoStudio::ToolType::Separator && tool->id.rfind("ID_MRU", 0) != 0)
+      keys.emplace_back("frmMain", tool->id);
+  for (const VireoStudio::ToolbarLayout& toolbar : VireoStudio::MainToolbars())
+    keys.emplace_back("frmMain", toolbar.name);
+  return keys;
+}
+
+class ShippedLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLanguage, HoldsEveryTextTheProgramReads) {
+  LanguageCatalog catalog;
+  ASSERT_TRUE(catalog.LoadLanguage(GetParam(), testkit::DataPath("languages")));
+  std::vector<Key> keys = FixedKeys();
+  const std::vector<Key> tools = MainWindowKeys();
+  keys.insert(keys.end(), tools.begin(), tools.end());
+  EXPECT_GT(tools.size(), 250u);
+  for (const auto& [section, key] : keys)
+    EXPECT_NE(catalog.GetText(section, key), "") << section << "/" << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, testing::Values("Spanish", "English"));
+
+TEST(ShippedLanguages, TheQuotedTextsStandAsQuoted) {
+  LanguageCatalog english;
+  ASSERT_TRUE(english.LoadLanguage("English", testkit::DataPath("languages")));
+  EXPECT_EQ(english.GetText("Application", "Title"), "Flowquill");
+  EXPECT_EQ(english.GetText("Main", "MsgPrevInstances"),
+            "Previnstance of this application already exist. Operation Cancelled!");
+  EXPECT_EQ(english.GetText("Main", "Sunday"), "Sunday");
+  EXPECT_EQ(english.GetText("Main", "Month"), "Month");
+}
+
+}  // namespace
