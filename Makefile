@@ -25,7 +25,7 @@ run: build
 	@if [ -x $(BUILD)/studio/VireoStudio ]; then \
 	  exec $(BUILD)/studio/VireoStudio $(ARGS); \
 	else \
-	  echo "The designer program VireoStudio is not built yet: only its libraries exist so far." >&2; \
+	  echo "The designer program VireoStudio was not built: configure with FLOWQUILL_WINDOWS=ON (the default)." >&2; \
 	  exit 1; \
 	fi
 

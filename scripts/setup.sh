@@ -6,6 +6,10 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
   locales
+  # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  # A virtual display, to run the designer where there is no screen (screenshots).
+  xvfb xauth
 )
 
 missing=()

@@ -310,6 +310,7 @@ const std::vector<std::string>& MenuBarMenus() {
 const std::vector<ToolbarLayout>& MainToolbars() {
   static const std::vector<ToolbarLayout> toolbars = {
       {"tbStandard",
+       true,
        {"ID_New",
         "ID_Open",
         "ID_Save",
@@ -337,9 +338,11 @@ const std::vector<ToolbarLayout>& MainToolbars() {
         "ID_DocumentationWindow",
         "ID_TasksWindow"}},
       {"tbBusinessProcess",
+       false,
        {"ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", S, "ID_AsignaraPerfil", "ID_Perfil",
         S, "ID_WordDocumentation", "ID_About"}},
       {"tbFormat",
+       true,
        {"ID_Font",
         "ID_FontSize",
         "ID_Bold",
@@ -362,13 +365,16 @@ const std::vector<ToolbarLayout>& MainToolbars() {
         "ID_ShapeSizing",
         "ID_ZOrder"}},
       {"tbDiagram",
+       false,
        {"ID_RootNet", "ID_ParentNet", S, "ID_Grid", "ID_SnapToGrid", "ID_GridSize", "ID_GridStyle",
         "ID_GridColor", "ID_BackColor"}},
       {"tbDrawing",
+       true,
        {"ID_Mouse", "ID_Lock_UnlockDrawing", S, "ID_InitialActivity", "ID_Activity", "ID_RefinedActivity",
         "ID_FinalActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess", S, "ID_Note", "ID_FreeEntity",
         "ID_OrganizationalFrame"}},
       {"tbOffice",
+       false,
        {"ID_MSWord", "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage"}},
   };
   return toolbars;

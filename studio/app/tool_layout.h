@@ -12,15 +12,17 @@ inline constexpr const char* kSeparatorTool = "separator";
 // The group of the entries of the window list.
 inline constexpr const char* kWindowListGroup = "WindowList";
 
-// One toolbar of the main window: its name and the ids of its tools, in order.
+// One toolbar of the main window: its name, whether it starts a new line of toolbars, and the
+// ids of its tools, in order.
 struct ToolbarLayout {
   std::string name;
+  bool startsLine;
   std::vector<std::string> tools;
 };
 
 // The menus of the main window's menu bar, in order.
 const std::vector<std::string>& MenuBarMenus();
-// The toolbars of the main window, in order, each on a line of its own.
+// The toolbars of the main window, in order.
 const std::vector<ToolbarLayout>& MainToolbars();
 
 // Adds every tool of the main window to an empty model: the menus with their entries, the

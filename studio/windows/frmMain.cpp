@@ -1,0 +1,208 @@
+#include "frmMain.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "General.h"
+#include "cCustomize.h"
+#include "frmTemplatesNavigator.h"
+#include "lang/LanguageCatalog.h"
+#include "main_toolbar.h"
+#include "skin_colour.h"
+#include "splitter_style.h"
+#include "tool_layout.h"
+
+namespace {
+
+// The width the side panes open with.
+constexpr int kPaneWidth = 267;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+frmMain::frmMain() : imgToolbar_(*style()) {
+  setObjectName("frmMain");
+  setWindowTitle("Flowquill");
+  style_ = new VireoStudio::SplitterStyle;
+  style_->setParent(this);
+  setStyle(style_);
+  VireoStudio::AddMainTools(tools_);
+  ssToolMain_ = std::make_unique<VireoStudio::MainToolbar>(*this, tools_, imgToolbar_);
+
+  MDIClient_ = new QMdiArea(this);
+  MDIClient_->setObjectName("MDIClient");
+  setCentralWidget(MDIClient_);
+
+  TabDockMain_ = new QDockWidget(this);
+  TabDockMain_->setObjectName("TabDockMain");
+  TabDockMain_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  TabDockMain_->hide();
+
+  auto* connect = new QWidget(this);
+  connect->setObjectName("Connect");
+  auto* panel = new QHBoxLayout(connect);
+  panel->setContentsMargins(4, 0, 4, 0);
+  connectPicture_ = new QLabel(connect);
+  connectPicture_->setObjectName("ConnectPicture");
+  connectText_ = new QLabel(connect);
+  connectText_->setObjectName("ConnectText");
+  panel->addWidget(connectPicture_);
+  panel->addWidget(connectText_);
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->addWidget(connect);
+
+  PlaceOnScreen();
+  MDIForm_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::PlaceOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return resize(1200, 800);
+  const QRect area = screen->availableGeometry();
+  resize(area.width() * 9 / 10, area.height() * 9 / 10);
+  move(area.center() - rect().center());
+}
+
+prefs::ToolbarControl& frmMain::ToolbarControl() { return *ssToolMain_; }
+
+void frmMain::MDIForm_Load() {
+  VireoStudio::General::ReportingErrors(" frmMain.MDIForm_Load() ", [&] {
+    firstActivation_ = true;
+    ofrmTemplates_ = new frmTemplatesNavigator(this);
+    tools_.SetRedraw(false);
+    // A tool without a picture of its own shows its caption.
+    for (const VireoStudio::Tool* tool : tools_.All())
+      if (imgToolbar_.Contains(tool->id)) tools_.SetPicture(tool->id, tool->id);
+    tools_.SetPicture("ID_Lock_UnlockDrawing", "Unlock");
+    tools_.SetAlternatePicture("ID_Lock_UnlockDrawing", "Lock");
+    tools_.SetRedraw(true);
+    ChangeStatusBarConnectStatus(false, "Offline");
+  });
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  MDIForm_Activate();
+}
+
+void frmMain::MDIForm_Activate() {
+  VireoStudio::General::ReportingErrors(" frmMain.MDIForm_Activate() ", [&] {
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    TabDockMain_->setWidget(ofrmTemplates_);
+    TabDockMain_->setWindowTitle(ofrmTemplates_->windowTitle());
+    addDockWidget(Qt::LeftDockWidgetArea, TabDockMain_);
+    TabDockMain_->setVisible(WinTemplatesVisible);
+    resizeDocks({TabDockMain_}, {kPaneWidth}, Qt::Horizontal);
+    QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this, [this] { ofrmTemplates_->Resize(); });
+    QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+      if (shown) ofrmTemplates_->LoadPatterns();
+    });
+    TabDockMain_->installEventFilter(this);
+  });
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TabDockMain_ && event->type() == QEvent::Resize && ofrmTemplates_) ofrmTemplates_->Resize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (unloading_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  DestroyEvent.Raise();
+}
+
+void frmMain::Unload() {
+  unloading_ = true;
+  hide();
+}
+
+void frmMain::ChangeLanguage() {
+  VireoStudio::General::ReportingErrors(" frmMain.ChangeLanguage() ", [&] {
+    ofrmTemplates_->ChangeLanguage();
+    TabDockMain_->setWindowTitle(ofrmTemplates_->windowTitle());
+    LanguageCatalog catalog;
+    if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return;
+    for (QToolBar* toolbar : ssToolMain_->Toolbars())
+      toolbar->setWindowTitle(
+          Text(catalog.GetText(objectName().toStdString(), toolbar->objectName().toStdString())));
+  });
+}
+
+void frmMain::ChangeSettings() {
+  VireoStudio::General::ReportingErrors(" frmMain.ChangeSettings() ", [&] {
+    if (const std::optional<cSkin> skin = cCustomize().GetSkin()) {
+      if (const int32_t back = skin->GetApplicationBackColor(); back > -1)
+        MDIClient_->setBackground(VireoStudio::ColorFromValue(back));
+      if (const int32_t splitter = skin->GetSplitterBackColor(); splitter > -1)
+        style_->setSplitterColor(VireoStudio::ColorFromValue(splitter));
+    }
+    ofrmTemplates_->ChangeSettings();
+    update();
+  });
+}
+
+QColor frmMain::SplitterColor() const { return style_->splitterColor(); }
+
+void frmMain::ChangeStatusBarConnectStatus(bool pConnected, const std::string& pText) {
+  VireoStudio::General::ReportingErrors(" frmMain.ChangeStatusBarConnectStatus() ", [&] {
+    connectPicture_->setPixmap(imgToolbar_.Icon(pConnected ? "ID_Connect" : "ID_Disconnect").pixmap(16));
+    connectText_->setText(Text(pText));
+  });
+}
+
+void frmMain::SetCaption(const std::string& pCaption) { setWindowTitle(Text(pCaption)); }
+
+void frmMain::ShowTemplatesPane(bool pVisible) { TabDockMain_->setVisible(pVisible); }
+
+void frmMain::Arrange(int32_t pArrangement) {
+  switch (pArrangement) {
+    case 0:
+      MDIClient_->cascadeSubWindows();
+      break;
+    case 1:
+      TileDocuments(Qt::Vertical);
+      break;
+    case 2:
+      TileDocuments(Qt::Horizontal);
+      break;
+    // The document area lines minimised windows up by itself: arranging the icons leaves nothing to do.
+    default:
+      break;
+  }
+}
+
+// Tiles the open document windows one above the other (vertical) or side by side (horizontal).
+void frmMain::TileDocuments(Qt::Orientation orientation) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : MDIClient_->subWindowList())
+    if (!window->isMinimized()) windows << window;
+  if (windows.isEmpty()) return;
+  const QRect area = MDIClient_->viewport()->rect();
+  const int count = int(windows.size());
+  for (int i = 0; i < count; ++i) {
+    windows[i]->showNormal();
+    if (orientation == Qt::Vertical) {
+      const int height = area.height() / count;
+      windows[i]->setGeometry(0, i * height, area.width(), height);
+    } else {
+      const int width = area.width() / count;
+      windows[i]->setGeometry(i * width, 0, width, area.height());
+    }
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app_main_window.h"
+#include "tool_model.h"
+#include "toolbar_images.h"
+
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class frmTemplatesNavigator;
+
+namespace VireoStudio {
+class MainToolbar;
+class SplitterStyle;
+}  // namespace VireoStudio
+
+// The designer's main window: a frame of document windows (MDIClient) with the main toolbar
+// (ssToolMain: menu bar and toolbars), the status bar with its connection panel "Connect" and
+// the docking pane TabDockMain that holds the templates navigator. A close asked for by the user
+// is refused and raises DestroyEvent, so that the application decides; Unload takes it down.
+class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
+ public:
+  frmMain();
+  ~frmMain() override;
+
+  VireoStudio::ToolModel& ToolMain() override { return tools_; }
+  prefs::ToolbarControl& ToolbarControl() override;
+  VireoStudio::MainToolbar& ssToolMain() { return *ssToolMain_; }
+  // The colour of the bars between the panes and the document area; invalid while the skin
+  // gives none.
+  QColor SplitterColor() const;
+
+  void ChangeLanguage() override;
+  void ChangeSettings() override;
+  void ChangeStatusBarConnectStatus(bool pConnected, const std::string& pText) override;
+  void SetCaption(const std::string& pCaption) override;
+  void SetWinTemplatesVisible(bool pVisible) override { WinTemplatesVisible = pVisible; }
+  void ShowTemplatesPane(bool pVisible) override;
+  void Arrange(int32_t pArrangement) override;
+  void Show() override { show(); }
+  void Unload() override;
+  void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }
+
+  // Whether the templates navigator is shown when it is docked at the first activation.
+  bool WinTemplatesVisible = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Nine tenths of the screen, in its middle.
+  void PlaceOnScreen();
+  void MDIForm_Load();
+  void MDIForm_Activate();
+  void TileDocuments(Qt::Orientation orientation);
+
+  VireoStudio::ToolModel tools_;
+  // Owned by the window.
+  VireoStudio::SplitterStyle* style_ = nullptr;
+  VireoStudio::ToolbarImages imgToolbar_;
+  std::unique_ptr<VireoStudio::MainToolbar> ssToolMain_;
+  QMdiArea* MDIClient_ = nullptr;
+  QDockWidget* TabDockMain_ = nullptr;
+  QLabel* connectPicture_ = nullptr;
+  QLabel* connectText_ = nullptr;
+  frmTemplatesNavigator* ofrmTemplates_ = nullptr;
+  bool firstActivation_ = true;
+  bool unloading_ = false;
+};

@@ -1,0 +1,33 @@
+#include "frmTemplatesNavigator.h"
+
+#include "General.h"
+#include "cCustomize.h"
+#include "lang/LanguageCatalog.h"
+#include "skin_colour.h"
+
+frmTemplatesNavigator::frmTemplatesNavigator(QWidget* parent) : QWidget(parent) {
+  setObjectName("frmTemplatesNavigator");
+  setWindowTitle("Templates");
+  setMinimumWidth(120);
+}
+
+void frmTemplatesNavigator::ChangeLanguage() {
+  VireoStudio::General::ReportingErrors(" frmTemplatesNavigator.ChangeLanguage() ", [&] {
+    LanguageCatalog catalog;
+    if (VireoStudio::General::LoadCurrentLanguage(catalog))
+      setWindowTitle(QString::fromStdString(catalog.GetText(objectName().toStdString(), "Caption")));
+  });
+}
+
+void frmTemplatesNavigator::ChangeSettings() {
+  VireoStudio::General::ReportingErrors(" frmTemplatesNavigator.ChangeSettings() ", [&] {
+    const std::optional<cSkin> skin = cCustomize().GetSkin();
+    if (!skin) return;
+    const int32_t back = skin->GetFormBackColor();
+    if (back < 0) return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, VireoStudio::ColorFromValue(back));
+    setPalette(colours);
+    setAutoFillBackground(true);
+  });
+}

@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <exception>
+
+#include "General.h"
+#include "cApplication.h"
+#include "config_folder.h"
+#include "log/ErrorLogger.h"
+#include "qt_program_shell.h"
+#include "qt_ui_services.h"
+
+namespace General = VireoStudio::General;
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("VireoStudio");
+  VireoStudio::QtUiServices ui;
+  ErrorLogger logger;
+  General::SetServices({nullptr, &ui, &logger});
+  try {
+    prefs::PrepareConfigFolder();
+  } catch (const com::ComError& e) {
+    General::ReportError(e.description(), e.source() + " main() ", e, true);
+    return 1;
+  }
+  VireoStudio::QtProgramShell shell(QApplication::arguments());
+  if (!General::Main(shell)) return 1;
+  const int status = QApplication::exec();
+  General::oApplication.reset();
+  return status;
+}

@@ -1,0 +1,123 @@
+#include "qt_ui_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <utility>
+
+namespace VireoStudio {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Line breaks of every form as Qt shows them.
+QString Lines(const std::string& text) {
+  QString lines = Text(text);
+  lines.replace("\r\n", "\n");
+  lines.replace('\r', '\n');
+  return lines;
+}
+
+QMessageBox::Icon BoxIcon(ui::Icon icon) {
+  switch (icon) {
+    case ui::Icon::None:
+      return QMessageBox::NoIcon;
+    case ui::Icon::Information:
+      return QMessageBox::Information;
+    case ui::Icon::Warning:
+      return QMessageBox::Warning;
+    case ui::Icon::Critical:
+      return QMessageBox::Critical;
+    case ui::Icon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Each answer and the standard button that gives it.
+const std::vector<std::pair<ui::Answer, QMessageBox::StandardButton>>& ButtonsOfAnswers() {
+  static const std::vector<std::pair<ui::Answer, QMessageBox::StandardButton>> buttons = {
+      {ui::Answer::Ok, QMessageBox::Ok},         {ui::Answer::Cancel, QMessageBox::Cancel},
+      {ui::Answer::Yes, QMessageBox::Yes},       {ui::Answer::No, QMessageBox::No},
+      {ui::Answer::Retry, QMessageBox::Retry},   {ui::Answer::Abort, QMessageBox::Abort},
+      {ui::Answer::Ignore, QMessageBox::Ignore},
+  };
+  return buttons;
+}
+
+QMessageBox::StandardButton ButtonOf(ui::Answer answer) {
+  for (const auto& [a, button] : ButtonsOfAnswers())
+    if (a == answer) return button;
+  return QMessageBox::NoButton;
+}
+
+ui::Answer AnswerOf(int button, ui::Answer fallback) {
+  for (const auto& [answer, b] : ButtonsOfAnswers())
+    if (b == button) return answer;
+  return fallback;
+}
+
+QMessageBox::StandardButtons BoxButtons(ui::Buttons buttons) {
+  switch (buttons) {
+    case ui::Buttons::Ok:
+      return QMessageBox::Ok;
+    case ui::Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case ui::Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case ui::Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case ui::Buttons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    case ui::Buttons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+// Where a dialog opens: the proposed name inside the folder.
+QString StartPath(const ui::FileChoice& choice) {
+  if (choice.fileName.empty()) return Text(choice.folder);
+  if (choice.folder.empty()) return Text(choice.fileName);
+  return Text(choice.folder + "/" + choice.fileName);
+}
+
+std::optional<std::string> Chosen(const QString& file) {
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
+  QStringList parts;
+  for (const ui::FileFilter& filter : filters) {
+    QStringList patterns;
+    for (const std::string& pattern : filter.patterns) patterns << Text(pattern);
+    const QString list = "(" + patterns.join(' ') + ")";
+    parts << (filter.name.empty() ? list : Text(filter.name) + " " + list);
+  }
+  return parts.join(";;");
+}
+
+ui::Answer QtUiServices::ShowMessage(const ui::Message& message) {
+  QMessageBox box(BoxIcon(message.icon), Text(message.caption), Lines(message.text),
+                  BoxButtons(message.buttons), QApplication::activeWindow());
+  if (message.defaultButton) box.setDefaultButton(ButtonOf(*message.defaultButton));
+  const int chosen = box.exec();
+  return AnswerOf(chosen, message.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel);
+}
+
+std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
+  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Text(choice.caption),
+                                             StartPath(choice), QtFileFilter(choice.filters)));
+}
+
+std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
+  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Text(choice.caption),
+                                             StartPath(choice), QtFileFilter(choice.filters)));
+}
+
+}  // namespace VireoStudio

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "ui/ui_services.h"
+
+namespace VireoStudio {
+
+// The user-interface services over Qt's message boxes and file dialogs, owned by the window
+// that is active when they are asked. Carriage returns in a message become line breaks.
+class QtUiServices : public ui::UiServices {
+ public:
+  ui::Answer ShowMessage(const ui::Message& message) override;
+  std::optional<std::string> ChooseOpenFile(const ui::FileChoice& choice) override;
+  std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
+};
+
+// The filters of a file choice in the form of Qt's file dialogs ("Processes (*.wfz);;All (*)").
+QString QtFileFilter(const std::vector<ui::FileFilter>& filters);
+
+}  // namespace VireoStudio

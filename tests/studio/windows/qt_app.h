@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+namespace studio_test {
+
+// The one application object of the window tests, made on first use, offscreen unless the
+// environment names another platform.
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "studio_window_tests";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
+}
+
+// The top-level widget of that name, or nullptr.
+inline QWidget* TopLevel(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == name) return widget;
+  return nullptr;
+}
+
+}  // namespace studio_test

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "qt_app.h"
+#include "qt_ui_services.h"
+#include "testkit.h"
+
+namespace {
+
+using studio_test::App;
+
+// Answers the next modal window as soon as it is up, from inside its own event loop.
+template <class Modal>
+void AnswerNext(const std::function<void(Modal&)>& answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*modal);
+    }
+  });
+  poll->start(5);
+}
+
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class QtServices : public testing::Test {
+ protected:
+  // Shows `message`, notes what the box showed and presses `press`.
+  ui::Answer Show(const ui::Message& message, QMessageBox::StandardButton press, SeenBox& seen) {
+    AnswerNext<QMessageBox>([&seen, press](QMessageBox& box) {
+      seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+              box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton};
+      box.button(press)->click();
+    });
+    return services.ShowMessage(message);
+  }
+
+  QApplication& app = App();
+  VireoStudio::QtUiServices services;
+};
+
+TEST_F(QtServices, MessageBoxesShowWhatTheyAreGivenAndAnswerTheButtonPressed) {
+  struct Case {
+    ui::Message message;
+    QMessageBox::StandardButton press;
+    ui::Answer answer;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+  };
+  const Case cases[] = {
+      {{ui::Icon::Critical, ui::Buttons::Ok, std::nullopt, "Flowquill - [13]",
+        "Error: 13\rDescription: d\rSource: s"},
+       QMessageBox::Ok,
+       ui::Answer::Ok,
+       QMessageBox::Critical,
+       QMessageBox::Ok},
+      {{ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::No, "Close", "Save the changes?"},
+       QMessageBox::Cancel,
+       ui::Answer::Cancel,
+       QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+      {{ui::Icon::Warning, ui::Buttons::YesNo, std::nullopt, "Warn", "a\r\nb"},
+       QMessageBox::No,
+       ui::Answer::No,
+       QMessageBox::Warning,
+       QMessageBox::Yes | QMessageBox::No},
+      {{ui::Icon::Information, ui::Buttons::RetryCancel, std::nullopt, "Info", "i"},
+       QMessageBox::Retry,
+       ui::Answer::Retry,
+       QMessageBox::Information,
+       QMessageBox::Retry | QMessageBox::Cancel},
+  };
+  for (const Case& c : cases) {
+    SeenBox seen;
+    EXPECT_EQ(Show(c.message, c.press, seen), c.answer) << c.message.caption;
+    EXPECT_EQ(seen.caption.toStdString(), c.message.caption);
+    EXPECT_EQ(seen.icon, c.icon) << c.message.caption;
+    EXPECT_EQ(seen.buttons, c.buttons) << c.message.caption;
+  }
+  SeenBox seen;
+  Show(cases[0].message, QMessageBox::Ok, seen);
+  // Carriage returns are shown as line breaks.
+  EXPECT_EQ(seen.text, "Error: 13\nDescription: d\nSource: s");
+  Show(cases[1].message, QMessageBox::Yes, seen);
+  EXPECT_EQ(seen.defaultButton, QMessageBox::No);
+  Show(cases[2].message, QMessageBox::Yes, seen);
+  EXPECT_EQ(seen.text, "a\nb");
+}
+
+TEST_F(QtServices, FileChoicesGiveThePathOrNothing) {
+  testkit::TempDir dir;
+  testkit::WriteAll(dir.file("Sales.wfz"), "<BPDefinition/>");
+  const ui::FileChoice choice{"Open", dir.path(), "", {{"KORVAN Files", {"*.wfz"}}, {"", {"*.*"}}}};
+
+  QString filter;
+  AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    filter = dialog.nameFilters().join(";;");
+    dialog.selectFile(QString::fromStdString(dir.file("Sales.wfz")));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(services.ChooseOpenFile(choice), dir.file("Sales.wfz"));
+  EXPECT_EQ(filter.toStdString(), "KORVAN Files (*.wfz);;(*.*)");
+
+  AnswerNext<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(services.ChooseOpenFile(choice), std::nullopt);
+
+  AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.selectFile(QString::fromStdString(dir.file("New.wfz")));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(services.ChooseSaveFile({"Save", dir.path(), "New.wfz", {{"KORVAN Files", {"*.wfz"}}}}),
+            dir.file("New.wfz"));
+}
+
+TEST(QtFileFilter, OneEntryPerFilter) {
+  EXPECT_EQ(
+      VireoStudio::QtFileFilter({{"KORVAN Files", {"*.wfz"}}, {"Pictures", {"*.bmp", "*.gif", "*.jpg"}}}),
+      QString("KORVAN Files (*.wfz);;Pictures (*.bmp *.gif *.jpg)"));
+  EXPECT_EQ(VireoStudio::QtFileFilter({{"", {"*.*"}}}).toStdString(), "(*.*)");
+  EXPECT_EQ(VireoStudio::QtFileFilter({}).toStdString(), "");
+}
+
+}  // namespace
