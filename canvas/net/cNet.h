@@ -9,6 +9,12 @@
 
 namespace diagram {
 class FlowDiagram;
+class FlowLink;
+class FlowNode;
+}  // namespace diagram
+
+namespace ui {
+class UiServices;
 }
 
 class cEntityGraphic;
@@ -19,14 +25,40 @@ class cEntityGraphic;
 // makes one for each operation and drops it. Entities and links of a net take their ids from one
 // counter, `LastEntityId`; a node or link of the control carries "K|" and its element's id as
 // its key. Errors leave with the operation's location appended (" cNet.AddEntity() ").
+// Deleting talks to the user (notices, one question) through the UI services it is given.
 class cNet {
  public:
+  // `uiServices` shows the deletion notices and asks the deletion question; a net object made
+  // without one raises 91 where it would have to talk to the user, before changing anything.
+  explicit cNet(ui::UiServices* uiServices = nullptr) : ui_(uiServices) {}
+
+  // The texts the deletion operations show; the caller takes them from its language texts.
+  // Shown when the current link cannot go because its mirror is connected in the sub-net.
+  const std::string& MsgRemoveLink() const { return msgRemoveLink_; }
+  void SetMsgRemoveLink(const std::string& pText) { msgRemoveLink_ = pText; }
+  // Shown when selected items tied to a refined activity were left out of a deletion.
+  const std::string& MsgRemoveEntitiesByRelated() const { return msgRemoveEntitiesByRelated_; }
+  void SetMsgRemoveEntitiesByRelated(const std::string& pText) { msgRemoveEntitiesByRelated_ = pText; }
+  // Shown when the current shape cannot go because one of its links cannot.
+  const std::string& MsgRemoveEntityByRelatedToRefined() const { return msgRemoveEntityByRelatedToRefined_; }
+  void SetMsgRemoveEntityByRelatedToRefined(const std::string& pText) {
+    msgRemoveEntityByRelatedToRefined_ = pText;
+  }
+  // Asked before a refined activity goes together with its sub-net.
+  const std::string& MsgRemoveEntityByRelatedButAsk() const { return msgRemoveEntityByRelatedButAsk_; }
+  void SetMsgRemoveEntityByRelatedButAsk(const std::string& pText) {
+    msgRemoveEntityByRelatedButAsk_ = pText;
+  }
+
   // Adds an entity of `pTypeEntity` to the XML of a net that is not on the control (a mirror in a
   // refined activity's sub-net, the title of a pattern net): the next id, the drop point rounded
   // (halves to even), `Index` one above the net's highest, the parent entity `pEntityParentId`.
   void AddEntityToSubnet(const xml::Node& pNet, float px, float py, const std::string& pTypeEntity,
                          const std::string& pEntitiesPatternPath, const xml::Node& pNodeDocLangs,
                          bool pUseDigramaSettings = false, int32_t pEntityParentId = 0) const;
+  // Removes every net below `pNet` along `NetParentId`, each after its own children; `pNet`
+  // stays. Nets that refer to each other in a loop are refused (5) before anything is removed.
+  void RemoveChildNets(const xml::Node& pNets, const xml::Node& pNet) const;
   int32_t GetId(const xml::Node& pNet) const;
   int32_t GetParentNetId(const xml::Node& pNet) const;
   // Ties the entity keyed `pEntityKey` to the process model; a negative id leaves its element as
@@ -79,11 +111,27 @@ class cNet {
                          int32_t pSubNetId) const;
   // The net's id counter: the last id given to an entity or a link of the net.
   int32_t GetLastEntityId(const xml::Node& pNet) const;
+  // Deletes the control's selection without asking: refined activities, the links at them and
+  // the shapes at those links' other ends are left out (then `MsgRemoveEntitiesByRelated` is
+  // shown once), inputs, outputs and titles silently; sub-nets are never touched.
+  void RemoveEntities(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow) const;
+  // Deletes the control's current shape under the deletion rules: inputs, outputs and titles
+  // never go; a shape with a link whose mirror in a refined activity's sub-net is connected stays
+  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net goes, with the
+  // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
+  // link is examined before any mirror is released. The node ends unselected.
+  void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
+  // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
+  // its sub-net (`MsgRemoveLink`).
+  void RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow) const;
   // Writes the control's view settings, its picture store and every shape (with its out-links
   // and their points) back into the net.
   void SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                    const std::string& pEntitiesPatternPath) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
+  // True after a RemoveEntity that deleted a refined activity together with its sub-net.
+  bool BorroActividadRefinada() const { return borroActividadRefinada_; }
+  void SetBorroActividadRefinada(bool pValue) { borroActividadRefinada_ = pValue; }
   // How many out-links of the entity whose out-link text was changed last on this thread lead
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
@@ -92,6 +140,29 @@ class cNet {
               bool pUseDiagramSettings = false) const;
 
  private:
+  struct DeletionCheck;
+  struct InLinkRemoval;
+
+  // Whether the shape of `node` may go: 0 never, 1 one of its links may not, 3 ask first (a
+  // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. Nothing
+  // is changed.
+  DeletionCheck CanDeleteEntity(const xml::Node& pNets, const xml::Node& pNet,
+                                const diagram::FlowNode& node) const;
+  // Whether `link` may go: 2 when a mirror of it is connected in its sub-net, else 4 with the
+  // mirrors to release. The ends of `deleting` (a shape going with the link) are not examined.
+  DeletionCheck CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowLink& link,
+                              const diagram::FlowNode* deleting) const;
+  // The sub-net of the refined activity drawn as `refined`; raises 91 when there is none.
+  xml::Node subNetOf(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
+  // What removing the node's in-links from their origins' out-links takes, found beforehand.
+  std::vector<InLinkRemoval> inLinkRemovals(const xml::Node& pNet, const diagram::FlowNode& node) const;
+  // Deletes an entity that the checks let go: its mirrors, the nets in `nets`, its in-links, its
+  // element and its node. Everything is looked up before the first change.
+  void deleteEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow,
+                    diagram::FlowNode& node, const DeletionCheck& check,
+                    const std::vector<xml::Node>& nets) const;
+  // The UI services; raises 91 when the object has none.
+  ui::UiServices& ui() const;
   // The shape object of an entity kind; null for a kind that makes none.
   std::unique_ptr<cEntityGraphic> MakeNewGraphicEntity(const std::string& pKind) const;
   // The shape object of `pKind`; raises 91 when the kind makes none.
@@ -102,4 +173,11 @@ class cNet {
   void drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                     diagram::FlowDiagram& pAddflowGraficos, const std::vector<xml::Node>& entities,
                     bool pUseDiagramSettings) const;
+
+  ui::UiServices* ui_ = nullptr;
+  std::string msgRemoveLink_;
+  std::string msgRemoveEntitiesByRelated_;
+  std::string msgRemoveEntityByRelatedToRefined_;
+  std::string msgRemoveEntityByRelatedButAsk_;
+  bool borroActividadRefinada_ = false;
 };
