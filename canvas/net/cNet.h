@@ -56,6 +56,23 @@ class cNet {
   void AddEntityToSubnet(const xml::Node& pNet, float px, float py, const std::string& pTypeEntity,
                          const std::string& pEntitiesPatternPath, const xml::Node& pNodeDocLangs,
                          bool pUseDigramaSettings = false, int32_t pEntityParentId = 0) const;
+  // Renames the net: `pNet`'s `Description` and its title shape take the default text of the
+  // description block `pNodeText` (a `Languages/Language` list), the title all its languages.
+  void ChangeTitleSubNet(const xml::Node& pNet, const xml::Node& pNodeText) const;
+  // Gives every selected shape the texts of `pTextXML` and shows its new default text. Renaming a
+  // refined activity renames its sub-net; renaming a sub-process or a state renames, in every net
+  // of `pNets`, the shapes of other kinds that stand for it (their XML only).
+  void ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow,
+                        const xml::Node& pTextXML) const;
+  // Gives the texts of `pTextXML` to every link, in every net of `pNets`, that stands for the
+  // state `pSttId` and the condition `pConditionId`; `pLinkFlow`, when given, shows each new text.
+  void ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const xml::Node& pTextXML,
+                      int32_t pSttId, int32_t pConditionId, diagram::FlowLink* pLinkFlow = nullptr) const;
+  // Shows again the stored texts of the node's out-links.
+  void RefreshLinkText(const xml::Node& pNet, diagram::FlowNode& pNodoFlow) const;
+  // Stores `pShowText` on the selected shapes and links and shows their texts by it; a link's
+  // origin shows all its out-links' texts again.
+  void ChangeShowTextStatus(const xml::Node& pNet, diagram::FlowDiagram& pAddflow, int32_t pShowText) const;
   // Removes every net below `pNet` along `NetParentId`, each after its own children; `pNet`
   // stays. Nets that refer to each other in a loop are refused (5) before anything is removed.
   void RemoveChildNets(const xml::Node& pNets, const xml::Node& pNet) const;
@@ -132,6 +149,9 @@ class cNet {
   // True after a RemoveEntity that deleted a refined activity together with its sub-net.
   bool BorroActividadRefinada() const { return borroActividadRefinada_; }
   void SetBorroActividadRefinada(bool pValue) { borroActividadRefinada_ = pValue; }
+  // Gives a node the size and look of its kind's template (folder `pEntitiesPatternPath`); its
+  // text, key and position stay, and the net's XML is not touched.
+  void ChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const std::string& pEntitiesPatternPath) const;
   // How many out-links of the entity whose out-link text was changed last on this thread lead
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
