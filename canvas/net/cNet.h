@@ -73,6 +73,44 @@ class cNet {
   // Stores `pShowText` on the selected shapes and links and shows their texts by it; a link's
   // origin shows all its out-links' texts again.
   void ChangeShowTextStatus(const xml::Node& pNet, diagram::FlowDiagram& pAddflow, int32_t pShowText) const;
+  // The read-only queries. A net-level query reads one element of the net and fails when it is
+  // missing or its text does not convert; the block queries hand out the net's own element, or
+  // null. An entity or link query finds the entity `pEntityId` (null when the net has none) and
+  // asks the shape of the caller's kind `pType`, not of the stored `Type`: a kind that makes no
+  // shape raises 91, and the kinds that stand for no process element answer 0 for its ids
+  // without reading the entity.
+  std::string GetDescription(const xml::Node& pNet) const;
+  xml::Node GetDocumentation(const xml::Node& pNet) const;
+  xml::Node GetEntityDescription(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  xml::Node GetLinkDescription(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                               int32_t pLinkId, const std::string& pLinkType) const;
+  xml::Node GetEntityDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityParentId(const xml::Node& pNet, int32_t pEntityId, const std::string& pTypeEntity) const;
+  int32_t GetEntitySubProId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityActId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityStateId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityShowTextStatus(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  std::string GetLinkType(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                          int32_t pLinkId) const;
+  int32_t GetLinkShowTextStatus(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                int32_t pLinkId, const std::string& pLinkType) const;
+  int32_t GetLinkStateId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType, int32_t pLinkId,
+                         const std::string& pLinkType) const;
+  int32_t GetLinkConditionId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                             int32_t pLinkId, const std::string& pLinkType) const;
+  // The stored `Type` of the entity; raises 91 when the net has no entity of the id.
+  std::string GetEntityType(const xml::Node& pNet, int32_t pEntityId) const;
+  xml::Node GetLinkDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                 int32_t pLinkId, const std::string& pTypeLink) const;
+  std::string GetEntityToolTip(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  // The view settings the net was saved with; snap and grid are on only for the number 1.
+  int32_t GetNetBackColor(const xml::Node& pNet) const;
+  int32_t GetNetGridColor(const xml::Node& pNet) const;
+  int32_t GetNetGridSize(const xml::Node& pNet) const;
+  int32_t GetNetGridStyle(const xml::Node& pNet) const;
+  int32_t GetNetZoomValue(const xml::Node& pNet) const;
+  bool GetNetSnapToGrid(const xml::Node& pNet) const;
+  bool GetNetGridVisible(const xml::Node& pNet) const;
   // Removes every net below `pNet` along `NetParentId`, each after its own children; `pNet`
   // stays. Nets that refer to each other in a loop are refused (5) before anything is removed.
   void RemoveChildNets(const xml::Node& pNets, const xml::Node& pNet) const;
@@ -152,6 +190,11 @@ class cNet {
   // Gives a node the size and look of its kind's template (folder `pEntitiesPatternPath`); its
   // text, key and position stay, and the net's XML is not touched.
   void ChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const std::string& pEntitiesPatternPath) const;
+  xml::Node GetExtendedDocumentation(const xml::Node& pNet) const;
+  xml::Node GetEntityExtendedDocumentation(const xml::Node& pNet, int32_t pEntityId,
+                                           const std::string& pType) const;
+  xml::Node GetLinkExtendedDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                         int32_t pLinkId, const std::string& pTypeLink) const;
   // How many out-links of the entity whose out-link text was changed last on this thread lead
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
@@ -187,6 +230,11 @@ class cNet {
   std::unique_ptr<cEntityGraphic> MakeNewGraphicEntity(const std::string& pKind) const;
   // The shape object of `pKind`; raises 91 when the kind makes none.
   std::unique_ptr<cEntityGraphic> shapeOf(const std::string& pKind) const;
+  // Runs a query under `location`: asks the shape of `pType` the operation `op` about the net's
+  // entity `pEntityId` (null when there is none), with `args` after the entity.
+  template <class Op, class... Args>
+  decltype(auto) askShape(const char* location, const xml::Node& pNet, int32_t pEntityId,
+                          const std::string& pType, Op op, const Args&... args) const;
   // Stores the control's whole file, pictures included, in the net's `Properties/Graphic`.
   void SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
   // Draws the entities in the given order, then their links, deselects all, restores pictures.
