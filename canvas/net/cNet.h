@@ -21,11 +21,12 @@ class cEntityGraphic;
 
 // The net object: the one public class of the net library. It works on the `Net` element of one
 // net (and on the flow-diagram control that shows it) handed in by the caller, reaching every
-// entity through the shape object of its kind, and keeps nothing between calls, so the designer
-// makes one for each operation and drops it. Entities and links of a net take their ids from one
-// counter, `LastEntityId`; a node or link of the control carries "K|" and its element's id as
-// its key. Errors leave with the operation's location appended (" cNet.AddEntity() ").
-// Deleting talks to the user (notices, one question) through the UI services it is given.
+// entity through the shape object of its kind. It keeps nothing between calls but the deletion
+// texts and flag its caller sets, so the designer makes one for each operation and drops it.
+// Entities and links of a net take their ids from one counter, `LastEntityId`; a node or link of
+// the control carries "K|" and its element's id as its key. Errors leave with the operation's
+// location appended (" cNet.AddEntity() "). Deleting talks to the user (notices, one question)
+// through the UI services it is given.
 class cNet {
  public:
   // `uiServices` shows the deletion notices and asks the deletion question; a net object made
@@ -207,8 +208,9 @@ class cNet {
   struct InLinkRemoval;
 
   // Whether the shape of `node` may go: 0 never, 1 one of its links may not, 3 ask first (a
-  // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. Nothing
-  // is changed.
+  // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. The links of
+  // every kind are examined (a note's or a refined activity's too, for the mirrors at their other
+  // ends), each before any mirror is released; nothing is changed.
   DeletionCheck CanDeleteEntity(const xml::Node& pNets, const xml::Node& pNet,
                                 const diagram::FlowNode& node) const;
   // Whether `link` may go: 2 when a mirror of it is connected in its sub-net, else 4 with the
