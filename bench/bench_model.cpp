@@ -18,17 +18,13 @@
 // Usage: bench_model [--activities SMALL,LARGE] [--repetitions N]
 //        (defaults 500,5000 and 3)
 
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -39,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
 #include "cConditions.h"
@@ -57,7 +54,6 @@ constexpr int kFolderSize = 10;   // menu items per folder item
 constexpr int kDeleteEvery = 10;  // every tenth activity is deleted
 constexpr double kTargetGrowth = 12;
 constexpr double kTargetRatio = 10;
-constexpr int kBareOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_HUGE;
 
 // The process document both roads start from.
 constexpr const char* kSkeleton =
@@ -191,10 +187,7 @@ void Replace(xmlNodePtr old, xmlNodePtr by) {
   xmlFreeNode(old);
 }
 
-struct FreeDoc {
-  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, FreeDoc>;
+using DocPtr = std::unique_ptr<xmlDoc, bench::FreeDoc>;
 
 // The templates, each parsed once, handed out as copies into the target document.
 class BareTemplates {
@@ -205,11 +198,9 @@ class BareTemplates {
     auto found = parsed_.find(name);
     if (found == parsed_.end()) {
       const std::string path = folder_ + "/" + name + ".xml";
-      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      xmlDocPtr doc =
-          fd < 0 ? nullptr : xmlReadFd(fd, path.c_str(), nullptr, kBareOptions | XML_PARSE_NOBLANKS);
-      if (fd >= 0) ::close(fd);
+      xmlDocPtr doc = bench::BareRead(path);
       if (!doc) throw std::runtime_error("bare road: cannot parse " + path);
+      bench::DropBlankText(reinterpret_cast<xmlNodePtr>(doc));
       found = parsed_.emplace(name, DocPtr(doc)).first;
     }
     return xmlDocCopyNode(xmlDocGetRootElement(found->second.get()), into, 1);
@@ -359,11 +350,9 @@ class BareRoad {
 
 // ---- One run of each road --------------------------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
 
 struct Timing {
   double build = 0;
@@ -415,7 +404,8 @@ Timing RunModel(int activities, const std::string& saveTo) {
 }
 
 Timing RunBare(int activities, const std::string& templates, const std::string& saveTo) {
-  DocPtr doc(xmlReadMemory(kSkeleton, int(std::strlen(kSkeleton)), "skeleton.xml", nullptr, kBareOptions));
+  DocPtr doc(
+      xmlReadMemory(kSkeleton, int(std::strlen(kSkeleton)), "skeleton.xml", nullptr, bench::kBareOptions));
   if (!doc) throw std::runtime_error("bare road: cannot parse the skeleton");
   Timing t;
   {
@@ -430,12 +420,6 @@ Timing RunBare(int activities, const std::string& templates, const std::string& 
 }
 
 // ---- Report ----------------------------------------------------------------------------------
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t mid = v.size() / 2;
-  return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
 
 struct Series {
   std::vector<double> build, remove, total;
@@ -493,26 +477,6 @@ void PrintGrowth(const SizeResult& small, const SizeResult& large) {
 
 // ---- Driver ----------------------------------------------------------------------------------
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bench_model.XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
@@ -550,7 +514,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-SizeResult RunSize(int activities, int repetitions, const TempFolder& folder, const std::string& templates) {
+SizeResult RunSize(int activities, int repetitions, const bench::TempFolder& folder,
+                   const std::string& templates) {
   SizeResult r;
   r.activities = activities;
   const std::string modelOut = folder.file("model.xml");
@@ -566,7 +531,7 @@ SizeResult RunSize(int activities, int repetitions, const TempFolder& folder, co
 }
 
 void Run(const Options& o) {
-  TempFolder folder;
+  bench::TempFolder folder("bench_model");
   // The model road reads its settings and templates as the designer does: the shipped settings
   // in a config folder of its own, whose templates folder is the shipped one.
   if (::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1) != 0)

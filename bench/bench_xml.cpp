@@ -15,11 +15,6 @@
 // Exit code 1 when a step fails (generation, parse, save, or the two paths writing different
 // files); the ratio itself never fails the run.
 
-#include <fcntl.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,14 +31,18 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "xml/base64.h"
 #include "xml/xml.h"
 
 namespace {
 
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
+
 constexpr int kWarmups = 1;      // runs before the measured ones: page cache, allocator, lazy init
 constexpr int kRepetitions = 7;  // measured runs of each path
-constexpr int kBareOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_HUGE;
 constexpr double kTargetRatio = 1.5;
 
 constexpr int kDataEvery = 8;            // one activity in eight carries a bin.base64 Data element
@@ -186,27 +185,6 @@ Generated GenerateDocument(size_t targetBytes) {
 
 // ---- Files -----------------------------------------------------------------------------------
 
-// A fresh folder under the system temporary folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bench_xml.XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out.write(text.data(), std::streamsize(text.size()));
@@ -220,12 +198,6 @@ std::string ReadText(const std::string& path) {
 }
 
 // ---- The two paths ---------------------------------------------------------------------------
-
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 struct Timing {
   double load = 0;
@@ -250,42 +222,12 @@ Timing RunLayer(const std::string& source, const std::string& target) {
   return t;  // the tree is freed here, outside the timed parts, as in RunBare
 }
 
-// Drops the text nodes that hold only blanks and line breaks below `parent`; CDATA stays.
-void DropBlankText(xmlNodePtr parent) {
-  xmlNodePtr n = parent->children;
-  while (n) {
-    xmlNodePtr next = n->next;
-    if (n->type == XML_ELEMENT_NODE) {
-      DropBlankText(n);
-    } else if (n->type == XML_TEXT_NODE && xmlIsBlankNode(n)) {
-      xmlUnlinkNode(n);
-      xmlFreeNode(n);
-    }
-    n = next;
-  }
-}
-
-struct FreeDoc {
-  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
-};
-
-// Opens and parses a file with libxml2 alone. Through a descriptor rather than xmlReadFile:
-// the layer installs a process-wide external-entity loader that refuses every resource, and
-// xmlReadFile opens the main file through that loader too.
-xmlDocPtr BareRead(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  xmlDocPtr doc = xmlReadFd(fd, path.c_str(), nullptr, kBareOptions);
-  ::close(fd);
-  return doc;
-}
-
 Timing RunBare(const std::string& source, const std::string& target) {
   Timing t;
   Clock::time_point start = Clock::now();
-  std::unique_ptr<xmlDoc, FreeDoc> doc(BareRead(source));
+  std::unique_ptr<xmlDoc, bench::FreeDoc> doc(bench::BareRead(source));
   if (!doc) throw std::runtime_error("libxml2 failed to parse " + source);
-  DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
+  bench::DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
   t.load = MsSince(start);
   xmlNodePtr root = xmlDocGetRootElement(doc.get());
   ExpectRoot(root ? reinterpret_cast<const char*>(root->name) : "", "libxml2");
@@ -306,12 +248,6 @@ void ExpectActivities(const std::string& path, size_t expected) {
 }
 
 // ---- Report ----------------------------------------------------------------------------------
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t mid = v.size() / 2;
-  return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
 
 struct Series {
   std::vector<double> load, save, total;
@@ -354,7 +290,7 @@ std::optional<double> ParseSize(int argc, char** argv) {
 }
 
 void Run(double sizeMb) {
-  TempFolder folder;
+  bench::TempFolder folder("bench_xml");
   const std::string source = folder.file("process.xml");
   const std::string layerOut = folder.file("saved_layer.xml");
   const std::string bareOut = folder.file("saved_libxml2.xml");

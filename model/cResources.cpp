@@ -17,7 +17,8 @@ void cResources::DeleteAllResources() {
 
 bool cResources::DeleteResource(const std::string& pResourceId) {
   return WithLocation(" cResources.DeleteResource() ", [&] {
-    if (items_.removeFirst(pResourceId)) DeleteResourceEvent.Raise(pResourceId);
+    items_.removeFirst(pResourceId);
+    DeleteResourceEvent.Raise(pResourceId);
     return true;
   });
 }

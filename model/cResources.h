@@ -9,8 +9,8 @@
 
 // The resources below a container element (a process's or a structure's `Resources`, or the
 // settings' catalogue): its `Resource` children, found by `ResourceId` as an exact text;
-// `ExistResource` compares trimmed and upper-cased. Raises `DeleteResource` after it removed
-// a resource.
+// `ExistResource` compares trimmed and upper-cased. Every delete raises `DeleteResource` with the
+// identifier it was given, after the removal and also when nothing matched.
 class cResources {
  public:
   // Appends a deep copy of the resource's element; no duplicate check.

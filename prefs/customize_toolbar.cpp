@@ -68,7 +68,9 @@ void cCustomize::ToolbarInit(prefs::ToolbarControl& pToolbar) const {
       // the fixed entries of the Window menu belong to a new run.
       prefs::ToolbarTools* windowMenu = pToolbar.MenuTools(kWindowMenuKey);
       if (!windowMenu) com::Raise(com::kObjectNotSet);
-      while (windowMenu->Count() > kFixedWindowEntries)
+      // Bounded by the count found first, so a control whose removal fails cannot loop forever.
+      for (int excess = windowMenu->Count() - kFixedWindowEntries;
+           excess > 0 && windowMenu->Count() > kFixedWindowEntries; --excess)
         pToolbar.Tools().Remove(windowMenu->IdAt(kFixedWindowEntries + 1));
     }
     ToolbarChangeSettings(pToolbar);

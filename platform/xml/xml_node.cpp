@@ -289,7 +289,8 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
   if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements have attributes");
   std::string v(value);
   if (xmlAttrPtr a = FindAttribute(n, name)) {
-    xmlNodeSetContent(reinterpret_cast<xmlNodePtr>(a), BAD_CAST v.c_str());
+    // Replaces the value as plain text: an "&" in it is a character, not an entity reference.
+    xmlSetNsProp(n, a->ns, a->name, BAD_CAST v.c_str());
     return;
   }
   std::string qn(name);

@@ -174,7 +174,7 @@ TEST_F(DispatcherConditionsTest, DispatcherListIsKeptUntilTheNextBinding) {
 }
 
 TEST_F(DispatcherConditionsTest, CreateWithoutTemplatesFolder) {
-  testkit::WriteAll(home.dir().file("BPSettings.xml"), "<Settings><Paths><Templates/></Paths></Settings>");
+  testkit::WriteAll(home.file("BPSettings.xml"), "<Settings><Paths><Templates/></Paths></Settings>");
   cDispatcherCondition c;
   com::ComError e = testkit::Catch([&] { c.Create(); });
   EXPECT_EQ(e.number(), prefs::kTemplatePathNotSet);

@@ -8,6 +8,7 @@
 
 #include "cEvents.h"
 #include "config_folder.h"
+#include "model_fixture.h"
 #include "testkit.h"
 #include "xml/xml.h"
 
@@ -16,42 +17,14 @@
 // document fixture that holds two activities' events.
 namespace event_tree {
 
-// FLOWQUILL_HOME points at a fresh config folder holding the shipped settings.
-class TemplatesHome {
- public:
-  TemplatesHome() { prefs::PrepareConfigFolder(); }
-  const testkit::TempDir& dir() const { return dir_; }
-
- private:
-  testkit::TempDir dir_;
-  testkit::ScopedEnv env_{"FLOWQUILL_HOME", dir_.path()};
-};
+using TemplatesHome = model_test::TemplateHome;
+using model_test::ChildNames;
+using model_test::ErrorCase;
+using model_test::ExpectErrors;
 
 inline constexpr const char* kActivities = "/BPDefinition/KorvanBPEngine/BusinessProcess/Activities";
 inline constexpr const char* kDefaultScript =
     "Function EvalCondition\r\n\tEvalCondition=True\r\nEnd Function";
-
-// The names of the child nodes of `parent`, comments and texts included ("#comment").
-inline std::vector<std::string> ChildNames(const xml::Node& parent) {
-  std::vector<std::string> out;
-  for (const xml::Node& c : parent.childNodes()) out.push_back(c.nodeName());
-  return out;
-}
-
-// One failure path: the call, the number it must raise and the tail of its source.
-struct ErrorCase {
-  const char* name;
-  std::function<void()> call;
-  int32_t number;
-  const char* tail;
-};
-
-inline void ExpectErrors(const std::vector<ErrorCase>& cases) {
-  for (const ErrorCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_COM_ERROR(c.call(), c.number, c.tail);
-  }
-}
 
 class EventTreeTest : public ::testing::Test {
  protected:

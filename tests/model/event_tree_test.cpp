@@ -87,7 +87,7 @@ class EventTreeRoundTrip : public event_tree::EventTreeTest {
 
 TEST_F(EventTreeRoundTrip, TreeReadsBackAfterSaveAndLoad) {
   build();
-  const std::string path = home.dir().file("process.xml");
+  const std::string path = home.file("process.xml");
   doc.save(path);
   xml::Document reloaded;
   ASSERT_TRUE(reloaded.load(path)) << reloaded.parseError().reason;
@@ -148,7 +148,7 @@ TEST_F(EventTreeRoundTrip, TreeReadsBackAfterSaveAndLoad) {
   EXPECT_EQ(init->GetNewDispatcherId(), 8);
 
   // Saving the reloaded document gives the same file, but for those line ends.
-  const std::string again = home.dir().file("again.xml");
+  const std::string again = home.file("again.xml");
   reloaded.save(again);
   EXPECT_EQ(testkit::ReadAll(again), WithoutCarriageReturns(testkit::ReadAll(path)));
 }

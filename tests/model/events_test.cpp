@@ -188,7 +188,7 @@ TEST_F(EventsTest, FailurePaths) {
   });
   EXPECT_EQ(Types(filled), before);
   // Creating without a templates folder reports the template error through Create.
-  testkit::WriteAll(home.dir().file("BPSettings.xml"), "<Settings><Paths><Templates/></Paths></Settings>");
+  testkit::WriteAll(home.file("BPSettings.xml"), "<Settings><Paths><Templates/></Paths></Settings>");
   EXPECT_COM_ERROR(cEvent().Create(), prefs::kTemplatePathNotSet,
                    "cPatternEngine.GetPattern()  cEvent.Create() ");
   EXPECT_COM_ERROR(cDispatcher().Create(), prefs::kTemplatePathNotSet,

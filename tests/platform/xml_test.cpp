@@ -273,6 +273,16 @@ TEST(XmlSave, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(testkit::ReadAll(path), "<old/>");
 }
 
+TEST(XmlAttributes, OverwrittenValuesStayLiteral) {
+  Document d = Parse("<a k=\"1\"/>");
+  Node a = d.documentElement();
+  a.setAttribute("k", "x & y <z> &amp;");
+  a.setAttribute("n", "&new");
+  Document back = Parse(d.xml());
+  EXPECT_EQ(back.documentElement().getAttribute("k"), "x & y <z> &amp;");
+  EXPECT_EQ(back.documentElement().getAttribute("n"), "&new");
+}
+
 TEST(XmlCreate, NodesOfTheSupportedKinds) {
   Document d;
   Node root = d.setDocumentElement(d.createElement("Settings"));

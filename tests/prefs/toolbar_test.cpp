@@ -183,6 +183,15 @@ TEST_F(ToolbarSettings, WithoutALayoutFileNothingIsLoadedButColoursApply) {
   EXPECT_EQ(toolbar.redraws, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ToolbarSettings, AControlThatCannotRemoveToolsDoesNotHangTheStart) {
+  saveLayout(Entries("W", 8));
+  FakeToolbar toolbar;
+  toolbar.tools.removed = [](const std::string&) {};  // the menu keeps its entries
+  cCustomize().ToolbarInit(toolbar);
+  EXPECT_EQ(toolbar.windowMenu().size(), 8u);
+  EXPECT_EQ(toolbar.redraws, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ToolbarSettings, TheLayoutIsSavedInTheConfigFolder) {
   saveLayout(Entries("W", 2));
   EXPECT_EQ(testkit::ReadAll(home.path() + "/BPDef.Atb"), "ID_File ID_Open ID_Save\nID_Window W1 W2\n");

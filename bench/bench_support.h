@@ -1,0 +1,90 @@
+#pragma once
+
+// What the benchmark programs share: timing, medians, a scratch folder and the bare libxml2
+// parse that the layers are measured against.
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Medians rather than best times, so that one lucky or unlucky run on a busy machine moves
+// neither side of a ratio.
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t mid = v.size() / 2;
+  return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+// A fresh folder under the system temporary folder, removed with everything in it at the end.
+class TempFolder {
+ public:
+  explicit TempFolder(std::string_view prefix) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = tmpl;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The parse options of the layer, without its blank-text pass (DropBlankText does that).
+constexpr int kBareOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_HUGE;
+
+struct FreeDoc {
+  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+};
+
+// Drops the text nodes that hold only blanks and line breaks below `parent`; CDATA stays.
+inline void DropBlankText(xmlNodePtr parent) {
+  xmlNodePtr n = parent->children;
+  while (n) {
+    xmlNodePtr next = n->next;
+    if (n->type == XML_ELEMENT_NODE) {
+      DropBlankText(n);
+    } else if (n->type == XML_TEXT_NODE && xmlIsBlankNode(n)) {
+      xmlUnlinkNode(n);
+      xmlFreeNode(n);
+    }
+    n = next;
+  }
+}
+
+// Opens and parses a file with libxml2 alone. Through a descriptor rather than xmlReadFile:
+// the layer installs a process-wide external-entity loader that refuses every resource, and
+// xmlReadFile opens the main file through that loader too.
+inline xmlDocPtr BareRead(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  xmlDocPtr doc = xmlReadFd(fd, path.c_str(), nullptr, kBareOptions);
+  ::close(fd);
+  return doc;
+}
+
+}  // namespace bench

@@ -1,0 +1,3 @@
+#include "net/cGraphicLinkCommon.h"
+
+cGraphicLinkCommon::cGraphicLinkCommon() : LinkGraphicForwarding("cGraphicLinkCommon", kKind) {}

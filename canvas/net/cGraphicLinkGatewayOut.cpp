@@ -1,0 +1,3 @@
+#include "net/cGraphicLinkGatewayOut.h"
+
+cGraphicLinkGatewayOut::cGraphicLinkGatewayOut() : LinkGraphicForwarding("cGraphicLinkGatewayOut", kKind) {}

@@ -1,0 +1,50 @@
+#include "net/link_points.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "diagram/flow_link.h"
+#include "net/cExtraPoint.h"
+#include "net/net_values.h"
+#include "xml/keyed.h"
+
+namespace VireoCanvas {
+
+namespace {
+
+// A stored point as the control takes it: the absolute values of its coordinates.
+diagram::Point StoredPoint(const xml::Node& point) {
+  return {static_cast<double>(std::llabs(ReadNumber(point, "CoordX"))),
+          static_cast<double>(std::llabs(ReadNumber(point, "CoordY")))};
+}
+
+}  // namespace
+
+void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink,
+                    const std::string& patternPath) {
+  xml::Node stored = Field(link, "ExtraPoints");
+  for (const xml::Node& point : xml::ChildElements(stored, "ExtraPoint")) stored.removeChild(point);
+  const diagram::LinkPoints& points = flowLink.ExtraPoints();
+  cExtraPoint maker;
+  for (int32_t i = 0; i < points.Count(); ++i) {
+    diagram::Point p = points.Item(i);
+    stored.appendChild(
+        maker.Create(patternPath, WholeNumber(std::fabs(p.X)), WholeNumber(std::fabs(p.Y)), i));
+  }
+}
+
+void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
+  std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
+  if (stored.empty()) return;
+  diagram::LinkPoints& points = flowLink.ExtraPoints();
+  points.setItem(0, StoredPoint(stored.front()));
+  if (stored.size() < 2) return;
+  points.setItem(1, StoredPoint(stored.back()));
+  for (size_t i = 1; i + 1 < stored.size(); ++i) {
+    diagram::Point p = StoredPoint(stored[i]);
+    points.Add(p.X, p.Y);
+  }
+}
+
+}  // namespace VireoCanvas

@@ -1,0 +1,191 @@
+// The net object's additions: shapes dropped on the control or added to a net's XML alone,
+// links, pasted groups and pattern nets, and the ties of entities and links to the process model.
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "net/General.h"
+#include "net/cNet.h"
+#include "net/net_lookup.h"
+#include "net/net_values.h"
+#include "shapes/cEntityGraphic.h"
+#include "xml/keyed.h"
+
+using com::WithLocation;
+using VireoCanvas::EntityById;
+using VireoCanvas::EntityOfKey;
+using VireoCanvas::Field;
+using VireoCanvas::NeedNode;
+using VireoCanvas::NextId;
+using VireoCanvas::ReadNumber;
+using VireoCanvas::ReadText;
+using VireoCanvas::General::gIdFromKey;
+using VireoCanvas::General::gKeyFromId;
+
+namespace {
+
+// The highest `Index` among the net's entities, 0 when it has none.
+int32_t HighestIndex(const xml::Node& entities) {
+  int32_t highest = 0;
+  for (const xml::Node& entity : xml::ChildElements(entities, "Entity"))
+    highest = std::max(highest, ReadNumber(entity, "Properties/Index"));
+  return highest;
+}
+
+constexpr std::string_view kCountedKinds[] = {"External_Process", "Activity", "FinalActivity"};
+
+}  // namespace
+
+void cNet::AddEntityToSubnet(const xml::Node& pNet, float px, float py, const std::string& pTypeEntity,
+                             const std::string& pEntitiesPatternPath, const xml::Node& pNodeDocLangs,
+                             bool pUseDigramaSettings, int32_t pEntityParentId) const {
+  WithLocation(" cNet.AddEntityToSubnet() ", [&] {
+    std::unique_ptr<cEntityGraphic> shape = shapeOf(pTypeEntity);
+    int32_t id = NextId(GetLastEntityId(pNet));
+    xml::Node entity = shape->Create(pEntitiesPatternPath, id, com::RoundToLong(px), com::RoundToLong(py),
+                                     pNodeDocLangs, "");
+    xml::Node entities = Field(pNet, "Entities");
+    shape->SetIndex(entity, NextId(HighestIndex(entities)));
+    shape->SetEntityParentId(entity, pEntityParentId);
+    entities.appendChild(entity);
+    SetLastEntityId(pNet, id);
+  });
+}
+
+void cNet::SetEntityBusinessProcessData(const xml::Node& pNet, const std::string& pEntityType,
+                                        const std::string& pEntityKey, int32_t pSubProId, int32_t pActId,
+                                        int32_t pSttId) const {
+  WithLocation(" cNet.SetEntityBusinessProcessData() ", [&] {
+    std::unique_ptr<cEntityGraphic> shape = MakeNewGraphicEntity(pEntityType);
+    if (xml::Node entity = EntityById(pNet, gIdFromKey(pEntityKey)))
+      VireoCanvas::Need(shape).SetEntityBusinessProcessData(entity, pSubProId, pActId, pSttId);
+  });
+}
+
+void cNet::SetLinkBusinessProcessData(const xml::Node& pNet, const std::string& pEntityType,
+                                      const std::string& pEntityKey, const std::string& pLinkKey,
+                                      const std::string& pLinkType, int32_t pSttId,
+                                      int32_t pConditionId) const {
+  WithLocation(" cNet.SetLinkBusinessProcessData() ", [&] {
+    std::unique_ptr<cEntityGraphic> shape = MakeNewGraphicEntity(pEntityType);
+    if (xml::Node entity = EntityById(pNet, gIdFromKey(pEntityKey)))
+      VireoCanvas::Need(shape).SetLinkBusinessProcessData(entity, gIdFromKey(pLinkKey), pLinkType, pSttId,
+                                                          pConditionId);
+  });
+}
+
+void cNet::AddEntity(const xml::Node& pNet, float px, float py, diagram::FlowDiagram& pAddflow,
+                     const std::string& pTypeEntity, const std::string& pEntitiesPatternPath,
+                     const xml::Node& pNodeDocLangs, bool pUseDigramaSettings) const {
+  WithLocation(" cNet.AddEntity() ", [&] {
+    std::unique_ptr<cEntityGraphic> shape = shapeOf(pTypeEntity);
+    int32_t id = NextId(GetLastEntityId(pNet));
+    xml::Node entity = shape->Create(pEntitiesPatternPath, id, com::RoundToLong(px), com::RoundToLong(py),
+                                     pNodeDocLangs, "");
+    Field(pNet, "Entities").appendChild(entity);
+    SetLastEntityId(pNet, id);
+    shape->Draw(pAddflow, entity, pUseDigramaSettings);
+  });
+}
+
+void cNet::AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
+                                   diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
+                                   bool pUseDigramaSettings) const {
+  WithLocation(" cNet.AddEntitiesLinksByPaste() ", [&] {
+    std::vector<diagram::FlowNode*> nodes = pAddflow.SelNodes();
+    for (diagram::FlowNode* node : nodes) node->setKey("");
+    xml::Node entities = Field(pNet, "Entities");
+    for (diagram::FlowNode* node : nodes) {
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
+      int32_t id = NextId(GetLastEntityId(pNet));
+      entities.appendChild(shape->Create(pEntitiesPatternPath, id, 0, 0, pNodeDocLangs, node->Text()));
+      SetLastEntityId(pNet, id);
+      node->setKey(gKeyFromId(id));
+    }
+    for (diagram::FlowLink* link : pAddflow.SelLinks()) {
+      xml::Node origin = EntityOfKey(pNet, link->Org().Key());
+      xml::Node destination = EntityOfKey(pNet, link->Dst().Key());
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
+      int32_t id = NextId(GetLastEntityId(pNet));
+      shape->AddOutputLinkByPaste(origin, destination, id, pAddflow, pEntitiesPatternPath,
+                                  pUseDigramaSettings);
+      link->setKey(gKeyFromId(id));
+      SetLastEntityId(pNet, id);
+    }
+    for (diagram::FlowNode* node : nodes)
+      shapeOf(node->Tag())->SaveChanges(EntityOfKey(pNet, node->Key()), pAddflow, pEntitiesPatternPath);
+  });
+}
+
+void cNet::AddEntitiesLinksByPattern(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
+                                     diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
+                                     bool pUseDigramaSettings) const {
+  WithLocation(" cNet.AddEntitiesLinksByPattern() ", [&] {
+    std::vector<diagram::FlowNode*> nodes = pAddflow.SelNodes();
+    xml::Node entities = Field(pNet, "Entities");
+    for (diagram::FlowNode* node : nodes) {
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
+      int32_t id = gIdFromKey(node->Key());
+      entities.appendChild(shape->Create(pEntitiesPatternPath, id, 0, 0, pNodeDocLangs, node->Text()));
+    }
+    for (diagram::FlowLink* link : pAddflow.SelLinks()) {
+      xml::Node origin = EntityOfKey(pNet, link->Org().Key());
+      xml::Node destination = EntityOfKey(pNet, link->Dst().Key());
+      shapeOf(ReadText(origin, "Type"))
+          ->AddOutputLinkByPaste(origin, destination, gIdFromKey(link->Key()), pAddflow, pEntitiesPatternPath,
+                                 pUseDigramaSettings);
+    }
+    int32_t index = 1;
+    for (diagram::FlowNode* node : nodes) {
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
+      xml::Node entity = EntityOfKey(pNet, node->Key());
+      shape->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
+      shape->SetIndex(entity, ++index);
+    }
+    SaveGraphic(pNet, pAddflow);
+  });
+}
+
+void cNet::AddLink(const xml::Node& pNet, const std::string& pOrigenKey, const std::string& pDstKey,
+                   diagram::FlowDiagram& pAddflow, const std::string& pEntitiesPatternPath,
+                   bool pUseDigramaSettings) const {
+  WithLocation(" cNet.AddLink() ", [&] {
+    xml::Node origin = EntityOfKey(pNet, pOrigenKey);
+    xml::Node destination = EntityOfKey(pNet, pDstKey);
+    std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
+    int32_t id = NextId(GetLastEntityId(pNet));
+    shape->AddOutputLink(origin, destination, id, pAddflow, pEntitiesPatternPath, pUseDigramaSettings);
+    SetLastEntityId(pNet, id);
+  });
+}
+
+int32_t cNet::EntityGetSubNetId(const xml::Node& pNet, const std::string& pEntityKey,
+                                const std::string& pEntityType) const {
+  return WithLocation(" cNet.EntityGetSubNetId() ", [&] {
+    xml::Node entity = EntityById(pNet, gIdFromKey(pEntityKey));
+    return shapeOf(pEntityType)->GetSubNetId(NeedNode(entity));
+  });
+}
+
+void cNet::EntitySetSubNetId(const xml::Node& pNet, const std::string& pEntityKey,
+                             const std::string& pEntityType, int32_t pSubNetId) const {
+  WithLocation(" cNet.EntitySetSubNetId() ", [&] {
+    xml::Node entity = EntityById(pNet, gIdFromKey(pEntityKey));
+    shapeOf(pEntityType)->SetSubNetId(NeedNode(entity), pSubNetId);
+  });
+}
+
+int16_t cNet::ObtenerLinks(const xml::Node& oNodeEntities) const {
+  return WithLocation(" cNet.ObtenerLinks() ", [&] {
+    xml::Node source = NeedNode(VireoCanvas::General::oLinkEntityXml());
+    int16_t count = 0;
+    for (const xml::Node& link : source.selectNodes("OutLinks/Link")) {
+      xml::Node destination = NeedNode(EntityById(oNodeEntities, ReadNumber(link, "EntityDstId")));
+      std::string kind = ReadText(destination, "Type");
+      if (std::find(std::begin(kCountedKinds), std::end(kCountedKinds), kind) == std::end(kCountedKinds))
+        continue;
+      if (count == INT16_MAX) com::Raise(com::kOverflow);
+      ++count;
+    }
+    return count;
+  });
+}

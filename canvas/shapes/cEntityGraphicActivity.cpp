@@ -1,0 +1,4 @@
+#include "shapes/cEntityGraphicActivity.h"
+
+cEntityGraphicActivity::cEntityGraphicActivity()
+    : EntityGraphicForwarding({.className = "cEntityGraphicActivity", .kind = kKind}) {}

@@ -1,0 +1,4 @@
+#include "shapes/cEntityGraphicExternalProcess.h"
+
+cEntityGraphicExternalProcess::cEntityGraphicExternalProcess()
+    : EntityGraphicForwarding({.className = "cEntityGraphicExternalProcess", .kind = kKind}) {}

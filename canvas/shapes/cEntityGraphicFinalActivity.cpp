@@ -1,0 +1,4 @@
+#include "shapes/cEntityGraphicFinalActivity.h"
+
+cEntityGraphicFinalActivity::cEntityGraphicFinalActivity()
+    : EntityGraphicForwarding({.className = "cEntityGraphicFinalActivity", .kind = kKind}) {}

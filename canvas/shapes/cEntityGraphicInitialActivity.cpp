@@ -1,0 +1,4 @@
+#include "shapes/cEntityGraphicInitialActivity.h"
+
+cEntityGraphicInitialActivity::cEntityGraphicInitialActivity()
+    : EntityGraphicForwarding({.className = "cEntityGraphicInitialActivity", .kind = kKind}) {}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "shapes/entity_graphic_forwarding.h"
+
+// A state of the process. Created without a text of its own, it starts with an empty
+// default-language text instead of its template's start text.
+class cEntityGraphicState final : public VireoCanvas::EntityGraphicForwarding {
+ public:
+  static constexpr std::string_view kKind = "State";
+  cEntityGraphicState();
+};

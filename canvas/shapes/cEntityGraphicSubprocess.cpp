@@ -1,0 +1,5 @@
+#include "shapes/cEntityGraphicSubprocess.h"
+
+cEntityGraphicSubprocess::cEntityGraphicSubprocess()
+    : EntityGraphicForwarding(
+          {.className = "cEntityGraphicSubprocess", .kind = kKind, .blankStartText = true}) {}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram_clipboard.h"
+#include "diagram_codes.h"
+#include "diagram_events.h"
+#include "flow_link.h"
+#include "flow_node.h"
+#include "item_iterator.h"
+#include "key_index.h"
+#include "node_collection.h"
+#include "picture.h"
+#include "selection_list.h"
+#include "view_settings.h"
+
+namespace diagram {
+
+// The flow-diagram control's model: the nodes and links of one diagram, their selection, the
+// view settings, the file and the clipboard. It has no window: a view paints it, follows its
+// content events (DiagramEvents) and raises its input events; hit tests (hit_test.h) and user
+// edits (user_edits.h) work on it in diagram units. Errors are listed in diagram_errors.h.
+class FlowDiagram : public DiagramEvents {
+ public:
+  using LinkStore = std::vector<std::unique_ptr<FlowLink>>;
+  using Links = ItemRange<FlowLink, LinkStore::const_iterator>;
+
+  // Without a clipboard the control gets one of its own.
+  explicit FlowDiagram(std::shared_ptr<DiagramClipboard> clipboard = nullptr);
+  ~FlowDiagram();
+  FlowDiagram(const FlowDiagram&) = delete;
+  FlowDiagram& operator=(const FlowDiagram&) = delete;
+
+  NodeCollection& nodes() { return nodes_; }
+  const NodeCollection& nodes() const { return nodes_; }
+  // Every link in drawing order (back first).
+  Links links() const { return {links_.begin(), links_.end()}; }
+  int32_t linkCount() const { return static_cast<int32_t>(links_.size()); }
+  // The link with the key, or null ("" is no key).
+  FlowLink* findLink(const std::string& key) const { return linkKeys_.find(key); }
+
+  // The selection, in the order the items were selected; the current node or link is the one
+  // selected last. Setting the current one selects it alone among its kind (null deselects the
+  // kind); the other kind's selection stays.
+  std::vector<FlowNode*> SelNodes() const { return selNodes_.items(); }
+  std::vector<FlowLink*> SelLinks() const { return selLinks_.items(); }
+  FlowNode* SelectedNode() const { return selNodes_.last(); }
+  void setSelectedNode(FlowNode* node);
+  FlowLink* SelectedLink() const { return selLinks_.last(); }
+  void setSelectedLink(FlowLink* link);
+  // Every node in Index order, then every link in drawing order.
+  void selectAll();
+  void deselectAll();
+  // Removes the selected nodes with all their links, and the selected links.
+  void deleteSelection();
+  // Removes every marked node with all its links, and every marked link.
+  void DeleteMarked();
+
+  // The whole content with the view settings, in the control's own file format (diagram_file.h).
+  // Loading replaces everything or, on a failure, nothing.
+  void SaveFile(const std::string& path) const;
+  void LoadFile(const std::string& path);
+  std::vector<uint8_t> saveBytes() const;
+  void loadBytes(std::span<const uint8_t> bytes);
+
+  // Copies the selected nodes and the links between them; false, leaving the clipboard as it
+  // was, when no node is selected.
+  bool copy();
+  bool canPaste() const;
+  // Adds the clipboard's items without keys and makes them the whole selection; false, changing
+  // nothing, when the clipboard holds nothing this control can paste.
+  bool paste();
+  DiagramClipboard& clipboard() const { return *clipboard_; }
+
+  const ViewSettings& view() const { return view_; }
+  void setView(const ViewSettings& settings) { changeView(view_, settings); }
+  int32_t BackColor() const { return view_.BackColor; }
+  void setBackColor(int32_t v) { setViewField(&ViewSettings::BackColor, v); }
+  int32_t GridColor() const { return view_.GridColor; }
+  void setGridColor(int32_t v) { setViewField(&ViewSettings::GridColor, v); }
+  int32_t xGrid() const { return view_.xGrid; }
+  void setXGrid(int32_t v) { setViewField(&ViewSettings::xGrid, v); }
+  int32_t yGrid() const { return view_.yGrid; }
+  void setYGrid(int32_t v) { setViewField(&ViewSettings::yGrid, v); }
+  int32_t GridStyle() const { return view_.GridStyle; }
+  void setGridStyle(int32_t v) { setViewField(&ViewSettings::GridStyle, v); }
+  int32_t xZoom() const { return view_.xZoom; }
+  void setXZoom(int32_t v) { setViewField(&ViewSettings::xZoom, v); }
+  int32_t yZoom() const { return view_.yZoom; }
+  void setYZoom(int32_t v) { setViewField(&ViewSettings::yZoom, v); }
+  bool ShowGrid() const { return view_.ShowGrid; }
+  void setShowGrid(bool v) { setViewField(&ViewSettings::ShowGrid, v); }
+  bool SnapToGrid() const { return view_.SnapToGrid; }
+  void setSnapToGrid(bool v) { setViewField(&ViewSettings::SnapToGrid, v); }
+  double xScroll() const { return view_.xScroll; }
+  void setXScroll(double v) { setViewField(&ViewSettings::xScroll, v); }
+  double yScroll() const { return view_.yScroll; }
+  void setYScroll(double v) { setViewField(&ViewSettings::yScroll, v); }
+
+  // The pointer the view shows (MousePointerCode) and the picture of kPointerCustom; whether
+  // the mouse edits the diagram (false while a shape tool is armed). Not saved.
+  int32_t mousePointer() const { return mousePointer_; }
+  void setMousePointer(int32_t code) { changeView(mousePointer_, code); }
+  const Picture& mouseIcon() const { return mouseIcon_; }
+  void setMouseIcon(const Picture& icon) { changeView(mouseIcon_, icon); }
+  bool canDraw() const { return canDraw_; }
+  void setCanDraw(bool on) { changeView(canDraw_, on); }
+  void Refresh() { RefreshEvent.Raise(); }
+
+  // The user action completed last (ActionCode). The view calls beginAction when a mouse button
+  // goes down; the user edits record what they completed.
+  int32_t lastAction() const { return lastAction_; }
+  void beginAction() { lastAction_ = kActionNone; }
+  void completeAction(ActionCode code) { lastAction_ = code; }
+
+ private:
+  friend class NodeCollection;
+  friend class FlowNode;
+  friend class FlowLink;
+  friend class LinkList;
+  friend class OutLinkList;
+  // Gathers the selection changes of one call into one SelectionChangedEvent, raised by finish().
+  class SelectionBatch {
+   public:
+    explicit SelectionBatch(FlowDiagram& diagram) : diagram_(diagram) { ++diagram_.selectionBatch_; }
+    ~SelectionBatch() {
+      if (!finished_) --diagram_.selectionBatch_;
+    }
+    SelectionBatch(const SelectionBatch&) = delete;
+    SelectionBatch& operator=(const SelectionBatch&) = delete;
+    void finish();
+
+   private:
+    FlowDiagram& diagram_;
+    bool finished_ = false;
+  };
+
+  // Sets one thing the view shows and tells the listeners when it changed.
+  template <class T>
+  void changeView(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    ViewChangedEvent.Raise();
+  }
+  template <class T>
+  void setViewField(T ViewSettings::*field, T value) {
+    changeView(view_.*field, value);
+  }
+
+  FlowLink& addLink(FlowNode& org, FlowNode& dst);
+  void selectNode(FlowNode& node, bool on);
+  void selectLink(FlowLink& link, bool on);
+  void noteSelectionChanged();
+  void restackLink(FlowLink& link, int32_t position);
+  void removeItems(const std::vector<FlowNode*>& nodes, const std::vector<FlowLink*>& links);
+  void clear();
+  // Replaces the content and view settings with those of a file's text; nothing on a failure.
+  void loadText(std::string_view text);
+  // Forgets every item and the selection, telling no one.
+  void dropContent();
+  // Moves every item of `from` into this control, after what it holds. A paste drops the
+  // keys and selects exactly the new items; a load keeps keys and selection order.
+  void adopt(FlowDiagram& from, bool asPaste);
+
+  NodeCollection nodes_{*this};
+  LinkStore links_;
+  KeyIndex<FlowLink> linkKeys_;
+  SelectionList<FlowNode> selNodes_;
+  SelectionList<FlowLink> selLinks_;
+  int selectionBatch_ = 0;
+  bool selectionDirty_ = false;
+  ViewSettings view_;
+  int32_t mousePointer_ = kPointerDefault;
+  Picture mouseIcon_;
+  bool canDraw_ = true;
+  int32_t lastAction_ = kActionNone;
+  std::shared_ptr<DiagramClipboard> clipboard_;
+};
+
+}  // namespace diagram
