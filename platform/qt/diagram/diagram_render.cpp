@@ -61,22 +61,25 @@ void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const
   painter.save();
   painter.setClipRect(request.target, Qt::IntersectClip);
   painter.fillRect(request.target, ToQColor(diagram.BackColor(), request.palette));
-  QPointF devicePerUnit(request.target.width() / region.width, request.target.height() / region.height);
   QTransform toTarget;
   toTarget.translate(request.target.left(), request.target.top());
-  toTarget.scale(devicePerUnit.x(), devicePerUnit.y());
+  toTarget.scale(request.target.width() / region.width, request.target.height() / region.height);
   toTarget.translate(-region.left, -region.top);
   painter.setTransform(toTarget, true);
+  // Device pixels per diagram unit, with whatever the painter's own transform adds.
   QTransform device = painter.transform();
-  devicePerUnit = QPointF(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  QPointF devicePerUnit(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
+  // The grid, the marks and the handles are drawn crisp; the items smooth.
   PaintContext context{request.palette, request.pictures};
   if (request.options.grid && diagram.ShowGrid())
     PaintGrid(painter, diagram, region, devicePerUnit, request.palette);
+  painter.setRenderHint(QPainter::Antialiasing, true);
   for (const diagram::FlowNode& node : diagram.nodes()) PaintNode(painter, node, context);
   for (const diagram::FlowLink& link : diagram.links()) PaintLink(painter, link, context);
+  painter.setRenderHint(QPainter::Antialiasing, false);
   PaintMarks(painter, diagram, request.options, context);
   painter.restore();
 }

@@ -116,12 +116,12 @@ void FlowDiagramView::updateScrollBars() {
   syncingScrollBars_ = false;
 }
 
-void FlowDiagramView::scrollContentsBy(int, int) {
+void FlowDiagramView::scrollContentsBy(int dx, int dy) {
   if (syncingScrollBars_) return;
   ViewTransform t = transform();
   guarded([&] {
-    diagram_.setXScroll(horizontalScrollBar()->value() / t.xScale());
-    diagram_.setYScroll(verticalScrollBar()->value() / t.yScale());
+    if (dx != 0) diagram_.setXScroll(horizontalScrollBar()->value() / t.xScale());
+    if (dy != 0) diagram_.setYScroll(verticalScrollBar()->value() / t.yScale());
   });
 }
 
