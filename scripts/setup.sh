@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev
   locales
 )
 
