@@ -47,7 +47,7 @@ constexpr double kTargetRatio = 1.5;
 
 constexpr int kDataEvery = 8;            // one activity in eight carries a bin.base64 Data element
 constexpr size_t kDataBytes = 900;       // payload of one Data element
-constexpr size_t kBase64LineWidth = 76;  // base64 lines are wrapped like mail and MSXML output
+constexpr size_t kBase64LineWidth = 76;  // stored base64 values arrive wrapped at 76 characters
 
 // ---- The generated document ------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "config_folder.h"
 #include "fs/files.h"
 #include "log/ErrorLog.h"
+#include "parsed_file_cache.h"
 
 namespace prefs::General {
 
@@ -22,9 +23,13 @@ xml::Document GetDomSettings() {
   return com::WithLocation(" General.GetDomSettings() ", [] {
     const std::string path = SettingsPath();
     xml::Document dom;
-    if (!dom.load(path)) LogLoadFailure(dom, path, " General.GetDomSettings() ");
+    if (!LoadParsedFile(path, dom)) LogLoadFailure(dom, path, " General.GetDomSettings() ");
     return dom;
   });
+}
+
+bool ReadDomSettings(const std::function<void(const xml::Document&)>& read) {
+  return ReadParsedFile(SettingsPath(), read);
 }
 
 void SetDomSettings(const xml::Document& pDom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,16 @@
 // The library's own procedures around the settings file; not part of any class's interface.
 namespace prefs::General {
 
-// A new document holding the parsed settings file. A missing, unreadable or malformed file gives
+// A new document holding the settings file as it stands now (an unchanged file is not parsed
+// again, see parsed_file_cache.h). A missing, unreadable or malformed file gives
 // an empty document and no error, so the member that then selects an element raises 91; why an
 // existing file could not be loaded is written to the error log.
 xml::Document GetDomSettings();
+
+// Runs `read` over the settings file as it stands now without making a document for it: for
+// reads that only take values out (`read` changes nothing and keeps no node). False, without
+// running `read`, when the file could not be loaded; GetDomSettings then tells the rest.
+bool ReadDomSettings(const std::function<void(const xml::Document&)>& read);
 
 // Saves `pDom` over the settings file atomically: on failure the old file stays as it was.
 void SetDomSettings(const xml::Document& pDom);

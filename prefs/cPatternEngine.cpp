@@ -4,6 +4,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "parsed_file_cache.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ xml::Document cPatternEngine::loadTemplate(const std::string& pPatternName, cons
       throw com::ComError(prefs::kTemplatePathNotSet, "Template Path not exist in registry", source);
   }
   xml::Document pattern;
-  if (!pattern.load(settings.GetValidPath(folder + "/" + pPatternName + ".xml"))) {
+  if (!prefs::LoadParsedFile(settings.GetValidPath(folder + "/" + pPatternName + ".xml"), pattern)) {
     const xml::ParseError& error = pattern.parseError();
     throw com::ComError(error.errorCode, "DOM : " + error.reason, source);
   }

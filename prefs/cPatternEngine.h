@@ -13,9 +13,10 @@ inline constexpr int32_t kTemplatePathNotSet = 9001;
 }  // namespace prefs
 
 // Loads the XML templates that every new element starts from: `<folder>/<name>.xml`, where the
-// folder is the caller's or, when the caller gives none, the settings' templates folder. It
-// keeps no state: every call loads the file again into a document of its own, so the caller may
-// change what it gets and insert it anywhere.
+// folder is the caller's or, when the caller gives none, the settings' templates folder. The
+// object keeps no state: every call gives the file as it stands now in a document of its own, so
+// the caller may change what it gets and insert it anywhere (an unchanged file is not parsed
+// again, see parsed_file_cache.h).
 class cPatternEngine {
  public:
   // The root element of a fresh copy of the template. A folder of only spaces counts as none.

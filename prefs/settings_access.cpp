@@ -15,7 +15,10 @@ xml::Node SettingElement(const xml::Document& dom, std::string_view path) {
 }
 
 std::string ReadSetting(std::string_view path) {
-  return SettingElement(General::GetDomSettings(), path).text();
+  std::string value;
+  if (General::ReadDomSettings([&](const xml::Document& dom) { value = SettingElement(dom, path).text(); }))
+    return value;
+  return SettingElement(General::GetDomSettings(), path).text();  // logs why the file failed
 }
 
 void WriteSetting(std::string_view path, std::string_view value) {

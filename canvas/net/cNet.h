@@ -9,24 +9,112 @@
 
 namespace diagram {
 class FlowDiagram;
+class FlowLink;
+class FlowNode;
+}  // namespace diagram
+
+namespace ui {
+class UiServices;
 }
 
 class cEntityGraphic;
 
 // The net object: the one public class of the net library. It works on the `Net` element of one
 // net (and on the flow-diagram control that shows it) handed in by the caller, reaching every
-// entity through the shape object of its kind, and keeps nothing between calls, so the designer
-// makes one for each operation and drops it. Entities and links of a net take their ids from one
-// counter, `LastEntityId`; a node or link of the control carries "K|" and its element's id as
-// its key. Errors leave with the operation's location appended (" cNet.AddEntity() ").
+// entity through the shape object of its kind. It keeps nothing between calls but the deletion
+// texts and flag its caller sets, so the designer makes one for each operation and drops it.
+// Entities and links of a net take their ids from one counter, `LastEntityId`; a node or link of
+// the control carries "K|" and its element's id as its key. Errors leave with the operation's
+// location appended (" cNet.AddEntity() "). Deleting talks to the user (notices, one question)
+// through the UI services it is given.
 class cNet {
  public:
+  // `uiServices` shows the deletion notices and asks the deletion question; a net object made
+  // without one raises 91 where it would have to talk to the user, before changing anything.
+  explicit cNet(ui::UiServices* uiServices = nullptr) : ui_(uiServices) {}
+
+  // The texts the deletion operations show; the caller takes them from its language texts.
+  // Shown when the current link cannot go because its mirror is connected in the sub-net.
+  const std::string& MsgRemoveLink() const { return msgRemoveLink_; }
+  void SetMsgRemoveLink(const std::string& pText) { msgRemoveLink_ = pText; }
+  // Shown when selected items tied to a refined activity were left out of a deletion.
+  const std::string& MsgRemoveEntitiesByRelated() const { return msgRemoveEntitiesByRelated_; }
+  void SetMsgRemoveEntitiesByRelated(const std::string& pText) { msgRemoveEntitiesByRelated_ = pText; }
+  // Shown when the current shape cannot go because one of its links cannot.
+  const std::string& MsgRemoveEntityByRelatedToRefined() const { return msgRemoveEntityByRelatedToRefined_; }
+  void SetMsgRemoveEntityByRelatedToRefined(const std::string& pText) {
+    msgRemoveEntityByRelatedToRefined_ = pText;
+  }
+  // Asked before a refined activity goes together with its sub-net.
+  const std::string& MsgRemoveEntityByRelatedButAsk() const { return msgRemoveEntityByRelatedButAsk_; }
+  void SetMsgRemoveEntityByRelatedButAsk(const std::string& pText) {
+    msgRemoveEntityByRelatedButAsk_ = pText;
+  }
+
   // Adds an entity of `pTypeEntity` to the XML of a net that is not on the control (a mirror in a
   // refined activity's sub-net, the title of a pattern net): the next id, the drop point rounded
   // (halves to even), `Index` one above the net's highest, the parent entity `pEntityParentId`.
   void AddEntityToSubnet(const xml::Node& pNet, float px, float py, const std::string& pTypeEntity,
                          const std::string& pEntitiesPatternPath, const xml::Node& pNodeDocLangs,
                          bool pUseDigramaSettings = false, int32_t pEntityParentId = 0) const;
+  // Renames the net: `pNet`'s `Description` and its title shape take the default text of the
+  // description block `pNodeText` (a `Languages/Language` list), the title all its languages.
+  void ChangeTitleSubNet(const xml::Node& pNet, const xml::Node& pNodeText) const;
+  // Gives every selected shape the texts of `pTextXML` and shows its new default text. Renaming a
+  // refined activity renames its sub-net; renaming a sub-process or a state renames, in every net
+  // of `pNets`, the shapes of other kinds that stand for it (their XML only).
+  void ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow,
+                        const xml::Node& pTextXML) const;
+  // Gives the texts of `pTextXML` to every link, in every net of `pNets`, that stands for the
+  // state `pSttId` and the condition `pConditionId`; `pLinkFlow`, when given, shows each new text.
+  void ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const xml::Node& pTextXML,
+                      int32_t pSttId, int32_t pConditionId, diagram::FlowLink* pLinkFlow = nullptr) const;
+  // Shows again the stored texts of the node's out-links.
+  void RefreshLinkText(const xml::Node& pNet, diagram::FlowNode& pNodoFlow) const;
+  // Stores `pShowText` on the selected shapes and links and shows their texts by it; a link's
+  // origin shows all its out-links' texts again.
+  void ChangeShowTextStatus(const xml::Node& pNet, diagram::FlowDiagram& pAddflow, int32_t pShowText) const;
+  // The read-only queries. A net-level query reads one element of the net and fails when it is
+  // missing or its text does not convert; the block queries hand out the net's own element, or
+  // null. An entity or link query finds the entity `pEntityId` (null when the net has none) and
+  // asks the shape of the caller's kind `pType`, not of the stored `Type`: a kind that makes no
+  // shape raises 91, and the kinds that stand for no process element answer 0 for its ids
+  // without reading the entity.
+  std::string GetDescription(const xml::Node& pNet) const;
+  xml::Node GetDocumentation(const xml::Node& pNet) const;
+  xml::Node GetEntityDescription(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  xml::Node GetLinkDescription(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                               int32_t pLinkId, const std::string& pLinkType) const;
+  xml::Node GetEntityDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityParentId(const xml::Node& pNet, int32_t pEntityId, const std::string& pTypeEntity) const;
+  int32_t GetEntitySubProId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityActId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityStateId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  int32_t GetEntityShowTextStatus(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  std::string GetLinkType(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                          int32_t pLinkId) const;
+  int32_t GetLinkShowTextStatus(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                int32_t pLinkId, const std::string& pLinkType) const;
+  int32_t GetLinkStateId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType, int32_t pLinkId,
+                         const std::string& pLinkType) const;
+  int32_t GetLinkConditionId(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                             int32_t pLinkId, const std::string& pLinkType) const;
+  // The stored `Type` of the entity; raises 91 when the net has no entity of the id.
+  std::string GetEntityType(const xml::Node& pNet, int32_t pEntityId) const;
+  xml::Node GetLinkDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                 int32_t pLinkId, const std::string& pTypeLink) const;
+  std::string GetEntityToolTip(const xml::Node& pNet, int32_t pEntityId, const std::string& pType) const;
+  // The view settings the net was saved with; snap and grid are on only for the number 1.
+  int32_t GetNetBackColor(const xml::Node& pNet) const;
+  int32_t GetNetGridColor(const xml::Node& pNet) const;
+  int32_t GetNetGridSize(const xml::Node& pNet) const;
+  int32_t GetNetGridStyle(const xml::Node& pNet) const;
+  int32_t GetNetZoomValue(const xml::Node& pNet) const;
+  bool GetNetSnapToGrid(const xml::Node& pNet) const;
+  bool GetNetGridVisible(const xml::Node& pNet) const;
+  // Removes every net below `pNet` along `NetParentId`, each after its own children; `pNet`
+  // stays. Nets that refer to each other in a loop are refused (5) before anything is removed.
+  void RemoveChildNets(const xml::Node& pNets, const xml::Node& pNet) const;
   int32_t GetId(const xml::Node& pNet) const;
   int32_t GetParentNetId(const xml::Node& pNet) const;
   // Ties the entity keyed `pEntityKey` to the process model; a negative id leaves its element as
@@ -79,11 +167,35 @@ class cNet {
                          int32_t pSubNetId) const;
   // The net's id counter: the last id given to an entity or a link of the net.
   int32_t GetLastEntityId(const xml::Node& pNet) const;
+  // Deletes the control's selection without asking: refined activities, the links at them and
+  // the shapes at those links' other ends are left out (then `MsgRemoveEntitiesByRelated` is
+  // shown once), inputs, outputs and titles silently; sub-nets are never touched.
+  void RemoveEntities(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow) const;
+  // Deletes the control's current shape under the deletion rules: inputs, outputs and titles
+  // never go; a shape with a link whose mirror in a refined activity's sub-net is connected stays
+  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net goes, with the
+  // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
+  // link is examined before any mirror is released. The node ends unselected.
+  void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
+  // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
+  // its sub-net (`MsgRemoveLink`).
+  void RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow) const;
   // Writes the control's view settings, its picture store and every shape (with its out-links
   // and their points) back into the net.
   void SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                    const std::string& pEntitiesPatternPath) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
+  // True after a RemoveEntity that deleted a refined activity together with its sub-net.
+  bool BorroActividadRefinada() const { return borroActividadRefinada_; }
+  void SetBorroActividadRefinada(bool pValue) { borroActividadRefinada_ = pValue; }
+  // Gives a node the size and look of its kind's template (folder `pEntitiesPatternPath`); its
+  // text, key and position stay, and the net's XML is not touched.
+  void ChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const std::string& pEntitiesPatternPath) const;
+  xml::Node GetExtendedDocumentation(const xml::Node& pNet) const;
+  xml::Node GetEntityExtendedDocumentation(const xml::Node& pNet, int32_t pEntityId,
+                                           const std::string& pType) const;
+  xml::Node GetLinkExtendedDocumentation(const xml::Node& pNet, int32_t pEntityId, const std::string& pType,
+                                         int32_t pLinkId, const std::string& pTypeLink) const;
   // How many out-links of the entity whose out-link text was changed last on this thread lead
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
@@ -92,14 +204,50 @@ class cNet {
               bool pUseDiagramSettings = false) const;
 
  private:
+  struct DeletionCheck;
+  struct InLinkRemoval;
+
+  // Whether the shape of `node` may go: 0 never, 1 one of its links may not, 3 ask first (a
+  // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. The links of
+  // every kind are examined (a note's or a refined activity's too, for the mirrors at their other
+  // ends), each before any mirror is released; nothing is changed.
+  DeletionCheck CanDeleteEntity(const xml::Node& pNets, const xml::Node& pNet,
+                                const diagram::FlowNode& node) const;
+  // Whether `link` may go: 2 when a mirror of it is connected in its sub-net, else 4 with the
+  // mirrors to release. The ends of `deleting` (a shape going with the link) are not examined.
+  DeletionCheck CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowLink& link,
+                              const diagram::FlowNode* deleting) const;
+  // The sub-net of the refined activity drawn as `refined`; raises 91 when there is none.
+  xml::Node subNetOf(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
+  // What removing the node's in-links from their origins' out-links takes, found beforehand.
+  std::vector<InLinkRemoval> inLinkRemovals(const xml::Node& pNet, const diagram::FlowNode& node) const;
+  // Deletes an entity that the checks let go: its mirrors, the nets in `nets`, its in-links, its
+  // element and its node. Everything is looked up before the first change.
+  void deleteEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow,
+                    diagram::FlowNode& node, const DeletionCheck& check,
+                    const std::vector<xml::Node>& nets) const;
+  // The UI services; raises 91 when the object has none.
+  ui::UiServices& ui() const;
   // The shape object of an entity kind; null for a kind that makes none.
   std::unique_ptr<cEntityGraphic> MakeNewGraphicEntity(const std::string& pKind) const;
   // The shape object of `pKind`; raises 91 when the kind makes none.
   std::unique_ptr<cEntityGraphic> shapeOf(const std::string& pKind) const;
+  // Runs a query under `location`: asks the shape of `pType` the operation `op` about the net's
+  // entity `pEntityId` (null when there is none), with `args` after the entity.
+  template <class Op, class... Args>
+  decltype(auto) askShape(const char* location, const xml::Node& pNet, int32_t pEntityId,
+                          const std::string& pType, Op op, const Args&... args) const;
   // Stores the control's whole file, pictures included, in the net's `Properties/Graphic`.
   void SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
   // Draws the entities in the given order, then their links, deselects all, restores pictures.
   void drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                     diagram::FlowDiagram& pAddflowGraficos, const std::vector<xml::Node>& entities,
                     bool pUseDiagramSettings) const;
+
+  ui::UiServices* ui_ = nullptr;
+  std::string msgRemoveLink_;
+  std::string msgRemoveEntitiesByRelated_;
+  std::string msgRemoveEntityByRelatedToRefined_;
+  std::string msgRemoveEntityByRelatedButAsk_;
+  bool borroActividadRefinada_ = false;
 };

@@ -18,12 +18,16 @@ xml::Node DefaultEntry(const xml::Node& languages) {
 }  // namespace
 
 std::string DefaultDescriptionText(const xml::Node& owner) {
-  return ReadText(DefaultEntry(Field(owner, kLanguages)), "Description");
+  return BlockDefaultText(Field(owner, "Properties/Description"));
+}
+
+std::string BlockDefaultText(const xml::Node& textBlock) {
+  return ReadText(DefaultEntry(Field(textBlock, "Languages")), "Description");
 }
 
 std::string MergeDescription(const xml::Node& owner, const xml::Node& textBlock) {
+  std::string shown = com::Trim(BlockDefaultText(textBlock));
   xml::Node incoming = Field(textBlock, "Languages");
-  std::string shown = com::Trim(ReadText(DefaultEntry(incoming), "Description"));
   xml::Node languages = Field(owner, kLanguages);
   for (const xml::Node& entry : xml::ChildElements(languages, "Language"))
     Field(entry, "Default").setText("0");

@@ -13,6 +13,10 @@ namespace VireoCanvas {
 // The text of the owner's shown entry, unchanged; raises 91 when no entry is the default.
 std::string DefaultDescriptionText(const xml::Node& owner);
 
+// The text of a description block's default entry (`Languages/Language` whose `Default` is
+// "1"), unchanged; raises 91 when the block has none.
+std::string BlockDefaultText(const xml::Node& textBlock);
+
 // Merges the block `textBlock` (an element with `Languages/Language` entries) into the owner's:
 // every entry of the owner stops being the default; each incoming language updates the owner's
 // entry of that id (its text, and its `Default` when the incoming one is 1) or is appended as a

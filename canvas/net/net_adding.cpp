@@ -5,11 +5,14 @@
 #include "diagram/flow_diagram.h"
 #include "net/General.h"
 #include "net/cNet.h"
+#include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
 #include "xml/keyed.h"
 
 using com::WithLocation;
+using VireoCanvas::EntityById;
+using VireoCanvas::EntityOfKey;
 using VireoCanvas::Field;
 using VireoCanvas::NeedNode;
 using VireoCanvas::NextId;
@@ -19,16 +22,6 @@ using VireoCanvas::General::gIdFromKey;
 using VireoCanvas::General::gKeyFromId;
 
 namespace {
-
-// The net's entity of the id, or null.
-xml::Node EntityById(const xml::Node& net, int32_t id) {
-  return xml::FindKeyed(Field(net, "Entities"), "Entity", "EntityId", com::ToText(id));
-}
-
-// The entity of a node's or a key's id; raises 91 when the net has none.
-xml::Node EntityOfKey(const xml::Node& net, const std::string& key) {
-  return NeedNode(EntityById(net, gIdFromKey(key)));
-}
 
 // The highest `Index` among the net's entities, 0 when it has none.
 int32_t HighestIndex(const xml::Node& entities) {

@@ -49,6 +49,13 @@ T& Need(const std::unique_ptr<T>& object) {
   return *object;
 }
 
+// An item that must be there (the control's current node or link); raises 91 when it is null.
+template <class T>
+T& Need(T* item) {
+  if (!item) com::Raise(com::kObjectNotSet);
+  return *item;
+}
+
 // A node that must be there; raises 91 when it is null.
 const xml::Node& NeedNode(const xml::Node& node);
 

@@ -3,10 +3,16 @@
 #include "shapes/cEntityGraphicActivity.h"
 #include "shapes/cEntityGraphicExternalProcess.h"
 #include "shapes/cEntityGraphicFinalActivity.h"
+#include "shapes/cEntityGraphicFree.h"
 #include "shapes/cEntityGraphicInitialActivity.h"
+#include "shapes/cEntityGraphicInput.h"
+#include "shapes/cEntityGraphicNote.h"
+#include "shapes/cEntityGraphicOrgFrame.h"
+#include "shapes/cEntityGraphicOutput.h"
 #include "shapes/cEntityGraphicRefinedActivity.h"
 #include "shapes/cEntityGraphicState.h"
 #include "shapes/cEntityGraphicSubprocess.h"
+#include "shapes/cEntityGraphicTitle.h"
 
 namespace VireoCanvas {
 
@@ -17,38 +23,20 @@ std::unique_ptr<cEntityGraphic> Make() {
   return std::make_unique<Shape>();
 }
 
-// The annotation and data kinds, until their own classes join the library: plain forwarding with
-// the departures these kinds have (no process-model ids for the four annotation kinds, the
-// title keeps its template's place, inputs and outputs made without a text start empty).
-constexpr ShapeKind kNote{.className = "cEntityGraphicNote", .kind = "Note", .processIds = false};
-constexpr ShapeKind kOrgFrame{
-    .className = "cEntityGraphicOrgFrame", .kind = "Organizational_Frame", .processIds = false};
-constexpr ShapeKind kFree{.className = "cEntityGraphicFree", .kind = "FreeEntity", .processIds = false};
-constexpr ShapeKind kTitle{
-    .className = "cEntityGraphicTitle", .kind = "TitleEntity", .centred = false, .processIds = false};
-constexpr ShapeKind kInput{.className = "cEntityGraphicInput", .kind = "InputEntity", .blankStartText = true};
-constexpr ShapeKind kOutput{
-    .className = "cEntityGraphicOutput", .kind = "OutputEntity", .blankStartText = true};
-
-template <const ShapeKind& Kind>
-std::unique_ptr<cEntityGraphic> MakeAnnotation() {
-  return std::make_unique<EntityGraphicForwarding>(Kind);
-}
-
 constexpr ShapeFactoryEntry kTable[] = {
     {cEntityGraphicActivity::kKind, Make<cEntityGraphicActivity>},
     {cEntityGraphicRefinedActivity::kKind, Make<cEntityGraphicRefinedActivity>},
     {cEntityGraphicState::kKind, Make<cEntityGraphicState>},
     {"Group", nullptr},
-    {kNote.kind, MakeAnnotation<kNote>},
-    {kOrgFrame.kind, MakeAnnotation<kOrgFrame>},
+    {cEntityGraphicNote::kKind, Make<cEntityGraphicNote>},
+    {cEntityGraphicOrgFrame::kKind, Make<cEntityGraphicOrgFrame>},
     {cEntityGraphicInitialActivity::kKind, Make<cEntityGraphicInitialActivity>},
     {cEntityGraphicSubprocess::kKind, Make<cEntityGraphicSubprocess>},
     {cEntityGraphicExternalProcess::kKind, Make<cEntityGraphicExternalProcess>},
-    {kInput.kind, MakeAnnotation<kInput>},
-    {kOutput.kind, MakeAnnotation<kOutput>},
-    {kFree.kind, MakeAnnotation<kFree>},
-    {kTitle.kind, MakeAnnotation<kTitle>},
+    {cEntityGraphicInput::kKind, Make<cEntityGraphicInput>},
+    {cEntityGraphicOutput::kKind, Make<cEntityGraphicOutput>},
+    {cEntityGraphicFree::kKind, Make<cEntityGraphicFree>},
+    {cEntityGraphicTitle::kKind, Make<cEntityGraphicTitle>},
     {cEntityGraphicFinalActivity::kKind, Make<cEntityGraphicFinalActivity>},
 };
 

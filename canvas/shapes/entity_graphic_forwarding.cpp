@@ -148,7 +148,9 @@ std::string EntityGraphicForwarding::GetToolTipText(const xml::Node& oEntityXml)
 }
 
 int32_t EntityGraphicForwarding::GetSubNetId(const xml::Node& pEntity) const {
-  return run("GetSubNetId", [&] { return G::gEntityGetSubNetId(pEntity); });
+  return run("GetSubNetId", [&] {
+    return kind_.ownSubNetId ? ReadNumber(pEntity, "SubNetId") : G::gEntityGetSubNetId(pEntity);
+  });
 }
 
 void EntityGraphicForwarding::RemoveOutputLink(const xml::Node& pEntity, int32_t plId) const {

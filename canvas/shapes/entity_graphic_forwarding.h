@@ -14,6 +14,7 @@ struct ShapeKind {
   bool blankStartText = false;  // Create with an exactly empty text leaves the default text empty
   bool processIds = true;       // false: the process-model ids read 0 and are never written
   bool refinesNet = false;      // ChangeDescription asks for the refined net to be retitled
+  bool ownSubNetId = false;     // GetSubNetId reads `SubNetId` itself, not through the shared routine
 };
 
 // What every shape class shares: each operation is one call of the shared shape or link routine

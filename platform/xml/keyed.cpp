@@ -19,6 +19,13 @@ bool NameIs(xmlNodePtr n, std::string_view name) {
 }
 
 bool TextEquals(xmlNodePtr n, std::string_view value) {
+  // The common case, one text or CDATA child, is compared in place without a copy.
+  xmlNodePtr only = n->children;
+  if (only && !only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE)) {
+    const char* text = only->content ? reinterpret_cast<const char*>(only->content) : "";
+    return std::string_view(text) == value;
+  }
+  if (!only) return value.empty();
   xmlChar* content = xmlNodeGetContent(n);
   bool same = content ? std::string_view(reinterpret_cast<const char*>(content)) == value : value.empty();
   xmlFree(content);

@@ -88,3 +88,35 @@ inline void ExpectTemplateError(const std::function<void()>& body, const std::st
 }
 
 }  // namespace canvas_test
+
+namespace canvas_test {
+
+// The `Nets` element of the claims process (refined_process.xml): refined activities with
+// their sub-nets and the mirrors of the links at them.
+inline xml::Node RefinedProcessNets() { return LoadFixture("refined_process.xml").selectSingleNode("Nets"); }
+
+// The net of the id among `nets`, or null.
+inline xml::Node NetOf(const xml::Node& nets, int id) {
+  return nets.selectSingleNode("Net[NetId=" + std::to_string(id) + "]");
+}
+
+// The shape of a document's nets: per net its id, then per entity its id, "#" and its `Index`,
+// and ">" with the ids of its out-links ("1: 1#1>20,25 2#2 | 2: |").
+inline std::string Digest(const xml::Node& nets) {
+  std::string out;
+  for (const xml::Node& net : nets.selectNodes("Net")) {
+    out += TextAt(net, "NetId") + ":";
+    for (const xml::Node& entity : net.selectNodes("Entities/Entity")) {
+      out += " " + TextAt(entity, "EntityId") + "#" + TextAt(entity, "Properties/Index");
+      std::string separator = ">";
+      for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
+        out += separator + TextAt(link, "LinkId");
+        separator = ",";
+      }
+    }
+    out += " | ";
+  }
+  return out;
+}
+
+}  // namespace canvas_test

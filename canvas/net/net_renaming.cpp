@@ -1,0 +1,160 @@
+// The net object's renaming and display defaults: new texts for shapes and links, carried to
+// every shape or link of the document that stands for the same process element, the titles of
+// sub-nets, the show-text switch and a kind's default look. A description block handed in
+// without a default language is refused before anything changes.
+#include <initializer_list>
+
+#include "VireoNodeXMLTypes.h"
+#include "cCustomize.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "net/General.h"
+#include "net/cNet.h"
+#include "net/description_text.h"
+#include "net/net_lookup.h"
+#include "net/net_values.h"
+#include "shapes/cEntityGraphic.h"
+#include "xml/keyed.h"
+
+using com::WithLocation;
+using VireoCanvas::BlockDefaultText;
+using VireoCanvas::EntityOfKey;
+using VireoCanvas::Field;
+using VireoCanvas::NeedNode;
+using VireoCanvas::ReadNumber;
+using VireoCanvas::ReadText;
+using VireoCanvas::General::gIdFromKey;
+
+namespace {
+
+constexpr std::string_view kSubprocess = "Subprocess";
+constexpr std::string_view kState = "State";
+constexpr std::string_view kTitleEntity = "TitleEntity";
+
+// The elements named `item` under `path` of every net of `nets` whose keys all match, in
+// document order.
+std::vector<xml::Node> AcrossNets(const xml::Node& nets, std::string_view path, std::string_view item,
+                                  std::initializer_list<xml::Key> keys) {
+  std::vector<xml::Node> found;
+  for (const xml::Node& net : xml::ChildElements(NeedNode(nets), "Net"))
+    for (const xml::Node& container : net.selectNodes(path))
+      for (xml::Node& element : xml::SelectKeyed(container, item, keys)) found.push_back(std::move(element));
+  return found;
+}
+
+// The entities of every net whose keys all match and whose `Type` is not `kind`.
+std::vector<xml::Node> OtherKindsStandingFor(const xml::Node& nets, std::initializer_list<xml::Key> keys,
+                                             std::string_view kind) {
+  std::vector<xml::Node> found;
+  for (xml::Node& entity : AcrossNets(nets, "Entities", "Entity", keys)) {
+    xml::Node type = entity.selectSingleNode("Type");
+    if (type && type.text() != kind) found.push_back(std::move(entity));
+  }
+  return found;
+}
+
+}  // namespace
+
+void cNet::ChangeTitleSubNet(const xml::Node& pNet, const xml::Node& pNodeText) const {
+  WithLocation(" cNet.ChangeTitleSubNet() ", [&] {
+    std::string text = BlockDefaultText(pNodeText);
+    xml::Node description = Field(pNet, "Description");
+    xml::Node title = NeedNode(xml::FindKeyed(Field(pNet, "Entities"), "Entity", "Type", kTitleEntity));
+    if (xml::Node first = description.firstChild()) {
+      first.setText(text);
+    } else {
+      xml::Node section = cCustomize().GetNewNode(VireoNodeCDATA);
+      section.setText(text);
+      description.appendChild(section);
+    }
+    shapeOf(std::string(kTitleEntity))->ChangeDescription(title, pNodeText.cloneNode(true), nullptr);
+  });
+}
+
+void cNet::ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow,
+                            const xml::Node& pTextXML) const {
+  WithLocation(" cNet.ChangeEntityText() ", [&] {
+    BlockDefaultText(pTextXML);
+    auto retext = [&](const std::vector<xml::Node>& entities) {
+      for (const xml::Node& entity : entities)
+        shapeOf(ReadText(entity, "Type"))->ChangeDescription(entity, pTextXML.cloneNode(true), nullptr);
+    };
+    for (diagram::FlowNode* node : pAddflow.SelNodes()) {
+      xml::Node entity = EntityOfKey(pNet, node->Key());
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
+      if (shape->ChangeDescription(entity, pTextXML.cloneNode(true), node)) {
+        int32_t subNetId = EntityGetSubNetId(pNet, node->Key(), node->Tag());
+        if (subNetId != 0)
+          ChangeTitleSubNet(NeedNode(VireoCanvas::NetById(pNets, subNetId)), pTextXML.cloneNode(true));
+      }
+      if (node->Tag() == kSubprocess) {
+        std::string id = com::ToText(shape->GetSubProId(entity));
+        retext(OtherKindsStandingFor(pNets, {{"SubProId", id}, {"SttId", "0"}, {"ActId", "0"}}, kSubprocess));
+      } else if (node->Tag() == kState) {
+        std::string id = com::ToText(shape->GetStateId(entity));
+        retext(OtherKindsStandingFor(pNets, {{"SttId", id}}, kState));
+      }
+    }
+  });
+}
+
+void cNet::ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const xml::Node& pTextXML,
+                          int32_t pSttId, int32_t pConditionId, diagram::FlowLink* pLinkFlow) const {
+  WithLocation(" cNet.ChangeLinkText() ", [&] {
+    BlockDefaultText(pTextXML);
+    std::string state = com::ToText(pSttId);
+    std::string condition = com::ToText(pConditionId);
+    for (const xml::Node& link : AcrossNets(pNets, "Entities/Entity/OutLinks", "Link",
+                                            {{"SttId", state}, {"ConditionId", condition}})) {
+      xml::Node origin = link.parentNode().parentNode();
+      shapeOf(ReadText(origin, "Type"))
+          ->ChangeLinkDescription(origin, pTextXML, ReadNumber(link, "LinkId"), ReadText(link, "Type"),
+                                  pLinkFlow);
+    }
+  });
+}
+
+void cNet::RefreshLinkText(const xml::Node& pNet, diagram::FlowNode& pNodoFlow) const {
+  WithLocation(" cNet.RefreshLinkText() ", [&] {
+    xml::Node entity = EntityOfKey(pNet, pNodoFlow.Key());
+    std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(entity, "Type"));
+    for (diagram::FlowLink& flowLink : pNodoFlow.OutLinks()) {
+      int32_t linkId = gIdFromKey(flowLink.Key());
+      xml::Node link =
+          NeedNode(xml::FindKeyed(Field(entity, "OutLinks"), "Link", "LinkId", com::ToText(linkId)));
+      shape->ChangeLinkDescription(entity, Field(link, "Properties/Description").cloneNode(true), linkId,
+                                   ReadText(link, "Type"), &flowLink);
+    }
+  });
+}
+
+void cNet::ChangeShowTextStatus(const xml::Node& pNet, diagram::FlowDiagram& pAddflow,
+                                int32_t pShowText) const {
+  WithLocation(" cNet.ChangeShowTextStatus() ", [&] {
+    for (diagram::FlowNode* node : pAddflow.SelNodes()) {
+      xml::Node entity = EntityOfKey(pNet, node->Key());
+      std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
+      xml::Node description = NeedNode(shape->GetDescription(entity));
+      BlockDefaultText(description);
+      shape->SetShowTextValue(entity, pShowText);
+      shape->ChangeDescription(entity, description.cloneNode(true), node);
+    }
+    for (diagram::FlowLink* link : pAddflow.SelLinks()) {
+      diagram::FlowNode& origin = link->Org();
+      shapeOf(origin.Tag())
+          ->SetLinkShowTextStatus(EntityOfKey(pNet, origin.Key()), gIdFromKey(link->Key()), link->Tag(),
+                                  pShowText);
+      RefreshLinkText(pNet, origin);
+    }
+  });
+}
+
+void cNet::ChangeEntityToDefault(diagram::FlowNode& pNodoFlow,
+                                 const std::string& pEntitiesPatternPath) const {
+  WithLocation(" cNet.ChangeEntityToDefault() ", [&] {
+    std::unique_ptr<cEntityGraphic> shape = shapeOf(pNodoFlow.Tag());
+    xml::Node fresh = shape->Create(pEntitiesPatternPath, 0, 0, 0, xml::Node(), "");
+    VireoCanvas::General::gChangeEntityToDefault(pNodoFlow, fresh);
+  });
+}

@@ -1,0 +1,5 @@
+#include "shapes/cEntityGraphicInput.h"
+
+cEntityGraphicInput::cEntityGraphicInput()
+    : EntityGraphicForwarding(
+          {.className = "cEntityGraphicInput", .kind = kKind, .blankStartText = true, .ownSubNetId = true}) {}

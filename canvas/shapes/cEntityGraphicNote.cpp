@@ -1,0 +1,4 @@
+#include "shapes/cEntityGraphicNote.h"
+
+cEntityGraphicNote::cEntityGraphicNote()
+    : EntityGraphicForwarding({.className = "cEntityGraphicNote", .kind = kKind, .processIds = false}) {}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPainter>
+#include <memory>
+
+#include "diagram/flow_diagram.h"
+#include "diagram/geometry.h"
+#include "view_transform.h"
+
+// The control's own mouse editing, one small tool per mode. The view starts a tool when the left
+// button goes down, hands it the pointer while the button is held and drops it when the button
+// comes up; every change a tool makes is a user edit of the model (user_edits.h), at diagram
+// positions.
+namespace diagram_view {
+
+class DiagramTool {
+ public:
+  DiagramTool() = default;
+  virtual ~DiagramTool() = default;
+  DiagramTool(const DiagramTool&) = delete;
+  DiagramTool& operator=(const DiagramTool&) = delete;
+
+  // The pointer moved with the button held, once it has gone far enough from the press.
+  virtual void drag(diagram::Point p) = 0;
+  // The button came up at `p`; `dragged` tells whether drag was ever called.
+  virtual void release(diagram::Point p, bool dragged) {}
+  // What the tool shows while it works (a band, a line being drawn), in window units.
+  virtual void paintOverlay(QPainter& painter, const ViewTransform& transform) const {}
+};
+
+// The tool for a press at `p`, by what lies there: a sizing spot resizes its node, a bend point
+// of a selected link moves, the rim of a node draws a link from it, a node or a link is
+// selected and moves the selection, empty diagram stretches a selection band. Pressing selects
+// at once (ClickSelect, `extend` adding to the selection) except on a sizing spot or a bend point.
+std::unique_ptr<DiagramTool> StartTool(diagram::FlowDiagram& diagram, diagram::Point p, bool extend);
+
+}  // namespace diagram_view

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cCustomize.h"
+#include "cPatternEngine.h"
+#include "canvas_home.h"
+#include "diagram/flow_diagram.h"
+#include "net/cNet.h"
+
+using canvas_test::EntityOf;
+using canvas_test::NetOf;
+using canvas_test::TextAt;
+using canvas_test::TextBlock;
+
+namespace {
+
+const char* const kDefaultText = "Properties/Description/Languages/Language[Default='1']/Description";
+
+// The description block of every entity and link of the document, by "net/entity" and
+// "net/entity>link".
+std::map<std::string, std::string> Descriptions(const xml::Node& nets) {
+  std::map<std::string, std::string> out;
+  for (const xml::Node& net : nets.selectNodes("Net")) {
+    for (const xml::Node& entity : net.selectNodes("Entities/Entity")) {
+      std::string name = TextAt(net, "NetId") + "/" + TextAt(entity, "EntityId");
+      out[name] = entity.selectSingleNode("Properties/Description").xml();
+      for (const xml::Node& link : entity.selectNodes("OutLinks/Link"))
+        out[name + ">" + TextAt(link, "LinkId")] = link.selectSingleNode("Properties/Description").xml();
+    }
+  }
+  return out;
+}
+
+// The names whose description differs between two snapshots.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> out;
+  for (const auto& [name, text] : after)
+    if (before.at(name) != text) out.push_back(name);
+  return out;
+}
+
+class NetRenaming : public testing::Test {
+ protected:
+  xml::Node show(int id) {
+    xml::Node shown = NetOf(nets, id);
+    net.Draw(flow, shown, store);
+    return shown;
+  }
+  xml::Node entity(int netId, int id) const { return EntityOf(NetOf(nets, netId), id); }
+  void select(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) flow.nodes().Item(key).setSelected(true);
+  }
+
+  canvas_test::CanvasHome home;
+  cNet net;
+  xml::Node nets = canvas_test::RefinedProcessNets();
+  xml::Node renamed = TextBlock({{"Spanish", "1", " Invoicing "}, {"English", "0", "Invoicing EN"}});
+  diagram::FlowDiagram flow;
+  diagram::FlowDiagram store;
+};
+
+// A rename of the selected shapes of the top net and the entities, in every net, that change.
+struct RenameRow {
+  const char* name;
+  std::vector<const char*> selected;
+  std::vector<std::string> changed;
+};
+
+const std::vector<RenameRow> kRenames = {
+    {"Activities", {"K|2", "K|4"}, {"1/2", "1/4"}},
+    // The other shapes of the sub-process that stand for no activity or state; not the second
+    // drawing of the sub-process, not the activity of it.
+    {"SubProcess", {"K|9"}, {"1/11", "1/9", "2/4"}},
+    // The shapes of other kinds that stand for the state, in every net; not its second drawing.
+    {"State", {"K|1"}, {"1/1", "2/2", "4/3"}},
+    // The sub-net's title follows.
+    {"RefinedWithSubNet", {"K|3"}, {"1/3", "2/1"}},
+    {"RefinedWithoutSubNet", {"K|7"}, {"1/7"}},
+};
+
+void PrintTo(const RenameRow& row, std::ostream* os) { *os << row.name; }
+
+class Rename : public NetRenaming, public testing::WithParamInterface<RenameRow> {};
+
+TEST_P(Rename, ReachesTheShapesThatStandForTheSameElement) {
+  show(1);
+  for (const char* key : GetParam().selected) select({key});
+  std::map<std::string, std::string> before = Descriptions(nets);
+  std::map<std::string, std::string> shownBefore;
+  for (const diagram::FlowNode& node : flow.nodes()) shownBefore[node.Key()] = node.Text();
+
+  net.ChangeEntityText(nets, NetOf(nets, 1), flow, renamed);
+
+  EXPECT_EQ(Changed(before, Descriptions(nets)), GetParam().changed);
+  for (const std::string& name : GetParam().changed) {
+    xml::Node changed = entity(std::stoi(name), std::stoi(name.substr(name.find('/') + 1)));
+    EXPECT_EQ(TextAt(changed, kDefaultText), " Invoicing ") << name;
+    EXPECT_EQ(TextAt(changed, "Properties/Description/Languages/Language[LanguageId='English']/Description"),
+              "Invoicing EN")
+        << name;
+  }
+  for (const diagram::FlowNode& node : flow.nodes()) {
+    bool selected = std::find(GetParam().selected.begin(), GetParam().selected.end(), node.Key()) !=
+                    GetParam().selected.end();
+    EXPECT_EQ(node.Text(), selected ? "Invoicing" : shownBefore[node.Key()])
+        << node.Key() << ": only the selected nodes show the new text, trimmed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimsProcess, Rename, testing::ValuesIn(kRenames),
+                         [](const testing::TestParamInfo<RenameRow>& info) { return info.param.name; });
+
+TEST_F(NetRenaming, RenamingARefinedActivityRenamesItsSubNet) {
+  show(1);
+  select({"K|3"});
+  net.ChangeEntityText(nets, NetOf(nets, 1), flow, renamed);
+  xml::Node description = NetOf(nets, 2).selectSingleNode("Description");
+  EXPECT_EQ(description.text(), " Invoicing ");
+  EXPECT_EQ(description.childNodes().size(), 1u);
+}
+
+TEST_F(NetRenaming, ChangeTitleSubNetAddsOneSectionThenReplacesIt) {
+  xml::Node target = NetOf(nets, 3);
+  ASSERT_FALSE(target.selectSingleNode("Description").hasChildNodes());
+  for (const char* title : {"First", "Second"}) {
+    net.ChangeTitleSubNet(target, TextBlock({{"Spanish", "1", title}}));
+    std::vector<xml::Node> children = target.selectSingleNode("Description").childNodes();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0].nodeType(), xml::NodeType::CData);
+    EXPECT_EQ(children[0].text(), title);
+    EXPECT_EQ(TextAt(EntityOf(target, 1), kDefaultText), title);
+  }
+  std::string before = nets.xml();
+  EXPECT_COM_ERROR(net.ChangeTitleSubNet(NetOf(nets, 5), renamed), com::kObjectNotSet,
+                   " cNet.ChangeTitleSubNet() ");
+  EXPECT_EQ(nets.xml(), before) << "a net without a title is refused before it is renamed";
+}
+
+TEST_F(NetRenaming, BlocksWithoutADefaultLanguageAreRefusedBeforeAnyChange) {
+  show(1);
+  select({"K|2", "K|3", "K|9"});
+  std::string before = nets.xml();
+  xml::Node noDefault = TextBlock({{"Spanish", "0", "x"}, {"English", "0", "y"}});
+  EXPECT_COM_ERROR(net.ChangeEntityText(nets, NetOf(nets, 1), flow, noDefault), com::kObjectNotSet,
+                   " cNet.ChangeEntityText() ");
+  EXPECT_COM_ERROR(net.ChangeTitleSubNet(NetOf(nets, 2), noDefault), com::kObjectNotSet,
+                   " cNet.ChangeTitleSubNet() ");
+  EXPECT_COM_ERROR(net.ChangeLinkText(nets, NetOf(nets, 1), noDefault, 4, 2), com::kObjectNotSet,
+                   " cNet.ChangeLinkText() ");
+  EXPECT_EQ(nets.xml(), before);
+  EXPECT_EQ(flow.nodes().Item("K|2").Text(), "Check");
+
+  flow.nodes().Item("K|2").setKey("K|99");
+  EXPECT_COM_ERROR(net.ChangeEntityText(nets, NetOf(nets, 1), flow, renamed), com::kObjectNotSet,
+                   " cNet.ChangeEntityText() ");
+}
+
+TEST_F(NetRenaming, ChangeLinkTextReachesTheLinksOfTheStateAndConditionInEveryNet) {
+  show(1);
+  std::map<std::string, std::string> before = Descriptions(nets);
+  diagram::FlowLink* shown = flow.findLink("K|23");
+  net.ChangeLinkText(nets, NetOf(nets, 1), TextBlock({{"Spanish", "1", " Paid "}}), 4, 2, shown);
+  EXPECT_EQ(Changed(before, Descriptions(nets)), (std::vector<std::string>{"1/3>23", "4/2>5"}));
+  EXPECT_EQ(TextAt(NetOf(nets, 4), "Entities/Entity[EntityId=2]/OutLinks/Link/" + std::string(kDefaultText)),
+            " Paid ");
+  EXPECT_EQ(shown->Text(), "Paid");
+
+  before = Descriptions(nets);
+  net.ChangeLinkText(nets, NetOf(nets, 1), renamed, 4, 3);
+  EXPECT_TRUE(Changed(before, Descriptions(nets)).empty()) << "no link of that condition";
+}
+
+TEST_F(NetRenaming, RefreshAndShowTextStatusShowTheStoredTexts) {
+  xml::Node approval = canvas_test::LoadFixture("approval_net.xml");
+  net.Draw(flow, approval, store);
+  diagram::FlowLink& approved = *flow.findLink("K|7");
+  approved.setText("stale");
+  net.RefreshLinkText(approval, flow.nodes().Item("K|2"));
+  EXPECT_EQ(approved.Text(), "Approved");
+
+  // The value goes on the selected link only; the origin's other out-links show their texts again.
+  approved.setText("stale");
+  flow.findLink("K|8")->setSelected(true);
+  flow.nodes().Item("K|3").setSelected(true);
+  net.ChangeShowTextStatus(approval, flow, 0);
+  EXPECT_EQ(TextAt(approval, "Entities/Entity[EntityId=2]/OutLinks/Link[LinkId=8]/Properties/ShowText"), "0");
+  EXPECT_EQ(TextAt(approval, "Entities/Entity[EntityId=2]/OutLinks/Link[LinkId=7]/Properties/ShowText"), "1");
+  EXPECT_EQ(approved.Text(), "Approved");
+  EXPECT_EQ(TextAt(EntityOf(approval, 3), "Properties/ShowText"), "0");
+  EXPECT_EQ(flow.nodes().Item("K|3").Text(), "");
+
+  flow.findLink("K|8")->setSelected(false);
+  net.ChangeShowTextStatus(approval, flow, 1);
+  EXPECT_EQ(flow.nodes().Item("K|3").Text(), "Approved");
+  EXPECT_EQ(TextAt(EntityOf(approval, 3), kDefaultText), "Approved") << "the texts themselves stay";
+}
+
+TEST_F(NetRenaming, ChangeEntityToDefaultRestoresTheKindsLookOnly) {
+  xml::Node top = show(1);
+  std::string before = nets.xml();
+  for (const char* key : {"K|4", "K|6"}) {
+    diagram::FlowNode& node = flow.nodes().Item(key);
+    double left = node.Left();
+    double top = node.Top();
+    node.setWidth(333);
+    node.setFillColor(0x123456);
+    node.Font().setBold(true);
+    node.setText("Shown");
+    net.ChangeEntityToDefault(node, canvas_test::EntitiesPatternPath());
+    xml::Node fresh = cPatternEngine().GetPattern(node.Tag(), canvas_test::EntitiesPatternPath());
+    EXPECT_EQ(std::to_string(static_cast<int>(node.Width())), TextAt(fresh, "Properties/Width")) << key;
+    EXPECT_EQ(node.FillColor(), cCustomize().GetLongColor(TextAt(fresh, "Properties/FillColor"))) << key;
+    EXPECT_EQ(node.Font().Bold(), TextAt(fresh, "Properties/FontBold") == "1") << key;
+    EXPECT_EQ(node.Text(), "Shown");
+    EXPECT_EQ(node.Key(), key);
+    EXPECT_EQ(node.Left(), left);
+    EXPECT_EQ(node.Top(), top);
+  }
+  EXPECT_EQ(nets.xml(), before);
+  flow.nodes().Item("K|4").setTag("Group");
+  EXPECT_COM_ERROR(net.ChangeEntityToDefault(flow.nodes().Item("K|4"), canvas_test::EntitiesPatternPath()),
+                   com::kObjectNotSet, " cNet.ChangeEntityToDefault() ");
+}
+
+}  // namespace
