@@ -16,7 +16,7 @@
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
-#include "skin_colour.h"
+#include "qt/diagram/colour_map.h"
 #include "splitter_style.h"
 #include "tool_layout.h"
 
@@ -148,9 +148,9 @@ void frmMain::ChangeSettings() {
   VireoStudio::General::ReportingErrors(" frmMain.ChangeSettings() ", [&] {
     if (const std::optional<cSkin> skin = cCustomize().GetSkin()) {
       if (const int32_t back = skin->GetApplicationBackColor(); back > -1)
-        MDIClient_->setBackground(VireoStudio::ColorFromValue(back));
+        MDIClient_->setBackground(diagram_view::ToQColor(back, palette()));
       if (const int32_t splitter = skin->GetSplitterBackColor(); splitter > -1)
-        style_->setSplitterColor(VireoStudio::ColorFromValue(splitter));
+        style_->setSplitterColor(diagram_view::ToQColor(splitter, palette()));
     }
     ofrmTemplates_->ChangeSettings();
     update();

@@ -3,7 +3,7 @@
 #include "General.h"
 #include "cCustomize.h"
 #include "lang/LanguageCatalog.h"
-#include "skin_colour.h"
+#include "qt/diagram/colour_map.h"
 
 frmTemplatesNavigator::frmTemplatesNavigator(QWidget* parent) : QWidget(parent) {
   setObjectName("frmTemplatesNavigator");
@@ -26,7 +26,7 @@ void frmTemplatesNavigator::ChangeSettings() {
     const int32_t back = skin->GetFormBackColor();
     if (back < 0) return;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, VireoStudio::ColorFromValue(back));
+    colours.setColor(QPalette::Window, diagram_view::ToQColor(back, colours));
     setPalette(colours);
     setAutoFillBackground(true);
   });

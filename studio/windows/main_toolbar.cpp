@@ -13,7 +13,7 @@
 
 #include "General.h"
 #include "com/convert.h"
-#include "skin_colour.h"
+#include "qt/diagram/colour_map.h"
 #include "tool_layout.h"
 #include "toolbar_images.h"
 #include "xml/base64.h"
@@ -43,9 +43,10 @@ QIcon ToolIcon(const Tool& tool, const ToolbarImages& images) {
   return icon;
 }
 
-void SetBarColour(QWidget& bar, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour) {
+void SetBarColour(QWidget& bar, std::initializer_list<QPalette::ColorRole> roles, int32_t colour) {
   QPalette palette = bar.palette();
-  for (QPalette::ColorRole role : roles) palette.setColor(role, colour);
+  const QColor shown = diagram_view::ToQColor(colour, palette);
+  for (QPalette::ColorRole role : roles) palette.setColor(role, shown);
   bar.setPalette(palette);
   bar.setAutoFillBackground(true);
 }
@@ -220,12 +221,11 @@ QComboBox* MainToolbar::Combo(const std::string& id) const { return Lookup(combo
 QLineEdit* MainToolbar::Field(const std::string& id) const { return Lookup(fields_, id); }
 
 void MainToolbar::SetBackColor(int32_t color) {
-  for (QWidget* bar : Bars()) SetBarColour(*bar, {QPalette::Window, QPalette::Button}, ColorFromValue(color));
+  for (QWidget* bar : Bars()) SetBarColour(*bar, {QPalette::Window, QPalette::Button}, color);
 }
 
 void MainToolbar::SetForeColor(int32_t color) {
-  for (QWidget* bar : Bars())
-    SetBarColour(*bar, {QPalette::WindowText, QPalette::ButtonText}, ColorFromValue(color));
+  for (QWidget* bar : Bars()) SetBarColour(*bar, {QPalette::WindowText, QPalette::ButtonText}, color);
 }
 
 void MainToolbar::SaveLayout(const std::string& fileName) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "skin_colour.h"
+#include "qt/diagram/colour_map.h"
 
 namespace VireoStudio {
 
@@ -29,7 +29,7 @@ QIcon Drawn(const std::function<void(QPainter&)>& draw) {
 
 QIcon Swatch(int32_t color) {
   return Drawn([color](QPainter& p) {
-    p.setBrush(ColorFromValue(color));
+    p.setBrush(diagram_view::ToQColor(color, QPalette()));
     p.drawRect(QRectF(2.5, 2.5, 11, 11));
   });
 }

@@ -24,7 +24,6 @@
 #include "main_toolbar.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
-#include "skin_colour.h"
 #include "testkit.h"
 #include "tool_states.h"
 
@@ -175,7 +174,7 @@ TEST_F(MainWindow, SwitchingTheLanguageRecaptionsTheTools) {
 
 TEST_F(MainWindow, SwitchingTheSkinRecoloursTheWindows) {
   ASSERT_TRUE(Start());
-  const QColor shippedBack = VireoStudio::ColorFromValue(0xA08C80);
+  const QColor shippedBack(0x80, 0x8C, 0xA0);
   EXPECT_EQ(find<QMdiArea>("MDIClient")->background().color(), shippedBack);
   testkit::WriteAll(
       home.file("Night.sk"),
