@@ -48,7 +48,7 @@ xml::Node cAttribute::Create(const xml::Node& pLangs) {
 void cAttribute::DeleteAtrInitialExtendedValue() {
   WithLocation(" cAttribute.DeleteAtrInitialExtendedValue() ", [&] {
     xml::Node value = field(kFileValue);
-    while (xml::Node first = value.firstChild()) value.removeChild(first);
+    model::RemoveChildren(value);
     xml::Document doc = value.ownerDocument();
     value.appendChild(doc.createElement("Data")).setDataType(kBase64);
     value.appendChild(doc.createElement("FileName"));
