@@ -150,3 +150,23 @@ void frmTrees::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ActivateEvent.Raise();
   QWidget::changeEvent(event);
 }
+
+// ---- Pages filled by later windows: for now they keep what they are given.
+
+void frmTrees::AddRootItem() {}
+void frmTrees::RefreshMenuItemsByDelete() {}
+void frmTrees::RefreshTextMenuItems() {}
+void frmTrees::SelectedActivityForAssign(int32_t, const std::string&) {}
+void frmTrees::CancelAssign() {}
+void frmTrees::ChangeLanguage() {}
+void frmTrees::ChangeSettings() {}
+void frmTrees::EditProfile() {}
+void frmTrees::FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) { oProfiles = pProfiles; }
+void frmTrees::InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes) {
+  oLanguages = pLanguages;
+  oAttributes = pAttributes;
+}
+void frmTrees::RefreshLanguages(const xml::Node& pLanguages) { oLanguages = pLanguages; }
+void frmTrees::AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) {}
+bool frmTrees::VerificarExisteProfile(const std::string&, const std::string&, const std::string&) { return true; }
+void frmTrees::ActualizarTipoVertical(const std::string&) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "com/event.h"
 #include "xml/xml.h"
@@ -12,7 +13,9 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class cAttributes;
 class cBusinessProcess;
+class cProfiles;
 
 // The trees panel docked beside a document's diagram. Its "Nets" page shows the document's nets
 // as a tree, the top net at the root and each net's sub-nets under it; opening a net (double
@@ -22,6 +25,24 @@ class frmTrees : public QWidget {
  public:
   explicit frmTrees(QWidget* parent = nullptr);
   ~frmTrees() override;
+
+  // Operations of the profile and attribute pages; they act once those pages are filled.
+  void AddRootItem();
+  void RefreshMenuItemsByDelete();
+  void RefreshTextMenuItems();
+  void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind);
+  void CancelAssign();
+  void ChangeLanguage();
+  void ChangeSettings();
+  void EditProfile();
+  void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles);
+  void InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes);
+  void RefreshLanguages(const xml::Node& pLanguages);
+  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId, int32_t pActivityId,
+                               const std::string& pEntityType);
+  bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                              const std::string& pDocumentXml);
+  void ActualizarTipoVertical(const std::string& pType);
 
   void SetNets(const xml::Node& pNets) { oNets = pNets; }
   void SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) { oBusinessProcess = pProcess; }
@@ -36,10 +57,23 @@ class frmTrees : public QWidget {
   int32_t currentNetId() const { return currentNetId_; }
 
   com::Event<int32_t> ChangeNetEvent;
+  com::Event<int32_t, int32_t> GoToActivityEvent;
+  com::Event<> AsignActivityEvent;
+  com::Event<> RecargarPerfilesComboMenuEvent;
+  com::Event<std::string, std::string, std::string, std::string> GrabarDescripcionActividadenTreesEvent;
+  com::Event<xml::Node> ActualizarAtributosEvent;
+  com::Event<xml::Node> ActualizarPerfilesEvent;
+  com::Event<xml::Node&, xml::Node&, std::string> ClickAttributeEvent;
+  com::Event<xml::Node&, xml::Node&, std::string> ClickProfileEvent;
+  com::Event<> DoClickClearDocumentationEvent;
+  com::Event<bool> InformarCambioEvent;
   com::Event<> ActivateEvent;
 
   xml::Node oNets;
+  std::shared_ptr<cAttributes> oAttributes;
+  std::shared_ptr<cProfiles> oProfiles;
   std::shared_ptr<cBusinessProcess> oBusinessProcess;
+  xml::Node oLanguages;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

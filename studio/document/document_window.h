@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "com/event.h"
+#include "xml/xml.h"
+
+namespace diagram {
+class FlowDiagram;
+}
+class cAttributes;
+class cBusinessProcess;
+class cProfiles;
+class cTasks;
+
+namespace VireoStudio {
+
+// What a document asks of its window: the visible diagram and the hidden one that nets are
+// drawn through, the side panels it fills, its caption, and showing and unloading it. The window
+// raises its events to the document; the document subscribes when it creates the window.
+class DocumentWindow {
+ public:
+  virtual ~DocumentWindow() = default;
+
+  // The diagram the current net is drawn on and the auxiliary diagram of the drawing code.
+  virtual diagram::FlowDiagram& Diagram() = 0;
+  virtual diagram::FlowDiagram& AuxiliaryDiagram() = 0;
+
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& pCaption) = 0;
+  // The text of the net title bar above the diagram.
+  virtual void SetNetTitle(const std::string& pTitle) = 0;
+  // Shows the window and makes it the active document window.
+  virtual void ShowWindow() = 0;
+  // Closes the window from program code: nothing is raised and nothing cancels it.
+  virtual void Unload() = 0;
+
+  virtual void ChangeLanguage() = 0;
+  virtual void ChangeSettings() = 0;
+  virtual void InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes) = 0;
+  virtual void RefreshLanguages(const xml::Node& pLanguages) = 0;
+  virtual void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) = 0;
+  virtual void FillTasks(const std::shared_ptr<cTasks>& pTasks) = 0;
+  virtual void SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) = 0;
+  virtual void SetNets(const xml::Node& pNets) = 0;
+  virtual void RefreshNets(const xml::Node& pNets, int32_t pNetId) = 0;
+  virtual void SelectNet(int32_t pNetId) = 0;
+  virtual void RefreshMenuItemsByDelete() = 0;
+  virtual void RefreshTextMenuItems() = 0;
+  virtual void CancelAssign() = 0;
+  virtual void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) = 0;
+  virtual void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                                       int32_t pActivityId, const std::string& pEntityType) = 0;
+  virtual void VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                                      const std::string& pDocumentXml, bool& pResult) = 0;
+  virtual void ActualizarTipoVertical(const std::string& pType) = 0;
+  virtual std::shared_ptr<cProfiles> GetProfilesFromTree() = 0;
+  // Shows or hides the side panel of that name ("frmTrees", "frmDocumentation", "frmTasks").
+  virtual void FormShow(const std::string& pName) = 0;
+  virtual void FormHide(const std::string& pName) = 0;
+  // Starts (true, with the shape's diagram key) or ends the flashing of a shape.
+  virtual void FlashEntity(bool pStart, const std::string& pKey) = 0;
+
+  // Non-zero keeps the window open when the user asks to close it.
+  int32_t CancelUnload = 0;
+  // Whether the task, documentation and trees panels start shown; set before the first activation.
+  bool ShowTasks = true;
+  bool ShowDocumentation = true;
+  bool ShowTrees = true;
+
+  com::Event<> DocumentChangeEvent;
+  com::Event<> CloseFormEvent;
+  com::Event<> ActivateFormEvent;
+  com::Event<int32_t> ChangeNetEvent;
+  com::Event<std::string> HideFormEvent;
+  com::Event<std::string> ShowFormEvent;
+  com::Event<xml::Node&, xml::Node&, std::string> ClickAttributeEvent;
+  com::Event<xml::Node&, xml::Node&, std::string> ClickProfileEvent;
+  com::Event<int32_t, int32_t> GoToActivityEvent;
+  com::Event<int32_t, xml::Node> ChangeDocToSubNetEvent;
+  com::Event<int32_t, xml::Node> ChangeDocToEntityEvent;
+  com::Event<> AssignActivityEvent;
+  com::Event<> RecargarPerfilesComboMenuEvent;
+  com::Event<std::string, std::string, std::string, std::string> GrabarDescripcionActividadenTreesEvent;
+  com::Event<bool> InformarCambioEvent;
+  com::Event<xml::Node> ActualizarAtributosEvent;
+  com::Event<xml::Node> ActualizarPerfilesEvent;
+  com::Event<std::shared_ptr<cTasks>> ActualizarTareasEvent;
+};
+
+}  // namespace VireoStudio
