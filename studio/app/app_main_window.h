@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "com/event.h"
@@ -8,6 +9,7 @@
 
 namespace VireoStudio {
 
+class DocumentWindow;
 class ToolModel;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
@@ -32,6 +34,8 @@ class AppMainWindow {
   virtual void ShowTemplatesPane(bool pVisible) = 0;
   // Arranges the document windows: 0 cascade, 1 tile horizontally, 2 tile vertically, 3 icons.
   virtual void Arrange(int32_t pArrangement) = 0;
+  // A new document window in the main window's document area, not yet shown; the document owns it.
+  virtual std::unique_ptr<DocumentWindow> CreateDocumentWindow() = 0;
 
   virtual void Show() = 0;
   virtual void Unload() = 0;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include "General.h"
 #include "com/com_error.h"
@@ -46,7 +47,13 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
   trees_->ActivateEvent.Subscribe([this] { ActivateFormEvent.Raise(); });
 }
 
-frmDocument::~frmDocument() = default;
+// The frame a document area gave the window goes with it.
+frmDocument::~frmDocument() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    setParent(nullptr);
+    frame->deleteLater();
+  }
+}
 
 void frmDocument::Activate() {
   VireoStudio::General::ReportingErrors(" frmDocument.Form_Activate() ", [&] {
@@ -105,6 +112,48 @@ void frmDocument::Relayout() {
   panelNet_->setGeometry(place_.Left, place_.Top - titleHeight, place_.Width, titleHeight);
   view_->setGeometry(place_.Left, place_.Top, place_.Width, place_.Height);
 }
+
+std::string frmDocument::Caption() const { return windowTitle().toStdString(); }
+void frmDocument::SetCaption(const std::string& pCaption) { setWindowTitle(QString::fromStdString(pCaption)); }
+void frmDocument::SetNetTitle(const std::string& pTitle) { panelNet_->setText(QString::fromStdString(pTitle)); }
+
+void frmDocument::ShowWindow() {
+  QWidget* frame = parentWidget() ? parentWidget() : this;
+  frame->show();
+  show();
+  frame->raise();
+  frame->activateWindow();
+}
+
+void frmDocument::ChangeLanguage() { trees_->ChangeLanguage(); }
+void frmDocument::ChangeSettings() { trees_->ChangeSettings(); }
+
+void frmDocument::InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes) {
+  trees_->InitAttributes(pLanguages, pAttributes);
+}
+void frmDocument::RefreshLanguages(const xml::Node& pLanguages) { trees_->RefreshLanguages(pLanguages); }
+void frmDocument::FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) { trees_->FillProfiles(pProfiles); }
+void frmDocument::FillTasks(const std::shared_ptr<cTasks>&) {}
+void frmDocument::SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) {
+  trees_->SetBusinessProcess(pProcess);
+}
+void frmDocument::RefreshMenuItemsByDelete() { trees_->RefreshMenuItemsByDelete(); }
+void frmDocument::RefreshTextMenuItems() { trees_->RefreshTextMenuItems(); }
+void frmDocument::CancelAssign() { trees_->CancelAssign(); }
+void frmDocument::SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) {
+  trees_->SelectedActivityForAssign(pActivityId, pEntityKind);
+}
+void frmDocument::AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                                          int32_t pActivityId, const std::string& pEntityType) {
+  trees_->AddRootItemFromActivity(pDescription, pProfileId, pActivityId, pEntityType);
+}
+void frmDocument::VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                                         const std::string& pDocumentXml, bool& pResult) {
+  pResult = trees_->VerificarExisteProfile(pDescription, pProfileId, pDocumentXml);
+}
+void frmDocument::ActualizarTipoVertical(const std::string& pType) { trees_->ActualizarTipoVertical(pType); }
+std::shared_ptr<cProfiles> frmDocument::GetProfilesFromTree() { return trees_->oProfiles; }
+void frmDocument::FlashEntity(bool, const std::string&) {}
 
 void frmDocument::SetNets(const xml::Node& pNets) { trees_->SetNets(pNets); }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include "frmDocument.h"
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -185,6 +187,12 @@ void frmMain::Arrange(int32_t pArrangement) {
     default:
       break;
   }
+}
+
+std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
+  auto window = std::make_unique<frmDocument>();
+  MDIClient_->addSubWindow(window.get())->hide();
+  return window;
 }
 
 // Tiles the open document windows one above the other (vertical) or side by side (horizontal).

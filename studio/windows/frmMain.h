@@ -40,6 +40,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void SetWinTemplatesVisible(bool pVisible) override { WinTemplatesVisible = pVisible; }
   void ShowTemplatesPane(bool pVisible) override;
   void Arrange(int32_t pArrangement) override;
+  std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
   void Show() override { show(); }
   void Unload() override;
   void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }

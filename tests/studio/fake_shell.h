@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_main_window.h"
+#include "document_window.h"
 #include "program_shell.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -101,6 +102,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     if (arrangeFailure) throw *arrangeFailure;
     journal_.add("arrange " + std::to_string(pArrangement));
   }
+  std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override { return nullptr; }
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }

@@ -94,8 +94,8 @@ TEST_F(DocumentWindow, FirstActivationLaysTheDiagramOutAndTheViewShowsTheNet) {
   EXPECT_EQ(shown, std::vector<std::string>{"frmTasks"});
   EXPECT_EQ(window->diagramPlace().Top, 166 + title);
 
-  cNet().Draw(window->diagram(), nets.selectSingleNode("Net"), window->auxiliaryDiagram());
-  ASSERT_GT(window->diagram().nodes().Count(), 0);
+  cNet().Draw(window->Diagram(), nets.selectSingleNode("Net"), window->AuxiliaryDiagram());
+  ASSERT_GT(window->Diagram().nodes().Count(), 0);
   QImage image = window->AddFlow()->grab().toImage();
   ASSERT_FALSE(image.isNull());
   int notBackground = 0;
