@@ -18,7 +18,8 @@ std::optional<std::string> AskText(const std::string& pPrompt, const std::string
       if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setEnabled(!text.trimmed().isEmpty());
   };
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, enableOk);
-  box.show();
+  // The box makes its controls when first measured; OK starts disabled over the empty text.
+  box.sizeHint();
   enableOk(box.textValue());
   if (box.exec() != QDialog::Accepted || box.textValue().trimmed().isEmpty()) return std::nullopt;
   return box.textValue().toStdString();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include "qt_app.h"
 #include "qt_languages_dialog.h"
 #include "testkit.h"
+#include "text_prompt.h"
 #include "xml/xml.h"
 
 namespace {
@@ -265,6 +269,42 @@ TEST_F(LanguagesSeam, OkHandsBackTheEditedCopyAndOtherwiseNothing) {
     EXPECT_FALSE(edited.has_value());
     EXPECT_EQ(document.xml(), before);
   }
+}
+
+// The program's name prompt, answered by typing into it.
+std::optional<std::string> Answer(const std::function<void(QInputDialog&, QPushButton&)>& user) {
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "the input box is not the active modal window";
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* open = qobject_cast<QInputDialog*>(widget)) open->reject();
+      return;
+    }
+    user(*box, *box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+  });
+  return VireoStudio::AskText("Name:", " Title");
+}
+
+TEST(TextPrompt, ConfirmsOnlyTextThatIsNotBlank) {
+  studio_test::App();
+  const std::optional<std::string> typed = Answer([](QInputDialog& box, QPushButton& ok) {
+    EXPECT_EQ(box.windowTitle(), " Title");
+    EXPECT_EQ(box.labelText(), "Name:");
+    EXPECT_FALSE(ok.isEnabled());
+    QLineEdit* line = box.findChild<QLineEdit*>();
+    QTest::keyClicks(line, "  ");
+    EXPECT_FALSE(ok.isEnabled());
+    QTest::keyClicks(line, "Basque ");
+    EXPECT_TRUE(ok.isEnabled());
+    ok.click();
+  });
+  EXPECT_EQ(typed, "  Basque ");
+  EXPECT_EQ(Answer([](QInputDialog& box, QPushButton&) {
+              QTest::keyClicks(box.findChild<QLineEdit*>(), "Basque");
+              box.reject();
+            }),
+            std::nullopt);
 }
 
 }  // namespace
