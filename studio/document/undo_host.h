@@ -21,7 +21,9 @@ class UndoHost {
   // How many states the history keeps (the document's CantidadUndoPermitida).
   virtual int32_t UndoDepth() const = 0;
 
-  // The document's XML document, and putting a restored one in its place.
+  // The document's XML document, and putting a restored one in its place. Whatever else holds
+  // nodes of the replaced document (the window's panels) must be given the restored ones, or
+  // its edits would go to a document no longer in use.
   virtual xml::Document XmlDocument() const = 0;
   virtual void SetXmlDocument(const xml::Document& pDocument) = 0;
   // The business-process wrapper; the history binds it to the restored BusinessProcess.
