@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 #include "com/com_error.h"
 #include "palette_colour.h"
@@ -17,14 +18,23 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A combo box that says when its list closes.
+// A combo box that says when its open list closes (a combo being hidden or destroyed closes a
+// list too, but only one that was open counts).
 class ClosingCombo : public QComboBox {
  public:
   std::function<void()> closed;
+  void showPopup() override {
+    QComboBox::showPopup();
+    open_ = true;
+  }
   void hidePopup() override {
     QComboBox::hidePopup();
+    if (!std::exchange(open_, false)) return;
     if (closed) closed();
   }
+
+ private:
+  bool open_ = false;
 };
 
 }  // namespace
@@ -78,7 +88,10 @@ TreesToolbar::TreesToolbar(QWidget& owner)
   }
 }
 
-TreesToolbar::~TreesToolbar() = default;
+// The lists outlive the set while their owner is taken down; they must not call back into it.
+TreesToolbar::~TreesToolbar() {
+  for (const auto& [id, combo] : combos_) static_cast<ClosingCombo*>(combo)->closed = nullptr;
+}
 
 QAction* TreesToolbar::AddTool(QWidget& owner, const std::string& id, const std::string& caption,
                                bool combo) {
