@@ -71,23 +71,20 @@ std::vector<std::string> EnabledMenuItemTools(bool pHasProfile, const std::optio
   if (!pKind) return enabled;
   static const std::vector<std::string> activity = {"ID_RemoveActivity", "ID_Functions",    "ID_EditItem",
                                                     "ID_DeleteItem",     "ID_GoToActivity", "ID_Filters"};
+  // An item with sub-items opens a menu: it takes no activity and no functions.
+  static const std::vector<std::string> parentItem = {"ID_AddItem", "ID_EditItem", "ID_DeleteItem"};
   static const std::map<std::string, std::vector<std::string>> byKind = {
       {"Activity", activity},
       {"Initial_Activity", activity},
       {"External_Process", activity},
       {"Function", {"ID_SetDefaultFunction"}},
       {"AppNet", {"ID_Functions", "ID_EditItem", "ID_DeleteItem"}},
+      {"MenuItem", {"ID_AddItem", "ID_EditItem", "ID_DeleteItem", "ID_AssignActivity", "ID_Functions"}},
   };
-  const std::vector<std::string>* more = nullptr;
-  static const std::vector<std::string> parentItem = {"ID_AddItem", "ID_EditItem", "ID_DeleteItem"};
-  static const std::vector<std::string> leafItem = {"ID_AddItem", "ID_EditItem", "ID_DeleteItem",
-                                                    "ID_AssignActivity", "ID_Functions"};
-  if (*pKind == "MenuItem") {
-    more = pHasChildMenus ? &parentItem : &leafItem;
-  } else if (const auto at = byKind.find(*pKind); at != byKind.end()) {
-    more = &at->second;
-  }
-  if (more) enabled.insert(enabled.end(), more->begin(), more->end());
+  const auto at = byKind.find(*pKind);
+  if (at == byKind.end()) return enabled;
+  const std::vector<std::string>& more = *pKind == "MenuItem" && pHasChildMenus ? parentItem : at->second;
+  enabled.insert(enabled.end(), more.begin(), more.end());
   return enabled;
 }
 

@@ -178,7 +178,6 @@ class frmTrees : public QWidget {
   int32_t currentNetId_ = 0;
   std::shared_ptr<cProfile> currentProfile_;
   bool loading_ = false;
-  bool assignMode_ = false;
   bool changed_ = false;
   bool unloading_ = false;
 };

@@ -120,11 +120,9 @@ void frmTrees::SelectItemsLanguage() {
 }
 
 void frmTrees::ssToolTrees_ComboCloseUp() {
-  com::WithLocation(" frmTrees.ssToolTrees_ComboCloseUp() ", [&] {
-    // The profile tool shows the chosen profile id wherever its status is shown.
-    ssToolTrees_->Action("ID_Profiles")->setStatusTip(ssToolTrees_->Combo("ID_Profiles")->currentText());
-    changed_ = true;
-  });
+  // The profile tool shows the chosen profile id wherever its status is shown.
+  ssToolTrees_->Action("ID_Profiles")->setStatusTip(ssToolTrees_->Combo("ID_Profiles")->currentText());
+  changed_ = true;
 }
 
 void frmTrees::ssTrees_TabClick(const std::string& pTabKey) {
