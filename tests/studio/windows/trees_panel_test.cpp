@@ -302,6 +302,14 @@ TEST_F(TreesPanelProfiles, AComboChoiceWhileLoadingDoesNothing) {
   EXPECT_EQ(events, Names{"InformarCambio(false)"}) << "activation clears the flag";
 }
 
+TEST_F(TreesPanelProfiles, AProfileChosenBeforeAnyWereGivenIsReported) {
+  chooseClerk();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  ASSERT_FALSE(logger.calls.empty());
+  EXPECT_EQ(logger.calls[0].number, 91);
+  EXPECT_EQ(logger.calls[0].source, " frmTrees.ssToolTrees_CtlClick() ");
+}
+
 TEST_F(TreesPanelProfiles, AClosedListKeepsTheChosenProfileShown) {
   panel->FillProfiles(profiles);
   combo("ID_Profiles")->addItem("Other");
