@@ -20,10 +20,12 @@
 
 namespace {
 
-// The example document opened in a document window, its nets in the trees panel.
-class DocumentWindow : public testing::Test {
+// The example document opened in a document window, its nets in the trees panel; the panels read
+// their texts and colours from a config folder of the test's own.
+class DocumentWindow : public studio_test::StudioHome {
  protected:
   void SetUp() override {
+    StudioHome::SetUp();
     studio_test::App();
     window = std::make_unique<frmDocument>();
     ASSERT_TRUE(document.load(testkit::DataPath("examples/Claims.wfz"))) << document.parseError().reason;
