@@ -1,0 +1,104 @@
+#include "graph_lookup.h"
+
+#include <vector>
+
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "net/net_lookup.h"
+#include "net/net_values.h"
+
+namespace VireoStudio::Graph {
+
+namespace {
+
+xml::Node Need(xml::Node node) {
+  if (!node) com::Raise(com::kObjectNotSet);
+  return node;
+}
+
+// The `Entities` of a net, or null when it has none.
+xml::Node EntitiesOf(const xml::Node& net) { return net.selectSingleNode("Entities"); }
+
+[[noreturn]] void RaiseParentLoop(const xml::Node& net) {
+  throw com::ComError(com::kInvalidProcedureCall,
+                      "The parent nets of net " + Need(net.selectSingleNode("NetId")).text() +
+                          " form a loop");
+}
+
+}  // namespace
+
+xml::Node NetsOf(const xml::Document& document) {
+  return Need(document.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets"));
+}
+
+xml::Node NeedNet(const xml::Node& nets, int32_t netId) { return Need(VireoCanvas::NetById(nets, netId)); }
+
+xml::Node RootNet(const xml::Node& nets) {
+  for (const xml::Node& net : xml::ChildElements(Need(nets), "Net"))
+    if (OptionalId(net, "NetParentId") == 0) return net;
+  return xml::Node();
+}
+
+xml::Node NeedEntity(const xml::Node& net, int32_t entityId) {
+  return Need(VireoCanvas::EntityById(net, entityId));
+}
+
+xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId) {
+  return Need(xml::FindKeyed(Need(EntitiesOf(net)), "Entity", "EntityParentId", com::ToText(parentEntityId)));
+}
+
+std::vector<xml::Node> SourcesOf(const xml::Node& net, int32_t entityId) {
+  const std::string id = com::ToText(entityId);
+  std::vector<xml::Node> sources;
+  xml::Node entities = EntitiesOf(net);
+  if (!entities) return sources;
+  for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
+    xml::Node outLinks = entity.selectSingleNode("OutLinks");
+    if (outLinks && xml::FindKeyed(outLinks, "Link", "EntityDstId", id)) sources.push_back(entity);
+  }
+  return sources;
+}
+
+xml::Node NetOfEntity(const xml::Node& entity) { return Need(Need(entity.parentNode()).parentNode()); }
+
+xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> keys) {
+  for (const xml::Node& net : xml::ChildElements(Need(nets), "Net")) {
+    xml::Node entities = EntitiesOf(net);
+    if (!entities) continue;
+    if (xml::Node found = xml::FindKeyed(entities, "Entity", keys)) return found;
+  }
+  return xml::Node();
+}
+
+std::vector<xml::Node> AllEntities(const xml::Node& nets) { return Need(nets).selectNodes("Net/Entities/Entity"); }
+
+int32_t Id(const xml::Node& element, const char* path) { return VireoCanvas::ReadNumber(element, path); }
+
+std::optional<int32_t> OptionalId(const xml::Node& element, const char* path) {
+  xml::Node value = element.selectSingleNode(path);
+  if (!value) return std::nullopt;
+  try {
+    return com::ToLong(value.text());
+  } catch (const com::ComError&) {
+    return std::nullopt;
+  }
+}
+
+std::string TypeOf(const xml::Node& entity) { return VireoCanvas::Field(entity, "Type").text(); }
+
+xml::Node ClimbOutOf(const xml::Node& nets, const xml::Node& subNet, const xml::Node& output) {
+  std::vector<xml::Node> passed{subNet};
+  xml::Node net = subNet;
+  xml::Node reached = output;
+  do {
+    xml::Node parent = NeedNet(nets, Id(net, "NetParentId"));
+    for (const xml::Node& seen : passed)
+      if (seen == parent) RaiseParentLoop(net);
+    passed.push_back(parent);
+    reached = NeedEntity(parent, Id(reached, "EntityParentId"));
+    net = parent;
+  } while (TypeOf(reached) == "OutputEntity");
+  return reached;
+}
+
+}  // namespace VireoStudio::Graph
