@@ -20,9 +20,9 @@ xml::Node Need(xml::Node node) {
 xml::Node EntitiesOf(const xml::Node& net) { return net.selectSingleNode("Entities"); }
 
 [[noreturn]] void RaiseParentLoop(const xml::Node& net) {
-  throw com::ComError(com::kInvalidProcedureCall,
-                      "The parent nets of net " + Need(net.selectSingleNode("NetId")).text() +
-                          " form a loop");
+  throw com::ComError(
+      com::kInvalidProcedureCall,
+      "The parent nets of net " + Need(net.selectSingleNode("NetId")).text() + " form a loop");
 }
 
 }  // namespace
@@ -70,7 +70,9 @@ xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> key
   return xml::Node();
 }
 
-std::vector<xml::Node> AllEntities(const xml::Node& nets) { return Need(nets).selectNodes("Net/Entities/Entity"); }
+std::vector<xml::Node> AllEntities(const xml::Node& nets) {
+  return Need(nets).selectNodes("Net/Entities/Entity");
+}
 
 int32_t Id(const xml::Node& element, const char* path) { return VireoCanvas::ReadNumber(element, path); }
 

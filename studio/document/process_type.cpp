@@ -22,7 +22,9 @@ xml::Node Need(xml::Node node) {
   return node;
 }
 
-xml::Node Definition(const xml::Document& document) { return Need(document.selectSingleNode("/BPDefinition")); }
+xml::Node Definition(const xml::Document& document) {
+  return Need(document.selectSingleNode("/BPDefinition"));
+}
 
 // The template's entry of the generic type, or null.
 xml::Node GenericEntry(const xml::Node& types) {
@@ -60,8 +62,8 @@ void DocSetType(const xml::Document& pDocument, const std::string& pVertical) {
     xml::Node definition = Definition(pDocument);
     xml::Document parsed;
     if (!parsed.loadXML(pVertical))
-      throw com::ComError(parsed.parseError().errorCode, "The process type cannot be read: " +
-                                                             parsed.parseError().reason);
+      throw com::ComError(parsed.parseError().errorCode,
+                          "The process type cannot be read: " + parsed.parseError().reason);
     xml::Node vertical = Need(parsed.selectSingleNode("/Vertical"));
     xml::Node icon16 = vertical.selectSingleNode("Icon16");
     xml::Node icon32 = vertical.selectSingleNode("Icon32");

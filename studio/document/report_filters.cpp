@@ -21,7 +21,9 @@ void RemoveRows(const xml::Node& container, const char* item, Keep keep) {
     if (!keep(row)) container.removeChild(row);
 }
 
-std::string Text(const xml::Node& row, const char* path) { return model::Need(row.selectSingleNode(path)).text(); }
+std::string Text(const xml::Node& row, const char* path) {
+  return model::Need(row.selectSingleNode(path)).text();
+}
 
 bool NetExists(const xml::Node& nets, const xml::Node& row) {
   std::optional<int32_t> netId = Graph::OptionalId(row, "NetId");
@@ -36,7 +38,8 @@ bool ShapeExists(cBusinessProcess& process, const xml::Node& row) {
   std::string type = Text(row, "Type");
   if (type == "Activity" || type == "Initial_Activity" || type == "External_Process")
     return model::Need(process.GetActivities()).ExistActivity(Text(row, "BPEntityId"));
-  if (type == "Subprocess") return model::Need(process.GetSubProcesses()).ExistSubProcess(Text(row, "BPEntityId"));
+  if (type == "Subprocess")
+    return model::Need(process.GetSubProcesses()).ExistSubProcess(Text(row, "BPEntityId"));
   if (type == "State") return model::Need(process.GetStates()).ExistState(Text(row, "BPEntityId"));
   return true;
 }
@@ -82,7 +85,8 @@ void VerifyReportsData(const xml::Document& document, cBusinessProcess& process)
     xml::Node filters = document.selectSingleNode("/BPDefinition/ReportsFilter");
     if (!filters) return;
     xml::Node nets = Graph::NetsOf(document);
-    for (const xml::Node& filter : xml::ChildElements(filters, "ReportFilter")) VerifyFilter(filter, nets, process);
+    for (const xml::Node& filter : xml::ChildElements(filters, "ReportFilter"))
+      VerifyFilter(filter, nets, process);
   });
 }
 

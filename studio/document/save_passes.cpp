@@ -62,7 +62,8 @@ void CopyStateDescriptions(const xml::Node& nets, cBusinessProcess& process) {
 
 // The sub-process a link of an activity leads into: a "Subprocess" target, or the one that the
 // output connector of a sub-net stands for in an outer net. None for any other target.
-std::optional<int32_t> FollowingSubProcess(const xml::Node& nets, const xml::Node& net, const xml::Node& link) {
+std::optional<int32_t> FollowingSubProcess(const xml::Node& nets, const xml::Node& net,
+                                           const xml::Node& link) {
   xml::Node target = Graph::NeedEntity(net, Id(link, "EntityDstId"));
   std::string type = TypeOf(target);
   if (type == "OutputEntity") {
@@ -91,7 +92,8 @@ void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml
 void UpdatePosSubProcesses(const xml::Node& nets, cBusinessProcess& process) {
   for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection()) {
     if (IsInitial(*activity)) continue;
-    if (xml::Node entity = FirstActivityEntity(nets, *activity)) UpdatePosSubProcesses(nets, *activity, entity);
+    if (xml::Node entity = FirstActivityEntity(nets, *activity))
+      UpdatePosSubProcesses(nets, *activity, entity);
   }
 }
 
@@ -100,8 +102,8 @@ void UpdateSubProcessConditions(cBusinessProcess& process) {
   cStates& states = model::Need(process.GetStates());
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
     for (int32_t sttId : subProcess->GetStatesAsCollection()) {
-      cState& state = model::Need(states.GetState(com::ToText(sttId)));
-      subProcess->UpdateConditionsForState(sttId, state.GetConditionsAsXML(true));
+      std::shared_ptr<cState> state = states.GetState(com::ToText(sttId));
+      subProcess->UpdateConditionsForState(sttId, model::Need(state).GetConditionsAsXML(true));
     }
 }
 
@@ -115,7 +117,8 @@ xml::Node RootNetBlock(const xml::Document& document, const xml::Node& root, con
   return empty;
 }
 
-void CopyProcessDocumentation(const xml::Document& document, const xml::Node& nets, cBusinessProcess& process) {
+void CopyProcessDocumentation(const xml::Document& document, const xml::Node& nets,
+                              cBusinessProcess& process) {
   xml::Node root = Graph::RootNet(nets);
   process.SetDocumentation(RootNetBlock(document, root, "Documentation"));
   process.SetExtendedDocumentation(RootNetBlock(document, root, "ExtendedDocumentation"));

@@ -28,7 +28,9 @@ bool IsFlowNode(const std::string& type) {
   return type == "Activity" || type == "External_Process" || type == "Initial_Activity" || type == "State";
 }
 
-void SetMark(const xml::Node& entity, const char* value) { VireoCanvas::Field(entity, "Mark").setText(value); }
+void SetMark(const xml::Node& entity, const char* value) {
+  VireoCanvas::Field(entity, "Mark").setText(value);
+}
 
 // The walk from one "Subprocess" entity: rebuilds the lists of its sub-process.
 class MembershipWalk {
@@ -70,7 +72,8 @@ class MembershipWalk {
       if (subProcess_->ExistActivity(actId)) return;
       subProcess_->AddActivity(actId);
       if (visit.type == "Initial_Activity")
-        model::Need(model::Need(process_.GetActivities()).GetActivity(com::ToText(actId))).SetSubProId(subProId_);
+        model::Need(model::Need(process_.GetActivities()).GetActivity(com::ToText(actId)))
+            .SetSubProId(subProId_);
     } else if (visit.type == "State") {
       int32_t sttId = Id(entity, "SttId");
       if (!subProcess_->ExistState(sttId)) subProcess_->AddState(sttId);
