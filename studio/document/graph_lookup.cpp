@@ -6,15 +6,11 @@
 #include "com/convert.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
+#include "node_wrapper.h"
 
 namespace VireoStudio::Graph {
 
 namespace {
-
-xml::Node Need(xml::Node node) {
-  if (!node) com::Raise(com::kObjectNotSet);
-  return node;
-}
 
 // The `Entities` of a net, or null when it has none.
 xml::Node EntitiesOf(const xml::Node& net) { return net.selectSingleNode("Entities"); }
@@ -22,29 +18,32 @@ xml::Node EntitiesOf(const xml::Node& net) { return net.selectSingleNode("Entiti
 [[noreturn]] void RaiseParentLoop(const xml::Node& net) {
   throw com::ComError(
       com::kInvalidProcedureCall,
-      "The parent nets of net " + Need(net.selectSingleNode("NetId")).text() + " form a loop");
+      "The parent nets of net " + model::Need(net.selectSingleNode("NetId")).text() + " form a loop");
 }
 
 }  // namespace
 
 xml::Node NetsOf(const xml::Document& document) {
-  return Need(document.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets"));
+  return model::Need(document.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets"));
 }
 
-xml::Node NeedNet(const xml::Node& nets, int32_t netId) { return Need(VireoCanvas::NetById(nets, netId)); }
+xml::Node NeedNet(const xml::Node& nets, int32_t netId) {
+  return model::Need(VireoCanvas::NetById(nets, netId));
+}
 
 xml::Node RootNet(const xml::Node& nets) {
-  for (const xml::Node& net : xml::ChildElements(Need(nets), "Net"))
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net"))
     if (OptionalId(net, "NetParentId") == 0) return net;
   return xml::Node();
 }
 
 xml::Node NeedEntity(const xml::Node& net, int32_t entityId) {
-  return Need(VireoCanvas::EntityById(net, entityId));
+  return model::Need(VireoCanvas::EntityById(net, entityId));
 }
 
 xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId) {
-  return Need(xml::FindKeyed(Need(EntitiesOf(net)), "Entity", "EntityParentId", com::ToText(parentEntityId)));
+  return model::Need(
+      xml::FindKeyed(model::Need(EntitiesOf(net)), "Entity", "EntityParentId", com::ToText(parentEntityId)));
 }
 
 std::vector<xml::Node> SourcesOf(const xml::Node& net, int32_t entityId) {
@@ -59,10 +58,12 @@ std::vector<xml::Node> SourcesOf(const xml::Node& net, int32_t entityId) {
   return sources;
 }
 
-xml::Node NetOfEntity(const xml::Node& entity) { return Need(Need(entity.parentNode()).parentNode()); }
+xml::Node NetOfEntity(const xml::Node& entity) {
+  return model::Need(model::Need(entity.parentNode()).parentNode());
+}
 
 xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> keys) {
-  for (const xml::Node& net : xml::ChildElements(Need(nets), "Net")) {
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
     xml::Node entities = EntitiesOf(net);
     if (!entities) continue;
     if (xml::Node found = xml::FindKeyed(entities, "Entity", keys)) return found;
@@ -71,7 +72,7 @@ xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> key
 }
 
 std::vector<xml::Node> AllEntities(const xml::Node& nets) {
-  return Need(nets).selectNodes("Net/Entities/Entity");
+  return model::Need(nets).selectNodes("Net/Entities/Entity");
 }
 
 int32_t Id(const xml::Node& element, const char* path) { return VireoCanvas::ReadNumber(element, path); }

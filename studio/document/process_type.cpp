@@ -8,6 +8,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "node_wrapper.h"
 #include "xml/keyed.h"
 
 namespace VireoStudio {
@@ -17,18 +18,13 @@ namespace {
 // Letters compared without regard to case (ASCII, whatever the locale).
 bool IsGeneric(const std::string& type) { return com::LCase(type) == com::LCase(kGenericProcessType); }
 
-xml::Node Need(xml::Node node) {
-  if (!node) com::Raise(com::kObjectNotSet);
-  return node;
-}
-
 xml::Node Definition(const xml::Document& document) {
-  return Need(document.selectSingleNode("/BPDefinition"));
+  return model::Need(document.selectSingleNode("/BPDefinition"));
 }
 
 // The template's entry of the generic type, or null.
 xml::Node GenericEntry(const xml::Node& types) {
-  for (const xml::Node& entry : xml::ChildElements(Need(types), "Vertical")) {
+  for (const xml::Node& entry : xml::ChildElements(model::Need(types), "Vertical")) {
     xml::Node id = entry.selectSingleNode("Id");
     if (id && IsGeneric(id.text())) return entry;
   }
@@ -64,7 +60,7 @@ void DocSetType(const xml::Document& pDocument, const std::string& pVertical) {
     if (!parsed.loadXML(pVertical))
       throw com::ComError(parsed.parseError().errorCode,
                           "The process type cannot be read: " + parsed.parseError().reason);
-    xml::Node vertical = Need(parsed.selectSingleNode("/Vertical"));
+    xml::Node vertical = model::Need(parsed.selectSingleNode("/Vertical"));
     xml::Node icon16 = vertical.selectSingleNode("Icon16");
     xml::Node icon32 = vertical.selectSingleNode("Icon32");
     if (icon16 && icon32) {

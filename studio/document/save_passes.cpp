@@ -57,7 +57,10 @@ void CopyDescriptions(const xml::Node& nets, cBusinessProcess& process) {
 
 void CopyStateDescriptions(const xml::Node& nets, cBusinessProcess& process) {
   for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
-    CopyDescription(Graph::FirstEntity(nets, {{"SttId", com::ToText(state->GetStateId())}}), *state);
+    // Only a state shape: the connectors of sub-nets carry the state's id with a copy of its
+    // description taken when they were made, which must not win over the shape itself.
+    CopyDescription(
+        Graph::FirstEntity(nets, {{"SttId", com::ToText(state->GetStateId())}, {"Type", "State"}}), *state);
 }
 
 // The sub-process a link of an activity leads into: a "Subprocess" target, or the one that the

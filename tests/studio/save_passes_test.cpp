@@ -73,6 +73,19 @@ TEST_F(SavePassTest, DescriptionsComeFromTheFirstShape) {
   for (const auto& [item, text] : expected) EXPECT_EQ(DescriptionOf(item), text) << item;
 }
 
+TEST_F(SavePassTest, AStateTakesItsDescriptionFromAStateShapeNotFromAConnector) {
+  // The sub-net's input connector stands for state 7 and carries an old copy of its description;
+  // the sub-net now comes first among the nets.
+  const std::string connector = EntityPath(2, 1);
+  SetText(connector + "/SttId", "7");
+  At(connector).appendChild(At(EntityPath(1, 4) + "/Properties").cloneNode(true));
+  SetText(connector + "/Properties/Description/Languages/Language/Description", "Old name");
+  xml::Node nets = At("/BPDefinition/KorvanBPGraph/Nets");
+  nets.insertBefore(nets.lastChild(), nets.firstChild());
+  Pass();
+  EXPECT_EQ(DescriptionOf(State(7)), "Checked");
+}
+
 TEST_F(SavePassTest, PostSubProcessesFollowTheLinks) {
   Pass();
   EXPECT_EQ(Following(5), (Strings{"10"}));   // a link straight into a sub-process
