@@ -7,6 +7,7 @@
 #include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "node_wrapper.h"
+#include "xml/keyed.h"
 
 namespace VireoStudio::Graph {
 
@@ -46,29 +47,38 @@ xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId) {
       xml::FindKeyed(model::Need(EntitiesOf(net)), "Entity", "EntityParentId", com::ToText(parentEntityId)));
 }
 
-std::vector<xml::Node> SourcesOf(const xml::Node& net, int32_t entityId) {
-  const std::string id = com::ToText(entityId);
-  std::vector<xml::Node> sources;
-  xml::Node entities = EntitiesOf(net);
-  if (!entities) return sources;
-  for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
-    xml::Node outLinks = entity.selectSingleNode("OutLinks");
-    if (outLinks && xml::FindKeyed(outLinks, "Link", "EntityDstId", id)) sources.push_back(entity);
-  }
-  return sources;
+const std::vector<xml::Node>& LinkSources::Of(const xml::Node& net, int32_t entityId) {
+  auto [known, added] = byNet_.try_emplace(net.raw());
+  Sources& sources = known->second;
+  if (added)
+    if (xml::Node entities = EntitiesOf(net))
+      for (const xml::Node& entity : xml::ChildElements(entities, "Entity"))
+        for (const xml::Node& target : entity.selectNodes("OutLinks/Link/EntityDstId")) {
+          std::vector<xml::Node>& list = sources[target.text()];
+          if (list.empty() || !(list.back() == entity)) list.push_back(entity);
+        }
+  static const std::vector<xml::Node> kNone;
+  auto found = sources.find(com::ToText(entityId));
+  return found == sources.end() ? kNone : found->second;
 }
 
 xml::Node NetOfEntity(const xml::Node& entity) {
   return model::Need(model::Need(entity.parentNode()).parentNode());
 }
 
-xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> keys) {
-  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
-    xml::Node entities = EntitiesOf(net);
-    if (!entities) continue;
-    if (xml::Node found = xml::FindKeyed(entities, "Entity", keys)) return found;
+FirstEntities::FirstEntities(const xml::Node& nets, const char* key, std::string_view type) {
+  for (const xml::Node& entity : AllEntities(nets)) {
+    if (!type.empty()) {
+      xml::Node entityType = entity.selectSingleNode("Type");
+      if (!entityType || entityType.text() != type) continue;
+    }
+    if (xml::Node value = entity.selectSingleNode(key)) first_.emplace(value.text(), entity);
   }
-  return xml::Node();
+}
+
+xml::Node FirstEntities::Find(int32_t id) const {
+  auto found = first_.find(com::ToText(id));
+  return found == first_.end() ? xml::Node() : found->second;
 }
 
 std::vector<xml::Node> AllEntities(const xml::Node& nets) {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "xml/keyed.h"
 #include "xml/xml.h"
 
 // How the document's passes find their way through the graph part of a process document: the
 // nets container, a net by its id, an entity of a net by its id or by the entity it stands for
-// in the parent net, the net that holds an entity, and the first entity of any net with given
-// key values. Ids are 32-bit numbers; lookups compare their plain decimal text as the nets store
+// in the parent net, the net that holds an entity, and the first entity of any net that shows a
+// model object. Ids are 32-bit numbers; lookups compare their plain decimal text as the nets store
 // it, keys are matched as whole literal texts. A missing element that a caller needs raises 91.
 namespace VireoStudio::Graph {
 
@@ -29,13 +29,31 @@ xml::Node NeedEntity(const xml::Node& net, int32_t entityId);
 // The connector of a sub-net that stands for entity `parentEntityId` of the parent net (its
 // `EntityParentId`); raises 91 when the sub-net has none.
 xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId);
-// The entities of the net that have a link to the entity, in document order, each once.
-std::vector<xml::Node> SourcesOf(const xml::Node& net, int32_t entityId);
+// The entities of a net that have a link to an entity, in document order, each once. The links
+// of a net are read when it is first asked about; the object serves while no link changes.
+class LinkSources {
+ public:
+  const std::vector<xml::Node>& Of(const xml::Node& net, int32_t entityId);
+
+ private:
+  using Sources = std::unordered_map<std::string, std::vector<xml::Node>>;
+  std::unordered_map<void*, Sources> byNet_;
+};
 // The net that holds the entity (the entity's `Entities` parent's parent).
 xml::Node NetOfEntity(const xml::Node& entity);
 
-// The first entity of any net, nets in container order, whose keys all match; or null.
-xml::Node FirstEntity(const xml::Node& nets, std::initializer_list<xml::Key> keys);
+// The first entity of any net (nets in container order, entities in net order) for each text of
+// one of its key children (`ActId`, `SttId`, `SubProId`), among the entities of one type or of
+// every type. Made in one sweep, so a pass that looks up every model object stays linear.
+class FirstEntities {
+ public:
+  FirstEntities(const xml::Node& nets, const char* key, std::string_view type = {});
+  // The entity whose key is the id's decimal text, or null.
+  xml::Node Find(int32_t id) const;
+
+ private:
+  std::unordered_map<std::string, xml::Node> first_;
+};
 // Every entity of every net, in document order.
 std::vector<xml::Node> AllEntities(const xml::Node& nets);
 

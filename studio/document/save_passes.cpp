@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "cBusinessProcess.h"
 #include "cPosSubProcess.h"
@@ -42,25 +43,30 @@ void CopyDescription(const xml::Node& entity, Item& item) {
   if (entity) item.SetDescription(VireoCanvas::Field(entity, "Properties/Description"));
 }
 
-xml::Node FirstActivityEntity(const xml::Node& nets, cActivity& activity) {
-  return Graph::FirstEntity(nets, {{"ActId", com::ToText(activity.GetActId())}});
-}
+// The shapes the model objects take their descriptions and links from: for each id, the first
+// entity that shows it. Sub-processes and states are shown only by shapes of their own type (the
+// connectors of sub-nets carry their ids too, with a copy of the description taken when they were
+// made, which must not win over the shape itself).
+struct Shapes {
+  explicit Shapes(const xml::Node& nets)
+      : activities(nets, "ActId"),
+        states(nets, "SttId", "State"),
+        subProcesses(nets, "SubProId", "Subprocess") {}
+  Graph::FirstEntities activities;
+  Graph::FirstEntities states;
+  Graph::FirstEntities subProcesses;
+};
 
-void CopyDescriptions(const xml::Node& nets, cBusinessProcess& process) {
-  for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection()) {
-    std::string id = com::ToText(subProcess->GetSubProId());
-    CopyDescription(Graph::FirstEntity(nets, {{"SubProId", id}, {"Type", "Subprocess"}}), *subProcess);
-  }
+void CopyDescriptions(const Shapes& shapes, cBusinessProcess& process) {
+  for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
+    CopyDescription(shapes.subProcesses.Find(subProcess->GetSubProId()), *subProcess);
   for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
-    CopyDescription(FirstActivityEntity(nets, *activity), *activity);
+    CopyDescription(shapes.activities.Find(activity->GetActId()), *activity);
 }
 
-void CopyStateDescriptions(const xml::Node& nets, cBusinessProcess& process) {
+void CopyStateDescriptions(const Shapes& shapes, cBusinessProcess& process) {
   for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
-    // Only a state shape: the connectors of sub-nets carry the state's id with a copy of its
-    // description taken when they were made, which must not win over the shape itself.
-    CopyDescription(
-        Graph::FirstEntity(nets, {{"SttId", com::ToText(state->GetStateId())}, {"Type", "State"}}), *state);
+    CopyDescription(shapes.states.Find(state->GetStateId()), *state);
 }
 
 // The sub-process a link of an activity leads into: a "Subprocess" target, or the one that the
@@ -92,21 +98,24 @@ void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml
   }
 }
 
-void UpdatePosSubProcesses(const xml::Node& nets, cBusinessProcess& process) {
+void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, cBusinessProcess& process) {
   for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection()) {
     if (IsInitial(*activity)) continue;
-    if (xml::Node entity = FirstActivityEntity(nets, *activity))
+    if (xml::Node entity = shapes.activities.Find(activity->GetActId()))
       UpdatePosSubProcesses(nets, *activity, entity);
   }
 }
 
 // Each state entry of a sub-process lists the conditions its state has now.
 void UpdateSubProcessConditions(cBusinessProcess& process) {
-  cStates& states = model::Need(process.GetStates());
+  std::unordered_map<int32_t, std::shared_ptr<cState>> states;
+  for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
+    states.emplace(state->GetStateId(), state);
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
     for (int32_t sttId : subProcess->GetStatesAsCollection()) {
-      std::shared_ptr<cState> state = states.GetState(com::ToText(sttId));
-      subProcess->UpdateConditionsForState(sttId, model::Need(state).GetConditionsAsXML(true));
+      auto state = states.find(sttId);
+      if (state == states.end()) com::Raise(com::kObjectNotSet);
+      subProcess->UpdateConditionsForState(sttId, state->second->GetConditionsAsXML(true));
     }
 }
 
@@ -135,9 +144,10 @@ void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process) {
     ResetSubProIds(process);
     UpdateSubproIdByQueues(nets, process);
     UpdateMenuItems(process);
-    CopyDescriptions(nets, process);
-    UpdatePosSubProcesses(nets, process);
-    CopyStateDescriptions(nets, process);
+    const Shapes shapes(nets);
+    CopyDescriptions(shapes, process);
+    UpdatePosSubProcesses(nets, shapes, process);
+    CopyStateDescriptions(shapes, process);
     UpdateSubProcessConditions(process);
     CopyProcessDocumentation(document, nets, process);
     VerifyReportsData(document, process);

@@ -23,7 +23,8 @@ void ActualizarEntidades(const xml::Document& document);
 // sub-process ids of activities (initial ones excepted) and of states become 0; sub-process
 // membership is rebuilt (UpdateSubproIdByQueues); every profile menu item of an activity takes
 // that activity's sub-process id as it now stands; sub-processes, activities and states take
-// the description of the first entity that shows them; every activity with a shape (initial
+// the description of the first entity that shows them (for sub-processes and states, the first
+// shape of that type, never a sub-net connector); every activity with a shape (initial
 // ones excepted) gets as post sub-processes those its links lead to, directly or out through
 // the output connectors of nested sub-nets; each sub-process's state entries list the current
 // conditions of their states; the process takes the documentation of the root net (the first

@@ -35,8 +35,9 @@ void SetMark(const xml::Node& entity, const char* value) {
 // The walk from one "Subprocess" entity: rebuilds the lists of its sub-process.
 class MembershipWalk {
  public:
-  MembershipWalk(const xml::Node& nets, cBusinessProcess& process, const xml::Node& start)
-      : nets_(nets), process_(process), subProId_(Id(start, "SubProId")) {
+  MembershipWalk(const xml::Node& nets, cBusinessProcess& process, Graph::LinkSources& sources,
+                 const xml::Node& start)
+      : nets_(nets), process_(process), sources_(sources), subProId_(Id(start, "SubProId")) {
     subProcess_ = model::Need(process_.GetSubProcesses()).GetSubProcess(com::ToText(subProId_));
     model::Need(subProcess_);
     SetMark(start, "1");
@@ -111,7 +112,7 @@ class MembershipWalk {
   }
 
   void WalkBackward(const Visit& visit, const xml::Node& net) {
-    for (const xml::Node& source : Graph::SourcesOf(net, visit.entityId)) {
+    for (const xml::Node& source : sources_.Of(net, visit.entityId)) {
       std::string type = TypeOf(source);
       if (visit.type == "Subprocess") {
         // From the sub-process itself only the initial activities that open it are members.
@@ -128,26 +129,43 @@ class MembershipWalk {
 
   xml::Node nets_;
   cBusinessProcess& process_;
+  Graph::LinkSources& sources_;
   int32_t subProId_;
   std::shared_ptr<cSubProcess> subProcess_;
   std::deque<Visit> queue_;
 };
 
+// The `Mark` of every entity of the nets, collected once; 91 for an entity without one.
+class Marks {
+ public:
+  explicit Marks(const xml::Node& nets) {
+    for (const xml::Node& entity : Graph::AllEntities(nets))
+      marks_.push_back(VireoCanvas::Field(entity, "Mark"));
+  }
+  void Clear() const {
+    for (const xml::Node& mark : marks_) mark.setText("0");
+  }
+
+ private:
+  std::vector<xml::Node> marks_;
+};
+
 }  // namespace
 
 void ClearMarksInEntities(const xml::Node& nets) {
-  com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] {
-    for (const xml::Node& entity : Graph::AllEntities(nets)) SetMark(entity, "0");
-  });
+  com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { Marks(nets).Clear(); });
 }
 
 void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateSubproIdByQueues() ", [&] {
+    // The walks change no entity and no link: the marks and the links are read once for all.
+    const Marks marks = com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { return Marks(nets); });
+    Graph::LinkSources sources;
     for (const xml::Node& start : model::Need(nets).selectNodes("Net/Entities/Entity[Type='Subprocess']")) {
-      ClearMarksInEntities(nets);
-      MembershipWalk(nets, process, start).Run();
+      marks.Clear();
+      MembershipWalk(nets, process, sources, start).Run();
     }
-    ClearMarksInEntities(nets);
+    marks.Clear();
   });
 }
 
