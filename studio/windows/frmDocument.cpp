@@ -88,8 +88,9 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
   ListenToErrors(flowGraficos_, " frmDocument.flowGraficos_Error() ");
 }
 
-// The frame a document area gave the window goes with it.
+// The view goes before the diagram it shows; the frame a document area gave the window goes with it.
 frmDocument::~frmDocument() {
+  delete view_;
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     setParent(nullptr);
     frame->deleteLater();
