@@ -624,4 +624,18 @@ TEST_F(DocumentWindow, CloseByTheUserAsksTheDocumentAndCanBeCancelled) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// Run by hand (--gtest_also_run_disabled_tests) to look at the window: the example's first net with
+// the three panels docked, shown for five seconds.
+TEST_F(DocumentWindow, DISABLED_ShowsTheExampleForAWhile) {
+  window->resize(1200, 800);
+  window->SetCaption("Claims.wfz");
+  window->show();
+  window->Activate();
+  const xml::Node net = nets.selectSingleNode("Net");
+  cNet().Draw(window->Diagram(), net, window->AuxiliaryDiagram());
+  window->SetNetTitle("NET  " + net.selectSingleNode("Description").text());
+  QTimer::singleShot(5000, &studio_test::App(), &QApplication::quit);
+  QApplication::exec();
+}
+
 }  // namespace
