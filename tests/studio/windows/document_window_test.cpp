@@ -290,6 +290,12 @@ TEST_F(DocumentWindow, InADocumentAreaTheWindowIsActivatedWithItsFrame) {
   area.setActiveSubWindow(frame);
   EXPECT_GE(activations, 1);
   EXPECT_TRUE(window->AddFlow()->isVisibleTo(window.get()));
+  // Closing the frame asks the document, which can keep the window open.
+  int asked = 0;
+  window->CloseFormEvent.Subscribe([&] { ++asked; });
+  window->CancelUnload = 1;
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(asked, 1);
   window.reset();  // takes its frame along
 }
 
