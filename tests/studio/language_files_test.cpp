@@ -33,6 +33,10 @@ std::vector<Key> FixedKeys() {
         "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
     keys.emplace_back("frmMain", key);
   keys.emplace_back("frmTemplatesNavigator", "Caption");
+  for (const char* key :
+       {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
+        "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
+    keys.emplace_back("frmLanguageDoc", key);
   return keys;
 }
 
