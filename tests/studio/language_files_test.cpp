@@ -33,6 +33,15 @@ std::vector<Key> FixedKeys() {
         "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
     keys.emplace_back("frmMain", key);
   keys.emplace_back("frmTemplatesNavigator", "Caption");
+  for (const char* key :
+       {"MsgDocUpdatePath", "MsgDocUpdateVersion", "MsgDocUpdateVersionGreater", "MsgDocUpdateVersionOlder",
+        "MsgDocSaveFileReadOnly", "MsgDocImportArisError", "MsgDocImportArisOk", "MsgDocSaveFileExist",
+        "MsgDocSaveAsFileExist", "MsgDocCloseSaveChanges", "MsgDocCannotOpen", "MsgDocCannotOpenLine",
+        "MsgDocMissingElement", "MsgEntityName", "MsgDiagramName", "MsgLinkName",
+        "MsgDocPromptNewPatternDescription", "MsgPromptExportToDisk", "MsgPromptExportToClipboard",
+        "MsgRemoveLink", "MsgRemoveEntitiesByRelated", "MsgRemoveEntityByRelatedToRefined",
+        "MsgRemoveEntityByRelatedButAsk"})
+    keys.emplace_back("Document", key);
   return keys;
 }
 
