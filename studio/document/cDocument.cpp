@@ -129,8 +129,9 @@ bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
   ActualizarUndoEvent.Raise(false);
   ActualizarRedoEvent.Raise(false);
   ActualizarRedrawEvent.Raise(true);
-  // Last: the application may drop this document in its handler.
-  notifier_.DocDestroy(DocKey);
+  // Last, and with a key of its own: the application may drop this document in its handler.
+  const std::string key = DocKey;
+  notifier_.DocDestroy(key);
   return true;
 }
 
