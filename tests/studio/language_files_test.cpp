@@ -34,6 +34,15 @@ std::vector<Key> FixedKeys() {
     keys.emplace_back("frmMain", key);
   keys.emplace_back("frmTemplatesNavigator", "Caption");
   for (const char* key :
+       {"MsgDocUpdatePath", "MsgDocUpdateVersion", "MsgDocUpdateVersionGreater", "MsgDocUpdateVersionOlder",
+        "MsgDocSaveFileReadOnly", "MsgDocImportArisError", "MsgDocImportArisOk", "MsgDocSaveFileExist",
+        "MsgDocSaveAsFileExist", "MsgDocCloseSaveChanges", "MsgDocCannotOpen", "MsgDocCannotOpenLine",
+        "MsgDocMissingElement", "MsgEntityName", "MsgDiagramName", "MsgLinkName",
+        "MsgDocPromptNewPatternDescription", "MsgPromptExportToDisk", "MsgPromptExportToClipboard",
+        "MsgRemoveLink", "MsgRemoveEntitiesByRelated", "MsgRemoveEntityByRelatedToRefined",
+        "MsgRemoveEntityByRelatedButAsk"})
+    keys.emplace_back("Document", key);
+  for (const char* key :
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
         "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
     keys.emplace_back("frmLanguageDoc", key);

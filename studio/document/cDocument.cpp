@@ -1,0 +1,192 @@
+#include "cDocument.h"
+
+#include <utility>
+
+#include "General.h"
+#include "VireoHerald.h"
+#include "cBusinessProcess.h"
+#include "cCustomize.h"
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "document_window.h"
+#include "lang/LanguageCatalog.h"
+#include "languages_dialog.h"
+#include "ui/ui_services.h"
+#include "xml/keyed.h"
+
+namespace {
+
+using TextMember = std::string cDocument::*;
+
+// The texts of section "Document" in the order they are read, with the key each comes from.
+const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
+  static const std::vector<std::pair<const char*, TextMember>> texts = {
+      {"MsgDocUpdatePath", &cDocument::MsgDocUpdatePath},
+      {"MsgDocUpdateVersion", &cDocument::MsgDocUpdateVersion},
+      {"MsgDocUpdateVersionGreater", &cDocument::MsgDocUpdateVersionGreater},
+      {"MsgDocSaveFileReadOnly", &cDocument::MsgDocSaveFileReadOnly},
+      {"MsgDocImportArisError", &cDocument::MsgDocImportArisError},
+      {"MsgDocImportArisOk", &cDocument::MsgDocImportArisOk},
+      {"MsgDocSaveFileExist", &cDocument::msgDocSaveFileExist},
+      {"MsgDocSaveAsFileExist", &cDocument::msgDocSaveAsFileExist},
+      {"MsgDocCloseSaveChanges", &cDocument::msgDocCloseSaveChanges},
+      {"MsgEntityName", &cDocument::msgEntityName},
+      {"MsgDiagramName", &cDocument::msgDiagramName},
+      {"MsgLinkName", &cDocument::msgLinkName},
+      {"MsgDocPromptNewPatternDescription", &cDocument::msgPromptPatternDescription},
+      {"MsgPromptExportToDisk", &cDocument::msgPromptExportToDisk},
+      {"MsgPromptExportToClipboard", &cDocument::msgPromptExportToClipboard},
+      {"MsgRemoveLink", &cDocument::MsgRemoveLink},
+      {"MsgRemoveEntitiesByRelated", &cDocument::MsgRemoveEntitiesByRelated},
+      {"MsgRemoveEntityByRelatedToRefined", &cDocument::MsgRemoveEntityByRelatedToRefined},
+      {"MsgRemoveEntityByRelatedButAsk", &cDocument::MsgRemoveEntityByRelatedButAsk},
+      {"MsgDocUpdateVersionOlder", &cDocument::MsgDocUpdateVersionOlder},
+      {"MsgDocCannotOpen", &cDocument::MsgDocCannotOpen},
+      {"MsgDocCannotOpenLine", &cDocument::MsgDocCannotOpenLine},
+      {"MsgDocMissingElement", &cDocument::MsgDocMissingElement},
+  };
+  return texts;
+}
+
+constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
+
+}  // namespace
+
+cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
+                     VireoStudio::LanguagesDialog* pLanguagesDialog)
+    : notifier_(pNotifier), makeWindow_(std::move(pMakeWindow)), languagesDialog_(pLanguagesDialog) {}
+
+cDocument::~cDocument() = default;
+
+diagram::FlowDiagram* cDocument::AddFlow() const { return window_ ? &Window().Diagram() : nullptr; }
+
+VireoStudio::DocumentWindow& cDocument::Window() const {
+  if (!window_) throw com::ComError(com::kObjectNotSet, "The document has not been loaded");
+  return *window_;
+}
+
+ui::UiServices& cDocument::Ui() const {
+  ui::UiServices* services = VireoStudio::General::CurrentServices().ui;
+  if (!services) throw com::ComError(com::kObjectNotSet, "The document has no user-interface services");
+  return *services;
+}
+
+std::string cDocument::Title() const { return VireoStudio::General::ApplicationTitle; }
+
+void cDocument::ChangeLanguage(bool pWithWindow) {
+  LanguageCatalog catalog;
+  bool loaded = false;
+  try {
+    loaded = VireoStudio::General::LoadCurrentLanguage(catalog);
+  } catch (const std::exception&) {
+  }
+  if (loaded)
+    for (const auto& [key, member] : DocumentTexts()) {
+      const std::string text = catalog.GetText("Document", key);
+      if (!text.empty()) this->*member = text;
+    }
+  if (pWithWindow && window_) window_->ChangeLanguage();
+}
+
+// ---- Show and close
+
+void cDocument::DocShow() {
+  com::WithLocation(" cDocument.DocShow() ", [&] {
+    Window().ShowWindow();
+    DrawNet();
+    Window().SetNets(nets_);
+    Window().SetBusinessProcess(process_);
+    Window().RefreshNets(nets_, currentNetId_);
+    Window().InitAttributes(GetLanguagesAvailablesforDoc(), process_->GetAttributes());
+    Window().FillProfiles(process_->GetProfiles());
+    Window().FillTasks(process_->GetTasks());
+  });
+}
+
+bool cDocument::DocClose(bool pCloseApp) {
+  return com::WithLocation(" cDocument.DocClose() ", [&] { return CloseDocument(pCloseApp, false); });
+}
+
+bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
+  // Until the document has agreed to close, a close of the window is refused.
+  Window().CancelUnload = 1;
+  Unloading = false;
+  if (changed_) {
+    const ui::Answer answer = Ui().Ask(Title(), msgDocCloseSaveChanges + " '" + fileName_ + "' ?",
+                                       pCloseApp ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel);
+    if (answer == ui::Answer::Cancel) return false;
+    if (answer == ui::Answer::Yes && !DocSave(false)) return false;
+  }
+  Unloading = true;
+  Window().CancelUnload = 0;
+  // A window closing itself is not unloaded again.
+  if (!pFromWindow) Window().Unload();
+  ActualizarRedrawEvent.Raise(false);
+  EliminarArchivosTemporales();
+  ActualizarUndoEvent.Raise(false);
+  ActualizarRedoEvent.Raise(false);
+  ActualizarRedrawEvent.Raise(true);
+  // Last, and with a key of its own: the application may drop this document in its handler.
+  const std::string key = DocKey;
+  notifier_.DocDestroy(key);
+  return true;
+}
+
+// ---- Queries
+
+std::string cDocument::GetDocumentAsXML() const { return dom_.xml(); }
+
+bool cDocument::GetExistNets() const { return nets_ && !com::Trim(nets_.text()).empty(); }
+
+std::string cDocument::ObtenerTipoVertical() const {
+  const xml::Node id = dom_.selectSingleNode("/BPDefinition/Vertical/Id");
+  return id ? id.text() : std::string();
+}
+
+// ---- Languages
+
+xml::Node cDocument::GetLanguagesAvailablesforDoc() const {
+  return com::WithLocation(" cDocument.GetLanguagesAvailablesforDoc() ", [&] {
+    const xml::Node languages = dom_.selectSingleNode(kLanguagesPath);
+    if (!languages) throw com::ComError(com::kObjectNotSet, "The document has no languages");
+    return languages.cloneNode(true);
+  });
+}
+
+std::string cDocument::GetDefaultLanguageId(const xml::Document* pDocument) const {
+  return com::WithLocation(" cDocument.GetDefaultLanguageId() ", [&] {
+    const xml::Document& searched = pDocument ? *pDocument : dom_;
+    const xml::Node languages = searched.selectSingleNode(kLanguagesPath);
+    const xml::Node language =
+        languages ? xml::FindKeyed(languages, "Language", "Default", "1") : xml::Node();
+    const xml::Node id = language ? language.selectSingleNode("LanguageId") : xml::Node();
+    if (!id) throw com::ComError(com::kObjectNotSet, "The document has no default language");
+    return id.text();
+  });
+}
+
+void cDocument::LanguagesOptions() {
+  com::WithLocation(" cDocument.LanguagesOptions() ", [&] {
+    if (!languagesDialog_) throw com::ComError(com::kObjectNotSet, "There is no languages dialog");
+    const xml::Node current = dom_.selectSingleNode(kLanguagesPath);
+    if (!current) throw com::ComError(com::kObjectNotSet, "The document has no languages");
+    const std::optional<xml::Node> edited = languagesDialog_->Edit(current.cloneNode(true));
+    if (!edited || !*edited) return;
+    const xml::Node root = dom_.documentElement();
+    root.removeChild(current);
+    root.appendChild(edited->cloneNode(true));
+    changed_ = true;
+    Window().RefreshLanguages(GetLanguagesAvailablesforDoc());
+  });
+}
+
+// ---- Undo history: the snapshot store is a class of its own, wired in here.
+
+void cDocument::Undo() {}
+void cDocument::Redo() {}
+void cDocument::AddFileToDiskUndoRedo() {}
+void cDocument::InicializarVector() {}
+void cDocument::InicializarVectorSinAgregar() {}
+void cDocument::SaveNet() {}
+void cDocument::EliminarArchivosTemporales() {}

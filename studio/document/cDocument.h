@@ -1,0 +1,269 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "com/event.h"
+#include "xml/xml.h"
+
+class cBusinessProcess;
+namespace diagram {
+class FlowDiagram;
+class Picture;
+}  // namespace diagram
+namespace ui {
+class UiServices;
+}
+
+namespace VireoStudio {
+class DocumentWindow;
+class LanguagesDialog;
+class VireoHerald;
+}  // namespace VireoStudio
+
+// One open process document. It owns the whole `.wfz` file as one XML document in memory, the
+// process-model wrapper over its `BusinessProcess` element, its window with the diagram the
+// current net is drawn on, the current net, the file name and the changed flag. The application
+// object makes one per open document, gives it its key, loads (DocLoad) and shows (DocShow) it,
+// routes the document commands to it and drops it when the notifier reports DocDestroy.
+//
+// Every model wrapper and net object works on nodes of the one XML document, so edits through
+// them change the document in place. Questions and notices go through the program's UI services.
+class cDocument {
+ public:
+  // Makes the document's window (the main window's CreateDocumentWindow in the program).
+  using WindowMaker = std::function<std::unique_ptr<VireoStudio::DocumentWindow>()>;
+  // `pLanguagesDialog` edits the documentation languages; without one LanguagesOptions raises 91.
+  cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
+            VireoStudio::LanguagesDialog* pLanguagesDialog = nullptr);
+  ~cDocument();
+  cDocument(const cDocument&) = delete;
+  cDocument& operator=(const cDocument&) = delete;
+
+  // ---- Public state
+
+  // Set whenever the net shown changes; the next undo snapshot clears it.
+  bool lChangeNet = false;
+  // The key in the application's documents, "K|" and the document id; set before DocLoad.
+  std::string DocKey;
+  // True once the document has agreed to close; false again when a close was cancelled.
+  bool Unloading = false;
+
+  // Texts of section "Document" of the current language, loaded by ChangeLanguage.
+  std::string MsgDocSaveFileReadOnly;
+  std::string msgDocSaveFileExist;
+  std::string msgDocSaveAsFileExist;
+  std::string msgDocCloseSaveChanges;
+  std::string msgEntityName;
+  std::string msgDiagramName;
+  std::string msgLinkName;
+  std::string msgPromptPatternDescription;
+  std::string msgPromptExportToDisk;
+  std::string msgPromptExportToClipboard;
+  std::string MsgRemoveLink;
+  std::string MsgRemoveEntitiesByRelated;
+  std::string MsgRemoveEntityByRelatedToRefined;
+  std::string MsgRemoveEntityByRelatedButAsk;
+  std::string MsgDocUpdatePath;
+  std::string MsgDocUpdateVersion;
+  std::string MsgDocUpdateVersionGreater;
+  std::string MsgDocImportArisError;
+  std::string MsgDocImportArisOk;
+  // The refusal of a document of an older layout, and the parts of the report of a document
+  // that cannot be opened.
+  std::string MsgDocUpdateVersionOlder;
+  std::string MsgDocCannotOpen;
+  std::string MsgDocCannotOpenLine;
+  std::string MsgDocMissingElement;
+
+  // The root net's id, set by DocLoad.
+  int32_t NetId = 0;
+  // The undo depth from the settings, read by DocLoad; the application sets it again after
+  // the options dialog.
+  int16_t CantidadUndoPermitida = 0;
+  // Whether this is the application's active document; the click feedback goes to the
+  // toolbar only then. Unset: the document counts as active.
+  std::function<bool()> IsActiveDocument;
+
+  VireoStudio::VireoHerald& oNotifier() const { return notifier_; }
+  // The window (from DocLoad on) and its diagram; null before.
+  VireoStudio::DocumentWindow* ofrmDocument() const { return window_.get(); }
+  diagram::FlowDiagram* AddFlow() const;
+
+  // ---- Document state
+
+  // The full path of the document's file (or the template-derived name of a new document).
+  std::string Caption() const { return fileName_; }
+  void SetCaption(const std::string& pCaption) { fileName_ = pCaption; }
+  bool DocumentChanged() const { return changed_; }
+  void SetDocumentChanged(bool pChanged) { changed_ = pChanged; }
+  // True once the document has a file of its own (loaded from it or saved to it).
+  bool HasFile() const { return hasFile_; }
+  int32_t CurrentNetId() const { return currentNetId_; }
+  int32_t RootNetId() const { return rootNetId_; }
+  // The `Net` element shown, and the `Nets` element.
+  xml::Node CurrentNet() const { return net_; }
+  xml::Node Nets() const { return nets_; }
+  // Whether the documentation, tasks and trees panels are shown.
+  bool DocumentationPanelShown() const { return panelDocumentation_; }
+  bool TasksPanelShown() const { return panelTasks_; }
+  bool TreesPanelShown() const { return panelTrees_; }
+
+  // ---- Load, show, close, save
+
+  // Reloads the texts of section "Document"; with `pWithWindow` the window's texts too. A text
+  // that cannot be read keeps its value; without a language file nothing changes.
+  void ChangeLanguage(bool pWithWindow);
+  // Loads the document from the file `pDocFileName` or, when `pDomDef` is not blank, from that
+  // XML text (a new document: the has-file flag stays false). False when the user declined the
+  // repair of its pattern paths or its layout is refused (a notice was shown); a document that
+  // cannot be opened raises an error naming the file and the parser's reason and line. In
+  // every case but success nothing of the document is kept and no window is made.
+  bool DocLoad(int32_t pDocId, const std::string& pDocFileName, const std::string& pDomDef = "");
+  // Shows the window, draws the current net and fills the side panels.
+  void DocShow();
+  // Closes the document, asking first when it was changed: Yes, No and, unless `pCloseApp`
+  // (everything is closing), Cancel. True when it closed: the window is unloaded and the
+  // notifier's DocDestroy has been raised, as the last thing the document does. False when it
+  // stays open: Cancel (undo history intact), or Yes and the save did not succeed.
+  bool DocClose(bool pCloseApp);
+  // Writes the document to its file, asking for one first when it has none. True when the
+  // file was written; false when the file choice was cancelled or the target cannot be written
+  // for want of permission (a notice was shown). The file is replaced atomically: a failure
+  // leaves the old file, the file name and the has-file flag as they were. `pUnused` is the
+  // flag the callers pass.
+  bool DocSave(bool pUnused = false);
+  // The same, always asking for the file; the copy has no publication records.
+  bool DocSaveAs();
+
+  // ---- Nets
+
+  // Makes the net of the id the current one, without drawing it; raises 91 when there is none.
+  void LoadNet(int32_t pNetId);
+  // Draws the current net on the diagram with the net's view settings.
+  void DrawNet();
+  // Writes the diagram into the current net and shows its parent net; on a net whose parent
+  // does not exist (the root net) nothing happens.
+  void GoToParentNet();
+  // Writes the diagram into the current net and shows the root net.
+  void GoToRootNet();
+  // Shows or hides the diagram grid; marks the document changed.
+  void ShowGrid(bool pShow);
+
+  // ---- The selected shapes
+
+  // A copy of the description block of the selected shape, for the text editor; null when no
+  // shape is selected. A title shape among the selection is deselected first; `pEditable` is
+  // false for the description of a current input, output or title shape.
+  xml::Node GetTextEntitySelected(bool& pEditable);
+  // Shows (non-zero) or hides the texts of the selected shapes and links, in the net too.
+  void ShowEntityText(int16_t pShow);
+  // Puts the dispatcher picture on the current shape (right bottom), or with none removes it
+  // (centre top). Marks the document changed, also when no shape is selected.
+  void PutPictureDispatcher(const diagram::Picture* pPicture);
+
+  // ---- Queries
+
+  std::shared_ptr<cBusinessProcess> GetBusinessProcess() const { return process_; }
+  // The XML text of the whole document.
+  std::string GetDocumentAsXML() const;
+  // The description of the current net, read from a copy of it.
+  std::string GetActualNetName() const;
+  // True when the `Nets` element exists and its text, trimmed, is not empty.
+  bool GetExistNets() const;
+  // The process type: the text of `/BPDefinition/Vertical/Id`, "" without one.
+  std::string ObtenerTipoVertical() const;
+
+  // ---- Languages
+
+  // A deep copy of `/BPDefinition/Languages`.
+  xml::Node GetLanguagesAvailablesforDoc() const;
+  // The id of the default language of `pDocument` (null: this document); raises 91 when no
+  // language is the default.
+  std::string GetDefaultLanguageId(const xml::Document* pDocument = nullptr) const;
+  // Shows the languages dialog; when it is confirmed, its list replaces the document's (as the
+  // last child of `BPDefinition`), the window's lists are refreshed and the document is changed.
+  void LanguagesOptions();
+
+  // ---- Undo history (the snapshot store is wired in separately)
+
+  void Undo();
+  void Redo();
+  void AddFileToDiskUndoRedo();
+  void InicializarVector();
+  void InicializarVectorSinAgregar();
+  void SaveNet();
+  void EliminarArchivosTemporales();
+
+  // ---- Events of the document (only the active document's reach the application)
+
+  com::Event<bool> ActualizarUndoEvent;
+  com::Event<bool> ActualizarRedoEvent;
+  // False before a long operation, true after it: the main toolbar's repainting.
+  com::Event<bool> ActualizarRedrawEvent;
+
+ private:
+  // Loading
+  void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
+  xml::Node Required(const xml::Node& pContext, const std::string& pPath, const std::string& pFile) const;
+  bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
+  bool RepairPatternPaths(const xml::Document& pDom);
+  bool ExistPaths(const std::vector<std::string>& pPaths) const;
+  void TakeLoaded(xml::Document pDom, bool pFromFile);
+  void BindWindow();
+  void ResetDocument();
+  // Closing and saving
+  bool CloseDocument(bool pCloseApp, bool pFromWindow);
+  bool Save(bool pSaveAs, const char* pLocation);
+  std::optional<std::string> ChooseTarget(bool pSaveAs);
+  bool CannotWrite(const std::string& pTarget) const;
+  bool WriteDocument(const std::string& pTarget, bool pDropServers);
+  // The history restarts from the document as it is; `pReportTools` disables undo and redo.
+  void RestartUndo(bool pReportTools);
+  void ActualizarEntidades();
+  void UpdateBPForSave();
+  // Nets
+  std::string EntitiesPatternPath() const;
+  void SaveDiagramIntoNet();
+  void ShowNet(int32_t pNetId);
+  void StartUndoInNewNet();
+  void ApplyNetView();
+  void NotifyClickInDiagram();
+  // Handlers of the window's and the diagram's events
+  void ofrmDocument_ActivateForm();
+  void ofrmDocument_ChangeNet(int32_t pNetId);
+  void ofrmDocument_CloseForm();
+  void ofrmDocument_DocumentChange();
+  void ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId);
+  void ofrmDocument_HideForm(const std::string& pPanel);
+  void ofrmDocument_ShowForm(const std::string& pPanel);
+  void SetPanelShown(const std::string& pPanel, bool pShown);
+  void AddFlow_DblClick();
+
+  // The window; raises 91 before the document has been loaded.
+  VireoStudio::DocumentWindow& Window() const;
+  ui::UiServices& Ui() const;
+  std::string Title() const;
+
+  VireoStudio::VireoHerald& notifier_;
+  WindowMaker makeWindow_;
+  VireoStudio::LanguagesDialog* languagesDialog_;
+
+  xml::Document dom_;
+  xml::Node nets_;
+  xml::Node net_;
+  int32_t rootNetId_ = 0;
+  int32_t currentNetId_ = 0;
+  std::shared_ptr<cBusinessProcess> process_;
+  std::unique_ptr<VireoStudio::DocumentWindow> window_;
+  std::string fileName_;
+  bool hasFile_ = false;
+  bool changed_ = false;
+  bool panelDocumentation_ = false;
+  bool panelTasks_ = false;
+  bool panelTrees_ = false;
+};

@@ -1,0 +1,220 @@
+// Loading a process document: parsing, the checks that refuse it, the repair of its pattern
+// paths, and taking it over with its window.
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "General.h"
+#include "cBusinessProcess.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "fs/files.h"
+#include "net/cNet.h"
+#include "ui/ui_services.h"
+#include "xml/keyed.h"
+
+namespace {
+
+constexpr const char* kPropertiesPath = "/BPDefinition/Properties";
+constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
+constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+constexpr const char* kRootNet = "Net[NetParentId=0]";
+// The version mark of the current layout, and what a document without one is taken to be.
+constexpr const char* kCurrentVersion = "2001.104";
+
+// The three pattern folders a document names, and where a repair puts each below the templates.
+struct PatternPath {
+  const char* element;
+  const char* repaired;
+};
+constexpr PatternPath kPatternPaths[] = {
+    {"EntitiesPatternPath", "/Entities/Petri"},
+    {"NetPatternPath", "/Net"},
+    {"BehaviorPatternPath", "/Behavior"},
+};
+
+// The number of a version text: trimmed, without its full stops, read by its leading digits
+// (0 when there are none). Texts of more digits than a number holds count as the largest.
+int64_t VersionNumber(const std::string& pVersion) {
+  std::string digits;
+  for (char c : com::Trim(pVersion)) {
+    if (c == '.') continue;
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    digits += c;
+  }
+  if (digits.empty()) return 0;
+  if (digits.size() > 18) return INT64_MAX;
+  return std::strtoll(digits.c_str(), nullptr, 10);
+}
+
+// True when `pPath` names `pFolder` or a folder below it, both made absolute and normalised.
+bool LiesUnder(const std::string& pPath, const std::string& pFolder) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(pFolder, error);
+  if (error || folder.empty()) return false;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(pPath, error);
+  if (error) return false;
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+    if (f->empty()) continue;  // a trailing separator
+    if (p == path.end() || *p != *f) return false;
+  }
+  return true;
+}
+
+// The element of that name below `pParent`, made when it is missing.
+xml::Node ChildMade(const xml::Node& pParent, const std::string& pName) {
+  xml::Node child = pParent.selectSingleNode(pName);
+  if (child) return child;
+  return pParent.appendChild(pParent.ownerDocument().createElement(pName));
+}
+
+}  // namespace
+
+bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, const std::string& pDomDef) {
+  return com::WithLocation(" cDocument.DocLoad() ", [&] {
+    CantidadUndoPermitida = cCustomize().GetCantidadUndo();
+    ChangeLanguage(false);
+    const bool fromFile = com::Trim(pDomDef).empty();
+    xml::Document dom;
+    if (!(fromFile ? dom.load(pDocFileName) : dom.loadXML(pDomDef)))
+      RaiseCannotOpen(pDocFileName, dom.parseError());
+    const xml::Node document = dom.asNode();
+    const xml::Node fileName = Required(document, std::string(kPropertiesPath) + "/FileName", pDocFileName);
+    Required(Required(document, kNetsPath, pDocFileName), kRootNet, pDocFileName);
+    Required(document, kProcessPath, pDocFileName);
+    if (fromFile) xml::WriteValue(fileName, pDocFileName);
+    if (!AcceptLayout(dom, pDocFileName) || !RepairPatternPaths(dom)) return false;
+    try {
+      TakeLoaded(std::move(dom), fromFile);
+    } catch (...) {
+      ResetDocument();
+      throw;
+    }
+    return true;
+  });
+}
+
+void cDocument::RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const {
+  const int32_t number = pError.errorCode != 0 ? pError.errorCode : com::kPathFileAccessError;
+  throw com::ComError(number, "'" + pFile + "' " + MsgDocCannotOpen + ": " + com::Trim(pError.reason) + " (" +
+                                  MsgDocCannotOpenLine + " " + std::to_string(pError.line) + ")");
+}
+
+xml::Node cDocument::Required(const xml::Node& pContext, const std::string& pPath,
+                              const std::string& pFile) const {
+  xml::Node node = pContext.selectSingleNode(pPath);
+  if (!node)
+    throw com::ComError(com::kObjectNotSet,
+                        "'" + pFile + "' " + MsgDocCannotOpen + ": " + MsgDocMissingElement + " " + pPath);
+  return node;
+}
+
+// A document without a version mark is taken to be of the current layout. Older layouts wait
+// for their upgrade and newer ones come from a later release: both are refused with a notice.
+bool cDocument::AcceptLayout(const xml::Document& pDom, const std::string& pFile) {
+  const xml::Node properties = pDom.selectSingleNode(kPropertiesPath);
+  xml::Node version = properties.selectSingleNode("Version");
+  if (!version) {
+    xml::Document owner = properties.ownerDocument();
+    version = owner.createElement("Version");
+    version.appendChild(owner.createCDATASection(kCurrentVersion));
+    version = properties.appendChild(version.cloneNode(true));
+  }
+  const int64_t number = VersionNumber(version.text());
+  const int64_t current = VersionNumber(kCurrentVersion);
+  if (number == current) return true;
+  const std::string shown = com::Trim(version.text());
+  if (number > current)
+    Ui().Inform(Title(), MsgDocUpdateVersionGreater + " " + shown);
+  else
+    Ui().Inform(Title(), "'" + pFile + "' " + MsgDocUpdateVersionOlder + " " + shown);
+  return false;
+}
+
+// Pattern folders that are missing or lie outside the templates folder are reset below it,
+// all three together, when the user agrees.
+bool cDocument::RepairPatternPaths(const xml::Document& pDom) {
+  const xml::Node properties = pDom.selectSingleNode(kPropertiesPath);
+  std::vector<std::string> paths;
+  for (const PatternPath& pattern : kPatternPaths) {
+    const xml::Node path = properties.selectSingleNode(pattern.element);
+    paths.push_back(path ? path.text() : std::string());
+  }
+  if (ExistPaths(paths)) return true;
+  if (Ui().Ask(Title(), MsgDocUpdatePath, ui::Buttons::YesNo) != ui::Answer::Yes) return false;
+  const std::string templates = cCustomize().GetPathTemplates();
+  for (const PatternPath& pattern : kPatternPaths)
+    xml::WriteValue(ChildMade(properties, pattern.element), templates + pattern.repaired);
+  return true;
+}
+
+bool cDocument::ExistPaths(const std::vector<std::string>& pPaths) const {
+  const std::string templates = cCustomize().GetPathTemplates();
+  for (const std::string& path : pPaths)
+    if (!fs::FolderExists(path) || !LiesUnder(path, templates)) return false;
+  return true;
+}
+
+void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
+  dom_ = std::move(pDom);
+  if (pFromFile) hasFile_ = true;
+  fileName_ = dom_.selectSingleNode(std::string(kPropertiesPath) + "/FileName").text();
+  const xml::Node panels = dom_.selectSingleNode("/BPDefinition/Panels");
+  auto shown = [&](const char* pPanel) {
+    const xml::Node panel = panels ? xml::FindKeyed(panels, "Panel", "PanelId", pPanel) : xml::Node();
+    const xml::Node state = panel ? panel.selectSingleNode("State") : xml::Node();
+    return state && std::strtod(com::Trim(state.text()).c_str(), nullptr) == 1.0;
+  };
+  panelDocumentation_ = shown("frmDocumentation");
+  panelTasks_ = shown("frmTasks");
+  panelTrees_ = shown("frmTrees");
+  nets_ = dom_.selectSingleNode(kNetsPath);
+  net_ = nets_.selectSingleNode(kRootNet);
+  rootNetId_ = currentNetId_ = cNet().GetId(net_);
+  NetId = rootNetId_;
+  process_ = std::make_shared<cBusinessProcess>();
+  process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
+
+  window_ = makeWindow_();
+  window_->SetCaption(fileName_);
+  window_->ShowDocumentation = panelDocumentation_;
+  window_->ShowTasks = panelTasks_;
+  window_->ShowTrees = panelTrees_;
+  BindWindow();
+  window_->ActualizarTipoVertical(ObtenerTipoVertical());
+  RestartUndo(false);
+  ChangeLanguage(true);
+}
+
+void cDocument::BindWindow() {
+  VireoStudio::DocumentWindow& window = *window_;
+  window.CloseFormEvent.Subscribe([this] { ofrmDocument_CloseForm(); });
+  window.ActivateFormEvent.Subscribe([this] { ofrmDocument_ActivateForm(); });
+  window.DocumentChangeEvent.Subscribe([this] { ofrmDocument_DocumentChange(); });
+  window.ChangeNetEvent.Subscribe([this](int32_t pNetId) { ofrmDocument_ChangeNet(pNetId); });
+  window.GoToActivityEvent.Subscribe(
+      [this](int32_t pNetId, int32_t pEntityId) { ofrmDocument_GoToActivity(pNetId, pEntityId); });
+  window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
+  window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
+  window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
+}
+
+void cDocument::ResetDocument() {
+  window_.reset();
+  process_.reset();
+  nets_ = xml::Node();
+  net_ = xml::Node();
+  dom_ = xml::Document();
+  rootNetId_ = currentNetId_ = NetId = 0;
+  fileName_.clear();
+  hasFile_ = changed_ = false;
+  panelDocumentation_ = panelTasks_ = panelTrees_ = false;
+}

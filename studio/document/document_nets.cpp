@@ -1,0 +1,214 @@
+// The nets of a document: which one is shown, drawing it, moving between nets, and the window's
+// events that switch the net or report the window's state.
+#include <string>
+
+#include "General.h"
+#include "VireoHerald.h"
+#include "cDocument.h"
+#include "com/com_error.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "net/cNet.h"
+
+namespace {
+
+std::string NetQuery(int32_t pNetId) { return "Net[NetId=" + std::to_string(pNetId) + "]"; }
+
+// A net object that talks to the user through the program's services.
+cNet NetObject() { return cNet(VireoStudio::General::CurrentServices().ui); }
+
+}  // namespace
+
+std::string cDocument::EntitiesPatternPath() const {
+  const xml::Node path = dom_.selectSingleNode("/BPDefinition/Properties/EntitiesPatternPath");
+  return path ? path.text() : std::string();
+}
+
+std::string cDocument::GetActualNetName() const {
+  return com::WithLocation(" cDocument.GetActualNetName() ",
+                           [&] { return cNet().GetDescription(net_.cloneNode(true)); });
+}
+
+void cDocument::LoadNet(int32_t pNetId) {
+  com::WithLocation(" cDocument.LoadNet() ", [&] {
+    const xml::Node net = nets_.selectSingleNode(NetQuery(pNetId));
+    if (!net) throw com::ComError(com::kObjectNotSet, "The document has no net " + std::to_string(pNetId));
+    net_ = net;
+    currentNetId_ = pNetId;
+  });
+}
+
+void cDocument::DrawNet() {
+  com::WithLocation(" cDocument.DrawNet() ", [&] {
+    diagram::FlowDiagram& flow = Window().Diagram();
+    flow.nodes().Clear();
+    flow.Refresh();
+    notifier_.ChangeStatusToolsNavigationNet(currentNetId_ != rootNetId_);
+    const cNet net = NetObject();
+    Window().SetNetTitle(net.GetDescription(net_) + "  ");
+    ApplyNetView();
+    net.Draw(flow, net_, Window().AuxiliaryDiagram());
+    NotifyClickInDiagram();
+    flow.Refresh();
+  });
+}
+
+// The view settings the net was saved with. Showing a net is no change of the document, so
+// the changed flag stays as it is.
+void cDocument::ApplyNetView() {
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const cNet net;
+  flow.setBackColor(net.GetNetBackColor(net_));
+  flow.setGridColor(net.GetNetGridColor(net_));
+  const int32_t gridSize = net.GetNetGridSize(net_);
+  flow.setXGrid(gridSize);
+  flow.setYGrid(gridSize);
+  flow.setGridStyle(net.GetNetGridStyle(net_));
+  const int32_t zoom = net.GetNetZoomValue(net_);
+  flow.setXZoom(zoom);
+  flow.setYZoom(zoom);
+  notifier_.ZoomChange(zoom);
+  flow.setSnapToGrid(net.GetNetSnapToGrid(net_));
+  flow.setShowGrid(net.GetNetGridVisible(net_));
+}
+
+void cDocument::NotifyClickInDiagram() {
+  if (IsActiveDocument && !IsActiveDocument()) return;
+  const diagram::FlowDiagram& flow = Window().Diagram();
+  notifier_.DiagramShowGridStatus(flow.ShowGrid());
+  notifier_.DiagramSnapToGridStatus(flow.SnapToGrid());
+  notifier_.DiagramGridSize(std::to_string(flow.xGrid()));
+  notifier_.DiagramGridStyle(flow.GridStyle());
+}
+
+void cDocument::ShowGrid(bool pShow) {
+  com::WithLocation(" cDocument.ShowGrid() ", [&] {
+    Window().Diagram().setShowGrid(pShow);
+    Window().Diagram().Refresh();
+    changed_ = true;
+  });
+}
+
+void cDocument::SaveDiagramIntoNet() {
+  NetObject().SaveChanges(net_, Window().Diagram(), EntitiesPatternPath());
+}
+
+void cDocument::ShowNet(int32_t pNetId) {
+  LoadNet(pNetId);
+  DrawNet();
+}
+
+void cDocument::GoToParentNet() {
+  com::WithLocation(" cDocument.GoToParentNet() ", [&] {
+    const int32_t parent = cNet().GetParentNetId(net_);
+    if (!nets_.selectSingleNode(NetQuery(parent))) return;
+    SaveDiagramIntoNet();
+    ShowNet(parent);
+    Window().SelectNet(parent);
+  });
+}
+
+void cDocument::GoToRootNet() {
+  com::WithLocation(" cDocument.GoToRootNet() ", [&] {
+    SaveDiagramIntoNet();
+    ShowNet(rootNetId_);
+    Window().SelectNet(rootNetId_);
+  });
+}
+
+// After the user switched the net the undo history starts afresh in the net now shown.
+void cDocument::StartUndoInNewNet() {
+  ActualizarRedrawEvent.Raise(false);
+  lChangeNet = true;
+  EliminarArchivosTemporales();
+  InicializarVectorSinAgregar();
+  SaveNet();
+  ActualizarUndoEvent.Raise(false);
+  ActualizarRedoEvent.Raise(false);
+  ActualizarRedrawEvent.Raise(true);
+}
+
+// ---- Handlers of the window's events
+
+void cDocument::ofrmDocument_ChangeNet(int32_t pNetId) {
+  com::WithLocation(" cDocument.ofrmDocument_ChangeNet() ", [&] {
+    SaveDiagramIntoNet();
+    ShowNet(pNetId);
+    StartUndoInNewNet();
+  });
+}
+
+void cDocument::ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId) {
+  com::WithLocation(" cDocument.ofrmDocument_GoToActivity() ", [&] {
+    SaveDiagramIntoNet();
+    Window().SelectNet(pNetId);
+    ShowNet(pNetId);
+    const std::string key = VireoStudio::General::MakeKey(pEntityId);
+    diagram::FlowDiagram& flow = Window().Diagram();
+    diagram::FlowNode* node = flow.nodes().find(key);
+    if (!node) return;
+    flow.setSelectedNode(node);
+    flow.EnsureVisibleEvent.Raise(*node);
+    Window().FlashEntity(true, key);
+  });
+}
+
+void cDocument::ofrmDocument_CloseForm() {
+  VireoStudio::General::ReportingErrors(" cDocument.ofrmDocument_CloseForm() ",
+                                        [&] { CloseDocument(false, true); });
+}
+
+void cDocument::ofrmDocument_DocumentChange() { changed_ = true; }
+
+void cDocument::ofrmDocument_ActivateForm() {
+  com::WithLocation(" cDocument.ofrmDocument_ActivateForm() ", [&] {
+    fileName_ = Window().Caption();
+    notifier_.DocActivate(DocKey);
+    notifier_.ZoomChange(Window().Diagram().xZoom());
+    notifier_.ChangeStatusPanelDocumentation(panelDocumentation_);
+    notifier_.ChangeStatusPanelTasks(panelTasks_);
+    notifier_.ChangeStatusPanelTrees(panelTrees_);
+    notifier_.ChangeStatusToolsNavigationNet(currentNetId_ != rootNetId_);
+    NotifyClickInDiagram();
+  });
+}
+
+void cDocument::ofrmDocument_HideForm(const std::string& pPanel) { SetPanelShown(pPanel, false); }
+
+void cDocument::ofrmDocument_ShowForm(const std::string& pPanel) { SetPanelShown(pPanel, true); }
+
+void cDocument::SetPanelShown(const std::string& pPanel, bool pShown) {
+  if (pPanel == "frmDocumentation") {
+    panelDocumentation_ = pShown;
+    notifier_.ChangeStatusPanelDocumentation(pShown);
+  } else if (pPanel == "frmTrees") {
+    panelTrees_ = pShown;
+    notifier_.ChangeStatusPanelTrees(pShown);
+  } else if (pPanel == "frmTasks") {
+    panelTasks_ = pShown;
+    notifier_.ChangeStatusPanelTasks(pShown);
+  }
+}
+
+// A double-click on a refined activity goes down into its sub-net, one on an input or output
+// shape back up to the parent net.
+void cDocument::AddFlow_DblClick() {
+  VireoStudio::General::ReportingErrors(" cDocument.AddFlow_DblClick() ", [&] {
+    const diagram::FlowNode* node = Window().Diagram().SelectedNode();
+    if (!node) return;
+    const std::string kind = node->Tag();
+    if (kind == "Refined_Activity") {
+      const int32_t subNet = cNet().EntityGetSubNetId(net_, node->Key(), kind);
+      if (!nets_.selectSingleNode(NetQuery(subNet))) return;
+      SaveDiagramIntoNet();
+      Window().SelectNet(subNet);
+      ShowNet(subNet);
+      StartUndoInNewNet();
+    } else if (kind == "InputEntity" || kind == "OutputEntity") {
+      const int32_t shown = currentNetId_;
+      GoToParentNet();
+      if (currentNetId_ != shown) StartUndoInNewNet();
+    }
+  });
+}

@@ -1,0 +1,144 @@
+// Saving a process document: the file choice, the checks on the target and the atomic write.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "General.h"
+#include "VireoHerald.h"
+#include "cBusinessProcess.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "cServers.h"
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "document_window.h"
+#include "fs/files.h"
+#include "ui/ui_services.h"
+#include "xml/keyed.h"
+
+namespace {
+
+constexpr const char* kFileNamePath = "/BPDefinition/Properties/FileName";
+constexpr const char* kServersPath =
+    "/BPDefinition/KorvanBPEngine/BusinessProcess/Properties/Synchronize/Servers";
+constexpr const char* kExtension = ".wfz";
+
+// The file name offered for a new document: its process's name on one line, without tabs and
+// full stops.
+std::string OfferedName(const std::string& pDescription) {
+  std::string name;
+  for (char c : pDescription)
+    if (c != '\r' && c != '\n' && c != '\t' && c != '.') name += c;
+  return name;
+}
+
+// The name with the document extension (in any letter case) at its end.
+std::string WithExtension(const std::string& pName) {
+  const std::string tail = pName.size() >= 4 ? com::LCase(pName.substr(pName.size() - 4)) : std::string();
+  return tail == kExtension ? pName : pName + kExtension;
+}
+
+// True when the path exists and nobody, or not this user, may write to it.
+bool NotWritable(const std::string& pPath) {
+  struct stat status {};
+  if (::stat(pPath.c_str(), &status) != 0) return false;
+  return (status.st_mode & 0222) == 0 || ::access(pPath.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+bool cDocument::DocSave(bool /*pUnused*/) { return Save(false, " cDocument.DocSave() "); }
+
+bool cDocument::DocSaveAs() { return Save(true, " cDocument.DocSaveAs() "); }
+
+bool cDocument::Save(bool pSaveAs, const char* pLocation) {
+  return com::WithLocation(pLocation, [&] {
+    ActualizarEntidades();
+    UpdateBPForSave();
+    const std::string oldPath = fileName_;
+    std::optional<std::string> chosen;
+    if (pSaveAs || !hasFile_) {
+      chosen = ChooseTarget(pSaveAs);
+      if (!chosen) return false;
+    }
+    const std::string target = chosen ? *chosen : dom_.selectSingleNode(kFileNamePath).text();
+    if (CannotWrite(target) || !WriteDocument(target, pSaveAs)) {
+      Ui().Inform(Title(), MsgDocSaveFileReadOnly);
+      return false;
+    }
+    hasFile_ = true;
+    fileName_ = target;
+    changed_ = false;
+    Window().SetCaption(target);
+    if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
+    notifier_.DocChangeCaption(oldPath, target);
+    RestartUndo(true);
+    return true;
+  });
+}
+
+// Asks for the file until the user picks one that no open document has, or cancels.
+std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
+  const cCustomize settings;
+  for (;;) {
+    ui::FileChoice choice;
+    choice.folder = com::Trim(settings.GetPathLastSaved()).empty() ? settings.GetPathApplication()
+                                                                   : settings.GetPathLastSaved();
+    choice.fileName =
+        pSaveAs ? VireoStudio::General::GetFileNameFromPath(dom_.selectSingleNode(kFileNamePath).text())
+                : OfferedName(process_->GetDefaultDescription());
+    choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
+    std::optional<std::string> name = Ui().ChooseSaveFile(choice);
+    if (!name) return std::nullopt;
+    *name = WithExtension(*name);
+    if (!VireoStudio::General::ExistFile(*name)) return name;
+    Ui().Inform(Title(), pSaveAs ? msgDocSaveAsFileExist : msgDocSaveFileExist);
+  }
+}
+
+// A target that is read-only, or in a folder nobody may write in, is not written.
+bool cDocument::CannotWrite(const std::string& pTarget) const {
+  return NotWritable(pTarget) || NotWritable(fs::ParentFolder(pTarget));
+}
+
+// Writes the document, naming the target in it, with the diagram written into the current net
+// first. The file is replaced atomically; when the write fails the document keeps its old name
+// (and, for a copy, its publication records). False when it failed for want of permission.
+bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
+  const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
+  const std::string previousName = fileName.text();
+  const xml::Node servers = pDropServers ? dom_.selectSingleNode(kServersPath) : xml::Node();
+  const std::vector<xml::Node> records = servers ? servers.childNodes() : std::vector<xml::Node>();
+  if (servers) process_->GetServers()->DeleteAllServers();
+  xml::WriteValue(fileName, pTarget);
+  try {
+    SaveDiagramIntoNet();
+    fs::WriteFileAtomic(pTarget, dom_.xml());
+  } catch (const com::ComError& error) {
+    xml::WriteValue(fileName, previousName);
+    for (const xml::Node& record : records) servers.appendChild(record);
+    if (error.number() == com::kPermissionDenied) return false;
+    throw;
+  }
+  return true;
+}
+
+void cDocument::RestartUndo(bool pReportTools) {
+  ActualizarRedrawEvent.Raise(false);
+  InicializarVectorSinAgregar();
+  EliminarArchivosTemporales();
+  AddFileToDiskUndoRedo();
+  if (pReportTools) {
+    ActualizarUndoEvent.Raise(false);
+    ActualizarRedoEvent.Raise(false);
+  }
+  ActualizarRedrawEvent.Raise(true);
+}
+
+// The passes that keep the model consistent before a save are classes of their own, wired in
+// here.
+void cDocument::ActualizarEntidades() {}
+void cDocument::UpdateBPForSave() {}

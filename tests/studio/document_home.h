@@ -1,0 +1,93 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "General.h"
+#include "VireoHerald.h"
+#include "cDocument.h"
+#include "fake_document_window.h"
+#include "studio_home.h"
+#include "testkit.h"
+#include "xml/keyed.h"
+#include "xml/xml.h"
+
+namespace studio_test {
+
+// The shipped template folder a document's pattern paths must lie in.
+inline std::string Templates() { return testkit::DataPath("templates"); }
+
+// A config folder with the shipped settings and English texts, documents whose windows are
+// fakes, and a log of what the documents and the notifier report.
+class DocumentHome : public StudioHome {
+ protected:
+  void SetUp() override {
+    StudioHome::SetUp();
+    UseLanguage("English", testkit::DataPath("languages"));
+    VireoStudio::General::ApplicationTitle = "Flowquill";
+    notifier.DocDestroyEvent.Subscribe([this](const std::string& key) { log("DocDestroy " + key); });
+    notifier.DocChangeCaptionEvent.Subscribe([this](const std::string& from, const std::string& to) {
+      log("DocChangeCaption " + from + " > " + to);
+    });
+    notifier.ChangeStatusToolsNavigationNetEvent.Subscribe(
+        [this](bool on) { log(std::string("Navigation ") + (on ? "on" : "off")); });
+  }
+
+  // A copy of the example document in the test's folder, its pattern paths pointing into the
+  // shipped templates (`repaired`) or left as shipped, after `change` has had its say.
+  std::string Example(const std::string& name = "Claims.wfz",
+                      const std::function<void(xml::Document&)>& change = {}, bool repaired = true) {
+    xml::Document document;
+    EXPECT_TRUE(document.load(testkit::DataPath("examples/Claims.wfz")));
+    if (repaired) {
+      const xml::Node properties = document.selectSingleNode("/BPDefinition/Properties");
+      xml::WriteValue(properties.selectSingleNode("EntitiesPatternPath"), Templates() + "/Entities/Petri");
+      xml::WriteValue(properties.selectSingleNode("NetPatternPath"), Templates() + "/Net");
+      xml::WriteValue(properties.selectSingleNode("BehaviorPatternPath"), Templates() + "/Behavior");
+    }
+    if (change) change(document);
+    const std::string path = folder.file(name);
+    document.save(path);
+    return path;
+  }
+
+  // A new document whose window, once made, is `window`.
+  std::unique_ptr<cDocument> NewDocument(const std::string& key = "K|1") {
+    auto document = std::make_unique<cDocument>(
+        notifier,
+        [this] {
+          auto made = std::make_unique<FakeDocumentWindow>();
+          window = made.get();
+          return made;
+        },
+        &languagesDialog);
+    document->DocKey = key;
+    document->ActualizarUndoEvent.Subscribe(
+        [this](bool on) { log(std::string("Undo ") + (on ? "on" : "off")); });
+    document->ActualizarRedoEvent.Subscribe(
+        [this](bool on) { log(std::string("Redo ") + (on ? "on" : "off")); });
+    return document;
+  }
+
+  // The document of the file, loaded and shown.
+  std::unique_ptr<cDocument> Open(const std::string& path) {
+    std::unique_ptr<cDocument> document = NewDocument();
+    EXPECT_TRUE(document->DocLoad(1, path));
+    if (window) document->DocShow();
+    return document;
+  }
+
+  void log(const std::string& entry) { events.push_back(entry); }
+  bool logged(const std::string& entry) const { return std::ranges::find(events, entry) != events.end(); }
+
+  testkit::TempDir folder;
+  VireoStudio::VireoHerald notifier;
+  FakeDocumentWindow* window = nullptr;
+  std::vector<std::string> events;
+  ScriptedLanguagesDialog languagesDialog;
+};
+
+}  // namespace studio_test

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "document_home.h"
+
+namespace {
+
+using studio_test::DocumentHome;
+using studio_test::Templates;
+
+std::string TextAt(const cDocument& document, const std::string& path) {
+  xml::Document dom;
+  EXPECT_TRUE(dom.loadXML(document.GetDocumentAsXML()));
+  const xml::Node node = dom.selectSingleNode(path);
+  return node ? node.text() : "<missing>";
+}
+
+class DocumentLoad : public DocumentHome {};
+
+TEST_F(DocumentLoad, OpensTheExampleAndShowsItsRootNetDrawn) {
+  const std::string path = Example();
+  std::unique_ptr<cDocument> document = Open(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(document->HasFile());
+  EXPECT_FALSE(document->DocumentChanged());
+  EXPECT_EQ(document->Caption(), path);
+  EXPECT_EQ(window->caption, path);
+  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/FileName"), path);
+  EXPECT_EQ(document->CurrentNetId(), 1);
+  EXPECT_EQ(document->RootNetId(), 1);
+  EXPECT_EQ(document->NetId, 1);
+  EXPECT_EQ(document->GetActualNetName(), "Claims");
+  EXPECT_EQ(window->netTitle, "Claims  ");
+  const xml::Node root = document->CurrentNet();
+  EXPECT_EQ(window->diagram.nodes().Count(),
+            static_cast<int32_t>(root.selectNodes("Entities/Entity").size()));
+  EXPECT_EQ(window->diagram.linkCount(),
+            static_cast<int32_t>(root.selectNodes("Entities/Entity/OutLinks/Link").size()));
+  EXPECT_NE(window->diagram.nodes().find("K|3"), nullptr);
+  EXPECT_TRUE(window->diagram.ShowGrid());
+  EXPECT_EQ(window->diagram.xGrid(), 10);
+  EXPECT_TRUE(logged("Navigation off"));
+  // the panels as the document keeps them: documentation and trees shown, tasks hidden
+  EXPECT_TRUE(window->ShowDocumentation);
+  EXPECT_FALSE(window->ShowTasks);
+  EXPECT_TRUE(window->ShowTrees);
+  for (const char* call : {"ShowWindow", "SetNets", "SetBusinessProcess", "RefreshNets 1", "InitAttributes",
+                           "FillProfiles", "FillTasks", "ChangeLanguage"})
+    EXPECT_TRUE(window->WasAsked(call)) << call;
+  EXPECT_TRUE(document->GetExistNets());
+  EXPECT_NE(document->GetBusinessProcess(), nullptr);
+  EXPECT_EQ(document->GetDefaultLanguageId(), "English");
+}
+
+TEST_F(DocumentLoad, FromTextKeepsTheTemplateNameAndHasNoFile) {
+  std::unique_ptr<cDocument> document = NewDocument();
+  ASSERT_TRUE(document->DocLoad(7, "ignored.wfz", testkit::ReadAll(Example())));
+  EXPECT_FALSE(document->HasFile());
+  EXPECT_EQ(document->Caption(), "Claims.wfz");
+}
+
+// What a load of a changed example ends in.
+enum class Outcome { Opened, Refused, Error };
+
+struct LoadCase {
+  const char* name;
+  std::function<void(xml::Document&)> change;
+  bool repaired;  // pattern paths inside the shipped templates
+  std::vector<ui::Answer> answers;
+  Outcome outcome;
+  std::vector<std::string> shown;  // parts of the one message shown, or of the error
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+void SetText(xml::Document& d, const std::string& path, const std::string& text) {
+  xml::WriteValue(d.selectSingleNode(path), text);
+}
+void Remove(xml::Document& d, const std::string& path) {
+  const xml::Node node = d.selectSingleNode(path);
+  node.parentNode().removeChild(node);
+}
+
+const LoadCase kLoadCases[] = {
+    {"PathsInsideTheTemplates", {}, true, {}, Outcome::Opened, {}},
+    {"MissingPatternFolderDeclined", {}, false, {ui::Answer::No}, Outcome::Refused, {"template folders"}},
+    {"MissingPatternFolderRepaired", {}, false, {ui::Answer::Yes}, Outcome::Opened, {"template folders"}},
+    {"FolderOutsideTheTemplates",
+     [](xml::Document& d) {
+       SetText(d, "/BPDefinition/Properties/NetPatternPath", testkit::DataPath("skins"));
+     },
+     true,
+     {ui::Answer::Yes},
+     Outcome::Opened,
+     {"outside the templates folder"}},
+    {"FolderClimbingOutOfTheTemplates",
+     [](xml::Document& d) {
+       SetText(d, "/BPDefinition/Properties/NetPatternPath", Templates() + "/Net/../..");
+     },
+     true,
+     {ui::Answer::No},
+     Outcome::Refused,
+     {"template folders"}},
+    {"NoVersion",
+     [](xml::Document& d) { Remove(d, "/BPDefinition/Properties/Version"); },
+     true,
+     {},
+     Outcome::Opened,
+     {}},
+    {"OlderLayout",
+     [](xml::Document& d) { SetText(d, "/BPDefinition/Properties/Version", "2000.9"); },
+     true,
+     {},
+     Outcome::Refused,
+     {"Claims.wfz' has an older layout", "Version: 2000.9"}},
+    {"NewerRelease",
+     [](xml::Document& d) { SetText(d, "/BPDefinition/Properties/Version", " 2002.001 "); },
+     true,
+     {},
+     Outcome::Refused,
+     {"newer version of Flowquill and cannot be opened. Version: 2002.001"}},
+    {"NoNets",
+     [](xml::Document& d) { Remove(d, "/BPDefinition/KorvanBPGraph/Nets"); },
+     true,
+     {},
+     Outcome::Error,
+     {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPGraph/Nets"}},
+    {"NoRootNet",
+     [](xml::Document& d) {
+       for (const xml::Node& id : d.selectNodes("//Net/NetParentId[.='0']")) xml::WriteValue(id, "6");
+     },
+     true,
+     {},
+     Outcome::Error,
+     {"Net[NetParentId=0]"}},
+    {"NoBusinessProcess",
+     [](xml::Document& d) { Remove(d, "/BPDefinition/KorvanBPEngine/BusinessProcess"); },
+     true,
+     {},
+     Outcome::Error,
+     {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPEngine/BusinessProcess"}},
+};
+
+class DocumentLoadCases : public DocumentHome, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(DocumentLoadCases, OpensRefusesOrReports) {
+  const LoadCase& c = GetParam();
+  const std::string path = Example("Claims.wfz", c.change, c.repaired);
+  ui.answers.assign(c.answers.begin(), c.answers.end());
+  std::unique_ptr<cDocument> document = NewDocument();
+  bool loaded = false;
+  com::ComError error(0, "");
+  try {
+    loaded = document->DocLoad(1, path);
+  } catch (const com::ComError& e) {
+    error = e;
+  }
+  EXPECT_EQ(error.number() != 0, c.outcome == Outcome::Error) << error.description();
+  EXPECT_EQ(loaded, c.outcome == Outcome::Opened);
+  EXPECT_EQ(window != nullptr, c.outcome == Outcome::Opened);
+  EXPECT_TRUE(ui.answers.empty()) << "a question was not asked";
+  if (c.outcome == Outcome::Error) {
+    EXPECT_TRUE(testkit::EndsWith(error.source(), " cDocument.DocLoad() ")) << error.source();
+    EXPECT_TRUE(ui.messages.empty());
+  } else {
+    EXPECT_EQ(ui.messages.size(), c.shown.empty() ? 0u : 1u);
+  }
+  const std::string text = c.outcome == Outcome::Error ? error.description()
+                           : ui.messages.empty()       ? std::string()
+                                                       : ui.messages.front().text;
+  for (const std::string& part : c.shown) EXPECT_NE(text.find(part), std::string::npos) << text;
+  if (c.outcome != Outcome::Opened) {
+    EXPECT_EQ(document->GetDocumentAsXML().find("BPDefinition"), std::string::npos);
+    EXPECT_FALSE(document->HasFile());
+    return;
+  }
+  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/Version"), "2001.104");
+  // a repair resets all three paths; paths inside the templates stay as they were
+  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/EntitiesPatternPath"),
+            Templates() + "/Entities/Petri");
+  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/NetPatternPath"), Templates() + "/Net");
+  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/BehaviorPatternPath"), Templates() + "/Behavior");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentLoadCases, testing::ValuesIn(kLoadCases),
+                         [](const testing::TestParamInfo<LoadCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Files that are no process document at all: the report names the file, the parser's reason
+// and its line.
+TEST_F(DocumentLoad, UnreadableFilesAreReportedByNameReasonAndLine) {
+  const std::string malformed = folder.file("Broken.wfz");
+  testkit::WriteAll(malformed, "<?xml version=\"1.0\"?>\n<BPDefinition>\n  <Properties>\n</BPDefinition>\n");
+  const std::string missing = folder.file("Missing.wfz");
+  for (const auto& [path, line] :
+       {std::pair{malformed, std::string("line 4")}, std::pair{missing, std::string()}}) {
+    std::unique_ptr<cDocument> document = NewDocument();
+    window = nullptr;
+    const com::ComError error = testkit::Catch([&, p = path] { document->DocLoad(1, p); });
+    EXPECT_NE(error.number(), 0);
+    EXPECT_EQ(error.description().rfind("'" + path + "' cannot be opened: ", 0), 0u) << error.description();
+    EXPECT_GT(error.description().size(), ("'" + path + "' cannot be opened: ").size() + 10)
+        << error.description();
+    if (!line.empty()) {
+      EXPECT_NE(error.description().find(line), std::string::npos) << error.description();
+    }
+    EXPECT_TRUE(testkit::EndsWith(error.source(), " cDocument.DocLoad() ")) << error.source();
+    EXPECT_EQ(window, nullptr);
+  }
+}
+
+TEST_F(DocumentLoad, LanguagesDialogReplacesTheListOnlyWhenConfirmed) {
+  std::unique_ptr<cDocument> document = Open(Example());
+  const std::string before = document->GetDocumentAsXML();
+  document->LanguagesOptions();
+  EXPECT_EQ(document->GetDocumentAsXML(), before);
+  EXPECT_FALSE(window->WasAsked("RefreshLanguages"));
+
+  languagesDialog.confirm = true;
+  languagesDialog.edit = [](const xml::Node& languages) {
+    xml::Node spanish = xml::FindKeyed(languages, "Language", "LanguageId", "Spanish");
+    languages.removeChild(spanish);
+  };
+  document->LanguagesOptions();
+  xml::Document dom;
+  ASSERT_TRUE(dom.loadXML(document->GetDocumentAsXML()));
+  EXPECT_EQ(dom.documentElement().lastChild().nodeName(), "Languages");
+  EXPECT_EQ(dom.selectNodes("/BPDefinition/Languages/Language").size(), 1u);
+  EXPECT_EQ(dom.selectNodes("/BPDefinition/Languages").size(), 1u);
+  EXPECT_TRUE(window->WasAsked("RefreshLanguages"));
+  EXPECT_EQ(window->languages.selectNodes("Language").size(), 1u);
+  EXPECT_TRUE(document->DocumentChanged());
+  // the copy handed out is the caller's to change
+  const xml::Node copy = document->GetLanguagesAvailablesforDoc();
+  copy.removeChild(copy.firstChild());
+  EXPECT_EQ(document->GetDefaultLanguageId(), "English");
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cCustomize.h"
+#include "document_home.h"
+
+namespace {
+
+using studio_test::DocumentHome;
+
+// Restores a path's mode when the test ends.
+class ModeChange {
+ public:
+  ModeChange(std::string path, mode_t mode) : path_(std::move(path)) { ::chmod(path_.c_str(), mode); }
+  ~ModeChange() { ::chmod(path_.c_str(), 0755); }
+
+ private:
+  std::string path_;
+};
+
+class DocumentSave : public DocumentHome {
+ protected:
+  // Shows every net of the document shown in `window` in turn, so that each one's diagram is
+  // written back into it, and ends on the root net.
+  void VisitEveryNet() {
+    for (int32_t id : {2, 3, 4, 5, 6, 1}) window->ChangeNetEvent.Raise(id);
+  }
+};
+
+TEST_F(DocumentSave, SavedAndReopenedTheDocumentSavesByteForByteTheSame) {
+  const std::string path = Example();
+  std::unique_ptr<cDocument> first = Open(path);
+  VisitEveryNet();
+  ASSERT_TRUE(first->DocSave());
+  EXPECT_FALSE(first->DocumentChanged());
+  EXPECT_TRUE(ui.saveChoices.empty());
+  EXPECT_TRUE(logged("DocChangeCaption " + path + " > " + path));
+  const std::string saved = testkit::ReadAll(path);
+  EXPECT_EQ(saved, first->GetDocumentAsXML());
+
+  std::unique_ptr<cDocument> second = Open(path);
+  VisitEveryNet();
+  ASSERT_TRUE(second->DocSave());
+  EXPECT_EQ(testkit::ReadAll(path), saved);
+}
+
+TEST_F(DocumentSave, SaveAsAsksForTheFileAndRenamesTheDocumentOnlyOnceItIsWritten) {
+  const std::string path = Example();
+  std::unique_ptr<cDocument> document = Open(path);
+  const std::string original = testkit::ReadAll(path);
+  ui.files = {std::nullopt};
+  EXPECT_FALSE(document->DocSaveAs());
+  EXPECT_EQ(document->Caption(), path);
+
+  ui.files = {folder.file("Copy")};
+  ASSERT_TRUE(document->DocSaveAs());
+  const std::string copy = folder.file("Copy.wfz");
+  ASSERT_EQ(ui.saveChoices.size(), 2u);
+  EXPECT_EQ(ui.saveChoices.back().fileName, "Claims.wfz");
+  ASSERT_EQ(ui.saveChoices.back().filters.size(), 1u);
+  EXPECT_EQ(ui.saveChoices.back().filters.front().patterns, std::vector<std::string>{"*.wfz"});
+  EXPECT_EQ(document->Caption(), copy);
+  EXPECT_EQ(window->caption, copy);
+  EXPECT_TRUE(logged("DocChangeCaption " + path + " > " + copy));
+  EXPECT_EQ(cCustomize().GetPathLastSaved(), folder.path());
+  xml::Document written;
+  ASSERT_TRUE(written.load(copy));
+  EXPECT_EQ(written.selectSingleNode("/BPDefinition/Properties/FileName").text(), copy);
+  EXPECT_EQ(testkit::ReadAll(path), original);
+}
+
+TEST_F(DocumentSave, ANewDocumentIsOfferedItsProcessNameOnOneLine) {
+  std::unique_ptr<cDocument> document = NewDocument();
+  ASSERT_TRUE(document->DocLoad(1, "", testkit::ReadAll(Example())));
+  document->DocShow();
+  ui.files = {folder.file("New.txt")};
+  ASSERT_TRUE(document->DocSave());
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_EQ(ui.saveChoices.front().fileName.find_first_of("\r\n\t."), std::string::npos);
+  EXPECT_TRUE(document->HasFile());
+  EXPECT_TRUE(testkit::ReadAll(folder.file("New.txt.wfz")).find("<BPDefinition>") != std::string::npos);
+}
+
+// A target that cannot be written: the save fails with the read-only notice, the old file and
+// the document's name stay.
+struct Blocked {
+  const char* name;
+  bool folder;  // the folder rather than the file is read-only
+};
+void PrintTo(const Blocked& c, std::ostream* out) { *out << c.name; }
+
+class DocumentSaveBlocked : public DocumentHome, public testing::WithParamInterface<Blocked> {};
+
+TEST_P(DocumentSaveBlocked, FailsReportsAndLeavesTheOldFile) {
+  const std::string path = Example();
+  std::unique_ptr<cDocument> document = Open(path);
+  document->SetDocumentChanged(true);
+  const std::string original = testkit::ReadAll(path);
+  ModeChange readOnly(GetParam().folder ? folder.path() : path, GetParam().folder ? 0555 : 0444);
+  EXPECT_FALSE(document->DocSave());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.front().text, "The file or its folder is read-only. The document was not saved.");
+  EXPECT_EQ(testkit::ReadAll(path), original);
+  EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_EQ(document->Caption(), path);
+  EXPECT_FALSE(logged("DocChangeCaption " + path + " > " + path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, DocumentSaveBlocked,
+                         testing::Values(Blocked{"ReadOnlyFile", false}, Blocked{"ReadOnlyFolder", true}),
+                         [](const testing::TestParamInfo<Blocked>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(DocumentSave, AFailedSaveAsKeepsTheNameAndTheFile) {
+  const std::string path = Example();
+  std::unique_ptr<cDocument> document = Open(path);
+  ui.files = {folder.file("missing/Copy.wfz")};
+  EXPECT_COM_ERROR(document->DocSaveAs(), com::kPathNotFound, " cDocument.DocSaveAs() ");
+  EXPECT_EQ(document->Caption(), path);
+  xml::Document dom;
+  ASSERT_TRUE(dom.loadXML(document->GetDocumentAsXML()));
+  EXPECT_EQ(dom.selectSingleNode("/BPDefinition/Properties/FileName").text(), path);
+}
+
+// Closing: the question, and what each answer does.
+struct CloseCase {
+  const char* name;
+  bool changed;
+  bool closingEverything;
+  std::vector<ui::Answer> answers;
+  bool readOnly;  // the save that Yes starts cannot write
+  bool closes;
+  bool saved;
+};
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+const CloseCase kCloseCases[] = {
+    {"Unchanged", false, false, {}, false, true, false},
+    {"ChangedNo", true, false, {ui::Answer::No}, false, true, false},
+    {"ChangedYes", true, false, {ui::Answer::Yes}, false, true, true},
+    {"ChangedCancel", true, false, {ui::Answer::Cancel}, false, false, false},
+    {"ChangedYesSaveFails", true, false, {ui::Answer::Yes}, true, false, false},
+    {"QuitChangedNo", true, true, {ui::Answer::No}, false, true, false},
+    {"QuitChangedYesSaveFails", true, true, {ui::Answer::Yes}, true, false, false},
+};
+
+class DocumentClose : public DocumentHome, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DocumentClose, AsksOnlyForChangesAndClosesByTheAnswer) {
+  const CloseCase& c = GetParam();
+  const std::string path = Example();
+  std::unique_ptr<cDocument> document = Open(path);
+  document->SetDocumentChanged(c.changed);
+  const std::string original = testkit::ReadAll(path);
+  ui.answers.assign(c.answers.begin(), c.answers.end());
+  std::optional<ModeChange> readOnly;
+  if (c.readOnly) readOnly.emplace(path, 0444);
+  events.clear();
+
+  EXPECT_EQ(document->DocClose(c.closingEverything), c.closes);
+  EXPECT_TRUE(ui.answers.empty());
+  if (c.changed) {
+    ASSERT_FALSE(ui.messages.empty());
+    const ui::Message& question = ui.messages.front();
+    EXPECT_EQ(question.text, "Do you want to save the changes to '" + path + "' ?");
+    EXPECT_EQ(question.buttons, c.closingEverything ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel);
+    EXPECT_EQ(question.icon, ui::Icon::Question);
+    EXPECT_EQ(question.caption, "Flowquill");
+  } else {
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  EXPECT_EQ(document->Unloading, c.closes);
+  EXPECT_EQ(window->CancelUnload, c.closes ? 0 : 1);
+  EXPECT_EQ(window->WasAsked("Unload"), c.closes);
+  EXPECT_EQ(logged("DocDestroy K|1"), c.closes);
+  if (c.closes) {
+    EXPECT_EQ(events.back(), "DocDestroy K|1");
+  }
+  // a document that stays open keeps its undo history
+  EXPECT_EQ(logged("Undo off"), c.closes);
+  EXPECT_EQ(logged("DocChangeCaption " + path + " > " + path), c.saved);
+  if (!c.saved) {
+    EXPECT_EQ(testkit::ReadAll(path), original);
+  }
+  EXPECT_EQ(document->DocumentChanged(), c.changed && !c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DocumentClose, testing::ValuesIn(kCloseCases),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(DocumentSave, TheUserClosingTheWindowClosesTheDocument) {
+  std::unique_ptr<cDocument> document = Open(Example());
+  document->SetDocumentChanged(true);
+  ui.answers = {ui::Answer::Cancel};
+  EXPECT_FALSE(window->UserCloses());
+  EXPECT_FALSE(logged("DocDestroy K|1"));
+  ui.answers = {ui::Answer::No};
+  EXPECT_TRUE(window->UserCloses());
+  EXPECT_TRUE(logged("DocDestroy K|1"));
+  // the window closes itself; it is not unloaded a second time
+  EXPECT_FALSE(window->WasAsked("Unload"));
+}
+
+TEST_F(DocumentSave, TheApplicationMayDropTheDocumentWhenToldItIsGone) {
+  std::unique_ptr<cDocument> document = Open(Example());
+  notifier.DocDestroyEvent.Subscribe([&](const std::string&) { document.reset(); });
+  notifier.DocDestroyEvent.Subscribe([this](const std::string& key) { log("after " + key); });
+  EXPECT_TRUE(document->DocClose(false));
+  EXPECT_EQ(document, nullptr);
+  EXPECT_TRUE(logged("after K|1"));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "languages_dialog.h"
+#include "xml/xml.h"
+
+namespace studio_test {
+
+// A document window without a display: two real diagrams, and a record of what the document
+// asked of it. A test raises the window's events itself.
+class FakeDocumentWindow : public VireoStudio::DocumentWindow {
+ public:
+  diagram::FlowDiagram& Diagram() override { return diagram; }
+  diagram::FlowDiagram& AuxiliaryDiagram() override { return auxiliary; }
+
+  std::string Caption() const override { return caption; }
+  void SetCaption(const std::string& pCaption) override { caption = pCaption; }
+  void SetNetTitle(const std::string& pTitle) override { netTitle = pTitle; }
+  void ShowWindow() override { record("ShowWindow"); }
+  void Unload() override { record("Unload"); }
+
+  void ChangeLanguage() override { record("ChangeLanguage"); }
+  void ChangeSettings() override { record("ChangeSettings"); }
+  void InitAttributes(const xml::Node&, const std::shared_ptr<cAttributes>& pAttributes) override {
+    record(pAttributes ? "InitAttributes" : "InitAttributes without attributes");
+  }
+  void RefreshLanguages(const xml::Node& pLanguages) override {
+    languages = pLanguages;
+    record("RefreshLanguages");
+  }
+  void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) override {
+    record(pProfiles ? "FillProfiles" : "FillProfiles without profiles");
+  }
+  void FillTasks(const std::shared_ptr<cTasks>& pTasks) override {
+    record(pTasks ? "FillTasks" : "FillTasks without tasks");
+  }
+  void SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) override {
+    record(pProcess ? "SetBusinessProcess" : "SetBusinessProcess without process");
+  }
+  void SetNets(const xml::Node& pNets) override { record(pNets ? "SetNets" : "SetNets without nets"); }
+  void RefreshNets(const xml::Node&, int32_t pNetId) override {
+    record("RefreshNets " + std::to_string(pNetId));
+  }
+  void SelectNet(int32_t pNetId) override { record("SelectNet " + std::to_string(pNetId)); }
+  void RefreshMenuItemsByDelete() override { record("RefreshMenuItemsByDelete"); }
+  void RefreshTextMenuItems() override { record("RefreshTextMenuItems"); }
+  void CancelAssign() override { record("CancelAssign"); }
+  void SelectedActivityForAssign(int32_t, const std::string&) override {
+    record("SelectedActivityForAssign");
+  }
+  void AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) override {
+    record("AddRootItemFromActivity");
+  }
+  void VerificarExisteProfile(const std::string&, const std::string&, const std::string&, bool&) override {
+    record("VerificarExisteProfile");
+  }
+  void ActualizarTipoVertical(const std::string& pType) override {
+    record("ActualizarTipoVertical " + pType);
+  }
+  std::shared_ptr<cProfiles> GetProfilesFromTree() override { return nullptr; }
+  void FormShow(const std::string& pName) override { record("FormShow " + pName); }
+  void FormHide(const std::string& pName) override { record("FormHide " + pName); }
+  void FlashEntity(bool pStart, const std::string& pKey) override {
+    record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
+  }
+
+  // The user closes the window, as the real one does: it raises CloseForm and closes unless it
+  // was told to stay. True when it closed.
+  bool UserCloses() {
+    CloseFormEvent.Raise();
+    return CancelUnload == 0;
+  }
+
+  bool WasAsked(const std::string& pCall) const { return std::ranges::find(calls, pCall) != calls.end(); }
+
+  diagram::FlowDiagram diagram;
+  diagram::FlowDiagram auxiliary;
+  std::string caption;
+  std::string netTitle;
+  xml::Node languages;
+  std::vector<std::string> calls;
+
+ private:
+  void record(const std::string& pCall) { calls.push_back(pCall); }
+};
+
+// A languages dialog that cancels, or confirms the copy it was given after `edit` changed it.
+class ScriptedLanguagesDialog : public VireoStudio::LanguagesDialog {
+ public:
+  std::optional<xml::Node> Edit(const xml::Node& pLanguages) override {
+    if (!confirm) return std::nullopt;
+    const xml::Node copy = pLanguages.cloneNode(true);
+    if (edit) edit(copy);
+    return copy;
+  }
+
+  bool confirm = false;
+  std::function<void(const xml::Node&)> edit;
+};
+
+}  // namespace studio_test
