@@ -13,6 +13,9 @@
 class cBusinessProcess;
 namespace diagram {
 class FlowDiagram;
+class FlowLink;
+class FlowNode;
+class ItemFont;
 class Picture;
 }  // namespace diagram
 namespace ui {
@@ -206,7 +209,26 @@ class cDocument {
   // False before a long operation, true after it: the main toolbar's repainting.
   com::Event<bool> ActualizarRedrawEvent;
 
+  // ---- Selection feedback: what the user clicked, for the toolbar and the documentation panel
+
+  // The kind (Tag) of the shape clicked last; empty after a click on the net's title shape.
+  std::string ActividadSeleccionada;
+
  private:
+  // Hands an element's documentation, its title, the net and sub-net ids (-1 for none), its
+  // extended documentation and a copy of the document's languages to the documentation panel.
+  void LoadDocumentationToForm(xml::Node pDocumentation, const std::string& pTitle, int32_t& pNetId,
+                               int32_t& pSubNetId, xml::Node pExtendedDocumentation);
+  // The net's documentation under `pTitle`, with the net's id; `pExtended` adds the extended one.
+  void LoadNetDocumentationToForm(const std::string& pTitle, bool pExtended);
+  // The states of the clicked shape or link for the toolbar, and its documentation for the
+  // panel; only while this is the active document.
+  void NotifyClickEntity(const diagram::FlowNode& pNode);
+  void NotifyClickLink(const diagram::FlowLink& pLink);
+  void NotifyFont(const diagram::ItemFont& pFont);
+  bool IsActive() const { return !IsActiveDocument || IsActiveDocument(); }
+  void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
+
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
   xml::Node Required(const xml::Node& pContext, const std::string& pPath, const std::string& pFile) const;

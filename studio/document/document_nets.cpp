@@ -51,6 +51,7 @@ void cDocument::DrawNet() {
     net.Draw(flow, net_, Window().AuxiliaryDiagram());
     NotifyClickInDiagram();
     flow.Refresh();
+    LoadNetDocumentationToForm(net.GetDescription(net_), false);
   });
 }
 
@@ -74,12 +75,15 @@ void cDocument::ApplyNetView() {
 }
 
 void cDocument::NotifyClickInDiagram() {
-  if (IsActiveDocument && !IsActiveDocument()) return;
-  const diagram::FlowDiagram& flow = Window().Diagram();
-  notifier_.DiagramShowGridStatus(flow.ShowGrid());
-  notifier_.DiagramSnapToGridStatus(flow.SnapToGrid());
-  notifier_.DiagramGridSize(std::to_string(flow.xGrid()));
-  notifier_.DiagramGridStyle(flow.GridStyle());
+  com::WithLocation(" cDocument.NotifyClickInDiagram() ", [&] {
+    if (IsActiveDocument && !IsActiveDocument()) return;
+    const diagram::FlowDiagram& flow = Window().Diagram();
+    notifier_.DiagramShowGridStatus(flow.ShowGrid());
+    notifier_.DiagramSnapToGridStatus(flow.SnapToGrid());
+    notifier_.DiagramGridSize(std::to_string(flow.xGrid()));
+    notifier_.DiagramGridStyle(flow.GridStyle());
+    LoadNetDocumentationToForm(msgDiagramName + ": " + cNet().GetDescription(net_), true);
+  });
 }
 
 void cDocument::ShowGrid(bool pShow) {

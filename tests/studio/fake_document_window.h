@@ -70,9 +70,10 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::shared_ptr<cProfiles> GetProfilesFromTree() override { return nullptr; }
   void FormShow(const std::string& pName) override { record("FormShow " + pName); }
   void FormHide(const std::string& pName) override { record("FormHide " + pName); }
-  void LoadDocumentation(xml::Node&, const std::string& pTitle, const xml::Node&, int32_t& pNetId, int32_t&,
-                         xml::Node&) override {
+  void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle, const xml::Node& pLanguages,
+                         int32_t& pNetId, int32_t& pSubNetId, xml::Node& pExtendedDocumentation) override {
     record("LoadDocumentation " + pTitle + " " + std::to_string(pNetId));
+    documentation.push_back({pDocumentation, pTitle, pLanguages, pNetId, pSubNetId, pExtendedDocumentation});
   }
   void FlashEntity(bool pStart, const std::string& pKey) override {
     record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
@@ -87,8 +88,19 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
 
   bool WasAsked(const std::string& pCall) const { return std::ranges::find(calls, pCall) != calls.end(); }
 
+  // What one LoadDocumentation call handed over.
+  struct DocumentationCall {
+    xml::Node documentation;
+    std::string title;
+    xml::Node languages;
+    int32_t netId = 0;
+    int32_t subNetId = 0;
+    xml::Node extended;
+  };
+
   diagram::FlowDiagram diagram;
   diagram::FlowDiagram auxiliary;
+  std::vector<DocumentationCall> documentation;
   std::string caption;
   std::string netTitle;
   xml::Node languages;

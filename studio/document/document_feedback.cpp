@@ -1,0 +1,126 @@
+// What the document tells the rest of the program about a click on its diagram: the states of
+// the clicked shape or link for the toolbar, through the notifier, and the clicked element's
+// documentation for the window's documentation panel.
+#include <string>
+
+#include "General.h"
+#include "VireoHerald.h"
+#include "cDocument.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "diagram/flow_link.h"
+#include "diagram/flow_node.h"
+#include "document_window.h"
+#include "net/cNet.h"
+
+namespace {
+
+// The button code of the diagram's mouse events for the left button.
+constexpr int16_t kLeftButton = 1;
+
+constexpr int32_t kNone = -1;
+
+}  // namespace
+
+void cDocument::LoadDocumentationToForm(xml::Node pDocumentation, const std::string& pTitle, int32_t& pNetId,
+                                        int32_t& pSubNetId, xml::Node pExtendedDocumentation) {
+  com::WithLocation(" cDocument.LoadDocumentationToForm() ", [&] {
+    const xml::Node languages = GetLanguagesAvailablesforDoc();
+    Window().LoadDocumentation(pDocumentation, pTitle, languages, pNetId, pSubNetId, pExtendedDocumentation);
+  });
+}
+
+void cDocument::LoadNetDocumentationToForm(const std::string& pTitle, bool pExtended) {
+  const cNet net;
+  int32_t netId = net.GetId(net_.cloneNode(true));
+  int32_t subNetId = kNone;
+  LoadDocumentationToForm(net.GetDocumentation(net_), pTitle, netId, subNetId,
+                          pExtended ? net.GetExtendedDocumentation(net_) : xml::Node());
+}
+
+void cDocument::NotifyFont(const diagram::ItemFont& pFont) {
+  notifier_.FontSelectedStatus(pFont.Name());
+  notifier_.FontSelectedStatusBold(pFont.Bold());
+  notifier_.FontSelectedStatusItalic(pFont.Italic());
+  notifier_.FontSelectedStatusUnderline(pFont.Underline());
+  notifier_.FontSelectedStatusSize(com::ToText(com::RoundToLong(pFont.Size())));
+}
+
+void cDocument::NotifyClickEntity(const diagram::FlowNode& pNode) {
+  com::WithLocation(" cDocument.NotifyClickEntity() ", [&] {
+    if (!IsActive()) return;
+    NotifyFont(pNode.Font());
+    notifier_.EntityShapeStatus(pNode.Shape());
+    notifier_.EntityShapeStatusAligment(pNode.Alignment());
+    notifier_.EntityShapeStatusAutoSize(pNode.AutoSize());
+    notifier_.EntityShapeStatusBorderStyle(pNode.DrawStyle());
+    notifier_.EntityShapeStatusPicturePosition(pNode.PicturePosition());
+    notifier_.EntityShapeStatusRotate(static_cast<int16_t>(pNode.ShapeOrientation()));
+    notifier_.EntityShapeStatusSizeable(pNode.Sizeable());
+    notifier_.DrawWidthStatus(pNode.DrawWidth());
+
+    const int32_t entityId = VireoStudio::General::GetNumberFromKey(pNode.Key());
+    const std::string kind = pNode.Tag();
+    const cNet net;
+    const auto showText = [&] {
+      notifier_.EntityShapeShowText(net.GetEntityShowTextStatus(net_, entityId, kind) != 0);
+    };
+    if (kind == "TitleEntity") {
+      ActividadSeleccionada.clear();
+      showText();
+      LoadNetDocumentationToForm(msgDiagramName + ": " + pNode.Text(), true);
+      return;
+    }
+    const xml::Node documentation = net.GetEntityDocumentation(net_, entityId, kind);
+    const xml::Node extended = net.GetEntityExtendedDocumentation(net_, entityId, kind);
+    const std::string toolTip = net.GetEntityToolTip(net_, entityId, kind);
+    ActividadSeleccionada = kind;
+    showText();
+    std::string title = msgEntityName + ": " + pNode.Text();
+    int32_t netId = kNone;
+    int32_t subNetId = kNone;
+    if (kind == "Refined_Activity") {
+      title += " (" + toolTip + ")";
+      subNetId = net.EntityGetSubNetId(net_.cloneNode(true), pNode.Key(), kind);
+    }
+    LoadDocumentationToForm(documentation, title, netId, subNetId, extended);
+  });
+}
+
+void cDocument::NotifyClickLink(const diagram::FlowLink& pLink) {
+  com::WithLocation(" cDocument.NotifyClickLink() ", [&] {
+    if (!IsActive()) return;
+    NotifyFont(pLink.Font());
+    notifier_.DrawWidthStatus(pLink.DrawWidth());
+
+    const diagram::FlowNode& origin = pLink.Org();
+    const int32_t entityId = VireoStudio::General::GetNumberFromKey(origin.Key());
+    const std::string kind = origin.Tag();
+    const int32_t linkId = VireoStudio::General::GetNumberFromKey(pLink.Key());
+    const std::string linkKind = pLink.Tag();
+    const cNet net;
+    const xml::Node documentation = net.GetLinkDocumentation(net_, entityId, kind, linkId, linkKind);
+    const xml::Node extended = net.GetLinkExtendedDocumentation(net_, entityId, kind, linkId, linkKind);
+    notifier_.EntityShapeShowText(net.GetLinkShowTextStatus(net_, entityId, kind, linkId, linkKind) != 0);
+    int32_t netId = kNone;
+    int32_t subNetId = kNone;
+    LoadDocumentationToForm(documentation, msgLinkName + ": " + pLink.Text(), netId, subNetId, extended);
+  });
+}
+
+// A left-button release reports what is selected now: the current shape, else the current
+// link, else the diagram itself.
+void cDocument::AddFlow_MouseUp(int16_t pButton, int16_t, float, float) {
+  VireoStudio::General::ReportingErrors(" cDocument.AddFlow_MouseUp() ", [&] {
+    // Links drawn by the user are taken into the net on release with the editing commands.
+    if (pButton != kLeftButton) return;
+    const diagram::FlowDiagram& flow = Window().Diagram();
+    if (const diagram::FlowNode* node = flow.SelectedNode())
+      NotifyClickEntity(*node);
+    else if (const diagram::FlowLink* link = flow.SelectedLink())
+      NotifyClickLink(*link);
+    else
+      NotifyClickInDiagram();
+  });
+}
