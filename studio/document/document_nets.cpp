@@ -76,7 +76,7 @@ void cDocument::ApplyNetView() {
 
 void cDocument::NotifyClickInDiagram() {
   com::WithLocation(" cDocument.NotifyClickInDiagram() ", [&] {
-    if (IsActiveDocument && !IsActiveDocument()) return;
+    if (!IsActive()) return;
     const diagram::FlowDiagram& flow = Window().Diagram();
     notifier_.DiagramShowGridStatus(flow.ShowGrid());
     notifier_.DiagramSnapToGridStatus(flow.SnapToGrid());
