@@ -29,8 +29,10 @@ class cDocument;
 // the program (AppClose).
 class cApplication {
  public:
-  // A command of the main window, run with the clicked tool.
+  // A command of the main window, run with the clicked tool, and the commands by their exact
+  // keys. A key in none of them runs nothing, a recent-file tool opens the file in its tag.
   using Command = std::function<void(cApplication&, const VireoStudio::Tool&)>;
+  static const std::map<std::string, Command>& CommandTable();
 
   explicit cApplication(VireoStudio::ProgramShell& pShell);
   ~cApplication();
@@ -126,9 +128,6 @@ class cApplication {
   void oToolMain_ToolClick(const VireoStudio::Tool& pTool);
 
  private:
-  // The commands of the main window by their exact keys.
-  static const std::map<std::string, Command>& CommandTable();
-
   // Recent-file list
   int32_t GetIndexFormMRU(const std::string& pPath) const;
   void DeleteMRUs();
