@@ -76,6 +76,8 @@ void cApplication::SubscribeDocument(cDocument& pDocument) {
 }
 
 cDocument* cApplication::LoadDocument(const std::string& pPath) {
+  SkippingLogged(" cApplication.AppDocOpen() ",
+                 [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   std::unique_ptr<cDocument> document = MakeDocument();
   if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
   cDocument* loaded = document.get();
@@ -118,8 +120,6 @@ void cApplication::AppDocOpenPath(const std::string& pPath) {
     ActivateOpenDocument(*entry, pPath);
     return;
   }
-  SkippingLogged(" cApplication.AppDocOpen() ",
-                 [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   cDocument* document = LoadDocument(pPath);
   if (!document) return;
   RedrawPause pause(oToolMain());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "cCustomize.h"
+#include "cDocument.h"
 #include "config_folder.h"
 #include "frmMain.h"
 #include "fs/files.h"
@@ -266,6 +268,26 @@ TEST_F(MainWindow, ToolsAddedLaterJoinTheirMenus) {
   window().ToolMain().Remove(entry.id);
   EXPECT_EQ(find<QMenu>("ID_Window")->actions().size(), 4);
   EXPECT_EQ(window().ssToolMain().Action(entry.id), nullptr);
+}
+
+TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
+  const std::string example = testkit::DataPath("examples/Claims.wfz");
+  VireoStudio::QtProgramShell withExample{QStringList{"VireoStudio", QString::fromStdString(example)}};
+  ASSERT_TRUE(General::Main(withExample));
+  const QList<QMdiSubWindow*> documents = find<QMdiArea>("MDIClient")->subWindowList();
+  ASSERT_EQ(documents.size(), 1);
+  EXPECT_EQ(documents[0]->widget()->windowTitle().toStdString(), example);
+  cDocument* document = General::oApplication->ActiveDocument();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->CurrentNetId(), document->RootNetId());
+  // The window list names it, and the document tools are on.
+  QStringList entries;
+  for (QAction* entry : find<QMenu>("ID_Window")->actions()) entries << entry->text();
+  EXPECT_TRUE(entries.contains(QString::fromStdString(General::ShortenPath(example)))) << entries.join("|").toStdString();
+  EXPECT_TRUE(action("ID_Save")->isEnabled());
+  EXPECT_TRUE(action("ID_Close")->isEnabled());
+  // The program goes before the shell it was started with.
+  General::oApplication.reset();
 }
 
 }  // namespace
