@@ -191,7 +191,10 @@ void frmMain::Arrange(int32_t pArrangement) {
 
 std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
   auto window = std::make_unique<frmDocument>();
-  MDIClient_->addSubWindow(window.get())->hide();
+  QMdiSubWindow* frame = MDIClient_->addSubWindow(window.get());
+  frame->hide();
+  // The document owns its window; the frame around it goes when the window does.
+  connect(window.get(), &QObject::destroyed, frame, &QObject::deleteLater);
   return window;
 }
 

@@ -185,6 +185,7 @@ TEST_F(AppDocuments, OpeningAnOpenPathActivatesItsWindow) {
   OpenByDialog(lower);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
   EXPECT_EQ(app().Document("K|3")->Caption(), lower);
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{lower, claims, other}));
 
   // From the command line an open file is answered with a message.
   boxes.messages.clear();
@@ -212,6 +213,30 @@ TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
   ASSERT_EQ(boxes.messages.size(), 1u);
   EXPECT_NE(boxes.messages[0].text.find("Broken.wfz"), std::string::npos) << boxes.messages[0].text;
   EXPECT_TRUE(WindowList().empty());
+
+  // Chosen in the open dialog it is reported the same way, through the dispatcher.
+  OpenByDialog(shell.commandLine);
+  ASSERT_EQ(boxes.messages.size(), 2u);
+  EXPECT_NE(boxes.messages[1].text.find("Broken.wfz"), std::string::npos) << boxes.messages[1].text;
+  EXPECT_TRUE(testkit::EndsWith(boxes.messages[1].text, " cApplication.oToolMain_ToolClick() "))
+      << boxes.messages[1].text;
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{folder.file("Claims.wfz")}));
+}
+
+TEST_F(AppDocuments, AWindowTheUserClosesLeavesTheListsAndHandsOnTheActiveDocument) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  cDocument* first = app().Document("K|1");
+  EXPECT_TRUE(windowOf(*app().Document("K|2")).UserCloses());
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1"}));
+  EXPECT_EQ(app().ActiveDocument(), first);
+  EXPECT_EQ(WindowList().size(), 1u);
+  EXPECT_EQ(tools().Get("K|1").state, 1);
+  // The next command finds everything in order.
+  tools().Click("ID_CloseAll");
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(app().ActiveDocument(), nullptr);
 }
 
 TEST_F(AppDocuments, SavingUnderAnotherNameRenamesItsEntryAndHeadsTheRecentFiles) {

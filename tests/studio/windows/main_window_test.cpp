@@ -286,6 +286,11 @@ TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
   EXPECT_TRUE(entries.contains(QString::fromStdString(General::ShortenPath(example)))) << entries.join("|").toStdString();
   EXPECT_TRUE(action("ID_Save")->isEnabled());
   EXPECT_TRUE(action("ID_Close")->isEnabled());
+  action("ID_Close")->trigger();
+  EXPECT_EQ(General::oApplication->ActiveDocument(), nullptr);
+  EXPECT_FALSE(action("ID_Close")->isEnabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(find<QMdiArea>("MDIClient")->subWindowList().isEmpty());
   // The program goes before the shell it was started with.
   General::oApplication.reset();
 }
