@@ -61,7 +61,12 @@ cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindo
 
 cDocument::~cDocument() = default;
 
-diagram::FlowDiagram* cDocument::AddFlow() const { return window_ ? &window_->Diagram() : nullptr; }
+diagram::FlowDiagram* cDocument::AddFlow() const { return window_ ? &Window().Diagram() : nullptr; }
+
+VireoStudio::DocumentWindow& cDocument::Window() const {
+  if (!window_) throw com::ComError(com::kObjectNotSet, "The document has not been loaded");
+  return *window_;
+}
 
 ui::UiServices& cDocument::Ui() const {
   ui::UiServices* services = VireoStudio::General::CurrentServices().ui;
@@ -90,14 +95,14 @@ void cDocument::ChangeLanguage(bool pWithWindow) {
 
 void cDocument::DocShow() {
   com::WithLocation(" cDocument.DocShow() ", [&] {
-    window_->ShowWindow();
+    Window().ShowWindow();
     DrawNet();
-    window_->SetNets(nets_);
-    window_->SetBusinessProcess(process_);
-    window_->RefreshNets(nets_, currentNetId_);
-    window_->InitAttributes(GetLanguagesAvailablesforDoc(), process_->GetAttributes());
-    window_->FillProfiles(process_->GetProfiles());
-    window_->FillTasks(process_->GetTasks());
+    Window().SetNets(nets_);
+    Window().SetBusinessProcess(process_);
+    Window().RefreshNets(nets_, currentNetId_);
+    Window().InitAttributes(GetLanguagesAvailablesforDoc(), process_->GetAttributes());
+    Window().FillProfiles(process_->GetProfiles());
+    Window().FillTasks(process_->GetTasks());
   });
 }
 
@@ -107,7 +112,7 @@ bool cDocument::DocClose(bool pCloseApp) {
 
 bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
   // Until the document has agreed to close, a close of the window is refused.
-  window_->CancelUnload = 1;
+  Window().CancelUnload = 1;
   Unloading = false;
   if (changed_) {
     const ui::Answer answer = Ui().Ask(Title(), msgDocCloseSaveChanges + " '" + fileName_ + "' ?",
@@ -116,9 +121,9 @@ bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
     if (answer == ui::Answer::Yes && !DocSave(false)) return false;
   }
   Unloading = true;
-  window_->CancelUnload = 0;
+  Window().CancelUnload = 0;
   // A window closing itself is not unloaded again.
-  if (!pFromWindow) window_->Unload();
+  if (!pFromWindow) Window().Unload();
   ActualizarRedrawEvent.Raise(false);
   EliminarArchivosTemporales();
   ActualizarUndoEvent.Raise(false);
@@ -175,7 +180,7 @@ void cDocument::LanguagesOptions() {
     root.removeChild(current);
     root.appendChild(dialog->oNodos.cloneNode(true));
     changed_ = true;
-    window_->RefreshLanguages(GetLanguagesAvailablesforDoc());
+    Window().RefreshLanguages(GetLanguagesAvailablesforDoc());
   });
 }
 

@@ -13,7 +13,8 @@
 class cBusinessProcess;
 namespace diagram {
 class FlowDiagram;
-}
+class Picture;
+}  // namespace diagram
 namespace ui {
 class UiServices;
 }
@@ -155,6 +156,18 @@ class cDocument {
   // Shows or hides the diagram grid; marks the document changed.
   void ShowGrid(bool pShow);
 
+  // ---- The selected shapes
+
+  // A copy of the description block of the selected shape, for the text editor; null when no
+  // shape is selected. A title shape among the selection is deselected first; `pEditable` is
+  // false for the description of a current input, output or title shape.
+  xml::Node GetTextEntitySelected(bool& pEditable);
+  // Shows (non-zero) or hides the texts of the selected shapes and links, in the net too.
+  void ShowEntityText(int16_t pShow);
+  // Puts the dispatcher picture on the current shape (right bottom), or with none removes it
+  // (centre top). Marks the document changed, also when no shape is selected.
+  void PutPictureDispatcher(const diagram::Picture* pPicture);
+
   // ---- Queries
 
   std::shared_ptr<cBusinessProcess> GetBusinessProcess() const { return process_; }
@@ -233,6 +246,8 @@ class cDocument {
   void SetPanelShown(const std::string& pPanel, bool pShown);
   void AddFlow_DblClick();
 
+  // The window; raises 91 before the document has been loaded.
+  VireoStudio::DocumentWindow& Window() const;
   ui::UiServices& Ui() const;
   std::string Title() const;
 

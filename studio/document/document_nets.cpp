@@ -41,14 +41,14 @@ void cDocument::LoadNet(int32_t pNetId) {
 
 void cDocument::DrawNet() {
   com::WithLocation(" cDocument.DrawNet() ", [&] {
-    diagram::FlowDiagram& flow = window_->Diagram();
+    diagram::FlowDiagram& flow = Window().Diagram();
     flow.nodes().Clear();
     flow.Refresh();
     notifier_.ChangeStatusToolsNavigationNet(currentNetId_ != rootNetId_);
     const cNet net = NetObject();
-    window_->SetNetTitle(net.GetDescription(net_) + "  ");
+    Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
-    net.Draw(flow, net_, window_->AuxiliaryDiagram());
+    net.Draw(flow, net_, Window().AuxiliaryDiagram());
     NotifyClickInDiagram();
     flow.Refresh();
   });
@@ -57,7 +57,7 @@ void cDocument::DrawNet() {
 // The view settings the net was saved with. Showing a net is no change of the document, so
 // the changed flag stays as it is.
 void cDocument::ApplyNetView() {
-  diagram::FlowDiagram& flow = window_->Diagram();
+  diagram::FlowDiagram& flow = Window().Diagram();
   const cNet net;
   flow.setBackColor(net.GetNetBackColor(net_));
   flow.setGridColor(net.GetNetGridColor(net_));
@@ -75,7 +75,7 @@ void cDocument::ApplyNetView() {
 
 void cDocument::NotifyClickInDiagram() {
   if (IsActiveDocument && !IsActiveDocument()) return;
-  const diagram::FlowDiagram& flow = window_->Diagram();
+  const diagram::FlowDiagram& flow = Window().Diagram();
   notifier_.DiagramShowGridStatus(flow.ShowGrid());
   notifier_.DiagramSnapToGridStatus(flow.SnapToGrid());
   notifier_.DiagramGridSize(std::to_string(flow.xGrid()));
@@ -84,14 +84,14 @@ void cDocument::NotifyClickInDiagram() {
 
 void cDocument::ShowGrid(bool pShow) {
   com::WithLocation(" cDocument.ShowGrid() ", [&] {
-    window_->Diagram().setShowGrid(pShow);
-    window_->Diagram().Refresh();
+    Window().Diagram().setShowGrid(pShow);
+    Window().Diagram().Refresh();
     changed_ = true;
   });
 }
 
 void cDocument::SaveDiagramIntoNet() {
-  NetObject().SaveChanges(net_, window_->Diagram(), EntitiesPatternPath());
+  NetObject().SaveChanges(net_, Window().Diagram(), EntitiesPatternPath());
 }
 
 void cDocument::ShowNet(int32_t pNetId) {
@@ -105,7 +105,7 @@ void cDocument::GoToParentNet() {
     if (!nets_.selectSingleNode(NetQuery(parent))) return;
     SaveDiagramIntoNet();
     ShowNet(parent);
-    window_->SelectNet(parent);
+    Window().SelectNet(parent);
   });
 }
 
@@ -113,7 +113,7 @@ void cDocument::GoToRootNet() {
   com::WithLocation(" cDocument.GoToRootNet() ", [&] {
     SaveDiagramIntoNet();
     ShowNet(rootNetId_);
-    window_->SelectNet(rootNetId_);
+    Window().SelectNet(rootNetId_);
   });
 }
 
@@ -142,15 +142,15 @@ void cDocument::ofrmDocument_ChangeNet(int32_t pNetId) {
 void cDocument::ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId) {
   com::WithLocation(" cDocument.ofrmDocument_GoToActivity() ", [&] {
     SaveDiagramIntoNet();
-    window_->SelectNet(pNetId);
+    Window().SelectNet(pNetId);
     ShowNet(pNetId);
     const std::string key = VireoStudio::General::MakeKey(pEntityId);
-    diagram::FlowDiagram& flow = window_->Diagram();
+    diagram::FlowDiagram& flow = Window().Diagram();
     diagram::FlowNode* node = flow.nodes().find(key);
     if (!node) return;
     flow.setSelectedNode(node);
     flow.EnsureVisibleEvent.Raise(*node);
-    window_->FlashEntity(true, key);
+    Window().FlashEntity(true, key);
   });
 }
 
@@ -163,9 +163,9 @@ void cDocument::ofrmDocument_DocumentChange() { changed_ = true; }
 
 void cDocument::ofrmDocument_ActivateForm() {
   com::WithLocation(" cDocument.ofrmDocument_ActivateForm() ", [&] {
-    fileName_ = window_->Caption();
+    fileName_ = Window().Caption();
     notifier_.DocActivate(DocKey);
-    notifier_.ZoomChange(window_->Diagram().xZoom());
+    notifier_.ZoomChange(Window().Diagram().xZoom());
     notifier_.ChangeStatusPanelDocumentation(panelDocumentation_);
     notifier_.ChangeStatusPanelTasks(panelTasks_);
     notifier_.ChangeStatusPanelTrees(panelTrees_);
@@ -195,14 +195,14 @@ void cDocument::SetPanelShown(const std::string& pPanel, bool pShown) {
 // shape back up to the parent net.
 void cDocument::AddFlow_DblClick() {
   VireoStudio::General::ReportingErrors(" cDocument.AddFlow_DblClick() ", [&] {
-    const diagram::FlowNode* node = window_->Diagram().SelectedNode();
+    const diagram::FlowNode* node = Window().Diagram().SelectedNode();
     if (!node) return;
     const std::string kind = node->Tag();
     if (kind == "Refined_Activity") {
       const int32_t subNet = cNet().EntityGetSubNetId(net_, node->Key(), kind);
       if (!nets_.selectSingleNode(NetQuery(subNet))) return;
       SaveDiagramIntoNet();
-      window_->SelectNet(subNet);
+      Window().SelectNet(subNet);
       ShowNet(subNet);
       StartUndoInNewNet();
     } else if (kind == "InputEntity" || kind == "OutputEntity") {

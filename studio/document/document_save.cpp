@@ -72,7 +72,7 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
     hasFile_ = true;
     fileName_ = target;
     changed_ = false;
-    window_->SetCaption(target);
+    Window().SetCaption(target);
     if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
     notifier_.DocChangeCaption(oldPath, target);
     RestartUndo(true);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "diagram/diagram_codes.h"
 #include "document_home.h"
 
 namespace {
@@ -114,6 +117,73 @@ TEST_F(DocumentNets, PanelsShownAndHiddenAreKept) {
   EXPECT_FALSE(document->TreesPanelShown());
   EXPECT_TRUE(document->TasksPanelShown());
   EXPECT_TRUE(document->DocumentationPanelShown());
+}
+
+// What the text editor is handed for a selection of the root net (or of the net given).
+struct TextCase {
+  const char* name;
+  int32_t net;
+  std::vector<const char*> selected;  // in the order selected
+  bool editable;
+  const char* text;  // the default text of the description handed out; null: none
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
+const TextCase kTextCases[] = {
+    {"NothingSelected", 1, {}, true, nullptr}, {"Activity", 1, {"K|2"}, true, "Check"},
+    {"TitleOnly", 1, {"K|6"}, true, nullptr},  {"TitleSelectedLast", 1, {"K|2", "K|6"}, true, "Check"},
+    {"Input", 2, {"K|2"}, false, ""},
+};
+
+class DocumentSelectedText : public DocumentNets, public testing::WithParamInterface<TextCase> {};
+
+TEST_P(DocumentSelectedText, HandsOutACopyOfTheDescription) {
+  const TextCase& c = GetParam();
+  if (c.net != 1) window->ChangeNetEvent.Raise(c.net);
+  for (const char* key : c.selected) window->diagram.nodes().Item(key).setSelected(true);
+  const std::string before = document->GetDocumentAsXML();
+  bool editable = !c.editable;
+  const xml::Node description = document->GetTextEntitySelected(editable);
+  EXPECT_EQ(editable, c.editable);
+  ASSERT_EQ(static_cast<bool>(description), c.text != nullptr);
+  EXPECT_EQ(window->diagram.nodes().Item("K|6").Selected(), false);
+  if (!description) return;
+  EXPECT_EQ(description.nodeName(), "Description");
+  EXPECT_EQ(description.selectSingleNode("Languages/Language[Default='1']/Description").text(), c.text);
+  // the copy is the caller's to change
+  const xml::Node languages = description.selectSingleNode("Languages");
+  languages.removeChild(languages.firstChild());
+  EXPECT_EQ(document->GetDocumentAsXML(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, DocumentSelectedText, testing::ValuesIn(kTextCases),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(DocumentNets, TheDispatcherPictureGoesOnTheCurrentShape) {
+  document->PutPictureDispatcher(nullptr);
+  EXPECT_TRUE(document->DocumentChanged());
+  diagram::FlowNode& activity = window->diagram.nodes().Item("K|2");
+  activity.setSelected(true);
+  const diagram::Picture picture = diagram::Picture::FromBytes({1, 2, 3});
+  document->PutPictureDispatcher(&picture);
+  EXPECT_EQ(activity.Picture(), picture);
+  EXPECT_EQ(activity.PicturePosition(), diagram::kPlaceRightBottom);
+  document->PutPictureDispatcher(nullptr);
+  EXPECT_TRUE(activity.Picture().bytes().empty());
+  EXPECT_EQ(activity.PicturePosition(), diagram::kPlaceCenterTop);
+}
+
+TEST_F(DocumentNets, HidingTheTextsOfSelectedShapesReachesTheNet) {
+  window->diagram.nodes().Item("K|2").setSelected(true);
+  document->ShowEntityText(0);
+  EXPECT_EQ(document->CurrentNet().selectSingleNode("Entities/Entity[EntityId=2]/Properties/ShowText").text(),
+            "0");
+  EXPECT_EQ(document->CurrentNet().selectSingleNode("Entities/Entity[EntityId=1]/Properties/ShowText").text(),
+            "1");
+  EXPECT_TRUE(document->DocumentChanged());
 }
 
 }  // namespace
