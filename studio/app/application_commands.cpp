@@ -40,10 +40,12 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
       {"ID_Redo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Redo(); })},
       // View
-      {"ID_ProjectWindow", [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTrees"); }},
+      {"ID_ProjectWindow",
+       [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTrees"); }},
       {"ID_DocumentationWindow",
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmDocumentation"); }},
-      {"ID_TasksWindow", [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTasks"); }},
+      {"ID_TasksWindow",
+       [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTasks"); }},
       {"ID_RootNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToRootNet); }},
       {"ID_ParentNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToParentNet); }},
       // Tools

@@ -53,7 +53,8 @@ void cApplication::ReleaseClosedDocuments() { closed_.clear(); }
 // ---- Opening
 
 std::unique_ptr<cDocument> cApplication::MakeDocument() {
-  auto document = std::make_unique<cDocument>(oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); });
+  auto document =
+      std::make_unique<cDocument>(oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); });
   document->DocKey = General::MakeKey(GetNextDocId());
   cDocument* made = document.get();
   document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };

@@ -25,10 +25,13 @@ void cApplication::RebuildMRU() {
   });
 }
 
-int32_t cApplication::CheckForDuplicateMRU(const std::string& pPath) const { return mru_.CheckForDuplicateMRU(pPath); }
+int32_t cApplication::CheckForDuplicateMRU(const std::string& pPath) const {
+  return mru_.CheckForDuplicateMRU(pPath);
+}
 
 int32_t cApplication::GetIndexFormMRU(const std::string& pPath) const {
-  return com::WithLocation(" cApplication.GetIndexFormMRU() ", [&] { return mru_.CheckForDuplicateMRU(pPath); });
+  return com::WithLocation(" cApplication.GetIndexFormMRU() ",
+                           [&] { return mru_.CheckForDuplicateMRU(pPath); });
 }
 
 void cApplication::AddMRUItem(const std::string& pPath) { mru_.AddMRUItem(pPath); }
@@ -47,7 +50,8 @@ void cApplication::MakeMRU() {
     for (int32_t i = 0; i <= mru_.UpperBound(); ++i) {
       const std::string tool = RecentFileTool(i);
       const std::string& path = mru_.Entries()[size_t(i)];
-      oToolMain().SetCaption(tool, "&" + std::to_string(i + 1) + " " + VireoStudio::General::ShortenPath(path));
+      oToolMain().SetCaption(tool,
+                             "&" + std::to_string(i + 1) + " " + VireoStudio::General::ShortenPath(path));
       oToolMain().SetVisible(tool, true);
       oToolMain().SetTag(tool, path);
     }
@@ -88,7 +92,8 @@ bool cApplication::ExistFileInApp(const std::string& pPath) const {
                            [&] { return VireoStudio::WindowListHoldsPath(oToolMain(), pPath); });
 }
 
-void cApplication::oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption) {
+void cApplication::oNotifier_DocChangeCaption(const std::string& pOldCaption,
+                                              const std::string& pNewCaption) {
   com::WithLocation(" cApplication.oNotifier_DocChangeCaption() ", [&] {
     if (pOldCaption == pNewCaption) return;
     if (std::optional<std::string> entry = VireoStudio::FindWindowListEntry(oToolMain(), pOldCaption)) {

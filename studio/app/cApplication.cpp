@@ -160,7 +160,9 @@ bool cApplication::ChangeLanguageApplication() {
     {
       RedrawPause pause(oToolMain());
       for (const Tool* tool : oToolMain().All()) {
-        if (tool->group == VireoStudio::kWindowListGroup || VireoStudio::app_detail::IsRecentFileTool(tool->id)) continue;
+        if (tool->group == VireoStudio::kWindowListGroup ||
+            VireoStudio::app_detail::IsRecentFileTool(tool->id))
+          continue;
         Skipping([&] { oToolMain().SetCaption(tool->id, catalog.GetText(kMainWindow, tool->id)); });
       }
       Skipping([&] { mToolTextConnect = catalog.GetText(kMainWindow, "ID_Connect"); });

@@ -19,8 +19,8 @@ const std::vector<std::string>& LaterKeys() {
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_ConverttoProcessKorvanBPM", "ID_BusinessProcessProperties", "ID_AsignaraPerfil",
       "ID_WordDocumentation", "ID_ReportFilters", "ID_ReportStyles", "ID_Resources", "ID_DocumentResources",
-      "ID_LanguageDoc", "ID_Options", "ID_ArisImports", "ID_MSWord", "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess",
-      "ID_MSPowerPoint", "ID_MSFrontPage", "ID_About",
+      "ID_LanguageDoc", "ID_Options", "ID_ArisImports", "ID_MSWord", "ID_MSExcel", "ID_MSOutlook",
+      "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage", "ID_About",
       // The lists and the zoom field, which act through their own events
       "ID_ZoomLevel", "ID_GridSize", "ID_Font", "ID_FontSize", "ID_Perfil",
       // Picture drop-down buttons, colour buttons and two-state format tools
@@ -39,10 +39,10 @@ const std::vector<std::string>& LaterKeys() {
 // The menus whose entries all belong to later commands: the picture drop-downs and the colours.
 const std::vector<std::string>& LaterMenus() {
   static const std::vector<std::string> menus = {
-      "ID_Aligments",   "ID_mnuAligments", "ID_Sizing",        "ID_Rotations",     "ID_BorderWidths",
-      "ID_AutoSizes",   "ID_PicturePositions", "ID_BorderStyles", "ID_BasicForms", "ID_ShapeFlowChart",
-      "ID_OrderStyle",  "ID_LineStyles",   "ID_GridStyles",    "ID_ShapeFillColors", "ID_DrawColors",
-      "ID_FontColors",  "ID_GridColors",   "ID_BackColors"};
+      "ID_Aligments",  "ID_mnuAligments",     "ID_Sizing",       "ID_Rotations",       "ID_BorderWidths",
+      "ID_AutoSizes",  "ID_PicturePositions", "ID_BorderStyles", "ID_BasicForms",      "ID_ShapeFlowChart",
+      "ID_OrderStyle", "ID_LineStyles",       "ID_GridStyles",   "ID_ShapeFillColors", "ID_DrawColors",
+      "ID_FontColors", "ID_GridColors",       "ID_BackColors"};
   return menus;
 }
 

@@ -20,7 +20,8 @@ prefs::ToolbarTools& WindowMenu(ToolModel& tools) {
 }
 
 // The first entry of the window menu whose path satisfies `matches`.
-std::optional<std::string> FindEntry(ToolModel& tools, const std::function<bool(const std::string&)>& matches) {
+std::optional<std::string> FindEntry(ToolModel& tools,
+                                     const std::function<bool(const std::string&)>& matches) {
   prefs::ToolbarTools& menu = WindowMenu(tools);
   for (int32_t i = 1; i <= menu.Count(); ++i) {
     const Tool& entry = tools.Get(menu.IdAt(i));

@@ -7,14 +7,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include "frmDocument.h"
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "General.h"
 #include "cCustomize.h"
+#include "frmDocument.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,7 +76,8 @@ class AppDocuments : public studio_test::DocumentHome {
   std::vector<std::string> RecentTags() {
     std::vector<std::string> tags;
     for (int i = 1; i <= 4; ++i)
-      if (const Tool& tool = tools().Get("ID_MRU" + std::to_string(i)); tool.visible) tags.push_back(tool.tag);
+      if (const Tool& tool = tools().Get("ID_MRU" + std::to_string(i)); tool.visible)
+        tags.push_back(tool.tag);
     return tags;
   }
   // The questions asked, without the notices.
@@ -135,7 +135,8 @@ TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
   }
   OpenByDialog(second);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
-  EXPECT_EQ(WindowList(), (std::vector<std::string>{General::ShortenPath(first), General::ShortenPath(second)}));
+  EXPECT_EQ(WindowList(),
+            (std::vector<std::string>{General::ShortenPath(first), General::ShortenPath(second)}));
   // The separator comes before the first entry; the last one opened is ticked.
   const std::vector<std::string>& menu = tools().Get("ID_Window").entries;
   ASSERT_EQ(menu.size(), 7u);
@@ -336,8 +337,8 @@ TEST_F(AppDocuments, FileCommandsReachTheirHandlers) {
   EXPECT_EQ(boxes.openChoices[0].filters[0].patterns, (std::vector<std::string>{"*.wfz"}));
   EXPECT_TRUE(Keys().empty());
   // Without a document the document commands do nothing.
-  for (const char* id : {"ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_Close", "ID_CloseAll", "ID_Undo", "ID_Redo",
-                         "ID_ProjectWindow", "ID_RootNet", "ID_ParentNet"})
+  for (const char* id : {"ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_Close", "ID_CloseAll", "ID_Undo",
+                         "ID_Redo", "ID_ProjectWindow", "ID_RootNet", "ID_ParentNet"})
     EXPECT_NO_THROW(tools().Click(id)) << id;
   EXPECT_TRUE(boxes.messages.empty());
 
@@ -361,9 +362,10 @@ TEST_F(AppDocuments, PanelCommandsFollowTheToolState) {
     int32_t state;
     std::string call;
   };
-  for (const Case& c : {Case{"ID_ProjectWindow", 1, "FormShow frmTrees"}, Case{"ID_ProjectWindow", 0, "FormHide frmTrees"},
-                        Case{"ID_DocumentationWindow", 1, "FormShow frmDocumentation"},
-                        Case{"ID_TasksWindow", 0, "FormHide frmTasks"}, Case{"ID_TasksWindow", 2, ""}}) {
+  for (const Case& c :
+       {Case{"ID_ProjectWindow", 1, "FormShow frmTrees"}, Case{"ID_ProjectWindow", 0, "FormHide frmTrees"},
+        Case{"ID_DocumentationWindow", 1, "FormShow frmDocumentation"},
+        Case{"ID_TasksWindow", 0, "FormHide frmTasks"}, Case{"ID_TasksWindow", 2, ""}}) {
     window.calls.clear();
     tools().SetState(c.tool, c.state);
     tools().Click(c.tool);
@@ -377,8 +379,8 @@ TEST_F(AppDocuments, NetCommandsGoToTheParentAndTheRootNet) {
   cDocument& document = *app().ActiveDocument();
   const int32_t root = document.RootNetId();
   // Down two levels: a net whose parent is not the root net.
-  const xml::Node deep = document.Nets().selectSingleNode("Net[NetParentId!=0 and NetParentId!=" +
-                                                        std::to_string(root) + "]");
+  const xml::Node deep =
+      document.Nets().selectSingleNode("Net[NetParentId!=0 and NetParentId!=" + std::to_string(root) + "]");
   ASSERT_TRUE(deep);
   const int32_t deepId = std::stoi(deep.selectSingleNode("NetId").text());
   const int32_t parentId = std::stoi(deep.selectSingleNode("NetParentId").text());
@@ -402,6 +404,24 @@ TEST_F(AppDocuments, AWindowListEntryBringsItsWindowForward) {
   window.calls.clear();
   tools().Click("K|1");
   EXPECT_EQ(window.calls, (std::vector<std::string>{"ShowWindow"}));
+}
+
+TEST_F(AppDocuments, ClicksWhileADocumentIsMirroredIntoTheToolsAreIgnored) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  FakeDocumentWindow& first = windowOf(*app().Document("K|1"));
+  first.calls.clear();
+  bool clicked = false;
+  tools().ToolChangedEvent.Subscribe([&](const Tool& tool) {
+    if (clicked || !VireoStudio::SameToolId(tool.id, "ID_Undo")) return;
+    clicked = true;
+    tools().Click("K|1");
+  });
+  windowOf(*app().Document("K|2")).ActivateFormEvent.Raise();
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(first.calls.empty());
+  tools().Click("K|1");
+  EXPECT_EQ(first.calls, (std::vector<std::string>{"ShowWindow"}));
 }
 
 TEST_F(AppDocuments, ActivatingADocumentOfNoKeyIsAFailureOfTheHandler) {

@@ -1,9 +1,9 @@
+#include "recent_file_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "recent_file_list.h"
 
 namespace {
 

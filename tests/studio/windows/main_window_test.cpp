@@ -112,7 +112,8 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
     ASSERT_NE(action(id.c_str()), nullptr) << id;
     EXPECT_FALSE(action(id.c_str())->isEnabled()) << id;
   }
-  for (const char* id : {"ID_File", "ID_Open", "ID_Exit", "ID_Templates"}) EXPECT_TRUE(action(id)->isEnabled()) << id;
+  for (const char* id : {"ID_File", "ID_Open", "ID_Exit", "ID_Templates"})
+    EXPECT_TRUE(action(id)->isEnabled()) << id;
   // Commands the program does not have yet stay disabled.
   for (const char* id : {"ID_New", "ID_Options", "ID_About"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
   EXPECT_FALSE(find<QComboBox>("ID_Font")->isEnabled());
@@ -283,7 +284,8 @@ TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
   // The window list names it, and the document tools are on.
   QStringList entries;
   for (QAction* entry : find<QMenu>("ID_Window")->actions()) entries << entry->text();
-  EXPECT_TRUE(entries.contains(QString::fromStdString(General::ShortenPath(example)))) << entries.join("|").toStdString();
+  EXPECT_TRUE(entries.contains(QString::fromStdString(General::ShortenPath(example))))
+      << entries.join("|").toStdString();
   EXPECT_TRUE(action("ID_Save")->isEnabled());
   EXPECT_TRUE(action("ID_Close")->isEnabled());
   action("ID_Close")->trigger();
