@@ -1,5 +1,6 @@
 // The application object's document commands and the notifier's document life-cycle events.
 #include <algorithm>
+#include <filesystem>
 
 #include "General.h"
 #include "application_helpers.h"
@@ -23,6 +24,14 @@ ui::UiServices& Ui() {
   ui::UiServices* ui = General::CurrentServices().ui;
   if (!ui) com::Raise(com::kObjectNotSet);
   return *ui;
+}
+
+// A file is known by its absolute, normalised path, so that a relative name from the command line
+// and the same file chosen in the open dialog are one document.
+std::string DocumentPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
 }
 
 // Where the open dialog starts: the folder opened last, else the application's folder.
@@ -117,11 +126,12 @@ void cApplication::AppDocOpen(const std::string& pDocByMRU) {
 }
 
 void cApplication::AppDocOpenPath(const std::string& pPath) {
-  if (std::optional<std::string> entry = VireoStudio::FindWindowListEntry(oToolMain(), pPath)) {
-    ActivateOpenDocument(*entry, pPath);
+  const std::string path = DocumentPath(pPath);
+  if (std::optional<std::string> entry = VireoStudio::FindWindowListEntry(oToolMain(), path)) {
+    ActivateOpenDocument(*entry, path);
     return;
   }
-  cDocument* document = LoadDocument(pPath);
+  cDocument* document = LoadDocument(path);
   if (!document) return;
   RedrawPause pause(oToolMain());
   mNewDocument = false;
@@ -140,9 +150,10 @@ void cApplication::ActivateOpenDocument(const std::string& pEntry, const std::st
 
 void cApplication::AppDocOpenByShell(const std::string& pFile) {
   com::WithLocation(" cApplication.AppDocOpenByShell() ", [&] {
-    if (VireoStudio::FindWindowListEntry(oToolMain(), pFile)) {
+    const std::string path = DocumentPath(pFile);
+    if (VireoStudio::FindWindowListEntry(oToolMain(), path)) {
       Ui().Inform(VarAppTitle, "'" + pFile + "' " + VarMsgAppDocOpen);
-    } else if (cDocument* document = LoadDocument(pFile)) {
+    } else if (cDocument* document = LoadDocument(path)) {
       RememberOpened(*document);
     }
     AfterOpenOrClose();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -204,6 +205,15 @@ TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
   EXPECT_TRUE(windowOf(*app().ActiveDocument()).WasAsked("ShowWindow"));
   EXPECT_EQ(RecentTags().front(), shell.commandLine);
   EXPECT_TRUE(tools().Get("ID_Save").enabled);
+  General::oApplication.reset();
+
+  // A relative name is the same file as its full path.
+  const std::string full = shell.commandLine;
+  shell.commandLine = std::filesystem::relative(full).string();
+  ASSERT_TRUE(General::Main(shell));
+  EXPECT_EQ(app().ActiveDocument()->Caption(), full);
+  OpenByDialog(folder.path() + "/./Claims.wfz");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1"}));
 
   General::oApplication.reset();
   shell.commandLine = folder.file("Broken.wfz");
