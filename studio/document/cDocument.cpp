@@ -54,10 +54,8 @@ constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
 }  // namespace
 
 cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
-                     LanguagesDialogMaker pMakeLanguagesDialog)
-    : notifier_(pNotifier),
-      makeWindow_(std::move(pMakeWindow)),
-      makeLanguagesDialog_(std::move(pMakeLanguagesDialog)) {}
+                     VireoStudio::LanguagesDialog* pLanguagesDialog)
+    : notifier_(pNotifier), makeWindow_(std::move(pMakeWindow)), languagesDialog_(pLanguagesDialog) {}
 
 cDocument::~cDocument() = default;
 
@@ -129,8 +127,9 @@ bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
   ActualizarUndoEvent.Raise(false);
   ActualizarRedoEvent.Raise(false);
   ActualizarRedrawEvent.Raise(true);
-  // Last: the application may drop this document in its handler.
-  notifier_.DocDestroy(DocKey);
+  // Last, and with a key of its own: the application may drop this document in its handler.
+  const std::string key = DocKey;
+  notifier_.DocDestroy(key);
   return true;
 }
 
@@ -169,16 +168,14 @@ std::string cDocument::GetDefaultLanguageId(const xml::Document* pDocument) cons
 
 void cDocument::LanguagesOptions() {
   com::WithLocation(" cDocument.LanguagesOptions() ", [&] {
-    if (!makeLanguagesDialog_) throw com::ComError(com::kObjectNotSet, "There is no languages dialog");
+    if (!languagesDialog_) throw com::ComError(com::kObjectNotSet, "There is no languages dialog");
     const xml::Node current = dom_.selectSingleNode(kLanguagesPath);
     if (!current) throw com::ComError(com::kObjectNotSet, "The document has no languages");
-    std::unique_ptr<VireoStudio::LanguagesDialog> dialog = makeLanguagesDialog_();
-    dialog->oNodos = current.cloneNode(true);
-    dialog->ShowModal();
-    if (dialog->Cancelado || !dialog->oNodos) return;
+    const std::optional<xml::Node> edited = languagesDialog_->Edit(current.cloneNode(true));
+    if (!edited || !*edited) return;
     const xml::Node root = dom_.documentElement();
     root.removeChild(current);
-    root.appendChild(dialog->oNodos.cloneNode(true));
+    root.appendChild(edited->cloneNode(true));
     changed_ = true;
     Window().RefreshLanguages(GetLanguagesAvailablesforDoc());
   });

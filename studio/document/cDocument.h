@@ -37,11 +37,9 @@ class cDocument {
  public:
   // Makes the document's window (the main window's CreateDocumentWindow in the program).
   using WindowMaker = std::function<std::unique_ptr<VireoStudio::DocumentWindow>()>;
-  // Makes the documentation-languages dialog; without one LanguagesOptions raises 91.
-  using LanguagesDialogMaker = std::function<std::unique_ptr<VireoStudio::LanguagesDialog>()>;
-
+  // `pLanguagesDialog` edits the documentation languages; without one LanguagesOptions raises 91.
   cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
-            LanguagesDialogMaker pMakeLanguagesDialog = {});
+            VireoStudio::LanguagesDialog* pLanguagesDialog = nullptr);
   ~cDocument();
   cDocument(const cDocument&) = delete;
   cDocument& operator=(const cDocument&) = delete;
@@ -253,7 +251,7 @@ class cDocument {
 
   VireoStudio::VireoHerald& notifier_;
   WindowMaker makeWindow_;
-  LanguagesDialogMaker makeLanguagesDialog_;
+  VireoStudio::LanguagesDialog* languagesDialog_;
 
   xml::Document dom_;
   xml::Node nets_;

@@ -1,21 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "xml/xml.h"
 
 namespace VireoStudio {
 
-// What a document asks of the dialog that edits its documentation languages: the `Languages`
-// element goes in and comes out through `oNodos`; `Cancelado` stays true unless the user
-// confirmed the dialog. The window system supplies the dialog; tests supply a scripted one.
+// The documentation-languages dialog as a document opens it. Each call shows a new modal dialog
+// and keeps nothing afterwards.
 class LanguagesDialog {
  public:
   virtual ~LanguagesDialog() = default;
 
-  // Shows the dialog modally and returns when it has been closed.
-  virtual void ShowModal() = 0;
-
-  xml::Node oNodos;
-  bool Cancelado = true;
+  // Lets the user maintain the languages of `pLanguages` (a `Languages` element) on a deep copy
+  // of it. The edited copy, detached, when the user confirmed with OK, which the dialog allows
+  // only while one language is the default; none when the dialog was cancelled or closed any
+  // other way. `pLanguages` itself is never changed.
+  virtual std::optional<xml::Node> Edit(const xml::Node& pLanguages) = 0;
 };
 
 }  // namespace VireoStudio

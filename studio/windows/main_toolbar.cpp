@@ -13,9 +13,9 @@
 
 #include "General.h"
 #include "com/convert.h"
-#include "qt/diagram/colour_map.h"
 #include "tool_layout.h"
 #include "toolbar_images.h"
+#include "widget_colours.h"
 #include "xml/base64.h"
 #include "xml/xml.h"
 
@@ -41,14 +41,6 @@ QIcon ToolIcon(const Tool& tool, const ToolbarImages& images) {
   if (!tool.alternatePicture.empty())
     icon.addPixmap(images.Icon(tool.alternatePicture).pixmap(16), QIcon::Normal, QIcon::On);
   return icon;
-}
-
-void SetBarColour(QWidget& bar, std::initializer_list<QPalette::ColorRole> roles, int32_t colour) {
-  QPalette palette = bar.palette();
-  const QColor shown = diagram_view::ToQColor(colour, palette);
-  for (QPalette::ColorRole role : roles) palette.setColor(role, shown);
-  bar.setPalette(palette);
-  bar.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -221,11 +213,11 @@ QComboBox* MainToolbar::Combo(const std::string& id) const { return Lookup(combo
 QLineEdit* MainToolbar::Field(const std::string& id) const { return Lookup(fields_, id); }
 
 void MainToolbar::SetBackColor(int32_t color) {
-  for (QWidget* bar : Bars()) SetBarColour(*bar, {QPalette::Window, QPalette::Button}, color);
+  for (QWidget* bar : Bars()) SetWidgetColour(*bar, {QPalette::Window, QPalette::Button}, color);
 }
 
 void MainToolbar::SetForeColor(int32_t color) {
-  for (QWidget* bar : Bars()) SetBarColour(*bar, {QPalette::WindowText, QPalette::ButtonText}, color);
+  for (QWidget* bar : Bars()) SetWidgetColour(*bar, {QPalette::WindowText, QPalette::ButtonText}, color);
 }
 
 void MainToolbar::SaveLayout(const std::string& fileName) {

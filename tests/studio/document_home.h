@@ -63,7 +63,7 @@ class DocumentHome : public StudioHome {
           window = made.get();
           return made;
         },
-        [this] { return std::make_unique<ScriptedLanguagesDialog>(confirmLanguages, editLanguages); });
+        &languagesDialog);
     document->DocKey = key;
     document->ActualizarUndoEvent.Subscribe(
         [this](bool on) { log(std::string("Undo ") + (on ? "on" : "off")); });
@@ -87,8 +87,7 @@ class DocumentHome : public StudioHome {
   VireoStudio::VireoHerald notifier;
   FakeDocumentWindow* window = nullptr;
   std::vector<std::string> events;
-  bool confirmLanguages = false;
-  std::function<void(const xml::Node&)> editLanguages;
+  ScriptedLanguagesDialog languagesDialog;
 };
 
 }  // namespace studio_test

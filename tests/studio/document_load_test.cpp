@@ -221,8 +221,8 @@ TEST_F(DocumentLoad, LanguagesDialogReplacesTheListOnlyWhenConfirmed) {
   EXPECT_EQ(document->GetDocumentAsXML(), before);
   EXPECT_FALSE(window->WasAsked("RefreshLanguages"));
 
-  confirmLanguages = true;
-  editLanguages = [](const xml::Node& languages) {
+  languagesDialog.confirm = true;
+  languagesDialog.edit = [](const xml::Node& languages) {
     xml::Node spanish = xml::FindKeyed(languages, "Language", "LanguageId", "Spanish");
     languages.removeChild(spanish);
   };

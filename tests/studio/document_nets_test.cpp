@@ -110,6 +110,18 @@ TEST_F(DocumentNets, GoingToAnActivitySelectsAndFlashesItsShape) {
   EXPECT_FALSE(logged("Undo off"));
 }
 
+TEST_F(DocumentNets, ActivationReportsTheDocumentAndWhetherItCanGoUp) {
+  notifier.DocActivateEvent.Subscribe([this](const std::string& key) { log("DocActivate " + key); });
+  notifier.ChangeStatusPanelTasksEvent.Subscribe(
+      [this](bool on) { log(std::string("Tasks ") + (on ? "on" : "off")); });
+  window->ActivateFormEvent.Raise();
+  EXPECT_EQ(events, (std::vector<std::string>{"DocActivate K|1", "Tasks off", "Navigation off"}));
+  window->ChangeNetEvent.Raise(4);
+  events.clear();
+  window->ActivateFormEvent.Raise();
+  EXPECT_TRUE(logged("Navigation on"));
+}
+
 TEST_F(DocumentNets, PanelsShownAndHiddenAreKept) {
   window->HideFormEvent.Raise("frmTrees");
   window->ShowFormEvent.Raise("frmTasks");

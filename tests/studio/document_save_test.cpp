@@ -210,4 +210,13 @@ TEST_F(DocumentSave, TheUserClosingTheWindowClosesTheDocument) {
   EXPECT_FALSE(window->WasAsked("Unload"));
 }
 
+TEST_F(DocumentSave, TheApplicationMayDropTheDocumentWhenToldItIsGone) {
+  std::unique_ptr<cDocument> document = Open(Example());
+  notifier.DocDestroyEvent.Subscribe([&](const std::string&) { document.reset(); });
+  notifier.DocDestroyEvent.Subscribe([this](const std::string& key) { log("after " + key); });
+  EXPECT_TRUE(document->DocClose(false));
+  EXPECT_EQ(document, nullptr);
+  EXPECT_TRUE(logged("after K|1"));
+}
+
 }  // namespace

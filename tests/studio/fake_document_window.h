@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,19 +94,18 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void record(const std::string& pCall) { calls.push_back(pCall); }
 };
 
-// A languages dialog that cancels, or confirms the list it was given after `edit` changed it.
+// A languages dialog that cancels, or confirms the copy it was given after `edit` changed it.
 class ScriptedLanguagesDialog : public VireoStudio::LanguagesDialog {
  public:
-  ScriptedLanguagesDialog(bool pConfirm, std::function<void(const xml::Node&)> pEdit)
-      : confirm_(pConfirm), edit_(std::move(pEdit)) {}
-  void ShowModal() override {
-    if (confirm_ && edit_) edit_(oNodos);
-    Cancelado = !confirm_;
+  std::optional<xml::Node> Edit(const xml::Node& pLanguages) override {
+    if (!confirm) return std::nullopt;
+    const xml::Node copy = pLanguages.cloneNode(true);
+    if (edit) edit(copy);
+    return copy;
   }
 
- private:
-  bool confirm_;
-  std::function<void(const xml::Node&)> edit_;
+  bool confirm = false;
+  std::function<void(const xml::Node&)> edit;
 };
 
 }  // namespace studio_test

@@ -42,6 +42,10 @@ std::vector<Key> FixedKeys() {
         "MsgRemoveLink", "MsgRemoveEntitiesByRelated", "MsgRemoveEntityByRelatedToRefined",
         "MsgRemoveEntityByRelatedButAsk"})
     keys.emplace_back("Document", key);
+  for (const char* key :
+       {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
+        "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
+    keys.emplace_back("frmLanguageDoc", key);
   return keys;
 }
 

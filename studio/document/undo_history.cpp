@@ -1,0 +1,234 @@
+#include "undo_history.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "General.h"
+#include "cBusinessProcess.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "net/cNet.h"
+#include "xml/keyed.h"
+
+namespace VireoStudio {
+
+namespace {
+
+// Snapshots taken since the last clean-up beyond which Undo deletes those no longer listed.
+constexpr int32_t kSnapshotsBeforeCleanUp = 15;
+
+constexpr const char* kBusinessProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
+constexpr const char* kEntitiesPatternPath = "/BPDefinition/Properties/EntitiesPatternPath";
+
+xml::Node Required(const xml::Node& pNode) {
+  if (!pNode) com::Raise(com::kObjectNotSet);
+  return pNode;
+}
+
+xml::Node NetOf(const xml::Node& pNets, int32_t pNetId) {
+  return xml::FindKeyed(pNets, "Net", "NetId", com::ToText(pNetId));
+}
+
+}  // namespace
+
+UndoHistory::UndoHistory(UndoHost& pHost, std::unique_ptr<VireoSnapshot> pEngine)
+    : host_(pHost), engine_(pEngine ? std::move(pEngine) : std::make_unique<VireoSnapshot>()) {}
+
+bool UndoHistory::CanRedo() const { return int32_t(entries_.size()) > position_ && position_ < Depth(); }
+
+void UndoHistory::InicializarVector() {
+  InicializarVectorSinAgregar();
+  AddFileToDiskUndoRedo();
+}
+
+void UndoHistory::InicializarVectorSinAgregar() {
+  Guarded(" cDocument.InicializarVectorSinAgregar() ", [&] { Restart(); });
+}
+
+void UndoHistory::AddFileToDiskUndoRedo() {
+  Guarded(" cDocument.AddFileToDiskUndoRedo() ", [&] { TakeSnapshot(); });
+}
+
+void UndoHistory::SaveNet() {
+  Guarded(" cDocument.SaveNet() ", [&] {
+    const std::string path = Required(host_.XmlDocument().selectSingleNode(kEntitiesPatternPath)).text();
+    xml::Node net = Required(host_.CurrentNet());
+    engine_->SaveNet(net, cNet(), host_.Diagram(), path);
+    host_.SetCurrentNet(net);
+    TakeSnapshot();
+  });
+}
+
+void UndoHistory::Undo() {
+  Guarded(" cDocument.Undo() ", [&] {
+    if (CanUndo()) Frozen([&] { StepBack(); });
+  });
+  Guarded(" cDocument.Undo() ", [&] { host_.NotifyClickInDiagram(); });
+}
+
+void UndoHistory::Redo() {
+  Guarded(" cDocument.Redo() ", [&] {
+    if (CanRedo()) Frozen([&] { StepForward(); });
+  });
+}
+
+void UndoHistory::EliminarArchivosTemporales() {
+  Guarded(" cDocument.EliminarArchivosTemporales() ", [&] { Restart(); });
+}
+
+int32_t UndoHistory::Depth() const { return std::max<int32_t>(1, host_.UndoDepth()); }
+
+// An empty history lists no snapshot, so none of the stored ones can be reached again.
+void UndoHistory::Restart() {
+  entries_.clear();
+  position_ = 0;
+  counter_ = 0;
+  created_ = 0;
+  engine_->DeleteFilesTempUndoRedo();
+  ActualizarUndo.Raise(false);
+  ActualizarRedo.Raise(false);
+}
+
+void UndoHistory::TakeSnapshot() {
+  if (counter_ == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
+  const xml::Document document = host_.XmlDocument();
+  if (host_.TakeChangeNet()) MoveCurrentNetLast(document);
+  const Entry entry{counter_ + 1, CurrentView()};
+  const int32_t depth = Depth();
+  // The states above the current one can no longer be redone.
+  entries_.resize(size_t(position_));
+  if (position_ < depth) {
+    engine_->AddFileToDiskUndoRedo(document, entry.number);
+  } else {
+    // The list is full: the oldest states go, so that the new one is the last of `depth`.
+    engine_->AddFileToDiskUndoRedo(document, entry.number, true, entries_.front().number);
+    entries_.erase(entries_.begin(), entries_.begin() + (position_ - depth + 1));
+  }
+  entries_.push_back(entry);
+  position_ = int32_t(entries_.size());
+  counter_ = entry.number;
+  ++created_;
+  ActualizarUndo.Raise(CanUndo());
+  ActualizarRedo.Raise(false);
+}
+
+// The current net's node takes the place of the document's net of that id, as the last net.
+void UndoHistory::MoveCurrentNetLast(const xml::Document& pDocument) {
+  const xml::Node net = host_.CurrentNet();
+  const int32_t netId = host_.NetId();
+  if (!net || cNet().GetId(net) != netId) return;
+  const xml::Node nets = pDocument.selectSingleNode(kNetsPath);
+  if (!nets) return;
+  const xml::Node stored = NetOf(nets, netId);
+  if (!stored) return;
+  nets.removeChild(stored);
+  nets.appendChild(net);
+  host_.SetNetsNode(nets);
+}
+
+void UndoHistory::StepBack() {
+  if (created_ > kSnapshotsBeforeCleanUp) {
+    engine_->DeleteFilesFromVector(ListedNumbers());
+    created_ = 0;
+  }
+  --position_;
+  RestoreState(position_, false);
+  // The view the undone change was made in.
+  ShowView(entries_[size_t(position_)].view);
+  ActualizarRedo.Raise(true);
+  ActualizarUndo.Raise(CanUndo());
+}
+
+void UndoHistory::StepForward() {
+  ++position_;
+  RestoreState(position_, true);
+  ShowView(entries_[size_t(position_ - 1)].view);
+  ActualizarRedo.Raise(CanRedo());
+  ActualizarUndo.Raise(true);
+}
+
+// The restored document must hold the process and the current net before it replaces the
+// document's own, so that a failure leaves the document as it was.
+void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
+  xml::Document document = host_.XmlDocument();
+  const int32_t number = entries_[size_t(pPosition - 1)].number;
+  if (pRedo)
+    engine_->Redo(document, number);
+  else
+    engine_->Undo(document, number);
+  const xml::Node process = Required(document.selectSingleNode(kBusinessProcessPath));
+  const xml::Node nets = Required(document.selectSingleNode(kNetsPath));
+  const xml::Node net = Required(NetOf(nets, host_.NetId()));
+  host_.SetXmlDocument(document);
+  host_.BusinessProcess().SetBPXml(process);
+  host_.SetNetsNode(nets);
+  host_.SetCurrentNet(net);
+  diagram::FlowDiagram& flow = host_.Diagram();
+  flow.setShowGrid(cNet().GetNetGridVisible(net));
+  host_.RedrawCurrentNet();
+  flow.deselectAll();
+}
+
+UndoHistory::View UndoHistory::CurrentView() {
+  const diagram::FlowDiagram& flow = host_.Diagram();
+  return {com::RoundToLong(float(flow.xScroll())), com::RoundToLong(float(flow.yScroll()))};
+}
+
+void UndoHistory::ShowView(const View& pView) {
+  diagram::FlowDiagram& flow = host_.Diagram();
+  flow.setXScroll(pView.x);
+  flow.setYScroll(pView.y);
+  flow.Refresh();
+}
+
+std::vector<int32_t> UndoHistory::ListedNumbers() const {
+  std::vector<int32_t> numbers;
+  numbers.reserve(entries_.size());
+  for (const Entry& entry : entries_) numbers.push_back(entry.number);
+  return numbers;
+}
+
+template <class Body>
+void UndoHistory::Frozen(Body&& pBody) {
+  host_.SetWaitCursor(true);
+  host_.LockWindow(true);
+  auto thaw = [&] {
+    host_.LockWindow(false);
+    host_.SetWaitCursor(false);
+  };
+  try {
+    pBody();
+  } catch (...) {
+    thaw();
+    throw;
+  }
+  thaw();
+}
+
+template <class Body>
+void UndoHistory::Guarded(const char* pLocation, Body&& pBody) noexcept {
+  try {
+    pBody();
+  } catch (const com::ComError& e) {
+    Recover(e, pLocation);
+  } catch (const std::exception& e) {
+    Recover(com::ToComError(e), pLocation);
+  }
+}
+
+void UndoHistory::Recover(const com::ComError& pError, const char* pLocation) noexcept {
+  General::ReportError(pError.description(), pError.source() + pLocation, pError, false);
+  try {
+    Restart();
+  } catch (const std::exception& e) {
+    const com::ComError error = com::ToComError(e);
+    General::ReportError(error.description(), error.source() + pLocation, error, false);
+  }
+}
+
+}  // namespace VireoStudio
