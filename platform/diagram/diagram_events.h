@@ -48,6 +48,7 @@ struct DiagramEvents {
   com::Event<FlowNode&> EnsureVisibleEvent;
   com::Event<> RefreshEvent;
 
+  com::Event<> ClickEvent;  // raised by FlowDiagram::DoClick
   com::Event<> DblClickEvent;
   com::Event<int16_t, int16_t, float, float> MouseDownEvent;  // button, shift, x, y
   com::Event<int16_t, int16_t, float, float> MouseMoveEvent;

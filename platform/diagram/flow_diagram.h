@@ -111,6 +111,8 @@ class FlowDiagram : public DiagramEvents {
   bool canDraw() const { return canDraw_; }
   void setCanDraw(bool on) { changeView(canDraw_, on); }
   void Refresh() { RefreshEvent.Raise(); }
+  // The control's standard click method: raises ClickEvent.
+  void DoClick() { ClickEvent.Raise(); }
 
   // The user action completed last (ActionCode). The view calls beginAction when a mouse button
   // goes down; the user edits record what they completed.

@@ -39,7 +39,8 @@ class DocumentWindow {
 
   virtual void ChangeLanguage() = 0;
   virtual void ChangeSettings() = 0;
-  virtual void InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes) = 0;
+  virtual void InitAttributes(const xml::Node& pLanguages,
+                              const std::shared_ptr<cAttributes>& pAttributes) = 0;
   virtual void RefreshLanguages(const xml::Node& pLanguages) = 0;
   virtual void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) = 0;
   virtual void FillTasks(const std::shared_ptr<cTasks>& pTasks) = 0;
@@ -57,6 +58,12 @@ class DocumentWindow {
                                       const std::string& pDocumentXml, bool& pResult) = 0;
   virtual void ActualizarTipoVertical(const std::string& pType) = 0;
   virtual std::shared_ptr<cProfiles> GetProfilesFromTree() = 0;
+  // While the documentation panel is shown, hands it an element to document: its documentation,
+  // its title, a copy of the languages, the net and sub-net ids (-1 for none) and its extended
+  // documentation. Does nothing while that panel is hidden.
+  virtual void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle,
+                                 const xml::Node& pLanguages, int32_t& pNetId, int32_t& pSubNetId,
+                                 xml::Node& pExtendedDocumentation) = 0;
   // Shows or hides the side panel of that name ("frmTrees", "frmDocumentation", "frmTasks").
   virtual void FormShow(const std::string& pName) = 0;
   virtual void FormHide(const std::string& pName) = 0;
@@ -69,6 +76,11 @@ class DocumentWindow {
   bool ShowTasks = true;
   bool ShowDocumentation = true;
   bool ShowTrees = true;
+  // The document's languages element and the process's attributes (InitAttributes) and profiles
+  // (set by the document when it loads), handed to the trees panel at the first activation.
+  xml::Node Languages;
+  std::shared_ptr<cAttributes> Attributes;
+  std::shared_ptr<cProfiles> Profiles;
 
   com::Event<> DocumentChangeEvent;
   com::Event<> CloseFormEvent;

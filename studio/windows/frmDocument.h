@@ -3,24 +3,31 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "com/event.h"
 #include "diagram/flow_diagram.h"
 #include "document_layout.h"
 #include "document_window.h"
 #include "xml/xml.h"
 
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QTimer;
+class TabDock;
+class frmDocumentation;
+class frmTasks;
 class frmTrees;
 namespace diagram_view {
 class FlowDiagramView;
 }
 
 // The window of one open process document: the diagram of the current net under its title bar,
-// and the side panels docked around it (tasks above, documentation below, trees on the left).
-// The diagram takes the space the shown panels leave free. Panel events reach the document as
-// this window's events.
+// a hidden second diagram for the drawing code, and the side panels in the docking control
+// around them (tasks above, documentation below, trees on the left). The diagram takes the space
+// the shown panels leave free. Panel events reach the document as this window's events, and
+// errors of the diagram controls go to the central error reporter.
 class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
  public:
   explicit frmDocument(QWidget* parent = nullptr);
@@ -51,18 +58,27 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void RefreshTextMenuItems() override;
   void CancelAssign() override;
   void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) override;
-  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId, int32_t pActivityId,
-                               const std::string& pEntityType) override;
+  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                               int32_t pActivityId, const std::string& pEntityType) override;
   void VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
                               const std::string& pDocumentXml, bool& pResult) override;
   void ActualizarTipoVertical(const std::string& pType) override;
   std::shared_ptr<cProfiles> GetProfilesFromTree() override;
+  void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle, const xml::Node& pLanguages,
+                         int32_t& pNetId, int32_t& pSubNetId, xml::Node& pExtendedDocumentation) override;
   void FormShow(const std::string& pName) override;
   void FormHide(const std::string& pName) override;
   void FlashEntity(bool pStart, const std::string& pKey) override;
+  // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
+  // of width 2, tick 11 stops the timer and restores the shape's look.
+  void tmrFlash_Timer();
 
   diagram_view::FlowDiagramView* AddFlow() const { return view_; }
-  frmTrees* trees() const { return trees_; }
+  frmTrees* trees() const { return ofrmTrees_; }
+  frmDocumentation* documentation() const { return ofrmDocumentation_; }
+  frmTasks* tasks() const { return ofrmTasks_; }
+  TabDock* dock() const { return tabDock_; }
+  QTimer* flashTimer() const { return tmrFlash_; }
   VireoStudio::DiagramPlace diagramPlace() const { return place_; }
   QLabel* PanelNet() const { return panelNet_; }
 
@@ -70,24 +86,38 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
-  struct DockedPanel {
-    QWidget* window;
-    int position;  // 1 above, 2 below, 3 left, 4 right of the diagram
-    bool shown;
-  };
-  DockedPanel& Docked(const std::string& pName);
+  void CreatePanels();
+  void CreatePrintHolders();
+  void RelayTreesEvents();
+  void RelayPanelEvents();
+  void RelayDockEvents();
+  void ListenToErrors(diagram::FlowDiagram& pDiagram, const char* pLocation);
+  void FirstActivation();
+  void DockPanels();
   void Relayout();
-  void SetPanelShown(const std::string& pName, bool pShown);
+  void ApplySkin();
+  void FollowFrameActivation();
 
   diagram::FlowDiagram addFlow_;
   diagram::FlowDiagram flowGraficos_;
   diagram_view::FlowDiagramView* view_;
   QLabel* panelNet_;
-  frmTrees* trees_;
-  std::array<DockedPanel, 3> docked_;
+  TabDock* tabDock_;
+  frmTasks* ofrmTasks_ = nullptr;
+  frmDocumentation* ofrmDocumentation_ = nullptr;
+  frmTrees* ofrmTrees_ = nullptr;
+  QLineEdit* txtHeader_ = nullptr;
+  QLineEdit* txtFooter_ = nullptr;
+  QFrame* ShapeBorder_ = nullptr;
+  QTimer* tmrFlash_;
+  std::string FlashKey;
+  // The flashed shape's line style, colour and width, then the tick counter.
+  std::array<int32_t, 4> FlashSaved{};
   VireoStudio::DiagramPlace place_;
-  bool pendingFirstActivation_ = true;
+  bool PendingFirstActivation = true;
   bool closingByCode_ = false;
+  bool followsFrame_ = false;
 };

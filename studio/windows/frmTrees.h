@@ -5,24 +5,40 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "com/event.h"
 #include "xml/xml.h"
 
+class LanguageCatalog;
 class QTabWidget;
-class QToolBar;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cAttributes;
 class cBusinessProcess;
+class cProfile;
 class cProfiles;
 
-// The trees panel docked beside a document's diagram. Its "Nets" page shows the document's nets
-// as a tree, the top net at the root and each net's sub-nets under it; opening a net (double
-// click or Enter) raises ChangeNetEvent with its id. The "Attributes" and "Profiles" pages are
-// filled by their own windows later.
+namespace VireoStudio {
+class TreesImages;
+class TreesToolbar;
+}  // namespace VireoStudio
+
+// The trees panel docked beside a document's diagram: the tab control `ssTrees` with the pages
+// "Nets", "Attributes" and "Profiles" and the toolbar set `ssToolTrees` whose toolbars follow the
+// page shown. The "Nets" page shows the document's nets as a tree, the top net at the root and
+// each net's sub-nets under it; opening a net (double click or Enter) raises ChangeNetEvent with
+// its id. The toolbar commands run the pages' operations and then raise InformarCambioEvent;
+// the menu-item tools are enabled by the node chosen in the profiles tree. The operations of
+// the attribute and profile pages keep what they are given until those pages are filled.
 class frmTrees : public QWidget {
  public:
+  // Where the nodes of the profiles tree keep their key and their kind ("Activity",
+  // "MenuItem", "Function" ...).
+  static constexpr int kNodeKeyRole = Qt::UserRole;
+  static constexpr int kNodeKindRole = Qt::UserRole + 1;
+
   explicit frmTrees(QWidget* parent = nullptr);
   ~frmTrees() override;
 
@@ -38,8 +54,8 @@ class frmTrees : public QWidget {
   void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles);
   void InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes);
   void RefreshLanguages(const xml::Node& pLanguages);
-  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId, int32_t pActivityId,
-                               const std::string& pEntityType);
+  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                               int32_t pActivityId, const std::string& pEntityType);
   bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
                               const std::string& pDocumentXml);
   void ActualizarTipoVertical(const std::string& pType);
@@ -55,6 +71,9 @@ class frmTrees : public QWidget {
 
   QTreeWidget* netsTree() const { return tvwNets_; }
   int32_t currentNetId() const { return currentNetId_; }
+  VireoStudio::TreesToolbar& ssToolTrees() const { return *ssToolTrees_; }
+  // Closes the panel for good; a close asked for any other way only hides it.
+  void Unload();
 
   com::Event<int32_t> ChangeNetEvent;
   com::Event<int32_t, int32_t> GoToActivityEvent;
@@ -75,20 +94,90 @@ class frmTrees : public QWidget {
   std::shared_ptr<cBusinessProcess> oBusinessProcess;
   xml::Node oLanguages;
 
+  // Texts of the current language for the pages' questions and messages.
+  std::string MsgDeleteAttribute;
+  std::string MsgNotConnected;
+  std::string MsgRemoveActivity;
+  std::string MsgRemoveItem;
+  std::string MsgRemoveProfile;
+  std::string MsgDuplicateProfile;
+  std::string MsgDuplicateProfileCaption;
+  std::string MsgProfileExist;
+  std::string MsgEditProfile;
+  std::string MsgEditProfileCaption;
+  std::string MsgNewProfile;
+  std::string MsgNewProfileServer;
+  std::string MsgNewProfileCaption;
+  std::string MsgNotDeleteAttribute;
+  std::string MsgMaxAddAttributes;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FillSubNets(const xml::Node& pNets, int32_t pParentId, QTreeWidgetItem* pParent, std::set<int32_t>& pSeen);
+  // Lets the window tests hold the panel in its loading state.
+  friend struct TreesPanelProbe;
+  struct Command;
+  static const std::vector<Command>& Commands();
+
+  void BuildPages();
+  void Form_Load();
+  void Form_Activate();
+  void Form_Deactivate();
+  void ssToolTrees_ToolClick(const std::string& pToolId);
+  void ssToolTrees_CtlClick(const std::string& pToolId);
+  void ssToolTrees_ComboCloseUp();
+  void ssTrees_TabClick(const std::string& pTabKey);
+  void ChooseProfile();
+  void SelectItemsLanguage();
+  void ToolbarChangeStatus();
+  void ApplyTexts(const LanguageCatalog& pCatalog);
+  void ResizeColumnasAttributes();
+
+  void FillSubNets(const xml::Node& pNets, int32_t pParentId, QTreeWidgetItem* pParent,
+                   std::set<int32_t>& pSeen);
   QTreeWidgetItem* AddNetNode(const xml::Node& pNet, QTreeWidgetItem* pParent, std::set<int32_t>& pSeen);
   QTreeWidgetItem* NodeOf(int32_t pNetId) const;
   void ChangeNet();
-  void ShowToolbarOf(int page);
 
+  // Operations of the attribute, profile and menu-item pages; the pages fill them later.
+  void NewAttribute();
+  void EditAttribute();
+  void DeleteAttribute();
+  void DownItem();
+  void UpItem();
+  void AddItem();
+  void EditItem();
+  void DeleteItem();
+  void AssignActivity();
+  void RemoveActivity();
+  void GoToActivity();
+  void AddRemoveFunction();
+  void SetDefaultFunction();
+  void EditFilters();
+  void NewProfile();
+  void DeleteProfile();
+  void DuplicateProfile();
+  void AgregateProfile();
+  void ChangeAttributeDescriptionLanguage();
+  void ChangeMenuItemsDecriptionLanguage();
+  void DocProfile();
+  void FillMenuItems();
+  std::string GetDefaultLangForItems();
+
+  std::unique_ptr<VireoStudio::TreesImages> imgTrees_;
   QTabWidget* ssTrees_;
   QTreeWidget* tvwNets_;
-  QToolBar* netsToolbar_;
+  QTableWidget* dtAttributes_;
+  QTreeWidget* TreeProfile_;
+  VireoStudio::TreesToolbar* ssToolTrees_;
   xml::Node nets_;
   int32_t currentNetId_ = 0;
+  std::shared_ptr<cProfile> currentProfile_;
+  bool loading_ = false;
+  bool changed_ = false;
+  bool unloading_ = false;
 };

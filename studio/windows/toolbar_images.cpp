@@ -9,23 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "pictograms.h"
 #include "qt/diagram/colour_map.h"
 
 namespace VireoStudio {
 
 namespace {
-
-constexpr int kSize = 16;
-
-QIcon Drawn(const std::function<void(QPainter&)>& draw) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(40, 40, 40), 1));
-  draw(painter);
-  return QIcon(pixmap);
-}
 
 QIcon Swatch(int32_t color) {
   return Drawn([color](QPainter& p) {
@@ -53,25 +42,6 @@ QIcon PaletteShape(const std::function<void(QPainter&)>& outline, QColor fill) {
   return Drawn([outline, fill](QPainter& p) {
     p.setBrush(fill);
     outline(p);
-  });
-}
-
-// A letter on a tile of its own colour, as the Office programs and the text styles show.
-QIcon Letter(const QString& letter, QColor tile, QFont::Weight weight = QFont::Bold, bool italic = false,
-             bool underline = false) {
-  return Drawn([=](QPainter& p) {
-    if (tile.isValid()) {
-      p.setBrush(tile);
-      p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2);
-    }
-    QFont font;
-    font.setPixelSize(12);
-    font.setWeight(weight);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    p.setFont(font);
-    p.setPen(tile.isValid() ? Qt::white : QColor(20, 20, 20));
-    p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, letter);
   });
 }
 
@@ -209,7 +179,7 @@ std::map<std::string, QIcon> Pictograms() {
         font.setPixelSize(11);
         font.setBold(true);
         p.setFont(font);
-        p.drawText(QRectF(0, 0, kSize, 12), Qt::AlignCenter, "A");
+        p.drawText(QRectF(0, 0, kPictureSize, 12), Qt::AlignCenter, "A");
       },
       Qt::red);
   icons["ID_ShapeFillColor"] = ColourTool(
@@ -397,11 +367,6 @@ ToolbarImages::ToolbarImages(const QStyle& style) {
   icons_["Unlock"] = Padlock(false);
 
   AddPaletteShapes(icons_);
-}
-
-QIcon ToolbarImages::Icon(const std::string& key) const {
-  const auto at = icons_.find(key);
-  return at == icons_.end() ? QIcon() : at->second;
 }
 
 }  // namespace VireoStudio

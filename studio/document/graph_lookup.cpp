@@ -1,0 +1,117 @@
+#include "graph_lookup.h"
+
+#include <vector>
+
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "net/net_lookup.h"
+#include "net/net_values.h"
+#include "node_wrapper.h"
+#include "xml/keyed.h"
+
+namespace VireoStudio::Graph {
+
+namespace {
+
+// The `Entities` of a net, or null when it has none.
+xml::Node EntitiesOf(const xml::Node& net) { return net.selectSingleNode("Entities"); }
+
+[[noreturn]] void RaiseParentLoop(const xml::Node& net) {
+  throw com::ComError(
+      com::kInvalidProcedureCall,
+      "The parent nets of net " + model::Need(net.selectSingleNode("NetId")).text() + " form a loop");
+}
+
+}  // namespace
+
+xml::Node NetsOf(const xml::Document& document) {
+  return model::Need(document.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets"));
+}
+
+xml::Node NeedNet(const xml::Node& nets, int32_t netId) {
+  return model::Need(VireoCanvas::NetById(nets, netId));
+}
+
+xml::Node RootNet(const xml::Node& nets) {
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net"))
+    if (OptionalId(net, "NetParentId") == 0) return net;
+  return xml::Node();
+}
+
+xml::Node NeedEntity(const xml::Node& net, int32_t entityId) {
+  return model::Need(VireoCanvas::EntityById(net, entityId));
+}
+
+xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId) {
+  return model::Need(
+      xml::FindKeyed(model::Need(EntitiesOf(net)), "Entity", "EntityParentId", com::ToText(parentEntityId)));
+}
+
+const std::vector<xml::Node>& LinkSources::Of(const xml::Node& net, int32_t entityId) {
+  auto [known, added] = byNet_.try_emplace(net.raw());
+  Sources& sources = known->second;
+  if (added)
+    if (xml::Node entities = EntitiesOf(net))
+      for (const xml::Node& entity : xml::ChildElements(entities, "Entity"))
+        for (const xml::Node& target : entity.selectNodes("OutLinks/Link/EntityDstId")) {
+          std::vector<xml::Node>& list = sources[target.text()];
+          if (list.empty() || !(list.back() == entity)) list.push_back(entity);
+        }
+  static const std::vector<xml::Node> kNone;
+  auto found = sources.find(com::ToText(entityId));
+  return found == sources.end() ? kNone : found->second;
+}
+
+xml::Node NetOfEntity(const xml::Node& entity) {
+  return model::Need(model::Need(entity.parentNode()).parentNode());
+}
+
+FirstEntities::FirstEntities(const xml::Node& nets, const char* key, std::string_view type) {
+  for (const xml::Node& entity : AllEntities(nets)) {
+    if (!type.empty()) {
+      xml::Node entityType = entity.selectSingleNode("Type");
+      if (!entityType || entityType.text() != type) continue;
+    }
+    if (xml::Node value = entity.selectSingleNode(key)) first_.emplace(value.text(), entity);
+  }
+}
+
+xml::Node FirstEntities::Find(int32_t id) const {
+  auto found = first_.find(com::ToText(id));
+  return found == first_.end() ? xml::Node() : found->second;
+}
+
+std::vector<xml::Node> AllEntities(const xml::Node& nets) {
+  return model::Need(nets).selectNodes("Net/Entities/Entity");
+}
+
+int32_t Id(const xml::Node& element, const char* path) { return VireoCanvas::ReadNumber(element, path); }
+
+std::optional<int32_t> OptionalId(const xml::Node& element, const char* path) {
+  xml::Node value = element.selectSingleNode(path);
+  if (!value) return std::nullopt;
+  try {
+    return com::ToLong(value.text());
+  } catch (const com::ComError&) {
+    return std::nullopt;
+  }
+}
+
+std::string TypeOf(const xml::Node& entity) { return VireoCanvas::Field(entity, "Type").text(); }
+
+xml::Node ClimbOutOf(const xml::Node& nets, const xml::Node& subNet, const xml::Node& output) {
+  std::vector<xml::Node> passed{subNet};
+  xml::Node net = subNet;
+  xml::Node reached = output;
+  do {
+    xml::Node parent = NeedNet(nets, Id(net, "NetParentId"));
+    for (const xml::Node& seen : passed)
+      if (seen == parent) RaiseParentLoop(net);
+    passed.push_back(parent);
+    reached = NeedEntity(parent, Id(reached, "EntityParentId"));
+    net = parent;
+  } while (TypeOf(reached) == "OutputEntity");
+  return reached;
+}
+
+}  // namespace VireoStudio::Graph

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "xml/xml.h"
+
+// How the document's passes find their way through the graph part of a process document: the
+// nets container, a net by its id, an entity of a net by its id or by the entity it stands for
+// in the parent net, the net that holds an entity, and the first entity of any net that shows a
+// model object. Ids are 32-bit numbers; lookups compare their plain decimal text as the nets store
+// it, keys are matched as whole literal texts. A missing element that a caller needs raises 91.
+namespace VireoStudio::Graph {
+
+// `/BPDefinition/KorvanBPGraph/Nets` of the document; raises 91 when there is none.
+xml::Node NetsOf(const xml::Document& document);
+
+// The `Net` of the id; raises 91 when the container has none.
+xml::Node NeedNet(const xml::Node& nets, int32_t netId);
+// The first net whose `NetParentId` reads as 0 (the root net), or null.
+xml::Node RootNet(const xml::Node& nets);
+
+// The entity of the net with the id; raises 91 when the net has none (or no `Entities`).
+xml::Node NeedEntity(const xml::Node& net, int32_t entityId);
+// The connector of a sub-net that stands for entity `parentEntityId` of the parent net (its
+// `EntityParentId`); raises 91 when the sub-net has none.
+xml::Node NeedConnector(const xml::Node& net, int32_t parentEntityId);
+// The entities of a net that have a link to an entity, in document order, each once. The links
+// of a net are read when it is first asked about; the object serves while no link changes.
+class LinkSources {
+ public:
+  const std::vector<xml::Node>& Of(const xml::Node& net, int32_t entityId);
+
+ private:
+  using Sources = std::unordered_map<std::string, std::vector<xml::Node>>;
+  std::unordered_map<void*, Sources> byNet_;
+};
+// The net that holds the entity (the entity's `Entities` parent's parent).
+xml::Node NetOfEntity(const xml::Node& entity);
+
+// The first entity of any net (nets in container order, entities in net order) for each text of
+// one of its key children (`ActId`, `SttId`, `SubProId`), among the entities of one type or of
+// every type. Made in one sweep, so a pass that looks up every model object stays linear.
+class FirstEntities {
+ public:
+  FirstEntities(const xml::Node& nets, const char* key, std::string_view type = {});
+  // The entity whose key is the id's decimal text, or null.
+  xml::Node Find(int32_t id) const;
+
+ private:
+  std::unordered_map<std::string, xml::Node> first_;
+};
+// Every entity of every net, in document order.
+std::vector<xml::Node> AllEntities(const xml::Node& nets);
+
+// 32-bit number at `path` below `element`: 91 when missing, 13 when no number, 6 when too big.
+int32_t Id(const xml::Node& element, const char* path);
+// The same, or none when the element is missing or holds no 32-bit number.
+std::optional<int32_t> OptionalId(const xml::Node& element, const char* path);
+std::string TypeOf(const xml::Node& entity);
+
+// The entity that an "OutputEntity" connector of a sub-net leads to, climbing out of nested
+// sub-nets while the entity reached is itself an output connector. A chain of parent nets that
+// comes back to a net already passed is refused with error 5, so the climb always ends.
+xml::Node ClimbOutOf(const xml::Node& nets, const xml::Node& subNet, const xml::Node& output);
+
+}  // namespace VireoStudio::Graph

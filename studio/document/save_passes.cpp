@@ -1,0 +1,157 @@
+#include "save_passes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "cBusinessProcess.h"
+#include "cPosSubProcess.h"
+#include "cPosSubProcesses.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "graph_lookup.h"
+#include "net/net_values.h"
+#include "report_filters.h"
+#include "subprocess_membership.h"
+
+namespace VireoStudio {
+
+namespace {
+
+using Graph::Id;
+using Graph::TypeOf;
+
+bool IsInitial(cActivity& activity) { return activity.GetType() == "I"; }
+
+void ResetSubProIds(cBusinessProcess& process) {
+  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+    if (!IsInitial(*activity)) activity->SetSubProId(0);
+  for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection()) state->SetSubProId(0);
+}
+
+// Every menu item of an activity shows the activity's sub-process as the walk left it.
+void UpdateMenuItems(cBusinessProcess& process) {
+  cProfiles& profiles = model::Need(process.GetProfiles());
+  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+    profiles.UpdateSubProIdToActivities(activity->GetActId(), activity->GetSubProId());
+}
+
+// The model object takes the description of the entity that shows it, when there is one.
+template <class Item>
+void CopyDescription(const xml::Node& entity, Item& item) {
+  if (entity) item.SetDescription(VireoCanvas::Field(entity, "Properties/Description"));
+}
+
+// The shapes the model objects take their descriptions and links from: for each id, the first
+// entity that shows it. Sub-processes and states are shown only by shapes of their own type (the
+// connectors of sub-nets carry their ids too, with a copy of the description taken when they were
+// made, which must not win over the shape itself).
+struct Shapes {
+  explicit Shapes(const xml::Node& nets)
+      : activities(nets, "ActId"),
+        states(nets, "SttId", "State"),
+        subProcesses(nets, "SubProId", "Subprocess") {}
+  Graph::FirstEntities activities;
+  Graph::FirstEntities states;
+  Graph::FirstEntities subProcesses;
+};
+
+void CopyDescriptions(const Shapes& shapes, cBusinessProcess& process) {
+  for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
+    CopyDescription(shapes.subProcesses.Find(subProcess->GetSubProId()), *subProcess);
+  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+    CopyDescription(shapes.activities.Find(activity->GetActId()), *activity);
+}
+
+void CopyStateDescriptions(const Shapes& shapes, cBusinessProcess& process) {
+  for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
+    CopyDescription(shapes.states.Find(state->GetStateId()), *state);
+}
+
+// The sub-process a link of an activity leads into: a "Subprocess" target, or the one that the
+// output connector of a sub-net stands for in an outer net. None for any other target.
+std::optional<int32_t> FollowingSubProcess(const xml::Node& nets, const xml::Node& net,
+                                           const xml::Node& link) {
+  xml::Node target = Graph::NeedEntity(net, Id(link, "EntityDstId"));
+  std::string type = TypeOf(target);
+  if (type == "OutputEntity") {
+    target = Graph::ClimbOutOf(nets, net, target);
+    type = TypeOf(target);
+  }
+  if (type != "Subprocess") return std::nullopt;
+  return Id(target, "SubProId");
+}
+
+void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml::Node& entity) {
+  cPosSubProcesses following;
+  following.SetPosSubProcessesXML(activity.GetPosSubProcessesAsXML(false));
+  following.DeleteAllPosSubProcess();
+  xml::Node net = Graph::NetOfEntity(entity);
+  for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
+    std::optional<int32_t> subProId = FollowingSubProcess(nets, net, link);
+    if (!subProId || following.ExistSubProcess(*subProId)) continue;
+    auto item = std::make_shared<cPosSubProcess>();
+    item->Create();
+    item->SetSubProId(*subProId);
+    following.AddPosSubProcess(item);
+  }
+}
+
+void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, cBusinessProcess& process) {
+  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection()) {
+    if (IsInitial(*activity)) continue;
+    if (xml::Node entity = shapes.activities.Find(activity->GetActId()))
+      UpdatePosSubProcesses(nets, *activity, entity);
+  }
+}
+
+// Each state entry of a sub-process lists the conditions its state has now.
+void UpdateSubProcessConditions(cBusinessProcess& process) {
+  std::unordered_map<int32_t, std::shared_ptr<cState>> states;
+  for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
+    states.emplace(state->GetStateId(), state);
+  for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
+    for (int32_t sttId : subProcess->GetStatesAsCollection()) {
+      auto state = states.find(sttId);
+      if (state == states.end()) com::Raise(com::kObjectNotSet);
+      subProcess->UpdateConditionsForState(sttId, state->second->GetConditionsAsXML(true));
+    }
+}
+
+// The root net's block of that name, or an empty one (`<name><Languages/></name>`).
+xml::Node RootNetBlock(const xml::Document& document, const xml::Node& root, const char* name) {
+  if (root)
+    if (xml::Node block = root.selectSingleNode(name)) return block;
+  xml::Document owner = document;
+  xml::Node empty = owner.createElement(name);
+  empty.appendChild(owner.createElement("Languages"));
+  return empty;
+}
+
+void CopyProcessDocumentation(const xml::Document& document, const xml::Node& nets,
+                              cBusinessProcess& process) {
+  xml::Node root = Graph::RootNet(nets);
+  process.SetDocumentation(RootNetBlock(document, root, "Documentation"));
+  process.SetExtendedDocumentation(RootNetBlock(document, root, "ExtendedDocumentation"));
+}
+
+}  // namespace
+
+void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process) {
+  com::WithLocation(" cDocument.UpdateBPForSave() ", [&] {
+    xml::Node nets = Graph::NetsOf(document);
+    ResetSubProIds(process);
+    UpdateSubproIdByQueues(nets, process);
+    UpdateMenuItems(process);
+    const Shapes shapes(nets);
+    CopyDescriptions(shapes, process);
+    UpdatePosSubProcesses(nets, shapes, process);
+    CopyStateDescriptions(shapes, process);
+    UpdateSubProcessConditions(process);
+    CopyProcessDocumentation(document, nets, process);
+    VerifyReportsData(document, process);
+  });
+}
+
+}  // namespace VireoStudio

@@ -1,0 +1,172 @@
+#include "subprocess_membership.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "cBusinessProcess.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "graph_lookup.h"
+#include "net/net_values.h"
+
+namespace VireoStudio {
+
+namespace {
+
+using Graph::Id;
+using Graph::TypeOf;
+
+// One entry of the work queue: an entity of a net, with the type it is walked as.
+struct Visit {
+  int32_t entityId;
+  int32_t netId;
+  std::string type;
+};
+
+bool IsFlowNode(const std::string& type) {
+  return type == "Activity" || type == "External_Process" || type == "Initial_Activity" || type == "State";
+}
+
+void SetMark(const xml::Node& entity, const char* value) {
+  VireoCanvas::Field(entity, "Mark").setText(value);
+}
+
+// The walk from one "Subprocess" entity: rebuilds the lists of its sub-process.
+class MembershipWalk {
+ public:
+  MembershipWalk(const xml::Node& nets, cBusinessProcess& process, Graph::LinkSources& sources,
+                 const xml::Node& start)
+      : nets_(nets), process_(process), sources_(sources), subProId_(Id(start, "SubProId")) {
+    subProcess_ = model::Need(process_.GetSubProcesses()).GetSubProcess(com::ToText(subProId_));
+    model::Need(subProcess_);
+    SetMark(start, "1");
+    queue_.push_back({Id(start, "EntityId"), Id(Graph::NetOfEntity(start), "NetId"), "Subprocess"});
+  }
+
+  void Run() {
+    subProcess_->RemoveAllActivities();
+    subProcess_->RemoveAllStates();
+    while (!queue_.empty()) {
+      Visit visit = queue_.front();
+      queue_.pop_front();
+      xml::Node net = Graph::NeedNet(nets_, visit.netId);
+      xml::Node entity = Graph::NeedEntity(net, visit.entityId);
+      SetMark(entity, "2");
+      AddMember(visit, entity);
+      WalkForward(visit, net, entity);
+      WalkBackward(visit, net);
+    }
+  }
+
+ private:
+  // Queues the entity unless it was queued before in this walk.
+  void Enqueue(const xml::Node& entity, int32_t netId, const std::string& type) {
+    if (VireoCanvas::ReadNumber(entity, "Mark") != 0) return;
+    SetMark(entity, "1");
+    queue_.push_back({Id(entity, "EntityId"), netId, type});
+  }
+
+  void AddMember(const Visit& visit, const xml::Node& entity) {
+    if (visit.type == "Activity" || visit.type == "External_Process" || visit.type == "Initial_Activity") {
+      int32_t actId = Id(entity, "ActId");
+      if (subProcess_->ExistActivity(actId)) return;
+      subProcess_->AddActivity(actId);
+      if (visit.type == "Initial_Activity")
+        model::Need(model::Need(process_.GetActivities()).GetActivity(com::ToText(actId)))
+            .SetSubProId(subProId_);
+    } else if (visit.type == "State") {
+      int32_t sttId = Id(entity, "SttId");
+      if (!subProcess_->ExistState(sttId)) subProcess_->AddState(sttId);
+    }
+  }
+
+  // A connector of the parent net's side: queues it, then the parent-net entity it stands for,
+  // unless that entity begins another sub-process.
+  void LeaveSubNet(const xml::Node& net, const xml::Node& connector, const std::string& connectorType) {
+    int32_t netId = Id(net, "NetId");
+    int32_t parentId = Id(net, "NetParentId");
+    xml::Node outer = Graph::NeedEntity(Graph::NeedNet(nets_, parentId), Id(connector, "EntityParentId"));
+    Enqueue(connector, netId, connectorType);
+    std::string outerType = TypeOf(outer);
+    if (outerType != "Subprocess") Enqueue(outer, parentId, outerType);
+  }
+
+  // Queues the connector of the refined activity's sub-net that stands for `visitId`.
+  void EnterSubNet(const xml::Node& refined, int32_t visitId, const char* connectorType) {
+    int32_t subNetId = Id(refined, "SubNetId");
+    Enqueue(Graph::NeedConnector(Graph::NeedNet(nets_, subNetId), visitId), subNetId, connectorType);
+  }
+
+  void WalkForward(const Visit& visit, const xml::Node& net, const xml::Node& entity) {
+    for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
+      xml::Node target = Graph::NeedEntity(net, Id(link, "EntityDstId"));
+      std::string type = TypeOf(target);
+      if (IsFlowNode(type))
+        Enqueue(target, visit.netId, type);
+      else if (type == "Refined_Activity")
+        EnterSubNet(target, visit.entityId, "InputEntity");
+      else if (type == "OutputEntity")
+        LeaveSubNet(net, target, "OutputEntity");
+    }
+  }
+
+  void WalkBackward(const Visit& visit, const xml::Node& net) {
+    for (const xml::Node& source : sources_.Of(net, visit.entityId)) {
+      std::string type = TypeOf(source);
+      if (visit.type == "Subprocess") {
+        // From the sub-process itself only the initial activities that open it are members.
+        if (type == "Initial_Activity") Enqueue(source, visit.netId, type);
+      } else if (IsFlowNode(type)) {
+        Enqueue(source, visit.netId, type);
+      } else if (type == "Refined_Activity") {
+        EnterSubNet(source, visit.entityId, "OutputEntity");
+      } else if (type == "InputEntity") {
+        LeaveSubNet(net, source, "InputEntity");
+      }
+    }
+  }
+
+  xml::Node nets_;
+  cBusinessProcess& process_;
+  Graph::LinkSources& sources_;
+  int32_t subProId_;
+  std::shared_ptr<cSubProcess> subProcess_;
+  std::deque<Visit> queue_;
+};
+
+// The `Mark` of every entity of the nets, collected once; 91 for an entity without one.
+class Marks {
+ public:
+  explicit Marks(const xml::Node& nets) {
+    for (const xml::Node& entity : Graph::AllEntities(nets))
+      marks_.push_back(VireoCanvas::Field(entity, "Mark"));
+  }
+  void Clear() const {
+    for (const xml::Node& mark : marks_) mark.setText("0");
+  }
+
+ private:
+  std::vector<xml::Node> marks_;
+};
+
+}  // namespace
+
+void ClearMarksInEntities(const xml::Node& nets) {
+  com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { Marks(nets).Clear(); });
+}
+
+void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process) {
+  com::WithLocation(" cDocument.UpdateSubproIdByQueues() ", [&] {
+    // The walks change no entity and no link: the marks and the links are read once for all.
+    const Marks marks = com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { return Marks(nets); });
+    Graph::LinkSources sources;
+    for (const xml::Node& start : model::Need(nets).selectNodes("Net/Entities/Entity[Type='Subprocess']")) {
+      marks.Clear();
+      MembershipWalk(nets, process, sources, start).Run();
+    }
+    marks.Clear();
+  });
+}
+
+}  // namespace VireoStudio

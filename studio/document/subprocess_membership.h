@@ -1,0 +1,25 @@
+#pragma once
+
+#include "xml/xml.h"
+
+class cBusinessProcess;
+
+// Sub-process membership, derived from the diagram. A sub-process is drawn as a "Subprocess"
+// entity carrying its model id; its members are the activities, external processes, initial
+// activities and states reached from that entity through links in either direction, passing
+// into the sub-net of a refined activity and back out of it through the sub-net's connectors,
+// and stopping at every other "Subprocess" entity.
+namespace VireoStudio {
+
+// Rebuilds the activity and state lists of every sub-process that has a "Subprocess" entity
+// under `nets` (the document's nets container), by a breadth-first walk from each such entity in
+// document order, and gives every initial activity reached the id of its sub-process. The walk
+// keeps its visits in the entities' `Mark` ("1" queued, "2" visited) and leaves every mark at
+// "0". Errors carry " cDocument.UpdateSubproIdByQueues() ".
+void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process);
+
+// Sets the `Mark` of every entity of every net under `nets` to "0".
+// Errors carry " cDocument.ClearMarksInEntities() ".
+void ClearMarksInEntities(const xml::Node& nets);
+
+}  // namespace VireoStudio

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+namespace VireoStudio {
+
+// One of the four docking panels of a TabDock: a caption bar with a close button over the
+// windows it holds (one tab each, the hidden ones without a tab), and a handle on the edge that
+// faces the central area. Dragging the handle asks for a new size; the close button asks to
+// hide the window shown in front. The panel itself decides neither: the dock does.
+class TabDockPanel : public QWidget {
+ public:
+  // `pPanel`: 1 above, 2 below, 3 left, 4 right of the central area.
+  TabDockPanel(int32_t pPanel, QWidget* parent);
+
+  int32_t panel() const { return panel_; }
+  // Panels 1 and 2 are sized by their height, panels 3 and 4 by their width.
+  bool sizedByHeight() const { return panel_ <= 2; }
+
+  void Hold(QWidget* pForm);
+  void SetShown(QWidget* pForm, bool pShown);
+  // The shown window in front, or null.
+  QWidget* Front() const;
+  void SetColour(const QColor& pColour);
+
+  // Called with the size the handle was dragged to, in pixels.
+  std::function<void(int32_t)> onResize;
+  // Called with the window in front when the close button is pressed.
+  std::function<void(QWidget*)> onClose;
+
+ private:
+  class Handle;
+  void ShowCaptionOf(int pIndex);
+
+  int32_t panel_;
+  QLabel* caption_;
+  QToolButton* close_;
+  QTabWidget* tabs_;
+  Handle* handle_;
+};
+
+}  // namespace VireoStudio
