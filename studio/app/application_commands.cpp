@@ -50,6 +50,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_ParentNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToParentNet); }},
       // Tools
       {"ID_Language", [](cApplication&, const Tool&) {}},
+      {"ID_LanguageDoc", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         document.LanguagesOptions();
+         app.ResetUndo();
+       })},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
       // Window
       {"ID_Cascade", Arrange(0)},

@@ -62,8 +62,9 @@ void cApplication::ReleaseClosedDocuments() { closed_.clear(); }
 // ---- Opening
 
 std::unique_ptr<cDocument> cApplication::MakeDocument() {
-  auto document =
-      std::make_unique<cDocument>(oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); });
+  auto document = std::make_unique<cDocument>(
+      oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); },
+      &ofrmMain_->DocumentLanguagesDialog());
   document->DocKey = General::MakeKey(GetNextDocId());
   cDocument* made = document.get();
   document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };

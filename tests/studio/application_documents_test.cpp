@@ -407,6 +407,27 @@ TEST_F(AppDocuments, NetCommandsGoToTheParentAndTheRootNet) {
   EXPECT_TRUE(tools().Redraw());
 }
 
+TEST_F(AppDocuments, TheDocumentLanguagesCommandEditsTheActiveDocumentsLanguages) {
+  OpenByDialog(Example("Claims.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  const auto languages = [&] {
+    return document.GetLanguagesAvailablesforDoc().selectNodes("Language").size();
+  };
+  const size_t before = languages();
+  tools().Click("ID_LanguageDoc");
+  EXPECT_EQ(languages(), before);
+  EXPECT_FALSE(document.DocumentChanged());
+
+  shell.window->languagesDialog.confirm = true;
+  shell.window->languagesDialog.edit = [](const xml::Node& copy) {
+    copy.appendChild(General::GetNewLanguage("Klingon", false));
+  };
+  tools().Click("ID_LanguageDoc");
+  EXPECT_EQ(languages(), before + 1);
+  EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
 TEST_F(AppDocuments, AWindowListEntryBringsItsWindowForward) {
   OpenByDialog(Example("First.wfz"));
   OpenByDialog(Example("Second.wfz"));

@@ -109,6 +109,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     documentWindows.push_back(made.get());
     return made;
   }
+  VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
@@ -122,6 +123,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   bool enabled = true;
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
+  ScriptedLanguagesDialog languagesDialog;
 
  private:
   Journal& journal_;
