@@ -30,6 +30,7 @@
 #include "config_folder.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
+#include "net_builder.h"
 #include "xml/xml.h"
 
 namespace {
@@ -42,70 +43,16 @@ constexpr int kWarmups = 1;
 constexpr int kRepetitions = 5;
 constexpr double kTargetRatio = 20;    // draw + save + redraw over the bare parse
 constexpr double kTargetGrowth = 1.5;  // cost per shape of the large net over the small one
-constexpr int kBendEvery = 3;          // one link in three has two bend points
-constexpr int kPictureEvery = 10;      // one shape in ten shows a picture
-constexpr size_t kPictureBytes = 1500;
-constexpr int kPerRow = 40;
 
-const char* const kKinds[] = {"Activity",         "State",      "Activity",
-                              "External_Process", "Subprocess", "Initial_Activity",
-                              "FinalActivity",    "Note",       "Refined_Activity"};
+using bench::kPictureEvery;
+using bench::Paths;
 
-std::string Key(int id) { return "K|" + std::to_string(id); }
-
-// ---- Set-up ----------------------------------------------------------------------------------
-
-struct Paths {
-  std::string net = prefs::DataFolder() + "/templates/Net";
-  std::string entities = prefs::DataFolder() + "/templates/Entities/Petri";
-};
-
-xml::Node DocumentLanguages() {
-  xml::Document doc;
-  doc.loadXML(
-      "<Languages><Language><LanguageId>English</LanguageId><Default>1</Default></Language>"
-      "<Language><LanguageId>Spanish</LanguageId><Default>0</Default></Language></Languages>");
-  return doc.documentElement();
-}
-
-diagram::Picture MakePicture(int id) {
-  std::vector<uint8_t> bytes(kPictureBytes);
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(id * 13 + i * 7);
-  return diagram::Picture::FromBytes(std::move(bytes));
-}
-
-// Builds the net with the net object, as a user would on the control, and writes its file.
+// Builds the net with the net object and writes its file.
 void BuildNet(int shapes, const Paths& paths, const std::string& file) {
-  cNet net;
-  xml::Node element = net.Create(paths.net, 1);
-  diagram::FlowDiagram flow;
-  xml::Node languages = DocumentLanguages();
-  for (int i = 0; i < shapes; ++i)
-    net.AddEntity(element, 80.0f + 160 * (i % kPerRow), 60.0f + 120 * (i / kPerRow), flow,
-                  kKinds[i % std::size(kKinds)], paths.entities, languages);
-  for (int i = 1; i <= shapes; ++i) {
-    net.AddLink(element, Key(i), Key(i % shapes + 1), flow, paths.entities);
-    if (i % kBendEvery == 0) {
-      diagram::LinkPoints& points = flow.findLink(Key(shapes + i))->ExtraPoints();
-      points.Add(points.Item(0).X + 30, points.Item(0).Y + 50);
-      points.Add(points.Item(1).X - 30, points.Item(1).Y + 50);
-    }
-  }
-  for (int i = 1; i <= shapes; i += kPictureEvery) flow.nodes().Item(Key(i)).setPicture(MakePicture(i));
-  net.SaveChanges(element, flow, paths.entities);
-  element.ownerDocument().save(file);
+  bench::BuildNet(shapes, paths).ownerDocument().save(file);
 }
 
 // ---- Timed steps -----------------------------------------------------------------------------
-
-// The bare parse, with the blank-text pass that every load of the layer makes.
-double BareParse(const std::string& file) {
-  Clock::time_point start = Clock::now();
-  std::unique_ptr<xmlDoc, bench::FreeDoc> doc(bench::BareRead(file));
-  if (!doc) throw std::runtime_error("libxml2 failed to parse " + file);
-  bench::DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
-  return MsSince(start);
-}
 
 struct Timing {
   double bare = 0, load = 0, draw = 0, save = 0, redraw = 0;
@@ -128,7 +75,7 @@ void ExpectWhole(const diagram::FlowDiagram& flow, int shapes, const char* step)
 
 Timing RunOnce(const std::string& file, int shapes, const Paths& paths) {
   Timing t;
-  t.bare = BareParse(file);
+  t.bare = bench::BareParse(file);
   cNet net;
   diagram::FlowDiagram flow;
   diagram::FlowDiagram store;

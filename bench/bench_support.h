@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,16 @@ inline xmlDocPtr BareRead(const std::string& path) {
   xmlDocPtr doc = xmlReadFd(fd, path.c_str(), nullptr, kBareOptions);
   ::close(fd);
   return doc;
+}
+
+// The bare parse of a file, with the blank-text pass that every load of the layer makes; in
+// milliseconds.
+inline double BareParse(const std::string& file) {
+  Clock::time_point start = Clock::now();
+  std::unique_ptr<xmlDoc, FreeDoc> doc(BareRead(file));
+  if (!doc) throw std::runtime_error("libxml2 failed to parse " + file);
+  DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
+  return MsSince(start);
 }
 
 }  // namespace bench

@@ -74,6 +74,10 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   }
   void FormShow(const std::string& pName) override { record("FormShow " + pName); }
   void FormHide(const std::string& pName) override { record("FormHide " + pName); }
+  void LoadDocumentation(xml::Node&, const std::string& pTitle, const xml::Node&, int32_t& pNetId, int32_t&,
+                         xml::Node&) override {
+    record("LoadDocumentation " + pTitle + " " + std::to_string(pNetId));
+  }
   void FlashEntity(bool pStart, const std::string& pKey) override {
     record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
   }
