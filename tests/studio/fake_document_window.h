@@ -68,10 +68,6 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
     record("ActualizarTipoVertical " + pType);
   }
   std::shared_ptr<cProfiles> GetProfilesFromTree() override { return nullptr; }
-  void LoadDocumentation(xml::Node&, const std::string& pTitle, const xml::Node&, int32_t&, int32_t&,
-                         xml::Node&) override {
-    record("LoadDocumentation " + pTitle);
-  }
   void FormShow(const std::string& pName) override { record("FormShow " + pName); }
   void FormHide(const std::string& pName) override { record("FormHide " + pName); }
   void LoadDocumentation(xml::Node&, const std::string& pTitle, const xml::Node&, int32_t& pNetId, int32_t&,
