@@ -22,6 +22,8 @@ class UiServices;
 namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
+class UndoHistory;
+class UndoHost;
 class VireoHerald;
 }  // namespace VireoStudio
 
@@ -189,7 +191,8 @@ class cDocument {
   // last child of `BPDefinition`), the window's lists are refreshed and the document is changed.
   void LanguagesOptions();
 
-  // ---- Undo history (the snapshot store is wired in separately)
+  // ---- Undo history: one per document, from DocLoad until the document closes. Each member
+  // does nothing before the document has been loaded.
 
   void Undo();
   void Redo();
@@ -207,6 +210,9 @@ class cDocument {
   com::Event<bool> ActualizarRedrawEvent;
 
  private:
+  // The document as its undo history sees it.
+  class UndoAdapter;
+
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
   xml::Node Required(const xml::Node& pContext, const std::string& pPath, const std::string& pFile) const;
@@ -226,6 +232,17 @@ class cDocument {
   void RestartUndo(bool pReportTools);
   void ActualizarEntidades();
   void UpdateBPForSave();
+  // Undo: the history is made with the window and goes when the document closes.
+  void StartUndoHistory();
+  void DropUndoHistory();
+  // Puts a restored XML document in place and binds the nets, the current net, the process
+  // wrapper and the window's panels to it.
+  void TakeRestoredDocument(const xml::Document& pDocument);
+  // Draws the current net node afresh on a cleared diagram with the net's view settings.
+  void RedrawCurrentNet();
+  // The folder a pattern path of the document names (resolved below the templates folder), ""
+  // when it names none there.
+  std::string PatternPath(const char* pElement) const;
   // Nets
   std::string EntitiesPatternPath() const;
   void SaveDiagramIntoNet();
@@ -266,4 +283,6 @@ class cDocument {
   bool panelDocumentation_ = false;
   bool panelTasks_ = false;
   bool panelTrees_ = false;
+  std::unique_ptr<VireoStudio::UndoHost> undoHost_;
+  std::unique_ptr<VireoStudio::UndoHistory> undo_;
 };
