@@ -13,6 +13,7 @@
 #include "lang/LanguageCatalog.h"
 #include "languages_dialog.h"
 #include "ui/ui_services.h"
+#include "undo_history.h"
 #include "xml/keyed.h"
 
 namespace {
@@ -123,7 +124,7 @@ bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
   // A window closing itself is not unloaded again.
   if (!pFromWindow) Window().Unload();
   ActualizarRedrawEvent.Raise(false);
-  EliminarArchivosTemporales();
+  DropUndoHistory();
   ActualizarUndoEvent.Raise(false);
   ActualizarRedoEvent.Raise(false);
   ActualizarRedrawEvent.Raise(true);
@@ -180,13 +181,3 @@ void cDocument::LanguagesOptions() {
     Window().RefreshLanguages(GetLanguagesAvailablesforDoc());
   });
 }
-
-// ---- Undo history: the snapshot store is a class of its own, wired in here.
-
-void cDocument::Undo() {}
-void cDocument::Redo() {}
-void cDocument::AddFileToDiskUndoRedo() {}
-void cDocument::InicializarVector() {}
-void cDocument::InicializarVectorSinAgregar() {}
-void cDocument::SaveNet() {}
-void cDocument::EliminarArchivosTemporales() {}

@@ -25,6 +25,8 @@ class UiServices;
 namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
+class UndoHistory;
+class UndoHost;
 class VireoHerald;
 }  // namespace VireoStudio
 
@@ -192,7 +194,8 @@ class cDocument {
   // last child of `BPDefinition`), the window's lists are refreshed and the document is changed.
   void LanguagesOptions();
 
-  // ---- Undo history (the snapshot store is wired in separately)
+  // ---- Undo history: one per document, from DocLoad until the document closes. Each member
+  // does nothing before the document has been loaded.
 
   void Undo();
   void Redo();
@@ -215,6 +218,10 @@ class cDocument {
   std::string ActividadSeleccionada;
 
  private:
+  // The document as its undo history sees it.
+  class UndoAdapter;
+
+  // Selection feedback
   // Hands an element's documentation, its title, the net and sub-net ids (-1 for none), its
   // extended documentation and a copy of the document's languages to the documentation panel.
   void LoadDocumentationToForm(xml::Node pDocumentation, const std::string& pTitle, int32_t& pNetId,
@@ -248,6 +255,17 @@ class cDocument {
   void RestartUndo(bool pReportTools);
   void ActualizarEntidades();
   void UpdateBPForSave();
+  // Undo: the history is made with the window and goes when the document closes.
+  void StartUndoHistory();
+  void DropUndoHistory();
+  // Puts a restored XML document in place and binds the nets, the current net, the process
+  // wrapper and the window's panels to it.
+  void TakeRestoredDocument(const xml::Document& pDocument);
+  // Draws the current net node afresh on a cleared diagram with the net's view settings.
+  void RedrawCurrentNet();
+  // The folder a pattern path of the document names (resolved below the templates folder), ""
+  // when it names none there.
+  std::string PatternPath(const char* pElement) const;
   // Nets
   std::string EntitiesPatternPath() const;
   void SaveDiagramIntoNet();
@@ -288,4 +306,6 @@ class cDocument {
   bool panelDocumentation_ = false;
   bool panelTasks_ = false;
   bool panelTrees_ = false;
+  std::unique_ptr<VireoStudio::UndoHost> undoHost_;
+  std::unique_ptr<VireoStudio::UndoHistory> undo_;
 };

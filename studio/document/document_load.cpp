@@ -2,8 +2,6 @@
 // paths, and taking it over with its window.
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "General.h"
@@ -17,6 +15,7 @@
 #include "document_window.h"
 #include "fs/files.h"
 #include "net/cNet.h"
+#include "pattern_paths.h"
 #include "ui/ui_services.h"
 #include "xml/keyed.h"
 
@@ -30,11 +29,11 @@ constexpr const char* kRootNet = "Net[NetParentId=0]";
 constexpr const char* kCurrentVersion = "2001.104";
 
 // The three pattern folders a document names, and where a repair puts each below the templates.
-struct PatternPath {
+struct PatternFolder {
   const char* element;
   const char* repaired;
 };
-constexpr PatternPath kPatternPaths[] = {
+constexpr PatternFolder kPatternPaths[] = {
     {"EntitiesPatternPath", "/Entities/Petri"},
     {"NetPatternPath", "/Net"},
     {"BehaviorPatternPath", "/Behavior"},
@@ -52,21 +51,6 @@ int64_t VersionNumber(const std::string& pVersion) {
   if (digits.empty()) return 0;
   if (digits.size() > 18) return INT64_MAX;
   return std::strtoll(digits.c_str(), nullptr, 10);
-}
-
-// True when `pPath` names `pFolder` or a folder below it, both made absolute and normalised.
-bool LiesUnder(const std::string& pPath, const std::string& pFolder) {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::weakly_canonical(pFolder, error);
-  if (error || folder.empty()) return false;
-  const std::filesystem::path path = std::filesystem::weakly_canonical(pPath, error);
-  if (error) return false;
-  auto p = path.begin();
-  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-    if (f->empty()) continue;  // a trailing separator
-    if (p == path.end() || *p != *f) return false;
-  }
-  return true;
 }
 
 // The element of that name below `pParent`, made when it is missing.
@@ -144,23 +128,32 @@ bool cDocument::AcceptLayout(const xml::Document& pDom, const std::string& pFile
 bool cDocument::RepairPatternPaths(const xml::Document& pDom) {
   const xml::Node properties = pDom.selectSingleNode(kPropertiesPath);
   std::vector<std::string> paths;
-  for (const PatternPath& pattern : kPatternPaths) {
+  for (const PatternFolder& pattern : kPatternPaths) {
     const xml::Node path = properties.selectSingleNode(pattern.element);
     paths.push_back(path ? path.text() : std::string());
   }
   if (ExistPaths(paths)) return true;
   if (Ui().Ask(Title(), MsgDocUpdatePath, ui::Buttons::YesNo) != ui::Answer::Yes) return false;
   const std::string templates = cCustomize().GetPathTemplates();
-  for (const PatternPath& pattern : kPatternPaths)
+  for (const PatternFolder& pattern : kPatternPaths)
     xml::WriteValue(ChildMade(properties, pattern.element), templates + pattern.repaired);
   return true;
 }
 
 bool cDocument::ExistPaths(const std::vector<std::string>& pPaths) const {
   const std::string templates = cCustomize().GetPathTemplates();
-  for (const std::string& path : pPaths)
-    if (!fs::FolderExists(path) || !LiesUnder(path, templates)) return false;
+  for (const std::string& path : pPaths) {
+    const std::optional<std::string> folder = VireoStudio::ResolvePatternPath(path, templates);
+    if (!folder || !fs::FolderExists(*folder)) return false;
+  }
   return true;
+}
+
+std::string cDocument::PatternPath(const char* pElement) const {
+  const xml::Node path = dom_.selectSingleNode(std::string(kPropertiesPath) + "/" + pElement);
+  if (!path) return std::string();
+  return VireoStudio::ResolvePatternPath(path.text(), cCustomize().GetPathTemplates())
+      .value_or(std::string());
 }
 
 void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
@@ -190,6 +183,7 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   window_->ShowTrees = panelTrees_;
   BindWindow();
   window_->ActualizarTipoVertical(ObtenerTipoVertical());
+  StartUndoHistory();
   RestartUndo(false);
   ChangeLanguage(true);
 }
@@ -210,6 +204,7 @@ void cDocument::BindWindow() {
 }
 
 void cDocument::ResetDocument() {
+  DropUndoHistory();
   window_.reset();
   process_.reset();
   nets_ = xml::Node();

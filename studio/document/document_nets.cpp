@@ -20,10 +20,7 @@ cNet NetObject() { return cNet(VireoStudio::General::CurrentServices().ui); }
 
 }  // namespace
 
-std::string cDocument::EntitiesPatternPath() const {
-  const xml::Node path = dom_.selectSingleNode("/BPDefinition/Properties/EntitiesPatternPath");
-  return path ? path.text() : std::string();
-}
+std::string cDocument::EntitiesPatternPath() const { return PatternPath("EntitiesPatternPath"); }
 
 std::string cDocument::GetActualNetName() const {
   return com::WithLocation(" cDocument.GetActualNetName() ",

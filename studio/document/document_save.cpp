@@ -16,6 +16,7 @@
 #include "com/location.h"
 #include "document_window.h"
 #include "fs/files.h"
+#include "save_passes.h"
 #include "ui/ui_services.h"
 #include "xml/keyed.h"
 
@@ -138,7 +139,6 @@ void cDocument::RestartUndo(bool pReportTools) {
   ActualizarRedrawEvent.Raise(true);
 }
 
-// The passes that keep the model consistent before a save are classes of their own, wired in
-// here.
-void cDocument::ActualizarEntidades() {}
-void cDocument::UpdateBPForSave() {}
+void cDocument::ActualizarEntidades() { VireoStudio::ActualizarEntidades(dom_); }
+
+void cDocument::UpdateBPForSave() { VireoStudio::UpdateBPForSave(dom_, *process_); }

@@ -23,7 +23,6 @@ constexpr int32_t kSnapshotsBeforeCleanUp = 15;
 
 constexpr const char* kBusinessProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
 constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
-constexpr const char* kEntitiesPatternPath = "/BPDefinition/Properties/EntitiesPatternPath";
 
 xml::Node Required(const xml::Node& pNode) {
   if (!pNode) com::Raise(com::kObjectNotSet);
@@ -56,7 +55,7 @@ void UndoHistory::AddFileToDiskUndoRedo() {
 
 void UndoHistory::SaveNet() {
   Guarded(" cDocument.SaveNet() ", [&] {
-    const std::string path = Required(host_.XmlDocument().selectSingleNode(kEntitiesPatternPath)).text();
+    const std::string path = host_.EntitiesPatternPath();
     xml::Node net = Required(host_.CurrentNet());
     engine_->SaveNet(net, cNet(), host_.Diagram(), path);
     host_.SetCurrentNet(net);
@@ -164,10 +163,12 @@ void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
   const xml::Node process = Required(document.selectSingleNode(kBusinessProcessPath));
   const xml::Node nets = Required(document.selectSingleNode(kNetsPath));
   const xml::Node net = Required(NetOf(nets, host_.NetId()));
-  host_.SetXmlDocument(document);
   host_.BusinessProcess().SetBPXml(process);
   host_.SetNetsNode(nets);
   host_.SetCurrentNet(net);
+  // Last, so that the host rebinds what else holds nodes of the document (the window's panels)
+  // to the process as now bound.
+  host_.SetXmlDocument(document);
   diagram::FlowDiagram& flow = host_.Diagram();
   flow.setShowGrid(cNet().GetNetGridVisible(net));
   host_.RedrawCurrentNet();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "xml/xml.h"
 
@@ -33,6 +34,8 @@ class UndoHost {
   virtual xml::Node CurrentNet() const = 0;
   virtual void SetCurrentNet(const xml::Node& pNet) = 0;
   virtual void SetNetsNode(const xml::Node& pNets) = 0;
+  // The folder of the entity templates the document names, for writing the diagram into its net.
+  virtual std::string EntitiesPatternPath() const = 0;
   // Whether the user moved to another net since it was last asked (lChangeNet); clears the flag.
   virtual bool TakeChangeNet() = 0;
 

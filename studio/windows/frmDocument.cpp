@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <cmath>
 #include <optional>
@@ -476,7 +477,10 @@ void frmDocument::resizeEvent(QResizeEvent* event) {
 // A close that program code did not ask for asks the document, whose answer keeps the window open.
 void frmDocument::closeEvent(QCloseEvent* event) {
   if (closingByCode_) return event->accept();
+  // The document may close and drop this window in its handler; then nothing of it is read.
+  const QPointer<frmDocument> self(this);
   General::ReportingErrors(" frmDocument.Form_QueryUnload() ", [&] { CloseFormEvent.Raise(); });
+  if (!self) return event->accept();
   if (CancelUnload != 0)
     event->ignore();
   else

@@ -36,18 +36,12 @@ class DocumentHome : public StudioHome {
         [this](bool on) { log(std::string("Navigation ") + (on ? "on" : "off")); });
   }
 
-  // A copy of the example document in the test's folder, its pattern paths pointing into the
-  // shipped templates (`repaired`) or left as shipped, after `change` has had its say.
+  // A copy of the example document in the test's folder, after `change` has had its say. The
+  // example names its pattern folders relative to the templates folder, so it opens as shipped.
   std::string Example(const std::string& name = "Claims.wfz",
-                      const std::function<void(xml::Document&)>& change = {}, bool repaired = true) {
+                      const std::function<void(xml::Document&)>& change = {}) {
     xml::Document document;
     EXPECT_TRUE(document.load(testkit::DataPath("examples/Claims.wfz")));
-    if (repaired) {
-      const xml::Node properties = document.selectSingleNode("/BPDefinition/Properties");
-      xml::WriteValue(properties.selectSingleNode("EntitiesPatternPath"), Templates() + "/Entities/Petri");
-      xml::WriteValue(properties.selectSingleNode("NetPatternPath"), Templates() + "/Net");
-      xml::WriteValue(properties.selectSingleNode("BehaviorPatternPath"), Templates() + "/Behavior");
-    }
     if (change) change(document);
     const std::string path = folder.file(name);
     document.save(path);

@@ -70,7 +70,6 @@ enum class Outcome { Opened, Refused, Error };
 struct LoadCase {
   const char* name;
   std::function<void(xml::Document&)> change;
-  bool repaired;  // pattern paths inside the shipped templates
   std::vector<ui::Answer> answers;
   Outcome outcome;
   std::vector<std::string> shown;  // parts of the one message shown, or of the error
@@ -84,48 +83,60 @@ void Remove(xml::Document& d, const std::string& path) {
   const xml::Node node = d.selectSingleNode(path);
   node.parentNode().removeChild(node);
 }
+// A change that gives the net pattern folder another path.
+std::function<void(xml::Document&)> NetPatternPathIs(std::function<std::string()> path) {
+  return [path](xml::Document& d) { SetText(d, "/BPDefinition/Properties/NetPatternPath", path()); };
+}
 
 const LoadCase kLoadCases[] = {
-    {"PathsInsideTheTemplates", {}, true, {}, Outcome::Opened, {}},
-    {"MissingPatternFolderDeclined", {}, false, {ui::Answer::No}, Outcome::Refused, {"template folders"}},
-    {"MissingPatternFolderRepaired", {}, false, {ui::Answer::Yes}, Outcome::Opened, {"template folders"}},
+    {"AsShipped", {}, {}, Outcome::Opened, {}},
+    {"AbsolutePathInsideTheTemplates",
+     NetPatternPathIs([] { return Templates() + "/Net"; }),
+     {},
+     Outcome::Opened,
+     {}},
+    {"MissingPatternFolderDeclined",
+     NetPatternPathIs([] { return "Missing"; }),
+     {ui::Answer::No},
+     Outcome::Refused,
+     {"template folders"}},
+    {"MissingPatternFolderRepaired",
+     NetPatternPathIs([] { return "Missing"; }),
+     {ui::Answer::Yes},
+     Outcome::Opened,
+     {"template folders"}},
     {"FolderOutsideTheTemplates",
-     [](xml::Document& d) {
-       SetText(d, "/BPDefinition/Properties/NetPatternPath", testkit::DataPath("skins"));
-     },
-     true,
+     NetPatternPathIs([] { return testkit::DataPath("skins"); }),
      {ui::Answer::Yes},
      Outcome::Opened,
      {"outside the templates folder"}},
     {"FolderClimbingOutOfTheTemplates",
-     [](xml::Document& d) {
-       SetText(d, "/BPDefinition/Properties/NetPatternPath", Templates() + "/Net/../..");
-     },
-     true,
+     NetPatternPathIs([] { return Templates() + "/Net/../.."; }),
+     {ui::Answer::No},
+     Outcome::Refused,
+     {"template folders"}},
+    {"RelativePathClimbingOut",
+     NetPatternPathIs([] { return "../skins"; }),
      {ui::Answer::No},
      Outcome::Refused,
      {"template folders"}},
     {"NoVersion",
      [](xml::Document& d) { Remove(d, "/BPDefinition/Properties/Version"); },
-     true,
      {},
      Outcome::Opened,
      {}},
     {"OlderLayout",
      [](xml::Document& d) { SetText(d, "/BPDefinition/Properties/Version", "2000.9"); },
-     true,
      {},
      Outcome::Refused,
      {"Claims.wfz' has an older layout", "Version: 2000.9"}},
     {"NewerRelease",
      [](xml::Document& d) { SetText(d, "/BPDefinition/Properties/Version", " 2002.001 "); },
-     true,
      {},
      Outcome::Refused,
      {"newer version of Flowquill and cannot be opened. Version: 2002.001"}},
     {"NoNets",
      [](xml::Document& d) { Remove(d, "/BPDefinition/KorvanBPGraph/Nets"); },
-     true,
      {},
      Outcome::Error,
      {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPGraph/Nets"}},
@@ -133,13 +144,11 @@ const LoadCase kLoadCases[] = {
      [](xml::Document& d) {
        for (const xml::Node& id : d.selectNodes("//Net/NetParentId[.='0']")) xml::WriteValue(id, "6");
      },
-     true,
      {},
      Outcome::Error,
      {"Net[NetParentId=0]"}},
     {"NoBusinessProcess",
      [](xml::Document& d) { Remove(d, "/BPDefinition/KorvanBPEngine/BusinessProcess"); },
-     true,
      {},
      Outcome::Error,
      {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPEngine/BusinessProcess"}},
@@ -149,7 +158,9 @@ class DocumentLoadCases : public DocumentHome, public testing::WithParamInterfac
 
 TEST_P(DocumentLoadCases, OpensRefusesOrReports) {
   const LoadCase& c = GetParam();
-  const std::string path = Example("Claims.wfz", c.change, c.repaired);
+  const std::string path = Example("Claims.wfz", c.change);
+  xml::Document file;
+  ASSERT_TRUE(file.load(path));
   ui.answers.assign(c.answers.begin(), c.answers.end());
   std::unique_ptr<cDocument> document = NewDocument();
   bool loaded = false;
@@ -179,11 +190,16 @@ TEST_P(DocumentLoadCases, OpensRefusesOrReports) {
     return;
   }
   EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/Version"), "2001.104");
-  // a repair resets all three paths; paths inside the templates stay as they were
-  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/EntitiesPatternPath"),
-            Templates() + "/Entities/Petri");
-  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/NetPatternPath"), Templates() + "/Net");
-  EXPECT_EQ(TextAt(*document, "/BPDefinition/Properties/BehaviorPatternPath"), Templates() + "/Behavior");
+  // a repair resets all three paths below the templates; paths inside the templates stay as
+  // they were
+  const bool repaired = !c.answers.empty();
+  for (const auto& [element, folder] :
+       {std::pair{"EntitiesPatternPath", "/Entities/Petri"}, std::pair{"NetPatternPath", "/Net"},
+        std::pair{"BehaviorPatternPath", "/Behavior"}}) {
+    const std::string at = std::string("/BPDefinition/Properties/") + element;
+    EXPECT_EQ(TextAt(*document, at), repaired ? Templates() + folder : file.selectSingleNode(at).text())
+        << element;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentLoadCases, testing::ValuesIn(kLoadCases),

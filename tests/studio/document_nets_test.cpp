@@ -52,7 +52,9 @@ TEST_F(DocumentNets, ChoosingEachNetDrawsItAndRestartsTheHistory) {
     ExpectShown(id);
     EXPECT_TRUE(logged("Undo off"));
     EXPECT_TRUE(logged("Redo off"));
-    EXPECT_TRUE(document->lChangeNet);
+    // the history restarted with the net now shown, which its first snapshot made the last net
+    EXPECT_FALSE(document->lChangeNet);
+    EXPECT_EQ(document->Nets().lastChild().selectSingleNode("NetId").text(), std::to_string(id));
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(document->DocumentChanged());

@@ -87,6 +87,53 @@ TEST_F(DocumentSave, ANewDocumentIsOfferedItsProcessNameOnOneLine) {
   EXPECT_TRUE(testkit::ReadAll(folder.file("New.txt.wfz")).find("<BPDefinition>") != std::string::npos);
 }
 
+// The rights of the first profile, as "NetId/EntityId" in document order.
+std::vector<std::string> Rights(const xml::Document& pDocument) {
+  std::vector<std::string> rights;
+  for (const xml::Node& right :
+       pDocument.selectNodes("//BusinessProcess/Profiles/Profile[1]/Entities/Entity"))
+    rights.push_back(right.selectSingleNode("NetId").text() + "/" +
+                     right.selectSingleNode("EntityId").text());
+  return rights;
+}
+
+void AddRight(xml::Document& pDocument, const std::string& pNetId, const std::string& pEntityId) {
+  xml::Document right;
+  ASSERT_TRUE(right.loadXML("<Entity><Type>Activity</Type><NetId>" + pNetId +
+                            "</NetId><SubNetId>0</SubNetId>" + "<EntityId>" + pEntityId +
+                            "</EntityId><Rights/></Entity>"));
+  pDocument.selectSingleNode("//BusinessProcess/Profiles/Profile[1]/Entities")
+      .appendChild(right.documentElement().cloneNode(true));
+}
+
+TEST_F(DocumentSave, TheSaveRunsTheRightsAndTheConsistencyPassesFirst) {
+  const std::string path = Example("Claims.wfz", [](xml::Document& d) {
+    AddRight(d, "1", "77");  // a shape the root net does not hold
+    AddRight(d, "99", "1");  // a net that does not exist
+    xml::WriteValue(d.selectSingleNode("//BusinessProcess/Activities/Activity[ActId=2]/SubProId"), "5");
+  });
+  std::unique_ptr<cDocument> document = Open(path);
+  ASSERT_TRUE(document->DocSave());
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(path));
+  EXPECT_EQ(Rights(saved), (std::vector<std::string>{"1/2", "1/5", "99/1"}));
+  // the walk gave the activity back the sub-process its shape lies in
+  EXPECT_EQ(saved.selectSingleNode("//BusinessProcess/Activities/Activity[ActId=2]/SubProId").text(), "0");
+}
+
+// A pass that fails stops the save before anything is asked or written, with the save's place.
+TEST_F(DocumentSave, AFailingPassStopsTheSaveWithItsPlace) {
+  const std::string path = Example("Claims.wfz", [](xml::Document& d) { AddRight(d, "1", "two"); });
+  std::unique_ptr<cDocument> document = Open(path);
+  const std::string original = testkit::ReadAll(path);
+  EXPECT_COM_ERROR(document->DocSave(), com::kTypeMismatch,
+                   " cDocument.ActualizarEntidades()  cDocument.DocSave() ");
+  EXPECT_COM_ERROR(document->DocSaveAs(), com::kTypeMismatch,
+                   " cDocument.ActualizarEntidades()  cDocument.DocSaveAs() ");
+  EXPECT_TRUE(ui.saveChoices.empty());
+  EXPECT_EQ(testkit::ReadAll(path), original);
+}
+
 // A target that cannot be written: the save fails with the read-only notice, the old file and
 // the document's name stay.
 struct Blocked {

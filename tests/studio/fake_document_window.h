@@ -32,6 +32,7 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void ChangeLanguage() override { record("ChangeLanguage"); }
   void ChangeSettings() override { record("ChangeSettings"); }
   void InitAttributes(const xml::Node&, const std::shared_ptr<cAttributes>& pAttributes) override {
+    attributes = pAttributes;
     record(pAttributes ? "InitAttributes" : "InitAttributes without attributes");
   }
   void RefreshLanguages(const xml::Node& pLanguages) override {
@@ -39,15 +40,21 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
     record("RefreshLanguages");
   }
   void FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) override {
+    profiles = pProfiles;
     record(pProfiles ? "FillProfiles" : "FillProfiles without profiles");
   }
   void FillTasks(const std::shared_ptr<cTasks>& pTasks) override {
+    tasks = pTasks;
     record(pTasks ? "FillTasks" : "FillTasks without tasks");
   }
   void SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) override {
+    process = pProcess;
     record(pProcess ? "SetBusinessProcess" : "SetBusinessProcess without process");
   }
-  void SetNets(const xml::Node& pNets) override { record(pNets ? "SetNets" : "SetNets without nets"); }
+  void SetNets(const xml::Node& pNets) override {
+    nets = pNets;
+    record(pNets ? "SetNets" : "SetNets without nets");
+  }
   void RefreshNets(const xml::Node&, int32_t pNetId) override {
     record("RefreshNets " + std::to_string(pNetId));
   }
@@ -104,6 +111,12 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::string caption;
   std::string netTitle;
   xml::Node languages;
+  // What the panels were last given.
+  xml::Node nets;
+  std::shared_ptr<cBusinessProcess> process;
+  std::shared_ptr<cAttributes> attributes;
+  std::shared_ptr<cProfiles> profiles;
+  std::shared_ptr<cTasks> tasks;
   std::vector<std::string> calls;
 
  private:

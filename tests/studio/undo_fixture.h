@@ -48,6 +48,9 @@ class UndoTestHost : public VireoStudio::UndoHost {
   void SetCurrentNet(const xml::Node& pNet) override { current = pNet; }
   void SetNetsNode(const xml::Node& pNets) override { nets = pNets; }
   bool TakeChangeNet() override { return std::exchange(lChangeNet, false); }
+  std::string EntitiesPatternPath() const override {
+    return document.selectSingleNode("/BPDefinition/Properties/EntitiesPatternPath").text();
+  }
   diagram::FlowDiagram& Diagram() override { return flow; }
   void RedrawCurrentNet() override {
     journal.push_back("redraw");

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -107,9 +108,9 @@ class DocumentWindow : public studio_test::StudioHome {
   // A skin with the given colours; the skin's other colours are present and not set.
   void UseSkin(const std::string& colours) {
     std::string skin = colours;
-    for (const char* name : {"ButtonBackColor", "FormForeColor", "TitleNetForeColor", "SplitterBackColor",
-                             "FormBackColor", "ApplicationBackColor", "TabBackColor", "ToolbarBackColor",
-                             "ToolbarForeColor"})
+    for (const char* name :
+         {"ButtonBackColor", "FormForeColor", "TitleNetForeColor", "SplitterBackColor", "FormBackColor",
+          "ApplicationBackColor", "TabBackColor", "ToolbarBackColor", "ToolbarForeColor"})
       if (colours.find(std::string("<") + name) == std::string::npos) skin += std::string("<") + name + "/>";
     testkit::WriteAll(home.file("Test.sk"), "<Skin>" + skin + "</Skin>");
     const cCustomize settings;
@@ -634,6 +635,18 @@ TEST_F(DocumentWindow, CloseByTheUserAsksTheDocumentAndCanBeCancelled) {
   window->Unload();
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(DocumentWindow, AHandlerThatDropsTheWindowOnCloseLeavesItClosed) {
+  frmDocument* shown = window.get();
+  const QPointer<frmDocument> watched(shown);
+  window->CloseFormEvent.Subscribe([&] {
+    window->CancelUnload = 0;
+    window.reset();
+  });
+  window->show();
+  EXPECT_TRUE(shown->close());
+  EXPECT_TRUE(watched.isNull());
 }
 
 // Run by hand (--gtest_also_run_disabled_tests) to look at the window: the example's first net with

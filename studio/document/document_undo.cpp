@@ -1,0 +1,99 @@
+// The undo history of a document: the document as the history sees it, binding the document to
+// a restored state, and the document's undo members.
+#include <utility>
+
+#include "cBusinessProcess.h"
+#include "cDocument.h"
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "net/cNet.h"
+#include "undo_history.h"
+#include "undo_host.h"
+
+namespace {
+
+constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
+constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+
+// Runs the member of the history; before the document is loaded there is none and nothing happens.
+void Forward(VireoStudio::UndoHistory* pHistory, void (VireoStudio::UndoHistory::*pMember)()) {
+  if (pHistory) (pHistory->*pMember)();
+}
+
+}  // namespace
+
+// The document's side of its undo history. The net on display is the document's current net;
+// the window has no repainting lock or pointer of its own to set, so those two calls do nothing.
+class cDocument::UndoAdapter : public VireoStudio::UndoHost {
+ public:
+  explicit UndoAdapter(cDocument& pDocument) : document_(pDocument) {}
+
+  int32_t UndoDepth() const override { return document_.CantidadUndoPermitida; }
+  xml::Document XmlDocument() const override { return document_.dom_; }
+  void SetXmlDocument(const xml::Document& pDocument) override { document_.TakeRestoredDocument(pDocument); }
+  cBusinessProcess& BusinessProcess() override { return *document_.process_; }
+  int32_t NetId() const override { return document_.currentNetId_; }
+  xml::Node CurrentNet() const override { return document_.net_; }
+  void SetCurrentNet(const xml::Node& pNet) override { document_.net_ = pNet; }
+  void SetNetsNode(const xml::Node& pNets) override { document_.nets_ = pNets; }
+  bool TakeChangeNet() override { return std::exchange(document_.lChangeNet, false); }
+  std::string EntitiesPatternPath() const override { return document_.EntitiesPatternPath(); }
+  diagram::FlowDiagram& Diagram() override { return document_.Window().Diagram(); }
+  void RedrawCurrentNet() override { document_.RedrawCurrentNet(); }
+  void LockWindow(bool) override {}
+  void SetWaitCursor(bool) override {}
+  void NotifyClickInDiagram() override { document_.NotifyClickInDiagram(); }
+
+ private:
+  cDocument& document_;
+};
+
+void cDocument::StartUndoHistory() {
+  undoHost_ = std::make_unique<UndoAdapter>(*this);
+  undo_ = std::make_unique<VireoStudio::UndoHistory>(*undoHost_);
+  undo_->ActualizarUndo.Subscribe([this](bool pOn) { ActualizarUndoEvent.Raise(pOn); });
+  undo_->ActualizarRedo.Subscribe([this](bool pOn) { ActualizarRedoEvent.Raise(pOn); });
+}
+
+void cDocument::DropUndoHistory() {
+  if (undo_) undo_->EliminarArchivosTemporales();
+  undo_.reset();
+  undoHost_.reset();
+}
+
+// Everything that held nodes of the replaced document is given those of the restored one, the
+// window's panels included, so that their edits reach the document in use.
+void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
+  dom_ = pDocument;
+  nets_ = dom_.selectSingleNode(kNetsPath);
+  net_ = nets_ ? nets_.selectSingleNode("Net[NetId=" + std::to_string(currentNetId_) + "]") : xml::Node();
+  process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
+  VireoStudio::DocumentWindow& window = Window();
+  window.SetNets(nets_);
+  window.SetBusinessProcess(process_);
+  window.RefreshNets(nets_, currentNetId_);
+  window.InitAttributes(GetLanguagesAvailablesforDoc(), process_->GetAttributes());
+  window.FillProfiles(process_->GetProfiles());
+  window.FillTasks(process_->GetTasks());
+}
+
+void cDocument::RedrawCurrentNet() {
+  diagram::FlowDiagram& flow = Window().Diagram();
+  flow.nodes().Clear();
+  cNet().ReDraw(flow, net_, Window().AuxiliaryDiagram());
+  ApplyNetView();
+}
+
+void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
+void cDocument::Redo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Redo); }
+void cDocument::AddFileToDiskUndoRedo() {
+  Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
+}
+void cDocument::InicializarVector() { Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector); }
+void cDocument::InicializarVectorSinAgregar() {
+  Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVectorSinAgregar);
+}
+void cDocument::SaveNet() { Forward(undo_.get(), &VireoStudio::UndoHistory::SaveNet); }
+void cDocument::EliminarArchivosTemporales() {
+  Forward(undo_.get(), &VireoStudio::UndoHistory::EliminarArchivosTemporales);
+}
