@@ -3,6 +3,8 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# What `make run` opens: the shipped example document.
+ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
 
 .PHONY: test run deps build build-san clean
 

@@ -10,6 +10,7 @@
 namespace VireoStudio {
 
 class DocumentWindow;
+class LanguagesDialog;
 class ToolModel;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
@@ -36,6 +37,8 @@ class AppMainWindow {
   virtual void Arrange(int32_t pArrangement) = 0;
   // A new document window in the main window's document area, not yet shown; the document owns it.
   virtual std::unique_ptr<DocumentWindow> CreateDocumentWindow() = 0;
+  // The dialog the documents edit their documentation languages in; it lives as long as the window.
+  virtual LanguagesDialog& DocumentLanguagesDialog() = 0;
 
   virtual void Show() = 0;
   virtual void Unload() = 0;

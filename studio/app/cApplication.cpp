@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "General.h"
+#include "application_helpers.h"
 #include "cCustomize.h"
+#include "cDocument.h"
 #include "com/convert.h"
 #include "fs/files.h"
 #include "lang/LanguageCatalog.h"
+#include "later_commands.h"
 #include "program_shell.h"
 #include "tool_layout.h"
 #include "tool_states.h"
@@ -17,33 +20,13 @@
 
 using VireoStudio::Tool;
 using VireoStudio::ToolModel;
+using VireoStudio::app_detail::RedrawPause;
+using VireoStudio::app_detail::Skipping;
 
 namespace {
 
 constexpr const char* kMainWindow = "frmMain";
 constexpr const char* kApplication = "Application";
-
-// Keeps the toolbar from repainting while several tools change; repainting comes back on when
-// the scope ends, also when it ends with an error.
-class RedrawPause {
- public:
-  explicit RedrawPause(ToolModel& tools) : tools_(tools) { tools_.SetRedraw(false); }
-  ~RedrawPause() { tools_.SetRedraw(true); }
-  RedrawPause(const RedrawPause&) = delete;
-  RedrawPause& operator=(const RedrawPause&) = delete;
-
- private:
-  ToolModel& tools_;
-};
-
-// Runs one step of a procedure whose steps fail one at a time: a failing step is skipped.
-template <class Step>
-void Skipping(Step&& step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
-}
 
 // The texts of the application, in the order they are read, with the key each comes from.
 using TextMember = std::string cApplication::*;
@@ -75,15 +58,6 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
   return texts;
 }
 
-// The window commands and the arrangement each passes.
-const std::map<std::string, int32_t>& Arrangements() {
-  static const std::map<std::string, int32_t> arrangements = {
-      {"ID_Cascade", 0}, {"ID_TileHorizontally", 1}, {"ID_TileVertically", 2}, {"ID_ArrangeIcons", 3}};
-  return arrangements;
-}
-
-bool IsRecentFileTool(const std::string& id) { return id.compare(0, 6, "ID_MRU") == 0; }
-
 }  // namespace
 
 cApplication::cApplication(VireoStudio::ProgramShell& pShell) : shell_(pShell) { SubscribeNotifier(); }
@@ -101,6 +75,12 @@ void cApplication::SubscribeNotifier() {
   });
   oNotifier_.ChangeSkinNowEvent.Subscribe(
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
+  oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
+  oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
+  oNotifier_.DocChangeCaptionEvent.Subscribe(
+      [this](const std::string& oldCaption, const std::string& newCaption) {
+        oNotifier_DocChangeCaption(oldCaption, newCaption);
+      });
 }
 
 void cApplication::TakeMainWindow() {
@@ -133,13 +113,17 @@ void cApplication::AppInit() {
     TakeMainWindow();
     ofrmMain_->ChangeSettings();
     settings.ToolbarInit(ofrmMain_->ToolbarControl());
-    // The recent-file tools stay hidden: the recent-file list is not kept yet.
+    mru_.Clear();
+    GetMRUFileList();
+    MakeMRU();
     FillFonts();
     SetInitialToolValues();
     mTemplatesVisible = oToolMain().Get("ID_Templates").state == 1;
     ofrmMain_->SetWinTemplatesVisible(mTemplatesVisible);
     ChangeLanguage();
+    laterCommands_ = VireoStudio::LaterCommands(oToolMain());
     ToolbarChangeStatus(false);
+    DisableLaterCommands();
     ChangeStatusConnectTool();
     ofrmMain_->Show();
     VireoStudio::General::ofrmSplash.reset();
@@ -149,25 +133,9 @@ void cApplication::AppInit() {
 
 void cApplication::FollowCommandLine() {
   const std::string line = shell_.CommandLine();
-  if (!com::Trim(line).empty() && fs::FileExists(line)) AppDocOpenByShell(line);
-}
-
-void cApplication::AppDocOpenByShell(const std::string& pFile) {
-  com::WithLocation(" cApplication.AppDocOpenByShell() ", [&] {
-    // Process documents cannot be opened yet; the user is told so instead.
-    const std::string text =
-        "'" + pFile + "' " + VireoStudio::General::GetTextLanguage(kApplication, "MsgAppDocCannotOpenYet");
-    if (ui::UiServices* ui = VireoStudio::General::CurrentServices().ui) ui->Inform(VarAppTitle, text);
-  });
-}
-
-void cApplication::AppClose() {
-  VireoStudio::General::ReportingErrors(" cApplication.AppClose() ", [&] {
-    // Nothing else is stored at the end yet: no recent-file list is kept and no document can be open.
-    cCustomize().ToolBarSaveSettings(ofrmMain_->ToolbarControl());
-    ofrmMain_->Unload();
-  });
-  VireoStudio::General::EndApplication();
+  if (com::Trim(line).empty() || !fs::FileExists(line)) return;
+  // A document that cannot be opened is reported; the program runs on without it.
+  VireoStudio::General::ReportingErrors(" cApplication.AppInit() ", [&] { AppDocOpenByShell(line); });
 }
 
 void cApplication::AppEnabled(bool pEnabled) {
@@ -192,7 +160,9 @@ bool cApplication::ChangeLanguageApplication() {
     {
       RedrawPause pause(oToolMain());
       for (const Tool* tool : oToolMain().All()) {
-        if (tool->group == VireoStudio::kWindowListGroup || IsRecentFileTool(tool->id)) continue;
+        if (tool->group == VireoStudio::kWindowListGroup ||
+            VireoStudio::app_detail::IsRecentFileTool(tool->id))
+          continue;
         Skipping([&] { oToolMain().SetCaption(tool->id, catalog.GetText(kMainWindow, tool->id)); });
       }
       Skipping([&] { mToolTextConnect = catalog.GetText(kMainWindow, "ID_Connect"); });
@@ -209,8 +179,7 @@ void cApplication::ChangeLanguage() {
     if (ChangeLanguageApplication()) oToolMain().SetCaption("ID_ConnectDisconnect", mToolTextConnect);
     shell_.SetApplicationTitle(VarAppTitle);
     ofrmMain_->ChangeLanguage();
-    // No document can be open, so there is no document window to relabel and the profile list
-    // stays as it is.
+    for (cDocument* document : Documents()) document->ChangeLanguage(true);
   });
 }
 
@@ -226,9 +195,9 @@ void cApplication::ToolbarChangeStatus(bool pEnabled) {
     const std::vector<std::string>& tools = VireoStudio::DocumentTools();
     {
       RedrawPause pause(oToolMain());
-      for (size_t i = 0; i + 1 < tools.size(); ++i) oToolMain().SetEnabled(tools[i], pEnabled);
+      for (size_t i = 0; i + 1 < tools.size(); ++i) EnableTool(tools[i], pEnabled);
     }
-    oToolMain().SetEnabled(tools.back(), pEnabled);
+    EnableTool(tools.back(), pEnabled);
   });
 }
 
@@ -236,39 +205,18 @@ void cApplication::ChangeStatusConnectTool() {
   com::WithLocation(" cApplication.ChangeStatusConnectTool() ", [&] {
     RedrawPause pause(oToolMain());
     const bool connected = oSynchronize_.IsConnected();
-    oToolMain().SetEnabled("ID_ManageProcesses", connected);
-    oToolMain().SetEnabled("ID_Synchronize", connected && OpenDocuments() > 0);
-    oToolMain().SetEnabled("ID_ImportVerticals", connected);
+    EnableTool("ID_ManageProcesses", connected);
+    EnableTool("ID_Synchronize", connected && OpenDocuments() > 0);
+    EnableTool("ID_ImportVerticals", connected);
   });
 }
 
-bool cApplication::ExistFileInApp(const std::string& pPath) const {
-  return com::WithLocation(" cApplication.ExistFileInApp() ", [&] {
-    prefs::ToolbarTools* windowMenu = oToolMain().MenuTools("ID_Window");
-    if (!windowMenu) com::Raise(com::kObjectNotSet);
-    const std::string path = com::Trim(pPath);
-    for (int32_t i = 1; i <= windowMenu->Count(); ++i)
-      if (com::Trim(windowMenu->IdAt(i)) == path) return true;
-    return false;
-  });
+void cApplication::EnableTool(const std::string& pId, bool pEnabled) {
+  oToolMain().SetEnabled(pId, pEnabled && !laterCommands_.contains(com::LCase(pId)));
 }
 
-void cApplication::oToolMain_ToolClick(const Tool& pTool) {
-  if (bUpdatingTools) return;
-  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolClick() ", [&] { RunCommand(pTool); });
-}
-
-void cApplication::RunCommand(const Tool& pTool) {
-  // The command may change the tools, so what it needs of the clicked one is read first.
-  const std::string id = pTool.id;
-  const int32_t state = pTool.state;
-  if (id == "ID_Exit") {
-    AppClose();
-  } else if (id == "ID_Templates") {
-    if (state != 0 && state != 1) return;
-    mTemplatesVisible = state == 1;
-    ofrmMain_->ShowTemplatesPane(mTemplatesVisible);
-  } else if (auto arrangement = Arrangements().find(id); arrangement != Arrangements().end()) {
-    ofrmMain_->Arrange(arrangement->second);
-  }
+void cApplication::DisableLaterCommands() {
+  RedrawPause pause(oToolMain());
+  for (const std::string& id : laterCommands_)
+    if (oToolMain().Exists(id)) oToolMain().SetEnabled(id, false);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "VireoHerald.h"
 #include "app_main_window.h"
 #include "cSinchronize.h"
+#include "recent_file_list.h"
 #include "tool_model.h"
 
 namespace VireoStudio {
@@ -14,17 +19,21 @@ class ProgramShell;
 }  // namespace VireoStudio
 
 class LanguageCatalog;
+class cDocument;
 
 // The designer's one application object. It owns the main window with its toolbar, status bar
-// and docking pane, the application notifier and the repository client; it starts the program
-// (AppInit), relabels and recolours everything when the language or the skin changes, keeps the
-// document tools in step, dispatches the toolbar's clicks and ends the program (AppClose).
-//
-// No process document can be open yet: the document object is not part of the program so far,
-// so the open-document collection is always empty and a document named on the command line is
-// answered with a message.
+// and docking pane, the application notifier, the repository client and the open process
+// documents; it starts the program (AppInit), opens, saves and closes documents, keeps the
+// recent-file list and the window list, relabels and recolours everything when the language or
+// the skin changes, keeps the document tools in step, dispatches the toolbar's clicks and ends
+// the program (AppClose).
 class cApplication {
  public:
+  // A command of the main window, run with the clicked tool, and the commands by their exact
+  // keys. A key in none of them runs nothing, a recent-file tool opens the file in its tag.
+  using Command = std::function<void(cApplication&, const VireoStudio::Tool&)>;
+  static const std::map<std::string, Command>& CommandTable();
+
   explicit cApplication(VireoStudio::ProgramShell& pShell);
   ~cApplication();
   cApplication(const cApplication&) = delete;
@@ -50,14 +59,55 @@ class cApplication {
   std::string MsgConvertProcessError;
   std::string MsgValidConvertProcessError;
 
+  // The open documents in the order of opening, and the one with a key (null when none).
+  std::vector<cDocument*> Documents() const;
+  cDocument* Document(const std::string& pDocKey) const;
+  // The document last made active; null before the first one and after the last one closed.
+  // A document that closes while active hands the place to the last document opened.
+  cDocument* ActiveDocument() const { return ActiveDocument_; }
+
   // The main window (from AppInit on), its toolbar's tools and the notifier.
   VireoStudio::AppMainWindow* ofrmMain() const { return ofrmMain_.get(); }
   VireoStudio::ToolModel& oToolMain() const;
   VireoStudio::VireoHerald& oNotifier() { return oNotifier_; }
 
-  // Ends the program: stores the toolbar layout, unloads the main window and ends. An error on
-  // the way is reported and the program still ends.
+  // ---- Recent-file list
+
+  // Empties the list and reloads it from the settings, then rebuilds its tools.
+  void RebuildMRU();
+  // The index of the entry equal to the path (letter case counts); -1 when none.
+  int32_t CheckForDuplicateMRU(const std::string& pPath) const;
+  // Puts the path at the top of the list.
+  void AddMRUItem(const std::string& pPath);
+  // Shows one tool "ID_MRU1" to "ID_MRU4" per entry, captioned with its accelerator and the
+  // path's display text and holding the full path in its tag; hides the others. Reports its
+  // errors itself.
+  void MakeMRU();
+
+  // ---- Document commands
+
+  // Ends the program: closes every document (asking to save the changed ones; a document whose
+  // save the user asked for and that did not save stays open, and the program then keeps
+  // running), stores the recent-file list and the toolbar layout, unloads the main window and
+  // ends. An error on the way is reported; while documents are still open the program keeps
+  // running, afterwards it still ends.
   void AppClose();
+  // Closes the active document; `pAll`: everything is closing, no Cancel in the save question.
+  // True when it closed (or there was none).
+  bool AppDocClose(bool pAll);
+  // Closes every document, first to last; stops at a document that stays open. True when all
+  // closed.
+  bool AppDocCloseAll();
+  // Opens the file of that path, or asks for one when the path is empty. A file already open
+  // gets its window activated instead.
+  void AppDocOpen(const std::string& pDocByMRU);
+  // Opens a file named on the command line; one already open is answered with a message.
+  void AppDocOpenByShell(const std::string& pFile);
+  // Saves the active document, or saves it under a name the user chooses.
+  void AppDocSave();
+  void AppDocSaveAs();
+  // Saves every document, in the order of opening.
+  void AppDocSaveAll();
   // Enables or disables the main window.
   void AppEnabled(bool pEnabled);
   // Starts the program: builds and shows the main window, unloads the splash window and follows
@@ -78,28 +128,80 @@ class cApplication {
   void oToolMain_ToolClick(const VireoStudio::Tool& pTool);
 
  private:
+  // Recent-file list
+  int32_t GetIndexFormMRU(const std::string& pPath) const;
+  void DeleteMRUs();
+  void GetMRUFileList();
+  void SaveMRUFileList();
+  // Adds the window-list entry of a document, captioned with its path's display text (its path
+  // itself for a new document).
+  void AddToWindowList(const cDocument& pDocument);
+  void RememberOpened(cDocument& pDocument);
+
+  // Opening and closing
+  std::unique_ptr<cDocument> MakeDocument();
+  cDocument* LoadDocument(const std::string& pPath);
+  void AppDocOpenPath(const std::string& pPath);
+  void ActivateOpenDocument(const std::string& pEntry, const std::string& pPath);
+  void AfterOpenOrClose();
+  bool CloseDocuments();
+  void SetActiveDocument(cDocument* pDocument);
+  // Drops the documents that have closed; a document reports its close from inside its own
+  // procedures, so it is dropped only once they have returned.
+  void ReleaseClosedDocuments();
+  int32_t GetNextDocId() { return ++mLastDocId; }
+
+  // Events of the notifier and of the active document
+  void oNotifier_DocActivate(const std::string& pDocKey);
+  void oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption);
+  void oNotifier_DocDestroy(const std::string& pDocKey);
+  void ActiveDocument_ActualizarRedraw(bool pRedraw);
+  void ActiveDocument_ActualizarUndo(bool pEnabled);
+  void ActiveDocument_ActualizarRedo(bool pEnabled);
+  void SubscribeDocument(cDocument& pDocument);
+
+  // Commands
+  void RunCommand(const VireoStudio::Tool& pTool);
+  void ActivateWindowListEntry(const VireoStudio::Tool& pTool);
+  void ShowDocumentPanel(const VireoStudio::Tool& pTool, const char* pPanel);
+  void ShowTemplates(const VireoStudio::Tool& pTool);
+  // The undo reset after a dialog: the history restarts from the present state.
+  void ResetUndo();
+  void ResetUndoIfNets();
+  void ChangeNet(void (cDocument::*pGoTo)());
+  // Enables a tool, unless its command is not available in the program yet.
+  void EnableTool(const std::string& pId, bool pEnabled);
+  void DisableLaterCommands();
+
   // Applies the current skin to the toolbar and the main window.
   void ChangeSettings();
   // Enables or disables every document tool together.
   void ToolbarChangeStatus(bool pEnabled);
   // Enables the tools that need the repository while the client is connected.
   void ChangeStatusConnectTool();
-  void AppDocOpenByShell(const std::string& pFile);
   void ofrmMain_Destroy();
   void SubscribeNotifier();
   void TakeMainWindow();
   void FillFonts();
   void SetInitialToolValues();
   void FollowCommandLine();
-  void RunCommand(const VireoStudio::Tool& pTool);
   void LoadTexts(const LanguageCatalog& pCatalog);
-  // The number of open process documents.
-  int32_t OpenDocuments() const { return 0; }
+  int32_t OpenDocuments() const { return int32_t(Documents_.size()); }
 
   VireoStudio::ProgramShell& shell_;
   VireoStudio::VireoHerald oNotifier_;
   std::unique_ptr<VireoStudio::AppMainWindow> ofrmMain_;
   cSinchronize oSynchronize_;
+  std::vector<std::unique_ptr<cDocument>> Documents_;
+  std::vector<std::unique_ptr<cDocument>> closed_;
+  cDocument* ActiveDocument_ = nullptr;
+  VireoStudio::RecentFileList mru_;
+  // The ids, in small letters, of the tools whose commands are not available yet.
+  std::set<std::string> laterCommands_;
+  // The last document id handed out; ids are never reused while the program runs.
+  int32_t mLastDocId = 0;
+  // True while a new, never saved document is being listed (its entry then shows its name).
+  bool mNewDocument = false;
   bool mTemplatesVisible = false;
   std::string mVarNingunoCombo;
   // True while the application mirrors state into the tools; clicks are ignored meanwhile.

@@ -7,14 +7,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include "frmDocument.h"
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "General.h"
 #include "cCustomize.h"
+#include "frmDocument.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
@@ -191,7 +190,10 @@ void frmMain::Arrange(int32_t pArrangement) {
 
 std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
   auto window = std::make_unique<frmDocument>();
-  MDIClient_->addSubWindow(window.get())->hide();
+  QMdiSubWindow* frame = MDIClient_->addSubWindow(window.get());
+  frame->hide();
+  // The document owns its window; the frame around it goes when the window does.
+  connect(window.get(), &QObject::destroyed, frame, &QObject::deleteLater);
   return window;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_main_window.h"
+#include "qt_languages_dialog.h"
 #include "tool_model.h"
 #include "toolbar_images.h"
 
@@ -41,6 +42,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowTemplatesPane(bool pVisible) override;
   void Arrange(int32_t pArrangement) override;
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
+  VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
   void Show() override { show(); }
   void Unload() override;
   void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }
@@ -70,6 +72,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   QLabel* connectPicture_ = nullptr;
   QLabel* connectText_ = nullptr;
   frmTemplatesNavigator* ofrmTemplates_ = nullptr;
+  VireoStudio::QtLanguagesDialog languagesDialog_{this};
   bool firstActivation_ = true;
   bool unloading_ = false;
 };

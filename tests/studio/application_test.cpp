@@ -83,10 +83,13 @@ TEST_F(Application, StartWithoutALanguageFileKeepsTheBuiltInTexts) {
 TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   ASSERT_TRUE(Start());
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
-  for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Options", "ID_Language", "ID_About",
-                         "ID_ConnectDisconnect", "ID_Templates", "ID_Resources", "ID_ReportStyles",
-                         "ID_MSWord", "ID_ArisImports", "ID_Help", "ID_Window", "ID_Tools"})
+  for (const char* id : {"ID_File", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help", "ID_Window",
+                         "ID_Tools"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
+  // Commands the program does not have yet are disabled even without a document.
+  for (const char* id : {"ID_New", "ID_Options", "ID_About", "ID_ConnectDisconnect", "ID_Resources",
+                         "ID_ReportStyles", "ID_MSWord", "ID_ArisImports"})
+    EXPECT_FALSE(tools().Get(id).enabled) << id;
   // The repository client is not connected; undo and redo wait for a document.
   for (const char* id : {"ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals", "ID_Undo", "ID_Redo"})
     EXPECT_FALSE(tools().Get(id).enabled) << id;
@@ -134,20 +137,6 @@ TEST_F(Application, AToolMissingFromTheToolbarFailsTheStartWithItsChain) {
       testkit::EndsWith(logger.calls[0].source,
                         " cApplication.ToolbarChangeStatus()  cApplication.AppInit()  General.Main(70) "))
       << logger.calls[0].source;
-}
-
-TEST_F(Application, ADocumentOnTheCommandLineIsAnsweredWithAMessage) {
-  UseLanguage("Testing");
-  const std::string document = home.file("Sales process.wfz");
-  testkit::WriteAll(document, "<BPDefinition/>");
-  shell.commandLine = document;
-  ASSERT_TRUE(Start());
-  ASSERT_EQ(boxes.messages.size(), 1u);
-  EXPECT_EQ(boxes.messages[0].text, "'" + document + "' cannot be opened by the test program.");
-  EXPECT_EQ(boxes.messages[0].caption, "Test title");
-  EXPECT_EQ(boxes.messages[0].icon, ui::Icon::Information);
-  // It is answered once the splash has gone.
-  EXPECT_LT(shell.journal.indexOf("splash unloaded"), shell.journal.indexOf("box "));
 }
 
 TEST_F(Application, ACommandLineWithoutAnExistingFileOpensNothing) {
@@ -224,23 +213,6 @@ TEST_F(Application, NotifierHandlersPassTheirErrorsToTheRaiser) {
   EXPECT_COM_ERROR(app().oNotifier().ChangeLanguageNow(), 91,
                    " cApplication.ChangeLanguageApplication()  cApplication.ChangeLanguage() "
                    " cApplication.oNotifier_ChangeLanguageNow() ");
-}
-
-TEST_F(Application, OpenFilesAreFoundInTheWindowList) {
-  ASSERT_TRUE(Start());
-  VireoStudio::Tool entry;
-  entry.id = "/home/ana/Sales.wfz";
-  entry.type = VireoStudio::ToolType::StateButton;
-  entry.group = VireoStudio::kWindowListGroup;
-  tools().Add(entry);
-  tools().InsertEntry("ID_Window", 5, entry.id);
-  EXPECT_TRUE(app().ExistFileInApp("/home/ana/Sales.wfz"));
-  EXPECT_TRUE(app().ExistFileInApp("  /home/ana/Sales.wfz "));
-  EXPECT_FALSE(app().ExistFileInApp("/home/ana/sales.wfz"));
-  EXPECT_FALSE(app().ExistFileInApp("/home/ana/Other.wfz"));
-  EXPECT_TRUE(General::ExistFile("/home/ana/Sales.wfz"));
-  General::oApplication.reset();
-  EXPECT_FALSE(General::ExistFile("/home/ana/Sales.wfz"));
 }
 
 TEST_F(Application, ToolClicksRunTheWindowCommands) {

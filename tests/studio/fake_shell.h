@@ -8,6 +8,7 @@
 
 #include "app_main_window.h"
 #include "document_window.h"
+#include "fake_document_window.h"
 #include "program_shell.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -102,7 +103,13 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     if (arrangeFailure) throw *arrangeFailure;
     journal_.add("arrange " + std::to_string(pArrangement));
   }
-  std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override { return nullptr; }
+  // Every document window made, in order; they live as long as their documents.
+  std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override {
+    auto made = std::make_unique<FakeDocumentWindow>();
+    documentWindows.push_back(made.get());
+    return made;
+  }
+  VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
@@ -115,6 +122,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::optional<bool> winTemplatesVisible;
   bool enabled = true;
   std::optional<com::ComError> arrangeFailure;
+  std::vector<FakeDocumentWindow*> documentWindows;
+  ScriptedLanguagesDialog languagesDialog;
 
  private:
   Journal& journal_;

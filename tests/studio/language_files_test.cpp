@@ -20,7 +20,7 @@ std::vector<Key> FixedKeys() {
        {"Title", "MsgAppClose", "MsgAppDocOpen", "MsgAppChangeShapeText",
         "MsgAppDocNewDefaultBusinessProcessName", "MsgAppDocNewPromptNewBusinessProcessName",
         "VarMsgFileNotExist", "msgboxActividad", "msgboxYaFue", "msgboxDesea", "msgboxTitleActivity",
-        "VarNingunoCombo", "MsgAppDocCannotOpenYet"})
+        "VarNingunoCombo"})
     keys.emplace_back("Application", key);
   for (const char* key : {"MsgPrevInstances", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
                           "Friday", "Saturday", "Minute", "Hour", "Day", "Month"})

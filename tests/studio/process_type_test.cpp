@@ -50,6 +50,14 @@ TEST_F(ProcessTypeTest, TypesComeFromTheTemplate) {
   EXPECT_TRUE(testkit::EndsWith(e.source(), " cDocument.DocGetTypes() ")) << e.source();
 }
 
+TEST_F(ProcessTypeTest, AFreshInstallOffersTheGenericType) {
+  testkit::WriteAll(home.file("BPSettings.xml"), "<Settings><Paths><Templates>" + testkit::DataPath("templates") +
+                                                     "</Templates></Paths></Settings>");
+  ASSERT_TRUE(doc.loadXML("<BPDefinition><Vertical><Id>Insurance</Id></Vertical></BPDefinition>"));
+  EXPECT_TRUE(VireoStudio::ConvertToKorvanBPMProcess(doc));
+  EXPECT_EQ(VireoStudio::ObtenerTipoVertical(doc), VireoStudio::kGenericProcessType);
+}
+
 TEST_F(ProcessTypeTest, SetTypeDropsTheIconsOnlyWhenBothAreThere) {
   VireoStudio::DocSetType(doc, kInsurance);
   EXPECT_EQ(doc.documentElement().lastChild().xml(), "<Vertical><Id>Insurance</Id></Vertical>");

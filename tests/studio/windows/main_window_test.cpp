@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "cCustomize.h"
+#include "cDocument.h"
 #include "config_folder.h"
 #include "frmMain.h"
 #include "fs/files.h"
@@ -110,8 +112,10 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
     ASSERT_NE(action(id.c_str()), nullptr) << id;
     EXPECT_FALSE(action(id.c_str())->isEnabled()) << id;
   }
-  for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Options", "ID_About", "ID_Templates"})
+  for (const char* id : {"ID_File", "ID_Open", "ID_Exit", "ID_Templates"})
     EXPECT_TRUE(action(id)->isEnabled()) << id;
+  // Commands the program does not have yet stay disabled.
+  for (const char* id : {"ID_New", "ID_Options", "ID_About"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
   EXPECT_FALSE(find<QComboBox>("ID_Font")->isEnabled());
   EXPECT_FALSE(find<QLineEdit>("ID_ZoomLevel")->isEnabled());
   EXPECT_FALSE(find<QMenu>("ID_Shapes")->menuAction()->isEnabled());
@@ -265,6 +269,32 @@ TEST_F(MainWindow, ToolsAddedLaterJoinTheirMenus) {
   window().ToolMain().Remove(entry.id);
   EXPECT_EQ(find<QMenu>("ID_Window")->actions().size(), 4);
   EXPECT_EQ(window().ssToolMain().Action(entry.id), nullptr);
+}
+
+TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
+  const std::string example = testkit::DataPath("examples/Claims.wfz");
+  VireoStudio::QtProgramShell withExample{QStringList{"VireoStudio", QString::fromStdString(example)}};
+  ASSERT_TRUE(General::Main(withExample));
+  const QList<QMdiSubWindow*> documents = find<QMdiArea>("MDIClient")->subWindowList();
+  ASSERT_EQ(documents.size(), 1);
+  EXPECT_EQ(documents[0]->widget()->windowTitle().toStdString(), example);
+  cDocument* document = General::oApplication->ActiveDocument();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->CurrentNetId(), document->RootNetId());
+  // The window list names it, and the document tools are on.
+  QStringList entries;
+  for (QAction* entry : find<QMenu>("ID_Window")->actions()) entries << entry->text();
+  EXPECT_TRUE(entries.contains(QString::fromStdString(General::ShortenPath(example))))
+      << entries.join("|").toStdString();
+  EXPECT_TRUE(action("ID_Save")->isEnabled());
+  EXPECT_TRUE(action("ID_Close")->isEnabled());
+  action("ID_Close")->trigger();
+  EXPECT_EQ(General::oApplication->ActiveDocument(), nullptr);
+  EXPECT_FALSE(action("ID_Close")->isEnabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(find<QMdiArea>("MDIClient")->subWindowList().isEmpty());
+  // The program goes before the shell it was started with.
+  General::oApplication.reset();
 }
 
 }  // namespace

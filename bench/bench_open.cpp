@@ -1,0 +1,161 @@
+// What opening a large process document and drawing its root net cost, set against parsing the
+// same file with bare libxml2.
+//
+// The program builds a document from the shipped example with 20 nets of 250 shapes each (5,000
+// shapes, as many links, one link in three with bend points, one shape in ten with a picture),
+// the first net the root and the others its sub-nets, writes it, and then, over several
+// repetitions, times the bare libxml2 parse of the file and the document's own open: DocLoad
+// (parse, structure and layout checks, pattern paths, the model bound) and DocShow (the window
+// filled and the root net drawn). It prints the medians and their ratio.
+//
+// Usage: bench_open [--shapes-per-net N]   (N >= 5, default 250)
+// Exit code 1 when a step fails or the root net does not come back whole; the ratio itself never
+// fails the run.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "VireoHerald.h"
+#include "bench_support.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "config_folder.h"
+#include "fake_document_window.h"
+#include "net_builder.h"
+#include "xml/keyed.h"
+#include "xml/xml.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
+
+constexpr int kNets = 20;
+constexpr int kWarmups = 1;
+constexpr int kRepetitions = 5;
+constexpr double kTargetRatio = 10;  // open and draw the root net over the bare parse
+
+void SetText(const xml::Node& parent, const std::string& name, const std::string& value) {
+  xml::WriteValue(parent.selectSingleNode(name), value);
+}
+
+// The example with its nets replaced by `kNets` generated ones, written to `file`.
+void BuildDocument(int shapesPerNet, const std::string& file) {
+  xml::Document doc;
+  if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
+    throw std::runtime_error("the example does not load: " + doc.parseError().reason);
+  const std::string templates = cCustomize().GetPathTemplates();
+  const xml::Node properties = doc.selectSingleNode("/BPDefinition/Properties");
+  SetText(properties, "FileName", file);
+  SetText(properties, "EntitiesPatternPath", templates + "/Entities/Petri");
+  SetText(properties, "NetPatternPath", templates + "/Net");
+  SetText(properties, "BehaviorPatternPath", templates + "/Behavior");
+  xml::Node nets = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
+  for (const xml::Node& net : nets.selectNodes("Net")) nets.removeChild(net);
+  const bench::Paths paths;
+  for (int id = 1; id <= kNets; ++id) {
+    xml::Node net = bench::BuildNet(shapesPerNet, paths, id);
+    SetText(net, "NetParentId", id == 1 ? "0" : "1");
+    SetText(net, "Description", "Net " + std::to_string(id));
+    nets.appendChild(net);
+  }
+  doc.save(file);
+}
+
+struct Timing {
+  double bare = 0, load = 0, show = 0;
+  double open() const { return load + show; }
+};
+
+Timing RunOnce(const std::string& file, int shapesPerNet) {
+  Timing t;
+  t.bare = bench::BareParse(file);
+  VireoStudio::VireoHerald notifier;
+  studio_test::FakeDocumentWindow* window = nullptr;
+  cDocument document(notifier, [&] {
+    auto made = std::make_unique<studio_test::FakeDocumentWindow>();
+    window = made.get();
+    return made;
+  });
+  document.DocKey = "K|1";
+  Clock::time_point start = Clock::now();
+  if (!document.DocLoad(1, file)) throw std::runtime_error("DocLoad refused the document");
+  t.load = MsSince(start);
+  start = Clock::now();
+  document.DocShow();
+  t.show = MsSince(start);
+  if (!window || window->Diagram().nodes().Count() != shapesPerNet || window->Diagram().linkCount() != shapesPerNet)
+    throw std::runtime_error("the root net was not drawn whole");
+  return t;
+}
+
+Timing Measure(const std::string& file, int shapesPerNet) {
+  std::vector<Timing> runs;
+  for (int rep = 0; rep < kWarmups + kRepetitions; ++rep) {
+    Timing t = RunOnce(file, shapesPerNet);
+    if (rep >= kWarmups) runs.push_back(t);
+  }
+  auto median = [&](double Timing::*field) {
+    std::vector<double> v;
+    for (const Timing& t : runs) v.push_back(t.*field);
+    return Median(v);
+  };
+  return {median(&Timing::bare), median(&Timing::load), median(&Timing::show)};
+}
+
+std::optional<int> ParseShapes(int argc, char** argv) {
+  int shapes = 250;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--shapes-per-net") != 0 || i + 1 >= argc) return std::nullopt;
+    char* end = nullptr;
+    long value = std::strtol(argv[++i], &end, 10);
+    if (end == argv[i] || *end != '\0' || value < 5 || value > 100000) return std::nullopt;
+    shapes = int(value);
+  }
+  return shapes;
+}
+
+void Run(int shapesPerNet) {
+  bench::TempFolder folder("bench_open");
+  ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the document's settings
+  prefs::PrepareConfigFolder();
+  const std::string file = folder.file("large.wfz");
+  BuildDocument(shapesPerNet, file);
+  const Timing t = Measure(file, shapesPerNet);
+  std::printf("bench_open: %d nets of %d shapes and %d links, file %.2f MB; %d repetitions after %d warm-up\n",
+              kNets, shapesPerNet, shapesPerNet, double(std::filesystem::file_size(file)) / (1024.0 * 1024.0),
+              kRepetitions, kWarmups);
+  std::printf("  %-30s %9s %8s\n", "(median milliseconds)", "ms", "ratio");
+  auto row = [&](const char* name, double ms) { std::printf("  %-30s %9.2f %8.2f\n", name, ms, ms / t.bare); };
+  row("libxml2 parse", t.bare);
+  row("DocLoad", t.load);
+  row("DocShow (root net drawn)", t.show);
+  row("open and draw", t.open());
+  std::printf("ratio open and draw to parse: %.2f (target <= %.0f)\n", t.open() / t.bare, kTargetRatio);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<int> shapes = ParseShapes(argc, argv);
+  if (!shapes) {
+    std::fprintf(stderr, "usage: %s [--shapes-per-net N]   (N >= 5, default 250)\n", argv[0]);
+    return 1;
+  }
+  try {
+    Run(*shapes);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_open failed: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,126 @@
+// The command dispatch of the main window: every tool click reaches the application object's
+// one handler, which runs the command of the tool's key.
+#include "General.h"
+#include "application_helpers.h"
+#include "cApplication.h"
+#include "cDocument.h"
+#include "document_window.h"
+#include "tool_layout.h"
+
+using VireoStudio::Tool;
+
+namespace {
+
+// A command that needs an active document and does nothing without one.
+template <class Body>
+cApplication::Command WithDocument(Body body) {
+  return [body](cApplication& app, const Tool& tool) {
+    if (cDocument* document = app.ActiveDocument()) body(app, *document, tool);
+  };
+}
+
+// The window commands and the arrangement each passes.
+cApplication::Command Arrange(int32_t arrangement) {
+  return [arrangement](cApplication& app, const Tool&) { app.ofrmMain()->Arrange(arrangement); };
+}
+
+}  // namespace
+
+const std::map<std::string, cApplication::Command>& cApplication::CommandTable() {
+  static const std::map<std::string, Command> table = {
+      // File
+      {"ID_Open", [](cApplication& app, const Tool&) { app.AppDocOpen(""); }},
+      {"ID_Close", [](cApplication& app, const Tool&) { app.AppDocClose(false); }},
+      {"ID_CloseAll", [](cApplication& app, const Tool&) { app.AppDocCloseAll(); }},
+      {"ID_Save", [](cApplication& app, const Tool&) { app.AppDocSave(); }},
+      {"ID_SaveAll", [](cApplication& app, const Tool&) { app.AppDocSaveAll(); }},
+      {"ID_SaveAs", WithDocument([](cApplication& app, cDocument&, const Tool&) { app.AppDocSaveAs(); })},
+      {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
+      // Edit
+      {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
+      {"ID_Redo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Redo(); })},
+      // View
+      {"ID_ProjectWindow",
+       [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTrees"); }},
+      {"ID_DocumentationWindow",
+       [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmDocumentation"); }},
+      {"ID_TasksWindow",
+       [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTasks"); }},
+      {"ID_RootNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToRootNet); }},
+      {"ID_ParentNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToParentNet); }},
+      // Tools
+      {"ID_Language", [](cApplication&, const Tool&) {}},
+      {"ID_LanguageDoc", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         document.LanguagesOptions();
+         app.ResetUndo();
+       })},
+      {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
+      // Window
+      {"ID_Cascade", Arrange(0)},
+      {"ID_TileHorizontally", Arrange(1)},
+      {"ID_TileVertically", Arrange(2)},
+      {"ID_ArrangeIcons", Arrange(3)},
+  };
+  return table;
+}
+
+void cApplication::oToolMain_ToolClick(const Tool& pTool) {
+  if (bUpdatingTools) return;
+  ReleaseClosedDocuments();
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolClick() ", [&] { RunCommand(pTool); });
+}
+
+void cApplication::RunCommand(const Tool& pTool) {
+  // The command may change or remove the tool, so it works on a copy.
+  const Tool tool = pTool;
+  const auto& table = CommandTable();
+  if (auto command = table.find(tool.id); command != table.end())
+    command->second(*this, tool);
+  else if (VireoStudio::app_detail::IsRecentFileTool(tool.id))
+    AppDocOpen(tool.tag);
+  if (tool.group == VireoStudio::kWindowListGroup) ActivateWindowListEntry(tool);
+}
+
+void cApplication::ActivateWindowListEntry(const Tool& pTool) {
+  cDocument* document = Document(pTool.id);
+  if (document && document->ofrmDocument()) document->ofrmDocument()->ShowWindow();
+}
+
+void cApplication::ShowDocumentPanel(const Tool& pTool, const char* pPanel) {
+  if (!ActiveDocument_ || !ActiveDocument_->ofrmDocument()) return;
+  if (pTool.state == 1)
+    ActiveDocument_->ofrmDocument()->FormShow(pPanel);
+  else if (pTool.state == 0)
+    ActiveDocument_->ofrmDocument()->FormHide(pPanel);
+}
+
+void cApplication::ShowTemplates(const Tool& pTool) {
+  if (pTool.state != 0 && pTool.state != 1) return;
+  mTemplatesVisible = pTool.state == 1;
+  ofrmMain_->ShowTemplatesPane(mTemplatesVisible);
+  ResetUndoIfNets();
+}
+
+void cApplication::ResetUndo() {
+  ActiveDocument_ActualizarRedraw(false);
+  ActiveDocument_->InicializarVector();
+  ActiveDocument_ActualizarRedraw(true);
+}
+
+void cApplication::ResetUndoIfNets() {
+  if (ActiveDocument_ && ActiveDocument_->GetExistNets()) ResetUndo();
+}
+
+void cApplication::ChangeNet(void (cDocument::*pGoTo)()) {
+  if (!ActiveDocument_) return;
+  cDocument& document = *ActiveDocument_;
+  (document.*pGoTo)();
+  ActiveDocument_ActualizarRedraw(false);
+  document.lChangeNet = true;
+  document.EliminarArchivosTemporales();
+  document.InicializarVectorSinAgregar();
+  document.SaveNet();
+  ActiveDocument_ActualizarUndo(false);
+  ActiveDocument_ActualizarRedo(false);
+  ActiveDocument_ActualizarRedraw(true);
+}

@@ -1,0 +1,287 @@
+// The application object's document commands and the notifier's document life-cycle events.
+#include <algorithm>
+#include <filesystem>
+
+#include "General.h"
+#include "application_helpers.h"
+#include "cApplication.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "com/convert.h"
+#include "document_window.h"
+#include "fs/files.h"
+#include "ui/ui_services.h"
+#include "window_list.h"
+
+namespace General = VireoStudio::General;
+using VireoStudio::app_detail::FlagScope;
+using VireoStudio::app_detail::RedrawPause;
+using VireoStudio::app_detail::SkippingLogged;
+
+namespace {
+
+ui::UiServices& Ui() {
+  ui::UiServices* ui = General::CurrentServices().ui;
+  if (!ui) com::Raise(com::kObjectNotSet);
+  return *ui;
+}
+
+// A file is known by its absolute, normalised path, so that a relative name from the command line
+// and the same file chosen in the open dialog are one document.
+std::string DocumentPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+// Where the open dialog starts: the folder opened last, else the application's folder.
+std::string OpenFolder() {
+  const cCustomize settings;
+  const std::string last = settings.GetPathLastOpened();
+  return com::Trim(last).empty() ? settings.GetPathApplication() : last;
+}
+
+}  // namespace
+
+std::vector<cDocument*> cApplication::Documents() const {
+  std::vector<cDocument*> documents;
+  for (const auto& document : Documents_) documents.push_back(document.get());
+  return documents;
+}
+
+cDocument* cApplication::Document(const std::string& pDocKey) const {
+  for (const auto& document : Documents_)
+    if (document->DocKey == pDocKey) return document.get();
+  return nullptr;
+}
+
+void cApplication::SetActiveDocument(cDocument* pDocument) { ActiveDocument_ = pDocument; }
+
+void cApplication::ReleaseClosedDocuments() { closed_.clear(); }
+
+// ---- Opening
+
+std::unique_ptr<cDocument> cApplication::MakeDocument() {
+  auto document = std::make_unique<cDocument>(
+      oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); },
+      &ofrmMain_->DocumentLanguagesDialog());
+  document->DocKey = General::MakeKey(GetNextDocId());
+  cDocument* made = document.get();
+  document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };
+  SubscribeDocument(*document);
+  return document;
+}
+
+void cApplication::SubscribeDocument(cDocument& pDocument) {
+  cDocument* document = &pDocument;
+  // Only the active document's events reach the tools.
+  pDocument.ActualizarUndoEvent.Subscribe([this, document](bool enabled) {
+    if (document == ActiveDocument_) ActiveDocument_ActualizarUndo(enabled);
+  });
+  pDocument.ActualizarRedoEvent.Subscribe([this, document](bool enabled) {
+    if (document == ActiveDocument_) ActiveDocument_ActualizarRedo(enabled);
+  });
+  pDocument.ActualizarRedrawEvent.Subscribe([this, document](bool redraw) {
+    if (document == ActiveDocument_) ActiveDocument_ActualizarRedraw(redraw);
+  });
+}
+
+cDocument* cApplication::LoadDocument(const std::string& pPath) {
+  SkippingLogged(" cApplication.AppDocOpen() ",
+                 [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
+  std::unique_ptr<cDocument> document = MakeDocument();
+  if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
+  cDocument* loaded = document.get();
+  Documents_.push_back(std::move(document));
+  SetActiveDocument(loaded);
+  return loaded;
+}
+
+void cApplication::RememberOpened(cDocument& pDocument) {
+  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
+  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
+  SkippingLogged(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
+  AddMRUItem(pDocument.Caption());
+  MakeMRU();
+  SkippingLogged(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
+}
+
+void cApplication::AppDocOpen(const std::string& pDocByMRU) {
+  com::WithLocation(" cApplication.AppDocOpen() ", [&] {
+    std::optional<std::string> path = pDocByMRU;
+    if (!pDocByMRU.empty()) {
+      if (!fs::FileExists(pDocByMRU)) {
+        Ui().Inform(VarAppTitle, "'" + pDocByMRU + "' " + VarMsgFileNotExist);
+        return;
+      }
+    } else {
+      ui::FileChoice choice;
+      choice.caption = VarAppTitle;
+      choice.folder = OpenFolder();
+      choice.filters = {{"KORVAN Files", {"*.wfz"}}, {"", {"*.*"}}};
+      path = Ui().ChooseOpenFile(choice);
+    }
+    if (path) AppDocOpenPath(*path);
+    AfterOpenOrClose();
+  });
+}
+
+void cApplication::AppDocOpenPath(const std::string& pPath) {
+  const std::string path = DocumentPath(pPath);
+  if (std::optional<std::string> entry = VireoStudio::FindWindowListEntry(oToolMain(), path)) {
+    ActivateOpenDocument(*entry, path);
+    return;
+  }
+  cDocument* document = LoadDocument(path);
+  if (!document) return;
+  RedrawPause pause(oToolMain());
+  mNewDocument = false;
+  RememberOpened(*document);
+}
+
+void cApplication::ActivateOpenDocument(const std::string& pEntry, const std::string& pPath) {
+  mNewDocument = false;
+  oToolMain_ToolClick(oToolMain().Get(pEntry));
+  const int32_t index = GetIndexFormMRU(pPath);
+  if (index == -1) return;
+  mru_.MoveMRUItemToTop(pPath, index);
+  MakeMRU();
+  SaveMRUFileList();
+}
+
+void cApplication::AppDocOpenByShell(const std::string& pFile) {
+  com::WithLocation(" cApplication.AppDocOpenByShell() ", [&] {
+    const std::string path = DocumentPath(pFile);
+    if (VireoStudio::FindWindowListEntry(oToolMain(), path)) {
+      Ui().Inform(VarAppTitle, "'" + pFile + "' " + VarMsgAppDocOpen);
+    } else if (cDocument* document = LoadDocument(path)) {
+      RememberOpened(*document);
+    }
+    AfterOpenOrClose();
+  });
+}
+
+void cApplication::AfterOpenOrClose() {
+  if (OpenDocuments() != 1) return;
+  ToolbarChangeStatus(true);
+  ChangeStatusConnectTool();
+}
+
+// ---- Closing and saving
+
+bool cApplication::AppDocClose(bool pAll) {
+  return com::WithLocation(" cApplication.AppDocClose() ", [&] {
+    if (!ActiveDocument_) return true;
+    const bool closed = ActiveDocument_->DocClose(pAll);
+    ReleaseClosedDocuments();
+    return closed;
+  });
+}
+
+bool cApplication::CloseDocuments() {
+  while (!Documents_.empty()) {
+    cDocument* first = Documents_.front().get();
+    SetActiveDocument(first);
+    if (!AppDocClose(true)) return false;
+    // A document that reports itself closed but never left the collection would loop forever.
+    if (!Documents_.empty() && Documents_.front().get() == first) return false;
+  }
+  return true;
+}
+
+bool cApplication::AppDocCloseAll() {
+  return com::WithLocation(" cApplication.AppDocCloseAll() ", [&] { return CloseDocuments(); });
+}
+
+void cApplication::AppDocSave() {
+  com::WithLocation(" cApplication.AppDocSave() ", [&] {
+    if (ActiveDocument_) ActiveDocument_->DocSave(false);
+  });
+}
+
+void cApplication::AppDocSaveAs() {
+  com::WithLocation(" cApplication.AppDocSaveAs() ", [&] {
+    if (ActiveDocument_) ActiveDocument_->DocSaveAs();
+  });
+}
+
+void cApplication::AppDocSaveAll() {
+  com::WithLocation(" cApplication.AppDocSaveAll() ", [&] {
+    // Each save restarts that document's own undo history; nothing is deleted afterwards.
+    for (cDocument* document : Documents()) document->DocSave(false);
+  });
+}
+
+void cApplication::AppClose() {
+  // The documents close first: while one of them stays open (its save failed, or closing it
+  // failed) the program keeps running, with its lists and layout as they were.
+  bool closed = false;
+  General::ReportingErrors(" cApplication.AppClose() ", [&] { closed = CloseDocuments(); });
+  if (!closed) return;
+  General::ReportingErrors(" cApplication.AppClose() ", [&] {
+    SaveMRUFileList();
+    DeleteMRUs();
+    cCustomize().ToolBarSaveSettings(ofrmMain_->ToolbarControl());
+    ofrmMain_->Unload();
+  });
+  General::EndApplication();
+}
+
+// ---- Events of the notifier
+
+void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
+  com::WithLocation(" cApplication.oNotifier_DocActivate() ", [&] {
+    FlagScope updating(bUpdatingTools);
+    cDocument* document = Document(pDocKey);
+    if (!document) com::Raise(com::kSubscriptOutOfRange);
+    SetActiveDocument(document);
+    {
+      RedrawPause pause(oToolMain());
+      // A fresh undo history holding only the present state, in this document's own store.
+      document->InicializarVectorSinAgregar();
+      document->EliminarArchivosTemporales();
+      document->AddFileToDiskUndoRedo();
+      oToolMain().SetEnabled("Id_Undo", false);
+    }
+    // The entry is there once the open has listed the document.
+    if (oToolMain().Exists(pDocKey)) oToolMain().SetState(pDocKey, 1);
+  });
+}
+
+void cApplication::oNotifier_DocDestroy(const std::string& pDocKey) {
+  com::WithLocation(" cApplication.oNotifier_DocDestroy() ", [&] {
+    auto at = std::find_if(Documents_.begin(), Documents_.end(),
+                           [&](const auto& document) { return document->DocKey == pDocKey; });
+    if (at == Documents_.end()) com::Raise(com::kSubscriptOutOfRange);
+    if (oToolMain().Exists(pDocKey)) oToolMain().Remove(pDocKey);
+    const bool wasActive = at->get() == ActiveDocument_;
+    // The document is still running its close: it is dropped after that has returned.
+    closed_.push_back(std::move(*at));
+    Documents_.erase(at);
+    if (wasActive) {
+      SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
+      if (ActiveDocument_ && oToolMain().Exists(ActiveDocument_->DocKey))
+        oToolMain().SetState(ActiveDocument_->DocKey, 1);
+    }
+    if (Documents_.empty()) {
+      ToolbarChangeStatus(false);
+      oToolMain().SetEnabled("ID_Undo", false);
+      oToolMain().SetEnabled("ID_Redo", false);
+    }
+    ChangeStatusConnectTool();
+  });
+}
+
+// ---- Events of the active document: they end quietly at a failing step.
+
+void cApplication::ActiveDocument_ActualizarRedraw(bool pRedraw) {
+  VireoStudio::app_detail::Skipping([&] { oToolMain().SetRedraw(pRedraw); });
+}
+
+void cApplication::ActiveDocument_ActualizarUndo(bool pEnabled) {
+  VireoStudio::app_detail::Skipping([&] { oToolMain().SetEnabled("Id_Undo", pEnabled); });
+}
+
+void cApplication::ActiveDocument_ActualizarRedo(bool pEnabled) {
+  VireoStudio::app_detail::Skipping([&] { oToolMain().SetEnabled("Id_Redo", pEnabled); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "General.h"
+#include "tool_model.h"
+
+// Small helpers the application object's procedures share.
+namespace VireoStudio::app_detail {
+
+// Keeps the toolbar from repainting while several tools change; repainting comes back on when
+// the scope ends, also when it ends with an error.
+class RedrawPause {
+ public:
+  explicit RedrawPause(ToolModel& tools) : tools_(tools) { tools_.SetRedraw(false); }
+  ~RedrawPause() { tools_.SetRedraw(true); }
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+ private:
+  ToolModel& tools_;
+};
+
+// Sets a flag for the length of a scope and clears it again, also when the scope ends with an
+// error, so a failing handler never leaves the flag set.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The recent-file tools "ID_MRU1" to "ID_MRU4" (and anything else whose id starts the same way).
+inline bool IsRecentFileTool(const std::string& id) { return id.compare(0, 6, "ID_MRU") == 0; }
+
+// Runs one step of a procedure whose steps fail one at a time: a failing step is skipped.
+template <class Step>
+void Skipping(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// The same for a step whose failure is worth knowing about: it is logged with `location`
+// appended to its source, without a box.
+template <class Step>
+void SkippingLogged(const char* location, Step&& step) {
+  try {
+    step();
+  } catch (const com::ComError& e) {
+    General::ReportError(e.description(), e.source() + location, e, false);
+  } catch (const std::exception& e) {
+    const com::ComError error = com::ToComError(e);
+    General::ReportError(error.description(), error.source() + location, error, false);
+  }
+}
+
+}  // namespace VireoStudio::app_detail

@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "General.h"
+#include "cApplication.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "com/convert.h"
+#include "document_home.h"
+#include "fake_shell.h"
+#include "later_commands.h"
+#include "testkit.h"
+#include "tool_layout.h"
+#include "tool_states.h"
+
+namespace {
+
+namespace General = VireoStudio::General;
+using studio_test::FakeDocumentWindow;
+using studio_test::FakeShell;
+using studio_test::JournalUi;
+using VireoStudio::Tool;
+using VireoStudio::ToolModel;
+
+// Makes a file read-only while it lives, so that saving into it fails.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::string path) : path_(std::move(path)) { ::chmod(path_.c_str(), 0444); }
+  ~ReadOnly() { ::chmod(path_.c_str(), 0644); }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// The running program over fake windows, with copies of the example document to open.
+class AppDocuments : public studio_test::DocumentHome {
+ protected:
+  void SetUp() override {
+    DocumentHome::SetUp();
+    General::SetServices({nullptr, &boxes, &logger});
+    ASSERT_TRUE(General::Main(shell));
+  }
+
+  ToolModel& tools() { return shell.window->tools; }
+  cApplication& app() { return *General::oApplication; }
+
+  // Opens through the open dialog, the user choosing `path`.
+  void OpenByDialog(const std::string& path) {
+    boxes.files.push_back(path);
+    tools().Click("ID_Open");
+  }
+  std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (cDocument* document : app().Documents()) keys.push_back(document->DocKey);
+    return keys;
+  }
+  // The captions of the window-list entries, in the order of the "ID_Window" menu.
+  std::vector<std::string> WindowList() {
+    std::vector<std::string> captions;
+    for (const std::string& id : tools().Get("ID_Window").entries)
+      if (tools().Get(id).group == VireoStudio::kWindowListGroup) captions.push_back(tools().Get(id).caption);
+    return captions;
+  }
+  FakeDocumentWindow& windowOf(const cDocument& document) {
+    return static_cast<FakeDocumentWindow&>(*document.ofrmDocument());
+  }
+  std::vector<std::string> RecentTags() {
+    std::vector<std::string> tags;
+    for (int i = 1; i <= 4; ++i)
+      if (const Tool& tool = tools().Get("ID_MRU" + std::to_string(i)); tool.visible)
+        tags.push_back(tool.tag);
+    return tags;
+  }
+  // The questions asked, without the notices.
+  std::vector<ui::Message> Questions() const {
+    std::vector<ui::Message> questions;
+    for (const ui::Message& message : boxes.messages)
+      if (message.buttons != ui::Buttons::Ok) questions.push_back(message);
+    return questions;
+  }
+
+  FakeShell shell;
+  JournalUi boxes{shell.journal};
+};
+
+TEST_F(AppDocuments, RecentFilesHoldTheFourNewestAndSurviveARestart) {
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 5; ++i) paths.push_back(Example("Claims" + std::to_string(i) + ".wfz"));
+  for (const std::string& path : paths) OpenByDialog(path);
+  ASSERT_EQ(app().Documents().size(), 5u);
+  ASSERT_GT(folder.path().size(), 25u);
+
+  const std::vector<std::string> newest = {paths[4], paths[3], paths[2], paths[1]};
+  EXPECT_EQ(cCustomize().GetRecentUsed(), newest);
+  EXPECT_EQ(RecentTags(), newest);
+  EXPECT_EQ(tools().Get("ID_MRU1").caption, "&1 " + folder.path().substr(0, 3) + ".../Claims5.wfz");
+  EXPECT_EQ(tools().Get("ID_MRU4").caption, "&4 " + folder.path().substr(0, 3) + ".../Claims2.wfz");
+
+  // Reopening a listed file moves it to the top without opening it twice.
+  tools().Click("ID_MRU3");
+  EXPECT_EQ(app().Documents().size(), 5u);
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+
+  // A new program over the same config folder shows the same list.
+  General::oApplication.reset();
+  ASSERT_TRUE(General::Main(shell));
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+  EXPECT_FALSE(tools().Get("ID_MRU1").caption.empty());
+
+  // A listed file that has gone is reported, and nothing opens.
+  std::remove(paths[4].c_str());
+  tools().Click("ID_MRU2");
+  ASSERT_FALSE(boxes.messages.empty());
+  EXPECT_EQ(boxes.messages.back().text, "'" + paths[4] + "' does not exist.");
+  EXPECT_TRUE(app().Documents().empty());
+}
+
+TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
+  const std::string first = Example("First.wfz");
+  const std::string second = Example("Second.wfz");
+  const std::string third = Example("Third.wfz");
+  OpenByDialog(first);
+  const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  for (const std::string& id : VireoStudio::DocumentTools()) {
+    if (!later.contains(com::LCase(id))) EXPECT_TRUE(tools().Get(id).enabled) << id;
+  }
+  OpenByDialog(second);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
+  EXPECT_EQ(WindowList(),
+            (std::vector<std::string>{General::ShortenPath(first), General::ShortenPath(second)}));
+  // The separator comes before the first entry; the last one opened is ticked.
+  const std::vector<std::string>& menu = tools().Get("ID_Window").entries;
+  ASSERT_EQ(menu.size(), 7u);
+  EXPECT_EQ(menu[4], VireoStudio::kSeparatorTool);
+  EXPECT_EQ(tools().Get("K|2").state, 1);
+  EXPECT_EQ(tools().Get("K|1").state, 0);
+  EXPECT_EQ(app().ActiveDocument(), app().Document("K|2"));
+
+  // The first window becomes the active one, and closes.
+  windowOf(*app().Document("K|1")).ActivateFormEvent.Raise();
+  EXPECT_EQ(app().ActiveDocument(), app().Document("K|1"));
+  EXPECT_EQ(tools().Get("K|1").state, 1);
+  tools().Click("ID_Close");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|2"}));
+  EXPECT_EQ(WindowList(), (std::vector<std::string>{General::ShortenPath(second)}));
+  EXPECT_EQ(app().ActiveDocument(), app().Document("K|2"));
+  EXPECT_TRUE(app().ExistFileInApp(second));
+  EXPECT_FALSE(app().ExistFileInApp(first));
+
+  OpenByDialog(third);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|2", "K|3"}));
+  EXPECT_TRUE(app().AppDocCloseAll());
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_TRUE(WindowList().empty());
+  EXPECT_EQ(app().ActiveDocument(), nullptr);
+  for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
+  // Closing with no document open does nothing.
+  EXPECT_NO_THROW(tools().Click("ID_Close"));
+  OpenByDialog(first);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|4"}));
+}
+
+TEST_F(AppDocuments, OpeningAnOpenPathActivatesItsWindow) {
+  const std::string claims = Example("Claims.wfz");
+  const std::string other = Example("Other.wfz");
+  OpenByDialog(claims);
+  OpenByDialog(other);
+  FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+  const auto shown = std::ranges::count(window.calls, "ShowWindow");
+  OpenByDialog(claims);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
+  EXPECT_EQ(std::ranges::count(window.calls, "ShowWindow"), shown + 1);
+  EXPECT_EQ(RecentTags().front(), claims);
+
+  // A name that differs in letter case is another file.
+  const std::string lower = Example("claims.wfz");
+  OpenByDialog(lower);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
+  EXPECT_EQ(app().Document("K|3")->Caption(), lower);
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{lower, claims, other}));
+
+  // From the command line an open file is answered with a message.
+  boxes.messages.clear();
+  app().AppDocOpenByShell(other);
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text, "'" + other + "' is already open.");
+  EXPECT_EQ(Keys().size(), 3u);
+}
+
+TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
+  General::oApplication.reset();
+  shell.commandLine = Example("Claims.wfz");
+  ASSERT_TRUE(General::Main(shell));
+  ASSERT_EQ(Keys(), (std::vector<std::string>{"K|1"}));
+  EXPECT_TRUE(windowOf(*app().ActiveDocument()).WasAsked("ShowWindow"));
+  EXPECT_EQ(RecentTags().front(), shell.commandLine);
+  EXPECT_TRUE(tools().Get("ID_Save").enabled);
+  General::oApplication.reset();
+
+  // A relative name is the same file as its full path.
+  const std::string full = shell.commandLine;
+  shell.commandLine = std::filesystem::relative(full).string();
+  ASSERT_TRUE(General::Main(shell));
+  EXPECT_EQ(app().ActiveDocument()->Caption(), full);
+  OpenByDialog(folder.path() + "/./Claims.wfz");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1"}));
+
+  General::oApplication.reset();
+  shell.commandLine = folder.file("Broken.wfz");
+  testkit::WriteAll(shell.commandLine, "<BPDefinition><Nets>");
+  boxes.messages.clear();
+  ASSERT_TRUE(General::Main(shell));
+  EXPECT_TRUE(Keys().empty());
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_NE(boxes.messages[0].text.find("Broken.wfz"), std::string::npos) << boxes.messages[0].text;
+  EXPECT_TRUE(WindowList().empty());
+
+  // Chosen in the open dialog it is reported the same way, through the dispatcher.
+  OpenByDialog(shell.commandLine);
+  ASSERT_EQ(boxes.messages.size(), 2u);
+  EXPECT_NE(boxes.messages[1].text.find("Broken.wfz"), std::string::npos) << boxes.messages[1].text;
+  EXPECT_TRUE(testkit::EndsWith(boxes.messages[1].text, " cApplication.oToolMain_ToolClick() "))
+      << boxes.messages[1].text;
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{folder.file("Claims.wfz")}));
+}
+
+TEST_F(AppDocuments, AWindowTheUserClosesLeavesTheListsAndHandsOnTheActiveDocument) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  cDocument* first = app().Document("K|1");
+  EXPECT_TRUE(windowOf(*app().Document("K|2")).UserCloses());
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1"}));
+  EXPECT_EQ(app().ActiveDocument(), first);
+  EXPECT_EQ(WindowList().size(), 1u);
+  EXPECT_EQ(tools().Get("K|1").state, 1);
+  // The next command finds everything in order.
+  tools().Click("ID_CloseAll");
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(app().ActiveDocument(), nullptr);
+}
+
+TEST_F(AppDocuments, SavingUnderAnotherNameRenamesItsEntryAndHeadsTheRecentFiles) {
+  const std::string claims = Example("Claims.wfz");
+  OpenByDialog(claims);
+  const std::string copy = folder.file("Copy of claims.wfz");
+  boxes.files.push_back(copy);
+  tools().Click("ID_SaveAs");
+  EXPECT_EQ(WindowList(), (std::vector<std::string>{General::ShortenPath(copy)}));
+  EXPECT_EQ(tools().Get("K|1").tag, copy);
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{copy, claims}));
+  EXPECT_TRUE(app().ExistFileInApp(copy));
+  EXPECT_FALSE(app().ExistFileInApp(claims));
+  // Saving under the same name changes neither list.
+  app().ActiveDocument()->SetDocumentChanged(true);
+  tools().Click("ID_Save");
+  EXPECT_FALSE(app().ActiveDocument()->DocumentChanged());
+  EXPECT_EQ(RecentTags(), (std::vector<std::string>{copy, claims}));
+}
+
+TEST_F(AppDocuments, SaveAllSavesEveryDocument) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  for (cDocument* document : app().Documents()) document->SetDocumentChanged(true);
+  tools().Click("ID_SaveAll");
+  for (cDocument* document : app().Documents()) EXPECT_FALSE(document->DocumentChanged()) << document->DocKey;
+}
+
+TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
+  const std::string first = Example("First.wfz");
+  OpenByDialog(first);
+  OpenByDialog(Example("Second.wfz"));
+  OpenByDialog(Example("Third.wfz"));
+  app().Document("K|1")->SetDocumentChanged(true);
+  app().Document("K|2")->SetDocumentChanged(true);
+  {
+    ReadOnly blocked(first);
+    tools().Click("ID_CloseAll");
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNo);
+
+    shell.window->DestroyEvent.Raise();
+    EXPECT_EQ(Keys().size(), 3u);
+    EXPECT_EQ(Questions().size(), 2u);
+    EXPECT_EQ(shell.journal.indexOf("process ended"), -1);
+    EXPECT_EQ(shell.journal.indexOf("main window unloaded"), -1);
+    EXPECT_TRUE(tools().Get("ID_Save").enabled);
+  }
+  // Saved now, and the second document's changes are let go.
+  boxes.answers = {ui::Answer::Yes, ui::Answer::No};
+  shell.window->DestroyEvent.Raise();
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(Questions().size(), 4u);
+  EXPECT_GE(shell.journal.indexOf("process ended"), 0);
+}
+
+TEST_F(AppDocuments, QuittingSavesTheRecentFilesWithTheirToolsHiddenInTheLayout) {
+  const std::string claims = Example("Claims.wfz");
+  OpenByDialog(claims);
+  shell.window->DestroyEvent.Raise();
+  EXPECT_GE(shell.journal.indexOf("process ended"), 0);
+  EXPECT_EQ(cCustomize().GetRecentUsed(), (std::vector<std::string>{claims}));
+  EXPECT_FALSE(tools().Get("ID_MRU1").visible);
+}
+
+// ---- Command dispatch
+
+TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
+  OpenByDialog(Example("Claims.wfz"));
+  const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  // Keys that select nothing to do.
+  const std::set<std::string> none = {"ID_Group", "ID_UnGroup", VireoStudio::kSeparatorTool};
+  for (const Tool* tool : tools().All()) {
+    const std::string& id = tool->id;
+    if (tool->type == VireoStudio::ToolType::Menu || tool->group == VireoStudio::kWindowListGroup ||
+        id.rfind("ID_MRU", 0) == 0 || none.contains(id))
+      continue;
+    const bool routed = cApplication::CommandTable().contains(id);
+    const bool waits = later.contains(com::LCase(id));
+    EXPECT_NE(routed, waits) << id;
+    if (waits) {
+      EXPECT_FALSE(tool->enabled) << id;
+    }
+  }
+  // A click on a disabled tool changes nothing.
+  tools().Click("ID_New");
+  tools().Click("ID_Copy");
+  EXPECT_EQ(Keys().size(), 1u);
+}
+
+TEST_F(AppDocuments, FileCommandsReachTheirHandlers) {
+  tools().Click("ID_Open");
+  ASSERT_EQ(boxes.openChoices.size(), 1u);
+  EXPECT_EQ(boxes.openChoices[0].caption, "Flowquill");
+  ASSERT_EQ(boxes.openChoices[0].filters.size(), 2u);
+  EXPECT_EQ(boxes.openChoices[0].filters[0].patterns, (std::vector<std::string>{"*.wfz"}));
+  EXPECT_TRUE(Keys().empty());
+  // Without a document the document commands do nothing.
+  for (const char* id : {"ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_Close", "ID_CloseAll", "ID_Undo",
+                         "ID_Redo", "ID_ProjectWindow", "ID_RootNet", "ID_ParentNet"})
+    EXPECT_NO_THROW(tools().Click(id)) << id;
+  EXPECT_TRUE(boxes.messages.empty());
+
+  const std::string claims = Example("Claims.wfz");
+  OpenByDialog(claims);
+  EXPECT_EQ(cCustomize().GetPathLastOpened(), folder.path());
+  boxes.files.push_back(std::nullopt);
+  tools().Click("ID_SaveAs");
+  EXPECT_EQ(boxes.saveChoices.size(), 1u);
+  tools().Click("ID_Close");
+  EXPECT_TRUE(Keys().empty());
+  tools().Click("ID_Exit");
+  EXPECT_GE(shell.journal.indexOf("process ended"), 0);
+}
+
+TEST_F(AppDocuments, PanelCommandsFollowTheToolState) {
+  OpenByDialog(Example("Claims.wfz"));
+  FakeDocumentWindow& window = windowOf(*app().ActiveDocument());
+  struct Case {
+    const char* tool;
+    int32_t state;
+    std::string call;
+  };
+  for (const Case& c :
+       {Case{"ID_ProjectWindow", 1, "FormShow frmTrees"}, Case{"ID_ProjectWindow", 0, "FormHide frmTrees"},
+        Case{"ID_DocumentationWindow", 1, "FormShow frmDocumentation"},
+        Case{"ID_TasksWindow", 0, "FormHide frmTasks"}, Case{"ID_TasksWindow", 2, ""}}) {
+    window.calls.clear();
+    tools().SetState(c.tool, c.state);
+    tools().Click(c.tool);
+    EXPECT_EQ(window.calls, c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
+        << c.tool << " " << c.state;
+  }
+}
+
+TEST_F(AppDocuments, NetCommandsGoToTheParentAndTheRootNet) {
+  OpenByDialog(Example("Claims.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  const int32_t root = document.RootNetId();
+  // Down two levels: a net whose parent is not the root net.
+  const xml::Node deep =
+      document.Nets().selectSingleNode("Net[NetParentId!=0 and NetParentId!=" + std::to_string(root) + "]");
+  ASSERT_TRUE(deep);
+  const int32_t deepId = std::stoi(deep.selectSingleNode("NetId").text());
+  const int32_t parentId = std::stoi(deep.selectSingleNode("NetParentId").text());
+  document.LoadNet(deepId);
+  document.DrawNet();
+  tools().Click("ID_ParentNet");
+  EXPECT_EQ(document.CurrentNetId(), parentId);
+  document.LoadNet(deepId);
+  document.DrawNet();
+  tools().Click("ID_RootNet");
+  EXPECT_EQ(document.CurrentNetId(), root);
+  EXPECT_FALSE(tools().Get("ID_Undo").enabled);
+  EXPECT_FALSE(tools().Get("ID_Redo").enabled);
+  EXPECT_TRUE(tools().Redraw());
+}
+
+TEST_F(AppDocuments, TheDocumentLanguagesCommandEditsTheActiveDocumentsLanguages) {
+  OpenByDialog(Example("Claims.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  const auto languages = [&] {
+    return document.GetLanguagesAvailablesforDoc().selectNodes("Language").size();
+  };
+  const size_t before = languages();
+  tools().Click("ID_LanguageDoc");
+  EXPECT_EQ(languages(), before);
+  EXPECT_FALSE(document.DocumentChanged());
+
+  shell.window->languagesDialog.confirm = true;
+  shell.window->languagesDialog.edit = [](const xml::Node& copy) {
+    copy.appendChild(General::GetNewLanguage("Klingon", false));
+  };
+  tools().Click("ID_LanguageDoc");
+  EXPECT_EQ(languages(), before + 1);
+  EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(AppDocuments, AWindowListEntryBringsItsWindowForward) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+  window.calls.clear();
+  tools().Click("K|1");
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"ShowWindow"}));
+}
+
+TEST_F(AppDocuments, ClicksWhileADocumentIsMirroredIntoTheToolsAreIgnored) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  FakeDocumentWindow& first = windowOf(*app().Document("K|1"));
+  first.calls.clear();
+  bool clicked = false;
+  tools().ToolChangedEvent.Subscribe([&](const Tool& tool) {
+    if (clicked || !VireoStudio::SameToolId(tool.id, "ID_Undo")) return;
+    clicked = true;
+    tools().Click("K|1");
+  });
+  windowOf(*app().Document("K|2")).ActivateFormEvent.Raise();
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(first.calls.empty());
+  tools().Click("K|1");
+  EXPECT_EQ(first.calls, (std::vector<std::string>{"ShowWindow"}));
+}
+
+TEST_F(AppDocuments, ActivatingADocumentOfNoKeyIsAFailureOfTheHandler) {
+  EXPECT_COM_ERROR(app().oNotifier().DocActivate("K|9"), 9, " cApplication.oNotifier_DocActivate() ");
+  EXPECT_COM_ERROR(app().oNotifier().DocDestroy("K|9"), 9, " cApplication.oNotifier_DocDestroy() ");
+  // The failed handler leaves the tools answering clicks.
+  OpenByDialog(Example("Claims.wfz"));
+  EXPECT_EQ(Keys().size(), 1u);
+}
+
+}  // namespace
