@@ -25,7 +25,6 @@
 
 #include "VireoHerald.h"
 #include "bench_support.h"
-#include "cCustomize.h"
 #include "cDocument.h"
 #include "config_folder.h"
 #include "fake_document_window.h"
@@ -53,12 +52,7 @@ void BuildDocument(int shapesPerNet, const std::string& file) {
   xml::Document doc;
   if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
     throw std::runtime_error("the example does not load: " + doc.parseError().reason);
-  const std::string templates = cCustomize().GetPathTemplates();
-  const xml::Node properties = doc.selectSingleNode("/BPDefinition/Properties");
-  SetText(properties, "FileName", file);
-  SetText(properties, "EntitiesPatternPath", templates + "/Entities/Petri");
-  SetText(properties, "NetPatternPath", templates + "/Net");
-  SetText(properties, "BehaviorPatternPath", templates + "/Behavior");
+  SetText(doc.selectSingleNode("/BPDefinition/Properties"), "FileName", file);
   xml::Node nets = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
   for (const xml::Node& net : nets.selectNodes("Net")) nets.removeChild(net);
   const bench::Paths paths;
@@ -93,7 +87,8 @@ Timing RunOnce(const std::string& file, int shapesPerNet) {
   start = Clock::now();
   document.DocShow();
   t.show = MsSince(start);
-  if (!window || window->Diagram().nodes().Count() != shapesPerNet || window->Diagram().linkCount() != shapesPerNet)
+  if (!window || window->Diagram().nodes().Count() != shapesPerNet ||
+      window->Diagram().linkCount() != shapesPerNet)
     throw std::runtime_error("the root net was not drawn whole");
   return t;
 }
@@ -131,11 +126,14 @@ void Run(int shapesPerNet) {
   const std::string file = folder.file("large.wfz");
   BuildDocument(shapesPerNet, file);
   const Timing t = Measure(file, shapesPerNet);
-  std::printf("bench_open: %d nets of %d shapes and %d links, file %.2f MB; %d repetitions after %d warm-up\n",
-              kNets, shapesPerNet, shapesPerNet, double(std::filesystem::file_size(file)) / (1024.0 * 1024.0),
-              kRepetitions, kWarmups);
+  std::printf(
+      "bench_open: %d nets of %d shapes and %d links, file %.2f MB; %d repetitions after %d warm-up\n", kNets,
+      shapesPerNet, shapesPerNet, double(std::filesystem::file_size(file)) / (1024.0 * 1024.0), kRepetitions,
+      kWarmups);
   std::printf("  %-30s %9s %8s\n", "(median milliseconds)", "ms", "ratio");
-  auto row = [&](const char* name, double ms) { std::printf("  %-30s %9.2f %8.2f\n", name, ms, ms / t.bare); };
+  auto row = [&](const char* name, double ms) {
+    std::printf("  %-30s %9.2f %8.2f\n", name, ms, ms / t.bare);
+  };
   row("libxml2 parse", t.bare);
   row("DocLoad", t.load);
   row("DocShow (root net drawn)", t.show);

@@ -50,6 +50,30 @@ TEST_F(DocumentSave, SavedAndReopenedTheDocumentSavesByteForByteTheSame) {
   EXPECT_EQ(testkit::ReadAll(path), saved);
 }
 
+// The example is what the program itself writes: its first save changes nothing of its process
+// model, the documentation and the sub-process lists included.
+TEST_F(DocumentSave, TheExampleKeepsItsProcessModelWhenSaved) {
+  const std::string path = Example();
+  xml::Document shipped;
+  ASSERT_TRUE(shipped.load(path));
+  std::unique_ptr<cDocument> document = Open(path);
+  ASSERT_TRUE(document->DocSave());
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(path));
+  const auto text = [](const xml::Document& d, const std::string& path) {
+    const xml::Node node = d.selectSingleNode(path);
+    return node ? node.text() : std::string("<missing>");
+  };
+  EXPECT_EQ(text(saved, "//BusinessProcess/Documentation/Languages/Language/Description"),
+            "How orders travel");
+  for (const char* list : {"Activities", "States"}) {
+    const std::string at = std::string("//BusinessProcess/SubProcesses/SubProcess[SubProId=5]/") + list;
+    EXPECT_EQ(saved.selectSingleNode(at).xml(), shipped.selectSingleNode(at).xml()) << list;
+  }
+  constexpr const char* kProcess = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+  EXPECT_EQ(saved.selectSingleNode(kProcess).xml(), shipped.selectSingleNode(kProcess).xml());
+}
+
 TEST_F(DocumentSave, SaveAsAsksForTheFileAndRenamesTheDocumentOnlyOnceItIsWritten) {
   const std::string path = Example();
   std::unique_ptr<cDocument> document = Open(path);
