@@ -132,7 +132,9 @@ TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
   OpenByDialog(first);
   const std::set<std::string> later = VireoStudio::LaterCommands(tools());
   for (const std::string& id : VireoStudio::DocumentTools()) {
-    if (!later.contains(com::LCase(id))) EXPECT_TRUE(tools().Get(id).enabled) << id;
+    if (!later.contains(com::LCase(id))) {
+      EXPECT_TRUE(tools().Get(id).enabled) << id;
+    }
   }
   OpenByDialog(second);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
