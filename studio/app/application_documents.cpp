@@ -236,12 +236,10 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     if (!document) com::Raise(com::kSubscriptOutOfRange);
     SetActiveDocument(document);
     {
+      // Each document keeps its own history: activation only shows what this one can undo.
       RedrawPause pause(oToolMain());
-      // A fresh undo history holding only the present state, in this document's own store.
-      document->InicializarVectorSinAgregar();
-      document->EliminarArchivosTemporales();
-      document->AddFileToDiskUndoRedo();
-      oToolMain().SetEnabled("Id_Undo", false);
+      oToolMain().SetEnabled("Id_Undo", document->CanUndo());
+      oToolMain().SetEnabled("Id_Redo", document->CanRedo());
     }
     // The entry is there once the open has listed the document.
     if (oToolMain().Exists(pDocKey)) oToolMain().SetState(pDocKey, 1);

@@ -199,6 +199,9 @@ class cDocument {
 
   void Undo();
   void Redo();
+  // Whether the history holds a state to go back to, or one to go forward to.
+  bool CanUndo() const;
+  bool CanRedo() const;
   void AddFileToDiskUndoRedo();
   void InicializarVector();
   void InicializarVectorSinAgregar();

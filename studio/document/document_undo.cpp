@@ -86,6 +86,8 @@ void cDocument::RedrawCurrentNet() {
 
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
 void cDocument::Redo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Redo); }
+bool cDocument::CanUndo() const { return undo_ && undo_->CanUndo(); }
+bool cDocument::CanRedo() const { return undo_ && undo_->CanRedo(); }
 void cDocument::AddFileToDiskUndoRedo() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
 }

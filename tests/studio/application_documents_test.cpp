@@ -466,3 +466,22 @@ TEST_F(AppDocuments, ActivatingADocumentOfNoKeyIsAFailureOfTheHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switching between documents keeps what each one can undo and shows it on the tools.
+TEST_F(AppDocuments, ActivatingADocumentKeepsItsUndoHistory) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  cDocument& first = *app().Document("K|1");
+  first.AddFileToDiskUndoRedo();
+  ASSERT_TRUE(first.CanUndo());
+  windowOf(*app().Document("K|2")).ActivateFormEvent.Raise();
+  EXPECT_FALSE(tools().Get("Id_Undo").enabled);
+  windowOf(first).ActivateFormEvent.Raise();
+  EXPECT_TRUE(first.CanUndo());
+  EXPECT_TRUE(tools().Get("Id_Undo").enabled);
+  EXPECT_FALSE(tools().Get("Id_Redo").enabled);
+}
+
+}  // namespace
