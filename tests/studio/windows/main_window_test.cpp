@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <string>
 
 #include "../studio_home.h"
@@ -21,6 +22,7 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "config_folder.h"
+#include "frmDocument.h"
 #include "frmMain.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
@@ -294,6 +296,50 @@ TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(find<QMdiArea>("MDIClient")->subWindowList().isEmpty());
   // The program goes before the shell it was started with.
+  General::oApplication.reset();
+}
+
+// The example opened on the command line, walked through its nets with the real nets tree, the
+// diagram's double click and the root and parent commands.
+TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
+  VireoStudio::QtProgramShell withExample{
+      QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
+  ASSERT_TRUE(General::Main(withExample));
+  cDocument& document = *General::oApplication->ActiveDocument();
+  auto* window = dynamic_cast<frmDocument*>(document.ofrmDocument());
+  ASSERT_NE(window, nullptr);
+  auto shapesOf = [&](int32_t netId) {
+    return int32_t(document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
+  };
+  diagram::FlowDiagram& diagram = window->Diagram();
+  EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
+
+  // Every net of the tree, opened as a user does, is drawn on the diagram.
+  auto* tree = window->findChild<QTreeWidget*>("tvwNets");
+  ASSERT_NE(tree, nullptr);
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    const int32_t id = General::GetNumberFromKey((*it)->data(0, Qt::UserRole).toString().toStdString());
+    tree->setCurrentItem(*it);
+    emit tree->itemDoubleClicked(*it, 0);
+    EXPECT_EQ(document.CurrentNetId(), id);
+    EXPECT_EQ(diagram.nodes().Count(), shapesOf(id)) << "net " << id;
+  }
+
+  // Down into the refined activity "Handle", then back to its parent and to the root.
+  action("ID_RootNet")->trigger();
+  ASSERT_EQ(document.CurrentNetId(), document.RootNetId());
+  diagram::FlowNode* refined = nullptr;
+  for (diagram::FlowNode& node : diagram.nodes())
+    if (node.Tag() == "Refined_Activity" && node.Text() == "Handle") refined = &node;
+  ASSERT_NE(refined, nullptr);
+  diagram.setSelectedNode(refined);
+  diagram.DblClickEvent.Raise();
+  EXPECT_EQ(document.CurrentNetId(), 2);
+  EXPECT_EQ(diagram.nodes().Count(), shapesOf(2));
+  EXPECT_TRUE(action("ID_ParentNet")->isEnabled());
+  action("ID_ParentNet")->trigger();
+  EXPECT_EQ(document.CurrentNetId(), document.RootNetId());
+  EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
   General::oApplication.reset();
 }
 
