@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -279,11 +280,20 @@ void frmDocument::SetNetTitle(const std::string& pTitle) {
 }
 
 void frmDocument::ShowWindow() {
-  QWidget* frame = parentWidget() ? parentWidget() : this;
-  frame->show();
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame) {
+    show();
+    raise();
+    activateWindow();
+    return;
+  }
+  // A document shown for the first time takes the whole document area, as the first view of a
+  // net should; the user may then restore and arrange the windows.
+  if (!frame->isVisible()) frame->showMaximized();
+  else frame->show();
   show();
   frame->raise();
-  frame->activateWindow();
+  if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
 }
 
 void frmDocument::ChangeLanguage() {

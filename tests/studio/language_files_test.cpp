@@ -32,7 +32,7 @@ std::vector<Key> FixedKeys() {
        {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk", "MsgImportVrtError",
         "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
     keys.emplace_back("frmMain", key);
-  keys.emplace_back("frmTemplatesNavigator", "Caption");
+  for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"}) keys.emplace_back(window, "Caption");
   for (const char* key :
        {"MsgDocUpdatePath", "MsgDocUpdateVersion", "MsgDocUpdateVersionGreater", "MsgDocUpdateVersionOlder",
         "MsgDocSaveFileReadOnly", "MsgDocImportArisError", "MsgDocImportArisOk", "MsgDocSaveFileExist",
