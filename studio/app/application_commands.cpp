@@ -1,9 +1,12 @@
 // The command dispatch of the main window: every tool click reaches the application object's
 // one handler, which runs the command of the tool's key.
+#include <algorithm>
+
 #include "General.h"
 #include "application_helpers.h"
 #include "cApplication.h"
 #include "cDocument.h"
+#include "com/convert.h"
 #include "document_window.h"
 #include "tool_layout.h"
 
@@ -46,6 +49,8 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmDocumentation"); }},
       {"ID_TasksWindow",
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTasks"); }},
+      {"ID_ZoomIn", [](cApplication& app, const Tool&) { app.ZoomStep(10); }},
+      {"ID_ZoomOut", [](cApplication& app, const Tool&) { app.ZoomStep(-10); }},
       {"ID_RootNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToRootNet); }},
       {"ID_ParentNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToParentNet); }},
       // Tools
@@ -123,4 +128,11 @@ void cApplication::ChangeNet(void (cDocument::*pGoTo)()) {
   ActiveDocument_ActualizarUndo(false);
   ActiveDocument_ActualizarRedo(false);
   ActiveDocument_ActualizarRedraw(true);
+}
+
+void cApplication::ZoomStep(int32_t pStep) {
+  if (!ActiveDocument_) return;
+  const int32_t level = com::ToLong(oToolMain().Get("ID_ZoomLevel").text);
+  ActiveDocument_->ChangeZoomLevel(std::clamp(level + pStep, 10, 999));
+  ActiveDocument_->SaveNet();
 }

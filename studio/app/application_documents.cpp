@@ -283,3 +283,10 @@ void cApplication::ActiveDocument_ActualizarUndo(bool pEnabled) {
 void cApplication::ActiveDocument_ActualizarRedo(bool pEnabled) {
   VireoStudio::app_detail::Skipping([&] { oToolMain().SetEnabled("Id_Redo", pEnabled); });
 }
+
+void cApplication::oNotifier_ZoomChange(int32_t pZoom) {
+  com::WithLocation(" cApplication.oNotifier_ZoomChange() ", [&] {
+    FlagScope updating(bUpdatingTools);
+    oToolMain().SetText("ID_ZoomLevel", std::to_string(pZoom));
+  });
+}

@@ -76,6 +76,7 @@ void cApplication::SubscribeNotifier() {
   oNotifier_.ChangeSkinNowEvent.Subscribe(
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
+  oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
   oNotifier_.DocChangeCaptionEvent.Subscribe(
       [this](const std::string& oldCaption, const std::string& newCaption) {

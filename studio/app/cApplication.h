@@ -154,6 +154,7 @@ class cApplication {
   // Events of the notifier and of the active document
   void oNotifier_DocActivate(const std::string& pDocKey);
   void oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption);
+  void oNotifier_ZoomChange(int32_t pZoom);
   void oNotifier_DocDestroy(const std::string& pDocKey);
   void ActiveDocument_ActualizarRedraw(bool pRedraw);
   void ActiveDocument_ActualizarUndo(bool pEnabled);
@@ -169,6 +170,9 @@ class cApplication {
   void ResetUndo();
   void ResetUndoIfNets();
   void ChangeNet(void (cDocument::*pGoTo)());
+  // One zoom step of the active document from the level in the zoom field: `pStep` up or down,
+  // kept between 10 and 999; the net then takes the view into its undo history.
+  void ZoomStep(int32_t pStep);
   // Enables a tool, unless its command is not available in the program yet.
   void EnableTool(const std::string& pId, bool pEnabled);
   void DisableLaterCommands();

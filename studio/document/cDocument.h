@@ -158,6 +158,9 @@ class cDocument {
   void GoToRootNet();
   // Shows or hides the diagram grid; marks the document changed.
   void ShowGrid(bool pShow);
+  // Sets the diagram's zoom to `pLevel` percent in both directions, tells the notifier and marks
+  // the document changed; the callers keep the level between 10 and 999.
+  void ChangeZoomLevel(int32_t pLevel);
 
   // ---- The selected shapes
 

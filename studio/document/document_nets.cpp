@@ -83,6 +83,16 @@ void cDocument::NotifyClickInDiagram() {
   });
 }
 
+void cDocument::ChangeZoomLevel(int32_t pLevel) {
+  com::WithLocation(" cDocument.ChangeZoomLevel() ", [&] {
+    diagram::FlowDiagram& flow = Window().Diagram();
+    flow.setXZoom(pLevel);
+    flow.setYZoom(pLevel);
+    notifier_.ZoomChange(pLevel);
+    changed_ = true;
+  });
+}
+
 void cDocument::ShowGrid(bool pShow) {
   com::WithLocation(" cDocument.ShowGrid() ", [&] {
     Window().Diagram().setShowGrid(pShow);

@@ -485,3 +485,28 @@ TEST_F(AppDocuments, ActivatingADocumentKeepsItsUndoHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+// The zoom steps from the level in the zoom field, kept between 10 and 999; the field follows
+// the document's zoom.
+TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
+  OpenByDialog(Example("First.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  struct Case {
+    const char* tool;
+    const char* level;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
+                        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
+    tools().SetText("ID_ZoomLevel", c.level);
+    tools().Click(c.tool);
+    EXPECT_EQ(windowOf(document).Diagram().xZoom(), c.expected) << c.tool << " at " << c.level;
+    EXPECT_EQ(tools().Get("ID_ZoomLevel").text, std::to_string(c.expected)) << c.tool << " at " << c.level;
+  }
+  EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_TRUE(document.CanUndo());
+}
+
+}  // namespace
