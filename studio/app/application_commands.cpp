@@ -42,6 +42,8 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
       {"ID_Redo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Redo(); })},
+      {"ID_SelectAll",
+       WithDocument([](cApplication&, cDocument& document, const Tool&) { document.SelectAll(); })},
       // View
       {"ID_ProjectWindow",
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTrees"); }},

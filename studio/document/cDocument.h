@@ -161,6 +161,8 @@ class cDocument {
   // Sets the diagram's zoom to `pLevel` percent in both directions, tells the notifier and marks
   // the document changed; the callers keep the level between 10 and 999.
   void ChangeZoomLevel(int32_t pLevel);
+  // Selects every shape of the net shown.
+  void SelectAll();
 
   // ---- The selected shapes
 

@@ -93,6 +93,13 @@ void cDocument::ChangeZoomLevel(int32_t pLevel) {
   });
 }
 
+void cDocument::SelectAll() {
+  com::WithLocation(" cDocument.SelectAll() ", [&] {
+    diagram::FlowDiagram& flow = Window().Diagram();
+    for (diagram::FlowNode& node : flow.nodes()) node.setSelected(true);
+  });
+}
+
 void cDocument::ShowGrid(bool pShow) {
   com::WithLocation(" cDocument.ShowGrid() ", [&] {
     Window().Diagram().setShowGrid(pShow);

@@ -510,3 +510,16 @@ TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppDocuments, SelectAllSelectsEveryShapeOfTheNetShown) {
+  OpenByDialog(Example("First.wfz"));
+  diagram::FlowDiagram& diagram = windowOf(*app().ActiveDocument()).Diagram();
+  ASSERT_GT(diagram.linkCount(), 0);
+  tools().Click("ID_SelectAll");
+  EXPECT_EQ(int32_t(diagram.SelNodes().size()), diagram.nodes().Count());
+  EXPECT_TRUE(diagram.SelLinks().empty());
+}
+
+}  // namespace
