@@ -22,9 +22,9 @@
 #include "frmDocumentation.h"
 #include "frmTasks.h"
 #include "frmTrees.h"
-#include "panel_skin.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/flow_diagram_view.h"
+#include "widget_colours.h"
 
 namespace {
 
@@ -317,10 +317,13 @@ void frmDocument::ChangeSettings() {
 void frmDocument::ApplySkin() {
   const std::optional<cSkin> skin = cCustomize().GetSkin();
   if (!skin) return;
-  VireoStudio::SetForeColour(*panelNet_, skin->GetTitleNetColorFont());
-  VireoStudio::SetBackColour(*this, skin->GetFormBackColor());
-  if (const int32_t splitter = skin->GetSplitterBackColor(); splitter >= 0) {
-    VireoStudio::SetBackColour(*panelNet_, splitter);
+  using VireoStudio::SetWidgetColour;
+  if (const int32_t title = skin->GetTitleNetColorFont(); title > -1)
+    SetWidgetColour(*panelNet_, {QPalette::WindowText}, title);
+  if (const int32_t back = skin->GetFormBackColor(); back > -1)
+    SetWidgetColour(*this, {QPalette::Window}, back);
+  if (const int32_t splitter = skin->GetSplitterBackColor(); splitter > -1) {
+    SetWidgetColour(*panelNet_, {QPalette::Window}, splitter);
     tabDock_->SetColor(diagram_view::ToQColor(splitter, palette()));
   }
 }

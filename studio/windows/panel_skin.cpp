@@ -6,32 +6,14 @@
 #include "General.h"
 #include "cCustomize.h"
 #include "lang/LanguageCatalog.h"
-#include "qt/diagram/colour_map.h"
+#include "widget_colours.h"
 
 namespace VireoStudio {
 
-namespace {
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, int32_t colour) {
-  if (colour < 0) return;
-  QPalette colours = widget.palette();
-  colours.setColor(role, diagram_view::ToQColor(colour, colours));
-  widget.setPalette(colours);
-}
-
-}  // namespace
-
-void SetBackColour(QWidget& pWidget, int32_t pColour) {
-  if (pColour < 0) return;
-  SetColour(pWidget, QPalette::Window, pColour);
-  pWidget.setAutoFillBackground(true);
-}
-
-void SetForeColour(QWidget& pWidget, int32_t pColour) { SetColour(pWidget, QPalette::WindowText, pColour); }
-
 void ApplyPanelSkin(QWidget& pPanel) {
   if (const std::optional<cSkin> skin = cCustomize().GetSkin())
-    SetBackColour(pPanel, skin->GetFormBackColor());
+    if (const int32_t back = skin->GetFormBackColor(); back > -1)
+      SetWidgetColour(pPanel, {QPalette::Window}, back);
 }
 
 void ApplyPanelCaption(QWidget& pPanel) {

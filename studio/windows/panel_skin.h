@@ -1,16 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 class QWidget;
 
 // How the windows of a document apply the colours and texts of the current skin and language.
 namespace VireoStudio {
-
-// The colour of the skin as the widget's background (filled) or text colour; a colour below 0
-// keeps the widget's colour.
-void SetBackColour(QWidget& pWidget, int32_t pColour);
-void SetForeColour(QWidget& pWidget, int32_t pColour);
 
 // A side panel's look: the skin's form back colour. Without a skin nothing changes.
 void ApplyPanelSkin(QWidget& pPanel);
