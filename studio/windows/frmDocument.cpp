@@ -458,14 +458,17 @@ void frmDocument::FlashEntity(bool pStart, const std::string& pKey) {
 
 void frmDocument::tmrFlash_Timer() {
   General::ReportingErrors(" frmDocument.tmrFlash_Timer() ", [&] {
+    // A shape gone from the diagram (another net shown, the shape deleted) ends its flash: there
+    // is nothing left to flash or to give its look back.
+    diagram::FlowNode* shown = addFlow_.nodes().find(FlashKey);
     const int32_t tick = ++FlashSaved[3];
-    if (tick >= kFlashTicks) {
+    if (!shown || tick >= kFlashTicks) {
       FlashSaved[3] = 0;
       tmrFlash_->stop();
-      FlashEntity(false, "");
+      if (shown) FlashEntity(false, "");
       return;
     }
-    diagram::FlowNode& shape = addFlow_.nodes().Item(FlashKey);
+    diagram::FlowNode& shape = *shown;
     if (tick % 2 == 1) {
       shape.setDrawStyle(kNoOutline);
       return;

@@ -379,17 +379,25 @@ TEST_F(DocumentWindow, ASecondFlashGivesTheFirstShapeItsLookBack) {
   EXPECT_EQ(first.DrawStyle(), 0);
 }
 
-TEST_F(DocumentWindow, AShapeGoneDuringAFlashIsReportedOnEachTickAndTheFlashStillEnds) {
+// Showing another net while a shape flashes must not put up a message on every tick.
+TEST_F(DocumentWindow, AShapeGoneDuringAFlashEndsTheFlashWithoutAMessage) {
   diagram::FlowNode& shape = window->Diagram().nodes().Add(100, 100, 400, 300);
   shape.setKey("K|7");
   window->FlashEntity(true, "K|7");
   window->tmrFlash_Timer();
   window->Diagram().setSelectedNode(&shape);
   window->Diagram().deleteSelection();
-  for (int tick = 2; tick <= 11; ++tick) window->tmrFlash_Timer();
+  window->tmrFlash_Timer();
   EXPECT_FALSE(window->flashTimer()->isActive());
-  ASSERT_EQ(ui.messages.size(), 10u);
-  EXPECT_THAT(ui.messages[0].text, HasSubstr(" frmDocument.tmrFlash_Timer() "));
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages.front().text);
+
+  // A later flash starts again from its first tick.
+  diagram::FlowNode& next = window->Diagram().nodes().Add(100, 100, 400, 300);
+  next.setKey("K|8");
+  window->FlashEntity(true, "K|8");
+  window->tmrFlash_Timer();
+  EXPECT_EQ(next.DrawStyle(), 5);
+  EXPECT_TRUE(window->flashTimer()->isActive());
 }
 
 TEST_F(DocumentWindow, AnErrorOfADiagramControlIsLoggedOnceAndTheControlShowsNothing) {
