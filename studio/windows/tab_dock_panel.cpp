@@ -1,6 +1,7 @@
 #include "tab_dock_panel.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -103,6 +104,17 @@ TabDockPanel::TabDockPanel(int32_t pPanel, QWidget* parent) : QWidget(parent), p
 void TabDockPanel::Hold(QWidget* pForm) {
   const int index = tabs_->addTab(pForm, pForm->windowTitle());
   tabs_->setTabVisible(index, false);
+  pForm->installEventFilter(this);
+}
+
+bool TabDockPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowTitleChange) {
+    if (const int index = tabs_->indexOf(static_cast<QWidget*>(watched)); index >= 0) {
+      tabs_->setTabText(index, tabs_->widget(index)->windowTitle());
+      ShowCaptionOf(tabs_->currentIndex());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TabDockPanel::SetShown(QWidget* pForm, bool pShown) {

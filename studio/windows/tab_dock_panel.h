@@ -34,6 +34,10 @@ class TabDockPanel : public QWidget {
   // Called with the window in front when the close button is pressed.
   std::function<void(QWidget*)> onClose;
 
+ protected:
+  // A held window's new caption shows at once on its tab and, in front, in the caption bar.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   class Handle;
   void ShowCaptionOf(int pIndex);

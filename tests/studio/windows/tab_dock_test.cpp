@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 #include <string>
 #include <vector>
@@ -83,6 +85,19 @@ TEST_F(TabDockTest, PanelsInUseLieAlongTheEdgesTheSidesBetweenTopAndBottom) {
   EXPECT_FALSE(dock.PanelInUse(1));
   EXPECT_EQ(events.back(), "hide top");
   EXPECT_EQ(panel(3)->geometry(), QRect(0, 0, 120, 350));
+}
+
+// A window's caption changes with the program's language while it is docked.
+TEST_F(TabDockTest, ACaptionChangedWhileDockedShowsOnItsTabAndInTheCaptionBar) {
+  QWidget* front = Add("front", 1, 56);
+  QWidget* back = Add("back", 1, 56 + TabDock::kAddHidden);
+  auto* tabs = panel(1)->findChild<QTabWidget*>();
+  auto* caption = panel(1)->findChild<QLabel*>("Caption");
+  front->setWindowTitle("Tareas");
+  back->setWindowTitle("Documentacion");
+  EXPECT_EQ(caption->text(), "Tareas");
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(front)), "Tareas");
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(back)), "Documentacion");
 }
 
 TEST_F(TabDockTest, ColourFillsThePanelsAndTheirHandles) {
