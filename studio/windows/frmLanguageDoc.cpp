@@ -243,16 +243,19 @@ void frmLanguageDoc::Close(bool pCancelled) {
 
 bool frmLanguageDoc::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TreeLanguages_ && event->type() == QEvent::KeyPress) {
-    const std::map<int, std::function<void()>> keys = {
-        {Qt::Key_Return, [this] { cmdSetAsDefault_Click(); }},
-        {Qt::Key_Enter, [this] { cmdSetAsDefault_Click(); }},
-        {Qt::Key_Delete, [this] { cmdDelete_Click(); }},
-        {Qt::Key_Insert, [this] { cmdNew_Click(); }},
-    };
-    const auto key = keys.find(static_cast<QKeyEvent*>(event)->key());
-    if (key != keys.end()) {
-      key->second();
-      return true;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        cmdSetAsDefault_Click();
+        return true;
+      case Qt::Key_Delete:
+        cmdDelete_Click();
+        return true;
+      case Qt::Key_Insert:
+        cmdNew_Click();
+        return true;
+      default:
+        break;
     }
   }
   return QDialog::eventFilter(watched, event);
