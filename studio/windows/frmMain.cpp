@@ -190,10 +190,8 @@ void frmMain::Arrange(int32_t pArrangement) {
 
 std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
   auto window = std::make_unique<frmDocument>();
-  QMdiSubWindow* frame = MDIClient_->addSubWindow(window.get());
-  frame->hide();
-  // The document owns its window; the frame around it goes when the window does.
-  connect(window.get(), &QObject::destroyed, frame, &QObject::deleteLater);
+  // The document owns its window; the window takes the frame around it along when it goes.
+  MDIClient_->addSubWindow(window.get())->hide();
   return window;
 }
 
