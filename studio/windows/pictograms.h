@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 class QPainter;
 
@@ -16,6 +19,8 @@ inline constexpr int kPictureSize = 16;
 
 // A picture drawn on a transparent square, antialiased, with a thin dark pen to start with.
 QIcon Drawn(const std::function<void(QPainter&)>& draw);
+// A person: a face over a body, 12 pixels wide from the left edge.
+void Person(QPainter& p);
 // A letter on a tile of its own colour (no tile for an invalid colour).
 QIcon Letter(const QString& letter, QColor tile, QFont::Weight weight = QFont::Bold, bool italic = false,
              bool underline = false);
@@ -27,6 +32,10 @@ class ImageList {
   QIcon Icon(const std::string& key) const;
 
  protected:
+  // The style's own pictures under the keys named.
+  void AddStandard(const QStyle& style,
+                   std::initializer_list<std::pair<const char*, QStyle::StandardPixmap>> pictures);
+
   std::map<std::string, QIcon> icons_;
 };
 

@@ -168,10 +168,8 @@ std::map<std::string, QIcon> Pictograms() {
     p.drawLine(QPointF(3.5, 12), QPointF(2.5, 8.5));
   });
   icons["ID_AsignaraPerfil"] = Drawn([](QPainter& p) {
-    p.setBrush(QColor(240, 200, 160));
-    p.drawEllipse(QRectF(5, 1.5, 6, 6));
-    p.setBrush(QColor(90, 130, 200));
-    p.drawRoundedRect(QRectF(2.5, 8.5, 11, 6), 3, 3);
+    p.translate(2, 0);
+    Person(p);
   });
   icons["ID_FontColor"] = ColourTool(
       [](QPainter& p) {
@@ -337,26 +335,25 @@ void AddPaletteShapes(std::map<std::string, QIcon>& icons) {
 
 ToolbarImages::ToolbarImages(const QStyle& style) {
   icons_ = Pictograms();
-  const std::vector<std::pair<const char*, QStyle::StandardPixmap>> standard = {
-      {"ID_New", QStyle::SP_FileIcon},
-      {"ID_Open", QStyle::SP_DialogOpenButton},
-      {"ID_Save", QStyle::SP_DialogSaveButton},
-      {"ID_Close", QStyle::SP_DialogCloseButton},
-      {"ID_Delete", QStyle::SP_TrashIcon},
-      {"ID_Undo", QStyle::SP_ArrowBack},
-      {"ID_Redo", QStyle::SP_ArrowForward},
-      {"ID_Find", QStyle::SP_FileDialogContentsView},
-      {"ID_Templates", QStyle::SP_FileDialogListView},
-      {"ID_ProjectWindow", QStyle::SP_FileDialogDetailedView},
-      {"ID_RootNet", QStyle::SP_ArrowUp},
-      {"ID_ParentNet", QStyle::SP_FileDialogToParent},
-      {"ID_ConnectDisconnect", QStyle::SP_DriveNetIcon},
-      {"ID_Connect", QStyle::SP_DriveNetIcon},
-      {"ID_Disconnect", QStyle::SP_BrowserStop},
-      {"ID_About", QStyle::SP_MessageBoxInformation},
-      {"CHECK", QStyle::SP_DialogApplyButton},
-  };
-  for (const auto& [key, pixmap] : standard) icons_[key] = style.standardIcon(pixmap);
+  AddStandard(style, {
+                         {"ID_New", QStyle::SP_FileIcon},
+                         {"ID_Open", QStyle::SP_DialogOpenButton},
+                         {"ID_Save", QStyle::SP_DialogSaveButton},
+                         {"ID_Close", QStyle::SP_DialogCloseButton},
+                         {"ID_Delete", QStyle::SP_TrashIcon},
+                         {"ID_Undo", QStyle::SP_ArrowBack},
+                         {"ID_Redo", QStyle::SP_ArrowForward},
+                         {"ID_Find", QStyle::SP_FileDialogContentsView},
+                         {"ID_Templates", QStyle::SP_FileDialogListView},
+                         {"ID_ProjectWindow", QStyle::SP_FileDialogDetailedView},
+                         {"ID_RootNet", QStyle::SP_ArrowUp},
+                         {"ID_ParentNet", QStyle::SP_FileDialogToParent},
+                         {"ID_ConnectDisconnect", QStyle::SP_DriveNetIcon},
+                         {"ID_Connect", QStyle::SP_DriveNetIcon},
+                         {"ID_Disconnect", QStyle::SP_BrowserStop},
+                         {"ID_About", QStyle::SP_MessageBoxInformation},
+                         {"CHECK", QStyle::SP_DialogApplyButton},
+                     });
 
   const std::vector<std::pair<const char*, int32_t>> colours = {
       {"ID_ColorRed", 0x0000FF},   {"ID_ColorBlue", 0xFF0000},  {"ID_ColorGreen", 0x00FF00},

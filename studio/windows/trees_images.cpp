@@ -2,15 +2,10 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <utility>
-#include <vector>
 
 namespace VireoStudio {
 
 namespace {
-
-const QColor kProfileFace(240, 200, 160);
-const QColor kProfileBody(90, 130, 200);
 
 // A box with a plus or a minus, as a tree shows before its nodes.
 QIcon TreeBox(bool plus) {
@@ -20,13 +15,6 @@ QIcon TreeBox(bool plus) {
     p.drawLine(QPointF(5, 8), QPointF(11, 8));
     if (plus) p.drawLine(QPointF(8, 5), QPointF(8, 11));
   });
-}
-
-void Person(QPainter& p) {
-  p.setBrush(kProfileFace);
-  p.drawEllipse(QRectF(3, 1.5, 6, 6));
-  p.setBrush(kProfileBody);
-  p.drawRoundedRect(QRectF(0.5, 8.5, 11, 6), 3, 3);
 }
 
 // A small sign in the lower right corner: a plus, a pencil stroke or a cross.
@@ -119,15 +107,14 @@ TreesImages::TreesImages(const QStyle& style) {
     p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
     p.drawLine(QPointF(8, 5), QPointF(8, 11));
   });
-  const std::vector<std::pair<const char*, QStyle::StandardPixmap>> standard = {
-      {"ID_DeleteAttribute", QStyle::SP_TrashIcon},
-      {"ID_MoveUp", QStyle::SP_ArrowUp},
-      {"ID_MoveDown", QStyle::SP_ArrowDown},
-      {"ID_GoToActivity", QStyle::SP_ArrowForward},
-      {"ID_SetDefaultFunction", QStyle::SP_DialogApplyButton},
-      {"ID_Profile_Server", QStyle::SP_DriveNetIcon},
-  };
-  for (const auto& [key, pixmap] : standard) icons_[key] = style.standardIcon(pixmap);
+  AddStandard(style, {
+                         {"ID_DeleteAttribute", QStyle::SP_TrashIcon},
+                         {"ID_MoveUp", QStyle::SP_ArrowUp},
+                         {"ID_MoveDown", QStyle::SP_ArrowDown},
+                         {"ID_GoToActivity", QStyle::SP_ArrowForward},
+                         {"ID_SetDefaultFunction", QStyle::SP_DialogApplyButton},
+                         {"ID_Profile_Server", QStyle::SP_DriveNetIcon},
+                     });
 }
 
 }  // namespace VireoStudio
