@@ -181,7 +181,7 @@ class cDocument {
   std::shared_ptr<cBusinessProcess> GetBusinessProcess() const { return process_; }
   // The XML text of the whole document.
   std::string GetDocumentAsXML() const;
-  // The description of the current net, read from a copy of it.
+  // The description of the current net.
   std::string GetActualNetName() const;
   // True when the `Nets` element exists and its text, trimmed, is not empty.
   bool GetExistNets() const;
@@ -246,7 +246,8 @@ class cDocument {
 
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
-  xml::Node Required(const xml::Node& pContext, const std::string& pPath, const std::string& pFile) const;
+  // The node found at `pPath`; a missing one raises 91 naming the file and the path.
+  xml::Node Required(const xml::Node& pNode, const std::string& pPath, const std::string& pFile) const;
   bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
   bool RepairPatternPaths(const xml::Document& pDom);
   bool ExistPaths(const std::vector<std::string>& pPaths) const;

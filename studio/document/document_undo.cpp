@@ -7,6 +7,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
+#include "net/net_lookup.h"
 #include "undo_history.h"
 #include "undo_host.h"
 
@@ -66,7 +67,7 @@ void cDocument::DropUndoHistory() {
 void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
   dom_ = pDocument;
   nets_ = dom_.selectSingleNode(kNetsPath);
-  net_ = nets_ ? nets_.selectSingleNode("Net[NetId=" + std::to_string(currentNetId_) + "]") : xml::Node();
+  net_ = nets_ ? VireoCanvas::NetById(nets_, currentNetId_) : xml::Node();
   process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
   VireoStudio::DocumentWindow& window = Window();
   window.SetNets(nets_);
