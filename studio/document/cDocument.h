@@ -267,8 +267,8 @@ class cDocument {
   // Undo: the history is made with the window and goes when the document closes.
   void StartUndoHistory();
   void DropUndoHistory();
-  // Puts a restored XML document in place and binds the nets, the current net, the process
-  // wrapper and the window's panels to it.
+  // Puts a restored XML document in place, its nets, current net and process wrapper bound by
+  // the history already, and binds the window's panels to it.
   void TakeRestoredDocument(const xml::Document& pDocument);
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();
