@@ -126,7 +126,8 @@ class cDocument {
   // Loads the document from the file `pDocFileName` or, when `pDomDef` is not blank, from that
   // XML text (a new document: the has-file flag stays false). False when the user declined the
   // repair of its pattern paths or its layout is refused (a notice was shown); a document that
-  // cannot be opened raises an error naming the file and the parser's reason and line. In
+  // cannot be opened (unreadable, or without `Nets` and a root net, `BusinessProcess` or
+  // `Languages`) raises an error naming the file and the parser's reason and line. In
   // every case but success nothing of the document is kept and no window is made.
   bool DocLoad(int32_t pDocId, const std::string& pDocFileName, const std::string& pDomDef = "");
   // Shows the window, draws the current net and fills the side panels.

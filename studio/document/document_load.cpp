@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kPropertiesPath = "/BPDefinition/Properties";
 constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
 constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+// The documentation languages: the window and its panels cannot be filled without them.
+constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
 // How a missing root net (the net whose `NetParentId` is 0) is named in the report.
 constexpr const char* kRootNet = "Net[NetParentId=0]";
 // The version mark of the current layout, and what a document without one is taken to be.
@@ -78,6 +80,7 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     Required(VireoStudio::Graph::RootNet(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName)),
              kRootNet, pDocFileName);
     Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName);
+    Required(document.selectSingleNode(kLanguagesPath), kLanguagesPath, pDocFileName);
     if (fromFile) xml::WriteValue(fileName, pDocFileName);
     if (!AcceptLayout(dom, pDocFileName) || !RepairPatternPaths(dom)) return false;
     try {
