@@ -235,14 +235,8 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     cDocument* document = Document(pDocKey);
     if (!document) com::Raise(com::kSubscriptOutOfRange);
     SetActiveDocument(document);
-    {
-      // Each document keeps its own history: activation only shows what this one can undo.
-      RedrawPause pause(oToolMain());
-      oToolMain().SetEnabled("Id_Undo", document->CanUndo());
-      oToolMain().SetEnabled("Id_Redo", document->CanRedo());
-    }
-    // The entry is there once the open has listed the document.
-    if (oToolMain().Exists(pDocKey)) oToolMain().SetState(pDocKey, 1);
+    // Each document keeps its own history: activation only shows what this one can undo.
+    ShowActiveDocumentOnTools();
   });
 }
 
@@ -256,18 +250,23 @@ void cApplication::oNotifier_DocDestroy(const std::string& pDocKey) {
     // The document is still running its close: it is dropped after that has returned.
     closed_.push_back(std::move(*at));
     Documents_.erase(at);
-    if (wasActive) {
-      SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
-      if (ActiveDocument_ && oToolMain().Exists(ActiveDocument_->DocKey))
-        oToolMain().SetState(ActiveDocument_->DocKey, 1);
-    }
-    if (Documents_.empty()) {
-      ToolbarChangeStatus(false);
-      oToolMain().SetEnabled("ID_Undo", false);
-      oToolMain().SetEnabled("ID_Redo", false);
-    }
+    if (wasActive) SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
+    // The tools show what the document now active can undo, not what the closed one could.
+    if (wasActive || Documents_.empty()) ShowActiveDocumentOnTools();
+    if (Documents_.empty()) ToolbarChangeStatus(false);
     ChangeStatusConnectTool();
   });
+}
+
+void cApplication::ShowActiveDocumentOnTools() {
+  {
+    RedrawPause pause(oToolMain());
+    oToolMain().SetEnabled("Id_Undo", ActiveDocument_ && ActiveDocument_->CanUndo());
+    oToolMain().SetEnabled("Id_Redo", ActiveDocument_ && ActiveDocument_->CanRedo());
+  }
+  // The entry is there once the open has listed the document.
+  if (ActiveDocument_ && oToolMain().Exists(ActiveDocument_->DocKey))
+    oToolMain().SetState(ActiveDocument_->DocKey, 1);
 }
 
 // ---- Events of the active document: they end quietly at a failing step.

@@ -160,6 +160,9 @@ class cApplication {
   void ActiveDocument_ActualizarUndo(bool pEnabled);
   void ActiveDocument_ActualizarRedo(bool pEnabled);
   void SubscribeDocument(cDocument& pDocument);
+  // Shows on the undo and redo tools what the active document can undo and redo (none: both
+  // off) and ticks its window-list entry.
+  void ShowActiveDocumentOnTools();
 
   // Commands
   void RunCommand(const VireoStudio::Tool& pTool);
