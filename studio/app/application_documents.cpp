@@ -182,11 +182,28 @@ bool cApplication::CloseDocuments() {
   while (!Documents_.empty()) {
     cDocument* first = Documents_.front().get();
     SetActiveDocument(first);
-    if (!AppDocClose(true)) return false;
+    bool closed = false;
+    try {
+      closed = AppDocClose(true);
+    } catch (...) {
+      ShowStayingOpen();
+      throw;
+    }
     // A document that reports itself closed but never left the collection would loop forever.
-    if (!Documents_.empty() && Documents_.front().get() == first) return false;
+    if (closed && !Documents_.empty() && Documents_.front().get() == first) closed = false;
+    if (!closed) {
+      ShowStayingOpen();
+      return false;
+    }
   }
   return true;
+}
+
+// The document the closing stopped at is the active one: its window comes to the front and the
+// tools show its state, so that the next command goes to the window the user sees.
+void cApplication::ShowStayingOpen() {
+  ShowActiveDocumentOnTools();
+  if (ActiveDocument_ && ActiveDocument_->ofrmDocument()) ActiveDocument_->ofrmDocument()->ShowWindow();
 }
 
 bool cApplication::AppDocCloseAll() {

@@ -145,6 +145,7 @@ class cApplication {
   void ActivateOpenDocument(const std::string& pEntry, const std::string& pPath);
   void AfterOpenOrClose();
   bool CloseDocuments();
+  void ShowStayingOpen();
   void SetActiveDocument(cDocument* pDocument);
   // Drops the documents that have closed; a document reports its close from inside its own
   // procedures, so it is dropped only once they have returned.

@@ -287,10 +287,17 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
   app().Document("K|2")->SetDocumentChanged(true);
   {
     ReadOnly blocked(first);
+    FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+    window.calls.clear();
     tools().Click("ID_CloseAll");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
     ASSERT_EQ(Questions().size(), 1u);
     EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNo);
+    // The document that stayed open is the one in front, ticked in the window list.
+    EXPECT_EQ(app().ActiveDocument(), app().Document("K|1"));
+    EXPECT_TRUE(window.WasAsked("ShowWindow"));
+    EXPECT_EQ(tools().Get("K|1").state, 1);
+    EXPECT_EQ(tools().Get("K|3").state, 0);
 
     shell.window->DestroyEvent.Raise();
     EXPECT_EQ(Keys().size(), 3u);
