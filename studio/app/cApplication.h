@@ -103,7 +103,8 @@ class cApplication {
   void AppDocOpen(const std::string& pDocByMRU);
   // Opens a file named on the command line; one already open is answered with a message.
   void AppDocOpenByShell(const std::string& pFile);
-  // Saves the active document, or saves it under a name the user chooses.
+  // Saves the active document, or saves it under a name the user chooses; without one nothing
+  // happens.
   void AppDocSave();
   void AppDocSaveAs();
   // Saves every document, in the order of opening.
