@@ -16,7 +16,6 @@
 namespace General = VireoStudio::General;
 using VireoStudio::app_detail::FlagScope;
 using VireoStudio::app_detail::RedrawPause;
-using VireoStudio::app_detail::SkippingLogged;
 
 namespace {
 
@@ -87,8 +86,8 @@ void cApplication::SubscribeDocument(cDocument& pDocument) {
 }
 
 cDocument* cApplication::LoadDocument(const std::string& pPath) {
-  SkippingLogged(" cApplication.AppDocOpen() ",
-                 [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ",
+                         [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   std::unique_ptr<cDocument> document = MakeDocument();
   if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
   cDocument* loaded = document.get();
@@ -98,12 +97,12 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
 }
 
 void cApplication::RememberOpened(cDocument& pDocument) {
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
   AddMRUItem(pDocument.Caption());
   MakeMRU();
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
 }
 
 void cApplication::AppDocOpen(const std::string& pDocByMRU) {
