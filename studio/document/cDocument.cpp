@@ -12,6 +12,7 @@
 #include "document_window.h"
 #include "lang/LanguageCatalog.h"
 #include "languages_dialog.h"
+#include "process_type.h"
 #include "ui/ui_services.h"
 #include "undo_history.h"
 #include "xml/keyed.h"
@@ -140,10 +141,7 @@ std::string cDocument::GetDocumentAsXML() const { return dom_.xml(); }
 
 bool cDocument::GetExistNets() const { return nets_ && !com::Trim(nets_.text()).empty(); }
 
-std::string cDocument::ObtenerTipoVertical() const {
-  const xml::Node id = dom_.selectSingleNode("/BPDefinition/Vertical/Id");
-  return id ? id.text() : std::string();
-}
+std::string cDocument::ObtenerTipoVertical() const { return VireoStudio::ObtenerTipoVertical(dom_); }
 
 // ---- Languages
 

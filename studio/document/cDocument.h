@@ -126,7 +126,8 @@ class cDocument {
   // Loads the document from the file `pDocFileName` or, when `pDomDef` is not blank, from that
   // XML text (a new document: the has-file flag stays false). False when the user declined the
   // repair of its pattern paths or its layout is refused (a notice was shown); a document that
-  // cannot be opened raises an error naming the file and the parser's reason and line. In
+  // cannot be opened (unreadable, or without `Nets` and a root net, `BusinessProcess` or
+  // `Languages`) raises an error naming the file and the parser's reason and line. In
   // every case but success nothing of the document is kept and no window is made.
   bool DocLoad(int32_t pDocId, const std::string& pDocFileName, const std::string& pDomDef = "");
   // Shows the window, draws the current net and fills the side panels.
@@ -181,7 +182,7 @@ class cDocument {
   std::shared_ptr<cBusinessProcess> GetBusinessProcess() const { return process_; }
   // The XML text of the whole document.
   std::string GetDocumentAsXML() const;
-  // The description of the current net, read from a copy of it.
+  // The description of the current net.
   std::string GetActualNetName() const;
   // True when the `Nets` element exists and its text, trimmed, is not empty.
   bool GetExistNets() const;
@@ -246,7 +247,8 @@ class cDocument {
 
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
-  xml::Node Required(const xml::Node& pContext, const std::string& pPath, const std::string& pFile) const;
+  // The node found at `pPath`; a missing one raises 91 naming the file and the path.
+  xml::Node Required(const xml::Node& pNode, const std::string& pPath, const std::string& pFile) const;
   bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
   bool RepairPatternPaths(const xml::Document& pDom);
   bool ExistPaths(const std::vector<std::string>& pPaths) const;
@@ -266,8 +268,8 @@ class cDocument {
   // Undo: the history is made with the window and goes when the document closes.
   void StartUndoHistory();
   void DropUndoHistory();
-  // Puts a restored XML document in place and binds the nets, the current net, the process
-  // wrapper and the window's panels to it.
+  // Puts a restored XML document in place, its nets, current net and process wrapper bound by
+  // the history already, and binds the window's panels to it.
   void TakeRestoredDocument(const xml::Document& pDocument);
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();

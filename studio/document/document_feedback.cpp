@@ -33,7 +33,7 @@ void cDocument::LoadDocumentationToForm(xml::Node pDocumentation, const std::str
 
 void cDocument::LoadNetDocumentationToForm(const std::string& pTitle, bool pExtended) {
   const cNet net;
-  int32_t netId = net.GetId(net_.cloneNode(true));
+  int32_t netId = net.GetId(net_);
   int32_t subNetId = kNone;
   LoadDocumentationToForm(net.GetDocumentation(net_), pTitle, netId, subNetId,
                           pExtended ? net.GetExtendedDocumentation(net_) : xml::Node());
@@ -82,7 +82,7 @@ void cDocument::NotifyClickEntity(const diagram::FlowNode& pNode) {
     int32_t subNetId = kNone;
     if (kind == "Refined_Activity") {
       title += " (" + toolTip + ")";
-      subNetId = net.EntityGetSubNetId(net_.cloneNode(true), pNode.Key(), kind);
+      subNetId = net.EntityGetSubNetId(net_, pNode.Key(), kind);
     }
     LoadDocumentationToForm(documentation, title, netId, subNetId, extended);
   });

@@ -14,6 +14,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "fs/files.h"
+#include "graph_lookup.h"
 #include "net/cNet.h"
 #include "pattern_paths.h"
 #include "ui/ui_services.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr const char* kPropertiesPath = "/BPDefinition/Properties";
 constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
 constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
+// The documentation languages: the window and its panels cannot be filled without them.
+constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
+// How a missing root net (the net whose `NetParentId` is 0) is named in the report.
 constexpr const char* kRootNet = "Net[NetParentId=0]";
 // The version mark of the current layout, and what a document without one is taken to be.
 constexpr const char* kCurrentVersion = "2001.104";
@@ -71,9 +75,12 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     if (!(fromFile ? dom.load(pDocFileName) : dom.loadXML(pDomDef)))
       RaiseCannotOpen(pDocFileName, dom.parseError());
     const xml::Node document = dom.asNode();
-    const xml::Node fileName = Required(document, std::string(kPropertiesPath) + "/FileName", pDocFileName);
-    Required(Required(document, kNetsPath, pDocFileName), kRootNet, pDocFileName);
-    Required(document, kProcessPath, pDocFileName);
+    const std::string fileNamePath = std::string(kPropertiesPath) + "/FileName";
+    const xml::Node fileName = Required(document.selectSingleNode(fileNamePath), fileNamePath, pDocFileName);
+    Required(VireoStudio::Graph::RootNet(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName)),
+             kRootNet, pDocFileName);
+    Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName);
+    Required(document.selectSingleNode(kLanguagesPath), kLanguagesPath, pDocFileName);
     if (fromFile) xml::WriteValue(fileName, pDocFileName);
     if (!AcceptLayout(dom, pDocFileName) || !RepairPatternPaths(dom)) return false;
     try {
@@ -92,13 +99,12 @@ void cDocument::RaiseCannotOpen(const std::string& pFile, const xml::ParseError&
                                   MsgDocCannotOpenLine + " " + std::to_string(pError.line) + ")");
 }
 
-xml::Node cDocument::Required(const xml::Node& pContext, const std::string& pPath,
+xml::Node cDocument::Required(const xml::Node& pNode, const std::string& pPath,
                               const std::string& pFile) const {
-  xml::Node node = pContext.selectSingleNode(pPath);
-  if (!node)
+  if (!pNode)
     throw com::ComError(com::kObjectNotSet,
                         "'" + pFile + "' " + MsgDocCannotOpen + ": " + MsgDocMissingElement + " " + pPath);
-  return node;
+  return pNode;
 }
 
 // A document without a version mark is taken to be of the current layout. Older layouts wait
@@ -107,10 +113,8 @@ bool cDocument::AcceptLayout(const xml::Document& pDom, const std::string& pFile
   const xml::Node properties = pDom.selectSingleNode(kPropertiesPath);
   xml::Node version = properties.selectSingleNode("Version");
   if (!version) {
-    xml::Document owner = properties.ownerDocument();
-    version = owner.createElement("Version");
-    version.appendChild(owner.createCDATASection(kCurrentVersion));
-    version = properties.appendChild(version.cloneNode(true));
+    version = ChildMade(properties, "Version");
+    xml::WriteValue(version, kCurrentVersion);
   }
   const int64_t number = VersionNumber(version.text());
   const int64_t current = VersionNumber(kCurrentVersion);
@@ -170,7 +174,7 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   panelTasks_ = shown("frmTasks");
   panelTrees_ = shown("frmTrees");
   nets_ = dom_.selectSingleNode(kNetsPath);
-  net_ = nets_.selectSingleNode(kRootNet);
+  net_ = VireoStudio::Graph::RootNet(nets_);
   rootNetId_ = currentNetId_ = cNet().GetId(net_);
   NetId = rootNetId_;
   process_ = std::make_shared<cBusinessProcess>();

@@ -10,10 +10,9 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
+#include "net/net_lookup.h"
 
 namespace {
-
-std::string NetQuery(int32_t pNetId) { return "Net[NetId=" + std::to_string(pNetId) + "]"; }
 
 // A net object that talks to the user through the program's services.
 cNet NetObject() { return cNet(VireoStudio::General::CurrentServices().ui); }
@@ -23,13 +22,12 @@ cNet NetObject() { return cNet(VireoStudio::General::CurrentServices().ui); }
 std::string cDocument::EntitiesPatternPath() const { return PatternPath("EntitiesPatternPath"); }
 
 std::string cDocument::GetActualNetName() const {
-  return com::WithLocation(" cDocument.GetActualNetName() ",
-                           [&] { return cNet().GetDescription(net_.cloneNode(true)); });
+  return com::WithLocation(" cDocument.GetActualNetName() ", [&] { return cNet().GetDescription(net_); });
 }
 
 void cDocument::LoadNet(int32_t pNetId) {
   com::WithLocation(" cDocument.LoadNet() ", [&] {
-    const xml::Node net = nets_.selectSingleNode(NetQuery(pNetId));
+    const xml::Node net = VireoCanvas::NetById(nets_, pNetId);
     if (!net) throw com::ComError(com::kObjectNotSet, "The document has no net " + std::to_string(pNetId));
     net_ = net;
     currentNetId_ = pNetId;
@@ -120,7 +118,7 @@ void cDocument::ShowNet(int32_t pNetId) {
 void cDocument::GoToParentNet() {
   com::WithLocation(" cDocument.GoToParentNet() ", [&] {
     const int32_t parent = cNet().GetParentNetId(net_);
-    if (!nets_.selectSingleNode(NetQuery(parent))) return;
+    if (!VireoCanvas::NetById(nets_, parent)) return;
     SaveDiagramIntoNet();
     ShowNet(parent);
     Window().SelectNet(parent);
@@ -218,7 +216,7 @@ void cDocument::AddFlow_DblClick() {
     const std::string kind = node->Tag();
     if (kind == "Refined_Activity") {
       const int32_t subNet = cNet().EntityGetSubNetId(net_, node->Key(), kind);
-      if (!nets_.selectSingleNode(NetQuery(subNet))) return;
+      if (!VireoCanvas::NetById(nets_, subNet)) return;
       SaveDiagramIntoNet();
       Window().SelectNet(subNet);
       ShowNet(subNet);

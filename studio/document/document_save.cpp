@@ -81,7 +81,7 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   });
 }
 
-// Asks for the file until the user picks one that no open document has, or cancels.
+// Asks for the file until the user picks one that does not exist yet, or cancels.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
-constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
-
 // Runs the member of the history; before the document is loaded there is none and nothing happens.
 void Forward(VireoStudio::UndoHistory* pHistory, void (VireoStudio::UndoHistory::*pMember)()) {
   if (pHistory) (pHistory->*pMember)();
@@ -61,13 +58,11 @@ void cDocument::DropUndoHistory() {
   undoHost_.reset();
 }
 
-// Everything that held nodes of the replaced document is given those of the restored one, the
-// window's panels included, so that their edits reach the document in use.
+// The history has already bound the process wrapper, the nets and the current net to the
+// restored document; the window's panels are given its nodes too, so that their edits reach the
+// document in use.
 void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
   dom_ = pDocument;
-  nets_ = dom_.selectSingleNode(kNetsPath);
-  net_ = nets_ ? nets_.selectSingleNode("Net[NetId=" + std::to_string(currentNetId_) + "]") : xml::Node();
-  process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
   VireoStudio::DocumentWindow& window = Window();
   window.SetNets(nets_);
   window.SetBusinessProcess(process_);

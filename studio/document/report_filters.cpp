@@ -6,7 +6,7 @@
 #include "cBusinessProcess.h"
 #include "com/location.h"
 #include "graph_lookup.h"
-#include "keyed_items.h"
+#include "net/net_lookup.h"
 #include "xml/keyed.h"
 
 namespace VireoStudio {
@@ -27,10 +27,7 @@ std::string Text(const xml::Node& row, const char* path) {
 
 bool NetExists(const xml::Node& nets, const xml::Node& row) {
   std::optional<int32_t> netId = Graph::OptionalId(row, "NetId");
-  if (!netId) return false;
-  model::KeyedItemsBase netItems("Net", "NetId");
-  netItems.setContainer(nets);
-  return !netItems.findNumeric({{"NetId", static_cast<double>(*netId)}}).isNull();
+  return netId && VireoCanvas::NetById(nets, *netId);
 }
 
 // Whether the model object a shape row names exists; rows of other shape types always stay.

@@ -17,10 +17,12 @@ namespace {
 using Graph::Id;
 using Graph::TypeOf;
 
-// One entry of the work queue: an entity of a net, with the type it is walked as.
+// One entry of the work queue: an entity with its id and the net that holds it, and the type it
+// is walked as.
 struct Visit {
+  xml::Node entity;
   int32_t entityId;
-  int32_t netId;
+  xml::Node net;
   std::string type;
 };
 
@@ -41,7 +43,7 @@ class MembershipWalk {
     subProcess_ = model::Need(process_.GetSubProcesses()).GetSubProcess(com::ToText(subProId_));
     model::Need(subProcess_);
     SetMark(start, "1");
-    queue_.push_back({Id(start, "EntityId"), Id(Graph::NetOfEntity(start), "NetId"), "Subprocess"});
+    queue_.push_back({start, Id(start, "EntityId"), Graph::NetOfEntity(start), "Subprocess"});
   }
 
   void Run() {
@@ -50,24 +52,23 @@ class MembershipWalk {
     while (!queue_.empty()) {
       Visit visit = queue_.front();
       queue_.pop_front();
-      xml::Node net = Graph::NeedNet(nets_, visit.netId);
-      xml::Node entity = Graph::NeedEntity(net, visit.entityId);
-      SetMark(entity, "2");
-      AddMember(visit, entity);
-      WalkForward(visit, net, entity);
-      WalkBackward(visit, net);
+      SetMark(visit.entity, "2");
+      AddMember(visit);
+      WalkForward(visit);
+      WalkBackward(visit);
     }
   }
 
  private:
   // Queues the entity unless it was queued before in this walk.
-  void Enqueue(const xml::Node& entity, int32_t netId, const std::string& type) {
+  void Enqueue(const xml::Node& entity, const xml::Node& net, const std::string& type) {
     if (VireoCanvas::ReadNumber(entity, "Mark") != 0) return;
     SetMark(entity, "1");
-    queue_.push_back({Id(entity, "EntityId"), netId, type});
+    queue_.push_back({entity, Id(entity, "EntityId"), net, type});
   }
 
-  void AddMember(const Visit& visit, const xml::Node& entity) {
+  void AddMember(const Visit& visit) {
+    const xml::Node& entity = visit.entity;
     if (visit.type == "Activity" || visit.type == "External_Process" || visit.type == "Initial_Activity") {
       int32_t actId = Id(entity, "ActId");
       if (subProcess_->ExistActivity(actId)) return;
@@ -84,26 +85,26 @@ class MembershipWalk {
   // A connector of the parent net's side: queues it, then the parent-net entity it stands for,
   // unless that entity begins another sub-process.
   void LeaveSubNet(const xml::Node& net, const xml::Node& connector, const std::string& connectorType) {
-    int32_t netId = Id(net, "NetId");
-    int32_t parentId = Id(net, "NetParentId");
-    xml::Node outer = Graph::NeedEntity(Graph::NeedNet(nets_, parentId), Id(connector, "EntityParentId"));
-    Enqueue(connector, netId, connectorType);
+    xml::Node parent = Graph::NeedNet(nets_, Id(net, "NetParentId"));
+    xml::Node outer = Graph::NeedEntity(parent, Id(connector, "EntityParentId"));
+    Enqueue(connector, net, connectorType);
     std::string outerType = TypeOf(outer);
-    if (outerType != "Subprocess") Enqueue(outer, parentId, outerType);
+    if (outerType != "Subprocess") Enqueue(outer, parent, outerType);
   }
 
   // Queues the connector of the refined activity's sub-net that stands for `visitId`.
   void EnterSubNet(const xml::Node& refined, int32_t visitId, const char* connectorType) {
-    int32_t subNetId = Id(refined, "SubNetId");
-    Enqueue(Graph::NeedConnector(Graph::NeedNet(nets_, subNetId), visitId), subNetId, connectorType);
+    xml::Node subNet = Graph::NeedNet(nets_, Id(refined, "SubNetId"));
+    Enqueue(Graph::NeedConnector(subNet, visitId), subNet, connectorType);
   }
 
-  void WalkForward(const Visit& visit, const xml::Node& net, const xml::Node& entity) {
-    for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
+  void WalkForward(const Visit& visit) {
+    const xml::Node& net = visit.net;
+    for (const xml::Node& link : visit.entity.selectNodes("OutLinks/Link")) {
       xml::Node target = Graph::NeedEntity(net, Id(link, "EntityDstId"));
       std::string type = TypeOf(target);
       if (IsFlowNode(type))
-        Enqueue(target, visit.netId, type);
+        Enqueue(target, net, type);
       else if (type == "Refined_Activity")
         EnterSubNet(target, visit.entityId, "InputEntity");
       else if (type == "OutputEntity")
@@ -111,14 +112,15 @@ class MembershipWalk {
     }
   }
 
-  void WalkBackward(const Visit& visit, const xml::Node& net) {
+  void WalkBackward(const Visit& visit) {
+    const xml::Node& net = visit.net;
     for (const xml::Node& source : sources_.Of(net, visit.entityId)) {
       std::string type = TypeOf(source);
       if (visit.type == "Subprocess") {
         // From the sub-process itself only the initial activities that open it are members.
-        if (type == "Initial_Activity") Enqueue(source, visit.netId, type);
+        if (type == "Initial_Activity") Enqueue(source, net, type);
       } else if (IsFlowNode(type)) {
-        Enqueue(source, visit.netId, type);
+        Enqueue(source, net, type);
       } else if (type == "Refined_Activity") {
         EnterSubNet(source, visit.entityId, "OutputEntity");
       } else if (type == "InputEntity") {

@@ -12,7 +12,7 @@
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
-#include "xml/keyed.h"
+#include "net/net_lookup.h"
 
 namespace VireoStudio {
 
@@ -27,10 +27,6 @@ constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
 xml::Node Required(const xml::Node& pNode) {
   if (!pNode) com::Raise(com::kObjectNotSet);
   return pNode;
-}
-
-xml::Node NetOf(const xml::Node& pNets, int32_t pNetId) {
-  return xml::FindKeyed(pNets, "Net", "NetId", com::ToText(pNetId));
 }
 
 }  // namespace
@@ -123,7 +119,7 @@ void UndoHistory::MoveCurrentNetLast(const xml::Document& pDocument) {
   if (!net || cNet().GetId(net) != netId) return;
   const xml::Node nets = pDocument.selectSingleNode(kNetsPath);
   if (!nets) return;
-  const xml::Node stored = NetOf(nets, netId);
+  const xml::Node stored = VireoCanvas::NetById(nets, netId);
   if (!stored) return;
   nets.removeChild(stored);
   nets.appendChild(net);
@@ -162,7 +158,7 @@ void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
     engine_->Undo(document, number);
   const xml::Node process = Required(document.selectSingleNode(kBusinessProcessPath));
   const xml::Node nets = Required(document.selectSingleNode(kNetsPath));
-  const xml::Node net = Required(NetOf(nets, host_.NetId()));
+  const xml::Node net = Required(VireoCanvas::NetById(nets, host_.NetId()));
   host_.BusinessProcess().SetBPXml(process);
   host_.SetNetsNode(nets);
   host_.SetCurrentNet(net);

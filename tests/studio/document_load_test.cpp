@@ -152,6 +152,12 @@ const LoadCase kLoadCases[] = {
      {},
      Outcome::Error,
      {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPEngine/BusinessProcess"}},
+    // the window cannot be filled without the documentation languages
+    {"NoLanguages",
+     [](xml::Document& d) { Remove(d, "/BPDefinition/Languages"); },
+     {},
+     Outcome::Error,
+     {"Claims.wfz' cannot be opened", "/BPDefinition/Languages"}},
 };
 
 class DocumentLoadCases : public DocumentHome, public testing::WithParamInterface<LoadCase> {};
