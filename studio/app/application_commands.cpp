@@ -37,7 +37,7 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_CloseAll", [](cApplication& app, const Tool&) { app.AppDocCloseAll(); }},
       {"ID_Save", [](cApplication& app, const Tool&) { app.AppDocSave(); }},
       {"ID_SaveAll", [](cApplication& app, const Tool&) { app.AppDocSaveAll(); }},
-      {"ID_SaveAs", WithDocument([](cApplication& app, cDocument&, const Tool&) { app.AppDocSaveAs(); })},
+      {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},

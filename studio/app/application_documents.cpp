@@ -16,7 +16,6 @@
 namespace General = VireoStudio::General;
 using VireoStudio::app_detail::FlagScope;
 using VireoStudio::app_detail::RedrawPause;
-using VireoStudio::app_detail::SkippingLogged;
 
 namespace {
 
@@ -87,8 +86,8 @@ void cApplication::SubscribeDocument(cDocument& pDocument) {
 }
 
 cDocument* cApplication::LoadDocument(const std::string& pPath) {
-  SkippingLogged(" cApplication.AppDocOpen() ",
-                 [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ",
+                         [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   std::unique_ptr<cDocument> document = MakeDocument();
   if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
   cDocument* loaded = document.get();
@@ -98,12 +97,12 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
 }
 
 void cApplication::RememberOpened(cDocument& pDocument) {
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
   AddMRUItem(pDocument.Caption());
   MakeMRU();
-  SkippingLogged(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
 }
 
 void cApplication::AppDocOpen(const std::string& pDocByMRU) {
@@ -182,11 +181,28 @@ bool cApplication::CloseDocuments() {
   while (!Documents_.empty()) {
     cDocument* first = Documents_.front().get();
     SetActiveDocument(first);
-    if (!AppDocClose(true)) return false;
+    bool closed = false;
+    try {
+      closed = AppDocClose(true);
+    } catch (...) {
+      ShowStayingOpen();
+      throw;
+    }
     // A document that reports itself closed but never left the collection would loop forever.
-    if (!Documents_.empty() && Documents_.front().get() == first) return false;
+    if (closed && !Documents_.empty() && Documents_.front().get() == first) closed = false;
+    if (!closed) {
+      ShowStayingOpen();
+      return false;
+    }
   }
   return true;
+}
+
+// The document the closing stopped at is the active one: its window comes to the front and the
+// tools show its state, so that the next command goes to the window the user sees.
+void cApplication::ShowStayingOpen() {
+  ShowActiveDocumentOnTools();
+  if (ActiveDocument_ && ActiveDocument_->ofrmDocument()) ActiveDocument_->ofrmDocument()->ShowWindow();
 }
 
 bool cApplication::AppDocCloseAll() {
@@ -235,14 +251,8 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     cDocument* document = Document(pDocKey);
     if (!document) com::Raise(com::kSubscriptOutOfRange);
     SetActiveDocument(document);
-    {
-      // Each document keeps its own history: activation only shows what this one can undo.
-      RedrawPause pause(oToolMain());
-      oToolMain().SetEnabled("Id_Undo", document->CanUndo());
-      oToolMain().SetEnabled("Id_Redo", document->CanRedo());
-    }
-    // The entry is there once the open has listed the document.
-    if (oToolMain().Exists(pDocKey)) oToolMain().SetState(pDocKey, 1);
+    // Each document keeps its own history: activation only shows what this one can undo.
+    ShowActiveDocumentOnTools();
   });
 }
 
@@ -256,18 +266,23 @@ void cApplication::oNotifier_DocDestroy(const std::string& pDocKey) {
     // The document is still running its close: it is dropped after that has returned.
     closed_.push_back(std::move(*at));
     Documents_.erase(at);
-    if (wasActive) {
-      SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
-      if (ActiveDocument_ && oToolMain().Exists(ActiveDocument_->DocKey))
-        oToolMain().SetState(ActiveDocument_->DocKey, 1);
-    }
-    if (Documents_.empty()) {
-      ToolbarChangeStatus(false);
-      oToolMain().SetEnabled("ID_Undo", false);
-      oToolMain().SetEnabled("ID_Redo", false);
-    }
+    if (wasActive) SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
+    // The tools show what the document now active can undo, not what the closed one could.
+    if (wasActive || Documents_.empty()) ShowActiveDocumentOnTools();
+    if (Documents_.empty()) ToolbarChangeStatus(false);
     ChangeStatusConnectTool();
   });
+}
+
+void cApplication::ShowActiveDocumentOnTools() {
+  {
+    RedrawPause pause(oToolMain());
+    oToolMain().SetEnabled("Id_Undo", ActiveDocument_ && ActiveDocument_->CanUndo());
+    oToolMain().SetEnabled("Id_Redo", ActiveDocument_ && ActiveDocument_->CanRedo());
+  }
+  // The entry is there once the open has listed the document.
+  if (ActiveDocument_ && oToolMain().Exists(ActiveDocument_->DocKey))
+    oToolMain().SetState(ActiveDocument_->DocKey, 1);
 }
 
 // ---- Events of the active document: they end quietly at a failing step.

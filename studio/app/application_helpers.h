@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "General.h"
 #include "tool_model.h"
 
 // Small helpers the application object's procedures share.
@@ -44,20 +43,6 @@ void Skipping(Step&& step) {
   try {
     step();
   } catch (const std::exception&) {
-  }
-}
-
-// The same for a step whose failure is worth knowing about: it is logged with `location`
-// appended to its source, without a box.
-template <class Step>
-void SkippingLogged(const char* location, Step&& step) {
-  try {
-    step();
-  } catch (const com::ComError& e) {
-    General::ReportError(e.description(), e.source() + location, e, false);
-  } catch (const std::exception& e) {
-    const com::ComError error = com::ToComError(e);
-    General::ReportError(error.description(), error.source() + location, error, false);
   }
 }
 

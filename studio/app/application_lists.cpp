@@ -75,7 +75,8 @@ void cApplication::SaveMRUFileList() {
   com::WithLocation(" cApplication.SaveMRUFileList() ", [&] {
     const cCustomize settings;
     settings.DeleteAllRecentUsed();
-    for (const std::string& path : mru_.Entries()) settings.AddRecentUsedFile(com::Trim(path));
+    // The settings store each path trimmed.
+    for (const std::string& path : mru_.Entries()) settings.AddRecentUsedFile(path);
   });
 }
 

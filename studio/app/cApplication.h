@@ -103,7 +103,8 @@ class cApplication {
   void AppDocOpen(const std::string& pDocByMRU);
   // Opens a file named on the command line; one already open is answered with a message.
   void AppDocOpenByShell(const std::string& pFile);
-  // Saves the active document, or saves it under a name the user chooses.
+  // Saves the active document, or saves it under a name the user chooses; without one nothing
+  // happens.
   void AppDocSave();
   void AppDocSaveAs();
   // Saves every document, in the order of opening.
@@ -145,6 +146,7 @@ class cApplication {
   void ActivateOpenDocument(const std::string& pEntry, const std::string& pPath);
   void AfterOpenOrClose();
   bool CloseDocuments();
+  void ShowStayingOpen();
   void SetActiveDocument(cDocument* pDocument);
   // Drops the documents that have closed; a document reports its close from inside its own
   // procedures, so it is dropped only once they have returned.
@@ -160,6 +162,9 @@ class cApplication {
   void ActiveDocument_ActualizarUndo(bool pEnabled);
   void ActiveDocument_ActualizarRedo(bool pEnabled);
   void SubscribeDocument(cDocument& pDocument);
+  // Shows on the undo and redo tools what the active document can undo and redo (none: both
+  // off) and ticks its window-list entry.
+  void ShowActiveDocumentOnTools();
 
   // Commands
   void RunCommand(const VireoStudio::Tool& pTool);

@@ -94,18 +94,32 @@ void ReportError(const std::string& pDescription, const std::string& pSource, co
 // The path the error log is named after: the config folder and "VireoStudio".
 std::string LogBasePath();
 
+// Runs `body` and hands an error leaving it to ReportError with `location` appended to its
+// source, with or without the box; the error goes no further.
+template <class Body>
+void HandlingErrors(const char* location, bool show, Body&& body) noexcept {
+  try {
+    body();
+  } catch (const com::ComError& e) {
+    ReportError(e.description(), e.source() + location, e, show);
+  } catch (const std::exception& e) {
+    const com::ComError error = com::ToComError(e);
+    ReportError(error.description(), error.source() + location, error, show);
+  }
+}
+
 // Runs `body`, the work of a procedure that reports its own errors: an error leaving it is
 // reported with `location` appended to its source and a box shown, and goes no further.
 template <class Body>
 void ReportingErrors(const char* location, Body&& body) noexcept {
-  try {
-    body();
-  } catch (const com::ComError& e) {
-    ReportError(e.description(), e.source() + location, e, true);
-  } catch (const std::exception& e) {
-    const com::ComError error = com::ToComError(e);
-    ReportError(error.description(), error.source() + location, error, true);
-  }
+  HandlingErrors(location, true, std::forward<Body>(body));
+}
+
+// The same for a step whose failure is worth knowing about but not worth a box: the error is
+// only logged.
+template <class Body>
+void LoggingErrors(const char* location, Body&& body) noexcept {
+  HandlingErrors(location, false, std::forward<Body>(body));
 }
 
 // ---- Language texts and localized names

@@ -287,10 +287,17 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
   app().Document("K|2")->SetDocumentChanged(true);
   {
     ReadOnly blocked(first);
+    FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+    window.calls.clear();
     tools().Click("ID_CloseAll");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
     ASSERT_EQ(Questions().size(), 1u);
     EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNo);
+    // The document that stayed open is the one in front, ticked in the window list.
+    EXPECT_EQ(app().ActiveDocument(), app().Document("K|1"));
+    EXPECT_TRUE(window.WasAsked("ShowWindow"));
+    EXPECT_EQ(tools().Get("K|1").state, 1);
+    EXPECT_EQ(tools().Get("K|3").state, 0);
 
     shell.window->DestroyEvent.Raise();
     EXPECT_EQ(Keys().size(), 3u);
@@ -480,6 +487,33 @@ TEST_F(AppDocuments, ActivatingADocumentKeepsItsUndoHistory) {
   EXPECT_FALSE(tools().Get("Id_Undo").enabled);
   windowOf(first).ActivateFormEvent.Raise();
   EXPECT_TRUE(first.CanUndo());
+  EXPECT_TRUE(tools().Get("Id_Undo").enabled);
+  EXPECT_FALSE(tools().Get("Id_Redo").enabled);
+}
+
+// A closing active document hands its place on with the tools showing the new one's history,
+// whether it has more to undo than the closed one or less.
+TEST_F(AppDocuments, ClosingTheActiveDocumentShowsWhatTheNextOneCanUndo) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  OpenByDialog(Example("Third.wfz"));
+  app().Document("K|2")->AddFileToDiskUndoRedo();
+  app().Document("K|3")->AddFileToDiskUndoRedo();
+  ASSERT_TRUE(app().Document("K|2")->CanUndo());
+  windowOf(*app().Document("K|1")).ActivateFormEvent.Raise();
+  EXPECT_FALSE(tools().Get("Id_Undo").enabled);
+
+  tools().Click("ID_Close");
+  ASSERT_EQ(app().ActiveDocument(), app().Document("K|3"));
+  EXPECT_TRUE(tools().Get("Id_Undo").enabled);
+  EXPECT_EQ(tools().Get("K|3").state, 1);
+  app().Document("K|3")->Undo();
+  ASSERT_FALSE(app().Document("K|3")->CanUndo());
+  ASSERT_TRUE(app().Document("K|3")->CanRedo());
+  EXPECT_TRUE(tools().Get("Id_Redo").enabled);
+
+  tools().Click("ID_Close");
+  ASSERT_EQ(app().ActiveDocument(), app().Document("K|2"));
   EXPECT_TRUE(tools().Get("Id_Undo").enabled);
   EXPECT_FALSE(tools().Get("Id_Redo").enabled);
 }

@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "General.h"
@@ -75,6 +76,33 @@ TEST_F(ReportErrorTest, LogsTwiceModeZeroThenOne) {
   }
   // Without show nothing is shown.
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The two handlers of a procedure's errors: the error stops there, its source gains the
+// location, and only the reporting one shows a box. Errors that are not ours count as 5.
+TEST_F(ReportErrorTest, HandlersStopTheErrorAndAppendTheirLocation) {
+  struct Case {
+    const char* name;
+    bool show;
+    bool foreign;
+  };
+  for (const Case& c :
+       {Case{"reported", true, false}, Case{"logged", false, false}, Case{"logged, not ours", false, true}}) {
+    logger.calls.clear();
+    ui.messages.clear();
+    const auto fail = [&] {
+      if (c.foreign) throw std::runtime_error("broken");
+      throw com::ComError(91, "Object variable not set", " cA.B() ");
+    };
+    if (c.show)
+      General::ReportingErrors(" frmC.D() ", fail);
+    else
+      General::LoggingErrors(" frmC.D() ", fail);
+    ASSERT_EQ(logger.calls.size(), 2u) << c.name;
+    EXPECT_EQ(logger.calls[0].number, c.foreign ? 5 : 91) << c.name;
+    EXPECT_TRUE(testkit::EndsWith(logger.calls[0].source, " frmC.D() ")) << c.name;
+    EXPECT_EQ(ui.messages.size(), c.show ? 1u : 0u) << c.name;
+  }
 }
 
 TEST_F(ReportErrorTest, TitleArgumentGetsTheProgramTitleOnlyWhenShown) {
