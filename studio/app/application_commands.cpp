@@ -58,8 +58,8 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       // Tools
       {"ID_Language", [](cApplication&, const Tool&) {}},
       {"ID_LanguageDoc", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
-         document.LanguagesOptions();
-         app.ResetUndo();
+         // A cancelled dialog changed nothing, so the history stays.
+         if (document.LanguagesOptions()) app.ResetUndo();
        })},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
       // Window

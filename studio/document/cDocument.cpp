@@ -165,17 +165,18 @@ std::string cDocument::GetDefaultLanguageId(const xml::Document* pDocument) cons
   });
 }
 
-void cDocument::LanguagesOptions() {
-  com::WithLocation(" cDocument.LanguagesOptions() ", [&] {
+bool cDocument::LanguagesOptions() {
+  return com::WithLocation(" cDocument.LanguagesOptions() ", [&] {
     if (!languagesDialog_) throw com::ComError(com::kObjectNotSet, "There is no languages dialog");
     const xml::Node current = dom_.selectSingleNode(kLanguagesPath);
     if (!current) throw com::ComError(com::kObjectNotSet, "The document has no languages");
     const std::optional<xml::Node> edited = languagesDialog_->Edit(current.cloneNode(true));
-    if (!edited || !*edited) return;
+    if (!edited || !*edited) return false;
     const xml::Node root = dom_.documentElement();
     root.removeChild(current);
     root.appendChild(edited->cloneNode(true));
     changed_ = true;
     Window().RefreshLanguages(GetLanguagesAvailablesforDoc());
+    return true;
   });
 }

@@ -198,7 +198,8 @@ class cDocument {
   std::string GetDefaultLanguageId(const xml::Document* pDocument = nullptr) const;
   // Shows the languages dialog; when it is confirmed, its list replaces the document's (as the
   // last child of `BPDefinition`), the window's lists are refreshed and the document is changed.
-  void LanguagesOptions();
+  // True when the dialog was confirmed.
+  bool LanguagesOptions();
 
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
   // does nothing before the document has been loaded.

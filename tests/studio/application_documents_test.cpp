@@ -423,9 +423,11 @@ TEST_F(AppDocuments, TheDocumentLanguagesCommandEditsTheActiveDocumentsLanguages
     return document.GetLanguagesAvailablesforDoc().selectNodes("Language").size();
   };
   const size_t before = languages();
+  document.AddFileToDiskUndoRedo();
   tools().Click("ID_LanguageDoc");
   EXPECT_EQ(languages(), before);
   EXPECT_FALSE(document.DocumentChanged());
+  EXPECT_TRUE(document.CanUndo());  // a cancelled dialog keeps the history
 
   shell.window->languagesDialog.confirm = true;
   shell.window->languagesDialog.edit = [](const xml::Node& copy) {
@@ -434,6 +436,7 @@ TEST_F(AppDocuments, TheDocumentLanguagesCommandEditsTheActiveDocumentsLanguages
   tools().Click("ID_LanguageDoc");
   EXPECT_EQ(languages(), before + 1);
   EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_FALSE(document.CanUndo());
   EXPECT_TRUE(boxes.messages.empty());
 }
 
