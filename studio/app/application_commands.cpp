@@ -122,14 +122,7 @@ void cApplication::ChangeNet(void (cDocument::*pGoTo)()) {
   if (!ActiveDocument_) return;
   cDocument& document = *ActiveDocument_;
   (document.*pGoTo)();
-  ActiveDocument_ActualizarRedraw(false);
-  document.lChangeNet = true;
-  document.EliminarArchivosTemporales();
-  document.InicializarVectorSinAgregar();
-  document.SaveNet();
-  ActiveDocument_ActualizarUndo(false);
-  ActiveDocument_ActualizarRedo(false);
-  ActiveDocument_ActualizarRedraw(true);
+  document.StartUndoInNewNet();
 }
 
 void cApplication::ZoomStep(int32_t pStep) {

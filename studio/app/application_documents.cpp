@@ -97,7 +97,6 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
 }
 
 void cApplication::RememberOpened(cDocument& pDocument) {
-  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.ChangeLanguage(true); });
   General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.DocShow(); });
   General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { AddToWindowList(pDocument); });
   AddMRUItem(pDocument.Caption());

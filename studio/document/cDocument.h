@@ -157,6 +157,8 @@ class cDocument {
   void GoToParentNet();
   // Writes the diagram into the current net and shows the root net.
   void GoToRootNet();
+  // Starts the undo history afresh on the net now shown, the tools told undo and redo are off.
+  void StartUndoInNewNet();
   // Shows or hides the diagram grid; marks the document changed.
   void ShowGrid(bool pShow);
   // Sets the diagram's zoom to `pLevel` percent in both directions, tells the notifier and marks
@@ -281,7 +283,6 @@ class cDocument {
   std::string EntitiesPatternPath() const;
   void SaveDiagramIntoNet();
   void ShowNet(int32_t pNetId);
-  void StartUndoInNewNet();
   void ApplyNetView();
   void NotifyClickInDiagram();
   // Handlers of the window's and the diagram's events

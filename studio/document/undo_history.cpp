@@ -209,23 +209,12 @@ void UndoHistory::Frozen(Body&& pBody) {
 
 template <class Body>
 void UndoHistory::Guarded(const char* pLocation, Body&& pBody) noexcept {
-  try {
+  bool done = false;
+  General::LoggingErrors(pLocation, [&] {
     pBody();
-  } catch (const com::ComError& e) {
-    Recover(e, pLocation);
-  } catch (const std::exception& e) {
-    Recover(com::ToComError(e), pLocation);
-  }
-}
-
-void UndoHistory::Recover(const com::ComError& pError, const char* pLocation) noexcept {
-  General::ReportError(pError.description(), pError.source() + pLocation, pError, false);
-  try {
-    Restart();
-  } catch (const std::exception& e) {
-    const com::ComError error = com::ToComError(e);
-    General::ReportError(error.description(), error.source() + pLocation, error, false);
-  }
+    done = true;
+  });
+  if (!done) General::LoggingErrors(pLocation, [&] { Restart(); });
 }
 
 }  // namespace VireoStudio

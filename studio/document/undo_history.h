@@ -83,7 +83,6 @@ class UndoHistory {
   // Runs `pBody`; a failure is logged with `pLocation` and the history restarts empty.
   template <class Body>
   void Guarded(const char* pLocation, Body&& pBody) noexcept;
-  void Recover(const com::ComError& pError, const char* pLocation) noexcept;
 
   UndoHost& host_;
   std::unique_ptr<VireoSnapshot> engine_;
