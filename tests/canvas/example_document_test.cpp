@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "canvas_home.h"
 #include "cActivities.h"
 #include "cBusinessProcess.h"
 #include "cStates.h"
 #include "cSubProcesses.h"
+#include "canvas_home.h"
 #include "diagram/flow_diagram.h"
+#include "diagram/flow_link.h"
+#include "diagram/flow_node.h"
 #include "net/cNet.h"
 
 namespace {
@@ -20,6 +23,10 @@ class ExampleDocument : public testing::Test {
     ASSERT_TRUE(document.load(testkit::DataPath("examples/Claims.wfz"))) << document.parseError().reason;
     root = document.documentElement();
     process.SetBPXml(root.selectSingleNode("KorvanBPEngine/BusinessProcess"));
+  }
+
+  xml::Node Net(const std::string& id) const {
+    return root.selectSingleNode("KorvanBPGraph/Nets/Net[NetId='" + id + "']");
   }
 
   canvas_test::CanvasHome home;
@@ -40,7 +47,8 @@ TEST_F(ExampleDocument, HasTheDocumentLayout) {
 TEST_F(ExampleDocument, ShapesReferToTheProcessModel) {
   auto ids = [&](const char* field) {
     std::vector<std::string> out;
-    for (const xml::Node& n : root.selectNodes(std::string("KorvanBPGraph/Nets/Net/Entities/Entity/") + field))
+    for (const xml::Node& n :
+         root.selectNodes(std::string("KorvanBPGraph/Nets/Net/Entities/Entity/") + field))
       if (n.text() != "0") out.push_back(n.text());
     return out;
   };
@@ -61,7 +69,8 @@ TEST_F(ExampleDocument, EveryNetDrawsWithAllItsShapesAndLinks) {
     diagram::FlowDiagram graphics;
     ASSERT_NO_THROW(cNet().Draw(flow, net, graphics)) << net.selectSingleNode("NetId").text();
     EXPECT_EQ(flow.nodes().Count(), static_cast<int32_t>(net.selectNodes("Entities/Entity").size()));
-    EXPECT_EQ(flow.linkCount(), static_cast<int32_t>(net.selectNodes("Entities/Entity/OutLinks/Link").size()));
+    EXPECT_EQ(flow.linkCount(),
+              static_cast<int32_t>(net.selectNodes("Entities/Entity/OutLinks/Link").size()));
     // a link's points are its start, its bend points and its end
     for (const diagram::FlowLink& link : flow.links()) bendPoints += link.ExtraPoints().Count() - 2;
     kinds += static_cast<int>(net.selectNodes("Entities/Entity").size());
@@ -70,8 +79,63 @@ TEST_F(ExampleDocument, EveryNetDrawsWithAllItsShapesAndLinks) {
   EXPECT_EQ(bendPoints, 3);
   for (const char* type : {"Refined_Activity", "InputEntity", "OutputEntity", "State", "Subprocess", "Note",
                            "TitleEntity", "Activity"})
-    EXPECT_TRUE(root.selectSingleNode(std::string("KorvanBPGraph/Nets/Net/Entities/Entity[Type='") + type + "']"))
+    EXPECT_TRUE(
+        root.selectSingleNode(std::string("KorvanBPGraph/Nets/Net/Entities/Entity[Type='") + type + "']"))
         << type;
+}
+
+// Two rectangles share some area (touching edges do not count).
+bool Overlap(const diagram::Rect& a, const diagram::Rect& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+// In every net as the net object draws it, no two shapes share any area (titles included), and
+// every link starts and ends at the centres of its shapes, wherever its bend points are.
+TEST_F(ExampleDocument, NoShapeHidesAnotherAndLinksFollowTheirShapes) {
+  for (const xml::Node& net : root.selectNodes("KorvanBPGraph/Nets/Net")) {
+    const std::string where = "net " + net.selectSingleNode("NetId").text() + ": ";
+    diagram::FlowDiagram flow;
+    diagram::FlowDiagram graphics;
+    cNet().Draw(flow, net, graphics);
+    std::vector<const diagram::FlowNode*> shapes;
+    for (const diagram::FlowNode& node : flow.nodes()) shapes.push_back(&node);
+    for (size_t i = 0; i < shapes.size(); ++i)
+      for (size_t j = i + 1; j < shapes.size(); ++j)
+        EXPECT_FALSE(Overlap(shapes[i]->bounds(), shapes[j]->bounds()))
+            << where << shapes[i]->Key() << " and " << shapes[j]->Key();
+    for (const diagram::FlowLink& link : flow.links()) {
+      const diagram::LinkPoints& points = link.ExtraPoints();
+      EXPECT_EQ(points.Item(0), link.Org().bounds().center()) << where << link.Key();
+      EXPECT_EQ(points.Item(points.Count() - 1), link.Dst().bounds().center()) << where << link.Key();
+    }
+  }
+}
+
+// A sub-net's input and output shapes show what they stand for in the parent net: the whole
+// description of that entity, every language, as the program copies it when it adds them.
+TEST_F(ExampleDocument, ConnectorsCarryTheDescriptionOfWhatTheyStandFor) {
+  const cNet nets;
+  int connectors = 0;
+  for (const xml::Node& net : root.selectNodes("KorvanBPGraph/Nets/Net")) {
+    const xml::Node parent = Net(net.selectSingleNode("NetParentId").text());
+    for (const xml::Node& entity :
+         net.selectNodes("Entities/Entity[Type='InputEntity' or Type='OutputEntity']")) {
+      const std::string type = entity.selectSingleNode("Type").text();
+      const int32_t id = std::stoi(entity.selectSingleNode("EntityId").text());
+      const std::string where = "net " + std::to_string(nets.GetId(net)) + " entity " + std::to_string(id);
+      ASSERT_TRUE(parent) << where;
+      const int32_t parentId = nets.GetEntityParentId(net, id, type);
+      std::string parentType;
+      ASSERT_NO_THROW(parentType = nets.GetEntityType(parent, parentId)) << where;
+      const xml::Node own = nets.GetEntityDescription(net, id, type);
+      const xml::Node mirrored = nets.GetEntityDescription(parent, parentId, parentType);
+      ASSERT_TRUE(own && mirrored) << where;
+      EXPECT_EQ(own.xml(), mirrored.xml()) << where;
+      EXPECT_NE(own.selectSingleNode("Languages/Language[Default='1']/Description").text(), "") << where;
+      ++connectors;
+    }
+  }
+  EXPECT_GE(connectors, 6);
 }
 
 }  // namespace

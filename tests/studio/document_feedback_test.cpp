@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                     ShapeCase{"PlainActivity", 1, 4, "Shape: Archive", -1, -1, "Activity", false},
                     ShapeCase{"Note", 1, 8, "Shape: Ask the customer", -1, -1, "Note", false},
-                    ShapeCase{"InputOfASubNet", 2, 2, "Shape: ", -1, -1, "InputEntity", false}),
+                    ShapeCase{"InputOfASubNet", 2, 2, "Shape: Received", -1, -1, "InputEntity", false}),
     testing::PrintToStringParamName());
 
 TEST_F(DocumentFeedback, AShapeReportsItsLookInTheToolbarsOrder) {

@@ -147,7 +147,7 @@ void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 const TextCase kTextCases[] = {
     {"NothingSelected", 1, {}, true, nullptr}, {"Activity", 1, {"K|2"}, true, "Check"},
     {"TitleOnly", 1, {"K|6"}, true, nullptr},  {"TitleSelectedLast", 1, {"K|2", "K|6"}, true, "Check"},
-    {"Input", 2, {"K|2"}, false, ""},
+    {"Input", 2, {"K|2"}, false, "Received"},
 };
 
 class DocumentSelectedText : public DocumentNets, public testing::WithParamInterface<TextCase> {};
