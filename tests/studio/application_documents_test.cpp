@@ -292,7 +292,7 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
     tools().Click("ID_CloseAll");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
     ASSERT_EQ(Questions().size(), 1u);
-    EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNoCancel);
     // The document that stayed open is the one in front, ticked in the window list.
     EXPECT_EQ(app().ActiveDocument(), app().Document("K|1"));
     EXPECT_TRUE(window.WasAsked("ShowWindow"));
@@ -312,6 +312,31 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
   EXPECT_TRUE(Keys().empty());
   EXPECT_EQ(Questions().size(), 4u);
   EXPECT_GE(shell.journal.indexOf("process ended"), 0);
+}
+
+// Cancel is what Escape and closing the question give: only Yes and No let a document go.
+TEST_F(AppDocuments, CancellingTheSaveQuestionStopsTheQuitWithTheDocumentsOpen) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  OpenByDialog(Example("Third.wfz"));
+  app().Document("K|1")->SetDocumentChanged(true);
+  app().Document("K|2")->SetDocumentChanged(true);
+
+  boxes.answers = {ui::Answer::Cancel};
+  shell.window->DestroyEvent.Raise();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
+  EXPECT_TRUE(app().Document("K|1")->DocumentChanged());
+  EXPECT_EQ(shell.journal.indexOf("process ended"), -1);
+  EXPECT_EQ(shell.journal.indexOf("main window unloaded"), -1);
+
+  // The first one's changes are let go; the second's question is cancelled.
+  boxes.answers = {ui::Answer::No, ui::Answer::Cancel};
+  tools().Click("ID_CloseAll");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|2", "K|3"}));
+  EXPECT_EQ(app().ActiveDocument(), app().Document("K|2"));
+  EXPECT_TRUE(app().Document("K|2")->DocumentChanged());
+  EXPECT_EQ(Questions().size(), 3u);
+  EXPECT_EQ(shell.journal.indexOf("process ended"), -1);
 }
 
 TEST_F(AppDocuments, QuittingSavesTheRecentFilesWithTheirToolsHiddenInTheLayout) {
@@ -535,8 +560,9 @@ TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
     const char* level;
     int32_t expected;
   };
-  for (const Case& c : {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
-                        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
+  for (const Case& c :
+       {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
+        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
     tools().SetText("ID_ZoomLevel", c.level);
     tools().Click(c.tool);
     EXPECT_EQ(windowOf(document).Diagram().xZoom(), c.expected) << c.tool << " at " << c.level;
