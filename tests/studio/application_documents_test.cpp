@@ -199,6 +199,48 @@ TEST_F(AppDocuments, OpeningAnOpenPathActivatesItsWindow) {
   EXPECT_EQ(Keys().size(), 3u);
 }
 
+// Links and other spellings of an open file's path lead to its window, never to a second
+// document that would overwrite the first one's edits.
+TEST_F(AppDocuments, AFileIsOneDocumentWhicheverPathLeadsToIt) {
+  const std::string claims = Example("Claims.wfz");
+  const std::string other = Example("Other.wfz");
+  std::filesystem::create_symlink(claims, folder.file("link.wfz"));
+  std::filesystem::create_hard_link(claims, folder.file("hard.wfz"));
+  std::filesystem::create_directory_symlink(folder.path(), folder.file("again"));
+  OpenByDialog(claims);
+  OpenByDialog(other);
+  FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+  for (const std::string& path :
+       {folder.file("link.wfz"), folder.file("hard.wfz"), folder.file("again/Claims.wfz")}) {
+    SCOPED_TRACE(path);
+    const auto shown = std::ranges::count(window.calls, "ShowWindow");
+    OpenByDialog(path);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
+    EXPECT_EQ(std::ranges::count(window.calls, "ShowWindow"), shown + 1);
+    EXPECT_EQ(RecentTags(), (std::vector<std::string>{claims, other}));
+    EXPECT_TRUE(app().ExistFileInApp(path));
+  }
+  boxes.messages.clear();
+  app().AppDocOpenByShell(folder.file("hard.wfz"));
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text, "'" + folder.file("hard.wfz") + "' is already open.");
+  EXPECT_EQ(Keys().size(), 2u);
+
+  // A copy is not saved onto the file another window has open: the user is told and asked
+  // for another name (here cancelled).
+  const std::string original = testkit::ReadAll(claims);
+  tools().Click("K|2");
+  boxes.messages.clear();
+  boxes.files = {folder.file("link.wfz")};
+  tools().Click("ID_SaveAs");
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text, "A document with this name is open. Choose another name for the copy.");
+  EXPECT_EQ(boxes.saveChoices.size(), 2u);
+  EXPECT_EQ(app().Document("K|2")->Caption(), other);
+  EXPECT_EQ(testkit::ReadAll(claims), original);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.wfz")));
+}
+
 TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
   General::oApplication.reset();
   shell.commandLine = Example("Claims.wfz");
