@@ -73,6 +73,7 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
   Point target = SnapPoint(diagram, {lead.Left() + dx, lead.Top() + dy});
   dx = target.X - lead.Left();
   dy = target.Y - lead.Top();
+  if (dx == 0 && dy == 0) return;
   std::unordered_set<const FlowNode*> moved(moving.begin(), moving.end());
   for (FlowNode* node : moving) {
     Rect r = node->bounds();
@@ -98,12 +99,17 @@ void DragSizingSpot(FlowDiagram& diagram, FlowNode& node, int32_t spot, Point to
   double left = r.left, top = r.top, right = r.right(), bottom = r.bottom();
   MoveEdges(left, right, edges.left, edges.right, to.X);
   MoveEdges(top, bottom, edges.top, edges.bottom, to.Y);
-  node.setBounds({left, top, right - left, bottom - top});
+  const Rect sized{left, top, right - left, bottom - top};
+  if (sized == r) return;
+  node.setBounds(sized);
   diagram.completeAction(kActionResize);
 }
 
 void MoveLinkPoint(FlowDiagram& diagram, FlowLink& link, int32_t index, Point to) {
-  link.ExtraPoints().setItem(index, SnapPoint(diagram, to));
+  LinkPoints& points = link.ExtraPoints();
+  to = SnapPoint(diagram, to);
+  if (points.Item(index) == to) return;
+  points.setItem(index, to);
   diagram.completeAction(kActionLinkReshape);
 }
 

@@ -6,8 +6,10 @@
 #include "geometry.h"
 
 // The edits a user makes on the diagram with the mouse, for the view's tools to call. Each one
-// records the action it completed (FlowDiagram::lastAction). Positions are in diagram units;
-// with SnapToGrid on, the positions an edit sets lie on the grid.
+// records the action it completed (FlowDiagram::lastAction); a move, resize or point move that
+// leaves everything where it was records nothing, so that it is not taken for a change of the
+// drawing. Positions are in diagram units; with SnapToGrid on, the positions an edit sets lie on
+// the grid.
 namespace diagram {
 
 // The grid point nearest to `p` when snapping is on (and the spacing positive), else `p`.

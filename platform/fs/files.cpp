@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "com/com_error.h"
@@ -33,6 +35,16 @@ bool WriteAll(int fd, std::string_view data) {
     data.remove_prefix(size_t(n));
   }
   return true;
+}
+
+// The file a write to `path` replaces: where `path` is a symbolic link, the file it leads to,
+// so that the link stays and the file behind it gets the new content.
+std::string ReplacedFile(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target.string();
 }
 
 }  // namespace
@@ -63,9 +75,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view data) {
-  std::string folder = ParentFolder(path);
-  size_t slash = path.find_last_of('/');
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string target = ReplacedFile(path);
+  std::string folder = ParentFolder(target);
+  size_t slash = target.find_last_of('/');
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string tmpl = folder + "/." + base + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
@@ -74,7 +87,7 @@ void WriteFileAtomic(const std::string& path, std::string_view data) {
   std::string tmp(name.data());
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 less umask.
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  if (::stat(target.c_str(), &st) == 0) {
     ::fchmod(fd, st.st_mode & 07777);
   } else {
     mode_t mask = ::umask(0);
@@ -88,7 +101,7 @@ void WriteFileAtomic(const std::string& path, std::string_view data) {
     RaiseIo(err, "Cannot write", path);
   }
   ::close(fd);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
     int err = errno;
     ::unlink(tmp.c_str());
     RaiseIo(err, "Cannot replace", path);

@@ -11,8 +11,9 @@ namespace fs {
 std::optional<std::string> ReadFile(const std::string& path);
 
 // Replaces `path` with `data` atomically: a temporary file in the same folder is written,
-// flushed and renamed over the old one. Raises (70 permission denied, 76 path not found, 75
-// otherwise) and leaves the old file untouched when any step fails.
+// flushed and renamed over the old one; where `path` is a symbolic link, the link stays and the
+// file it leads to is replaced. Raises (70 permission denied, 76 path not found, 75 otherwise)
+// and leaves the old file untouched when any step fails.
 void WriteFileAtomic(const std::string& path, std::string_view data);
 
 bool FileExists(const std::string& path);

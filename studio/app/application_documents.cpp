@@ -9,6 +9,7 @@
 #include "cDocument.h"
 #include "com/convert.h"
 #include "document_window.h"
+#include "fs/file_identity.h"
 #include "fs/files.h"
 #include "ui/ui_services.h"
 #include "window_list.h"
@@ -51,6 +52,13 @@ std::vector<cDocument*> cApplication::Documents() const {
 cDocument* cApplication::Document(const std::string& pDocKey) const {
   for (const auto& document : Documents_)
     if (document->DocKey == pDocKey) return document.get();
+  return nullptr;
+}
+
+cDocument* cApplication::DocumentOfFile(const std::string& pPath) const {
+  const fs::FileIdentity file = fs::FileIdentity::Of(pPath);
+  for (const auto& document : Documents_)
+    if (document->HasFile() && fs::FileIdentity::Of(document->Caption()) == file) return document.get();
   return nullptr;
 }
 
@@ -124,10 +132,12 @@ void cApplication::AppDocOpen(const std::string& pDocByMRU) {
   });
 }
 
+// A file already open, whatever path leads to it, brings its window to the front instead of
+// becoming a second document on the same file.
 void cApplication::AppDocOpenPath(const std::string& pPath) {
   const std::string path = DocumentPath(pPath);
-  if (std::optional<std::string> entry = VireoStudio::FindWindowListEntry(oToolMain(), path)) {
-    ActivateOpenDocument(*entry, path);
+  if (const cDocument* open = DocumentOfFile(path)) {
+    ActivateOpenDocument(*open);
     return;
   }
   cDocument* document = LoadDocument(path);
@@ -137,12 +147,13 @@ void cApplication::AppDocOpenPath(const std::string& pPath) {
   RememberOpened(*document);
 }
 
-void cApplication::ActivateOpenDocument(const std::string& pEntry, const std::string& pPath) {
+void cApplication::ActivateOpenDocument(const cDocument& pDocument) {
   mNewDocument = false;
-  oToolMain_ToolClick(oToolMain().Get(pEntry));
-  const int32_t index = GetIndexFormMRU(pPath);
+  oToolMain_ToolClick(oToolMain().Get(pDocument.DocKey));
+  const std::string path = pDocument.Caption();
+  const int32_t index = GetIndexFormMRU(path);
   if (index == -1) return;
-  mru_.MoveMRUItemToTop(pPath, index);
+  mru_.MoveMRUItemToTop(path, index);
   MakeMRU();
   SaveMRUFileList();
 }
@@ -150,7 +161,7 @@ void cApplication::ActivateOpenDocument(const std::string& pEntry, const std::st
 void cApplication::AppDocOpenByShell(const std::string& pFile) {
   com::WithLocation(" cApplication.AppDocOpenByShell() ", [&] {
     const std::string path = DocumentPath(pFile);
-    if (VireoStudio::FindWindowListEntry(oToolMain(), path)) {
+    if (DocumentOfFile(path)) {
       Ui().Inform(VarAppTitle, "'" + pFile + "' " + VarMsgAppDocOpen);
     } else if (cDocument* document = LoadDocument(path)) {
       RememberOpened(*document);

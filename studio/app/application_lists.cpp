@@ -89,8 +89,10 @@ void cApplication::AddToWindowList(const cDocument& pDocument) {
 }
 
 bool cApplication::ExistFileInApp(const std::string& pPath) const {
-  return com::WithLocation(" cApplication.ExistFileInApp() ",
-                           [&] { return VireoStudio::WindowListHoldsPath(oToolMain(), pPath); });
+  return com::WithLocation(" cApplication.ExistFileInApp() ", [&] {
+    return VireoStudio::WindowListHoldsPath(oToolMain(), pPath) ||
+           DocumentOfFile(com::Trim(pPath)) != nullptr;
+  });
 }
 
 void cApplication::oNotifier_DocChangeCaption(const std::string& pOldCaption,

@@ -121,7 +121,8 @@ class cApplication {
   // True when the texts were loaded.
   bool ChangeLanguageApplication();
   // True when the window list holds a document with this path (both trimmed; letter case
-  // counts, as it does for file names on this system).
+  // counts, as it does for file names on this system), or when an open document's file is the
+  // file this path names (through a link or another spelling of its path).
   bool ExistFileInApp(const std::string& pPath) const;
   cSinchronize& GetSynchronize() { return oSynchronize_; }
 
@@ -140,10 +141,13 @@ class cApplication {
   void RememberOpened(cDocument& pDocument);
 
   // Opening and closing
+  // The open document whose own file is the file `pPath` names (fs::FileIdentity); null when
+  // there is none.
+  cDocument* DocumentOfFile(const std::string& pPath) const;
   std::unique_ptr<cDocument> MakeDocument();
   cDocument* LoadDocument(const std::string& pPath);
   void AppDocOpenPath(const std::string& pPath);
-  void ActivateOpenDocument(const std::string& pEntry, const std::string& pPath);
+  void ActivateOpenDocument(const cDocument& pDocument);
   void AfterOpenOrClose();
   bool CloseDocuments();
   void ShowStayingOpen();

@@ -106,18 +106,20 @@ void cDocument::DocShow() {
   });
 }
 
-bool cDocument::DocClose(bool pCloseApp) {
-  return com::WithLocation(" cDocument.DocClose() ", [&] { return CloseDocument(pCloseApp, false); });
+bool cDocument::DocClose(bool /*pCloseApp*/) {
+  return com::WithLocation(" cDocument.DocClose() ", [&] { return CloseDocument(false); });
 }
 
-bool cDocument::CloseDocument(bool pCloseApp, bool pFromWindow) {
+bool cDocument::CloseDocument(bool pFromWindow) {
   // Until the document has agreed to close, a close of the window is refused.
   Window().CancelUnload = 1;
   Unloading = false;
   if (changed_) {
-    const ui::Answer answer = Ui().Ask(Title(), msgDocCloseSaveChanges + " '" + fileName_ + "' ?",
-                                       pCloseApp ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel);
-    if (answer == ui::Answer::Cancel) return false;
+    // Only Yes and No act; Cancel, Escape or closing the question keeps the document open,
+    // and so stops a quit or a close of every document.
+    const ui::Answer answer =
+        Ui().Ask(Title(), msgDocCloseSaveChanges + " '" + fileName_ + "' ?", ui::Buttons::YesNoCancel);
+    if (answer != ui::Answer::Yes && answer != ui::Answer::No) return false;
     if (answer == ui::Answer::Yes && !DocSave(false)) return false;
   }
   Unloading = true;

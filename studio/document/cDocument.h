@@ -132,8 +132,8 @@ class cDocument {
   bool DocLoad(int32_t pDocId, const std::string& pDocFileName, const std::string& pDomDef = "");
   // Shows the window, draws the current net and fills the side panels.
   void DocShow();
-  // Closes the document, asking first when it was changed: Yes, No and, unless `pCloseApp`
-  // (everything is closing), Cancel. True when it closed: the window is unloaded and the
+  // Closes the document, asking first when it was changed: Yes, No or Cancel, also when
+  // `pCloseApp` (everything is closing). True when it closed: the window is unloaded and the
   // notifier's DocDestroy has been raised, as the last thing the document does. False when it
   // stays open: Cancel (undo history intact), or Yes and the save did not succeed.
   bool DocClose(bool pCloseApp);
@@ -247,6 +247,8 @@ class cDocument {
   void NotifyFont(const diagram::ItemFont& pFont);
   bool IsActive() const { return !IsActiveDocument || IsActiveDocument(); }
   void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
+  // Takes the diagram's last completed mouse action (diagram::ActionCode) into the document.
+  void TakeDiagramEdit(int32_t pAction);
 
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
@@ -259,7 +261,7 @@ class cDocument {
   void BindWindow();
   void ResetDocument();
   // Closing and saving
-  bool CloseDocument(bool pCloseApp, bool pFromWindow);
+  bool CloseDocument(bool pFromWindow);
   bool Save(bool pSaveAs, const char* pLocation);
   std::optional<std::string> ChooseTarget(bool pSaveAs);
   bool CannotWrite(const std::string& pTarget) const;

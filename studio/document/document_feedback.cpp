@@ -8,16 +8,12 @@
 #include "cDocument.h"
 #include "com/convert.h"
 #include "com/location.h"
-#include "diagram/flow_diagram.h"
 #include "diagram/flow_link.h"
 #include "diagram/flow_node.h"
 #include "document_window.h"
 #include "net/cNet.h"
 
 namespace {
-
-// The button code of the diagram's mouse events for the left button.
-constexpr int16_t kLeftButton = 1;
 
 constexpr int32_t kNone = -1;
 
@@ -106,21 +102,5 @@ void cDocument::NotifyClickLink(const diagram::FlowLink& pLink) {
     int32_t netId = kNone;
     int32_t subNetId = kNone;
     LoadDocumentationToForm(documentation, msgLinkName + ": " + pLink.Text(), netId, subNetId, extended);
-  });
-}
-
-// A left-button release reports what is selected now: the current shape, else the current
-// link, else the diagram itself.
-void cDocument::AddFlow_MouseUp(int16_t pButton, int16_t, float, float) {
-  VireoStudio::General::ReportingErrors(" cDocument.AddFlow_MouseUp() ", [&] {
-    // Links drawn by the user are taken into the net on release with the editing commands.
-    if (pButton != kLeftButton) return;
-    const diagram::FlowDiagram& flow = Window().Diagram();
-    if (const diagram::FlowNode* node = flow.SelectedNode())
-      NotifyClickEntity(*node);
-    else if (const diagram::FlowLink* link = flow.SelectedLink())
-      NotifyClickLink(*link);
-    else
-      NotifyClickInDiagram();
   });
 }

@@ -171,8 +171,7 @@ void cDocument::ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId) {
 }
 
 void cDocument::ofrmDocument_CloseForm() {
-  VireoStudio::General::ReportingErrors(" cDocument.ofrmDocument_CloseForm() ",
-                                        [&] { CloseDocument(false, true); });
+  VireoStudio::General::ReportingErrors(" cDocument.ofrmDocument_CloseForm() ", [&] { CloseDocument(true); });
 }
 
 void cDocument::ofrmDocument_DocumentChange() { changed_ = true; }

@@ -176,6 +176,46 @@ TEST(DiagramEdits, EachEditRecordsItsAction) {
   EXPECT_EQ(s.d.SelLinks().size(), 1u);
 }
 
+// A drag that leaves everything where it was is no edit: the action recorded before stays.
+TEST(DiagramEdits, EditsThatChangeNothingRecordNothing) {
+  struct Case {
+    const char* name;
+    void (*edit)(Scene&);
+  };
+  const Case cases[] = {
+      {"move by nothing", [](Scene& s) { MoveSelection(s.d, 0, 0); }},
+      {"move that snaps back",
+       [](Scene& s) {
+         s.d.setSnapToGrid(true);
+         MoveSelection(s.d, 3, -4);
+       }},
+      {"resize to the same corner",
+       [](Scene& s) {
+         DragSizingSpot(s.d, s.a, 4, {200, 160});
+       }},
+      {"resize that snaps back",
+       [](Scene& s) {
+         s.d.setSnapToGrid(true);
+         DragSizingSpot(s.d, s.a, 0, {103, 96});
+       }},
+      {"bend point to where it is",
+       [](Scene& s) {
+         MoveLinkPoint(s.d, s.l, 1, {300, 300});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.d.setXGrid(10);
+    s.d.setYGrid(10);
+    ClickSelect(s.d, {150, 130}, false);
+    c.edit(s);
+    EXPECT_EQ(s.d.lastAction(), diagram::kActionSelect);
+    EXPECT_EQ(s.a.bounds(), (Rect{100, 100, 100, 60}));
+    EXPECT_EQ(s.l.ExtraPoints().Item(1), (Point{300, 300}));
+  }
+}
+
 TEST(DiagramEdits, SizingSpotsMoveTheirEdges) {
   struct Case {
     int32_t spot;

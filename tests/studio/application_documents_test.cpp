@@ -199,6 +199,48 @@ TEST_F(AppDocuments, OpeningAnOpenPathActivatesItsWindow) {
   EXPECT_EQ(Keys().size(), 3u);
 }
 
+// Links and other spellings of an open file's path lead to its window, never to a second
+// document that would overwrite the first one's edits.
+TEST_F(AppDocuments, AFileIsOneDocumentWhicheverPathLeadsToIt) {
+  const std::string claims = Example("Claims.wfz");
+  const std::string other = Example("Other.wfz");
+  std::filesystem::create_symlink(claims, folder.file("link.wfz"));
+  std::filesystem::create_hard_link(claims, folder.file("hard.wfz"));
+  std::filesystem::create_directory_symlink(folder.path(), folder.file("again"));
+  OpenByDialog(claims);
+  OpenByDialog(other);
+  FakeDocumentWindow& window = windowOf(*app().Document("K|1"));
+  for (const std::string& path :
+       {folder.file("link.wfz"), folder.file("hard.wfz"), folder.file("again/Claims.wfz")}) {
+    SCOPED_TRACE(path);
+    const auto shown = std::ranges::count(window.calls, "ShowWindow");
+    OpenByDialog(path);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2"}));
+    EXPECT_EQ(std::ranges::count(window.calls, "ShowWindow"), shown + 1);
+    EXPECT_EQ(RecentTags(), (std::vector<std::string>{claims, other}));
+    EXPECT_TRUE(app().ExistFileInApp(path));
+  }
+  boxes.messages.clear();
+  app().AppDocOpenByShell(folder.file("hard.wfz"));
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text, "'" + folder.file("hard.wfz") + "' is already open.");
+  EXPECT_EQ(Keys().size(), 2u);
+
+  // A copy is not saved onto the file another window has open: the user is told and asked
+  // for another name (here cancelled).
+  const std::string original = testkit::ReadAll(claims);
+  tools().Click("K|2");
+  boxes.messages.clear();
+  boxes.files = {folder.file("link.wfz")};
+  tools().Click("ID_SaveAs");
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text, "A document with this name is open. Choose another name for the copy.");
+  EXPECT_EQ(boxes.saveChoices.size(), 2u);
+  EXPECT_EQ(app().Document("K|2")->Caption(), other);
+  EXPECT_EQ(testkit::ReadAll(claims), original);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.wfz")));
+}
+
 TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
   General::oApplication.reset();
   shell.commandLine = Example("Claims.wfz");
@@ -292,7 +334,7 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
     tools().Click("ID_CloseAll");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
     ASSERT_EQ(Questions().size(), 1u);
-    EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(Questions()[0].buttons, ui::Buttons::YesNoCancel);
     // The document that stayed open is the one in front, ticked in the window list.
     EXPECT_EQ(app().ActiveDocument(), app().Document("K|1"));
     EXPECT_TRUE(window.WasAsked("ShowWindow"));
@@ -312,6 +354,31 @@ TEST_F(AppDocuments, CloseAllAndQuitStopAtADocumentWhoseSaveFails) {
   EXPECT_TRUE(Keys().empty());
   EXPECT_EQ(Questions().size(), 4u);
   EXPECT_GE(shell.journal.indexOf("process ended"), 0);
+}
+
+// Cancel is what Escape and closing the question give: only Yes and No let a document go.
+TEST_F(AppDocuments, CancellingTheSaveQuestionStopsTheQuitWithTheDocumentsOpen) {
+  OpenByDialog(Example("First.wfz"));
+  OpenByDialog(Example("Second.wfz"));
+  OpenByDialog(Example("Third.wfz"));
+  app().Document("K|1")->SetDocumentChanged(true);
+  app().Document("K|2")->SetDocumentChanged(true);
+
+  boxes.answers = {ui::Answer::Cancel};
+  shell.window->DestroyEvent.Raise();
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|1", "K|2", "K|3"}));
+  EXPECT_TRUE(app().Document("K|1")->DocumentChanged());
+  EXPECT_EQ(shell.journal.indexOf("process ended"), -1);
+  EXPECT_EQ(shell.journal.indexOf("main window unloaded"), -1);
+
+  // The first one's changes are let go; the second's question is cancelled.
+  boxes.answers = {ui::Answer::No, ui::Answer::Cancel};
+  tools().Click("ID_CloseAll");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"K|2", "K|3"}));
+  EXPECT_EQ(app().ActiveDocument(), app().Document("K|2"));
+  EXPECT_TRUE(app().Document("K|2")->DocumentChanged());
+  EXPECT_EQ(Questions().size(), 3u);
+  EXPECT_EQ(shell.journal.indexOf("process ended"), -1);
 }
 
 TEST_F(AppDocuments, QuittingSavesTheRecentFilesWithTheirToolsHiddenInTheLayout) {
@@ -535,8 +602,9 @@ TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
     const char* level;
     int32_t expected;
   };
-  for (const Case& c : {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
-                        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
+  for (const Case& c :
+       {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
+        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
     tools().SetText("ID_ZoomLevel", c.level);
     tools().Click(c.tool);
     EXPECT_EQ(windowOf(document).Diagram().xZoom(), c.expected) << c.tool << " at " << c.level;

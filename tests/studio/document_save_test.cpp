@@ -219,6 +219,7 @@ const CloseCase kCloseCases[] = {
     {"ChangedCancel", true, false, {ui::Answer::Cancel}, false, false, false},
     {"ChangedYesSaveFails", true, false, {ui::Answer::Yes}, true, false, false},
     {"QuitChangedNo", true, true, {ui::Answer::No}, false, true, false},
+    {"QuitChangedCancel", true, true, {ui::Answer::Cancel}, false, false, false},
     {"QuitChangedYesSaveFails", true, true, {ui::Answer::Yes}, true, false, false},
 };
 
@@ -241,7 +242,8 @@ TEST_P(DocumentClose, AsksOnlyForChangesAndClosesByTheAnswer) {
     ASSERT_FALSE(ui.messages.empty());
     const ui::Message& question = ui.messages.front();
     EXPECT_EQ(question.text, "Do you want to save the changes to '" + path + "' ?");
-    EXPECT_EQ(question.buttons, c.closingEverything ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel);
+    // Closing everything asks the same question: Cancel (and so Escape) keeps the document.
+    EXPECT_EQ(question.buttons, ui::Buttons::YesNoCancel);
     EXPECT_EQ(question.icon, ui::Icon::Question);
     EXPECT_EQ(question.caption, "Flowquill");
   } else {

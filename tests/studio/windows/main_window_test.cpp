@@ -10,30 +10,35 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <string>
 
+#include "../../platform/qt/view_support.h"
 #include "../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "config_folder.h"
+#include "diagram/hit_test.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
+#include "qt_ui_services.h"
 #include "testkit.h"
 #include "tool_states.h"
 
 namespace {
 
 namespace General = VireoStudio::General;
+using studio_test::AnswerNext;
 using studio_test::App;
 using studio_test::TopLevel;
 
@@ -309,7 +314,8 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   auto* window = dynamic_cast<frmDocument*>(document.ofrmDocument());
   ASSERT_NE(window, nullptr);
   auto shapesOf = [&](int32_t netId) {
-    return int32_t(document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
+    return int32_t(
+        document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
   };
   diagram::FlowDiagram& diagram = window->Diagram();
   EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
@@ -340,6 +346,66 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   action("ID_ParentNet")->trigger();
   EXPECT_EQ(document.CurrentNetId(), document.RootNetId());
   EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
+  General::oApplication.reset();
+}
+
+// A shape dragged with the mouse on the example's diagram is a change the user can undo, and
+// quitting afterwards asks about it; Escape on that question keeps everything open.
+TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
+  const std::string example = home.file("Claims.wfz");
+  testkit::WriteAll(example, testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  VireoStudio::QtProgramShell withExample{QStringList{"VireoStudio", QString::fromStdString(example)}};
+  ASSERT_TRUE(General::Main(withExample));
+  cDocument& document = *General::oApplication->ActiveDocument();
+  auto* view = window().findChild<diagram_view::FlowDiagramView*>("AddFlow");
+  ASSERT_NE(view, nullptr);
+  QCoreApplication::processEvents();
+  diagram::FlowDiagram& diagram = view->diagram();
+
+  // A shape whose middle is in sight and is not the rim that draws links.
+  diagram::FlowNode* shape = nullptr;
+  for (diagram::FlowNode& node : diagram.nodes()) {
+    const diagram::Point middle = node.bounds().center();
+    if (diagram::HitTest(diagram, middle).code == diagram::kHitShape &&
+        view->viewport()->rect().contains(view->toWindow(middle).toPoint())) {
+      shape = &node;
+      break;
+    }
+  }
+  ASSERT_NE(shape, nullptr);
+  const std::string key = shape->Key();
+  const diagram::Rect before = shape->bounds();
+  QAction* undo = action("Id_Undo");
+  ASSERT_NE(undo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+
+  const QPointF from = view->toWindow(before.center());
+  view_support::Input(*view).drag(from, from + QPointF(60, 40));
+  EXPECT_NE(diagram.nodes().find(key)->bounds(), before);
+  EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(diagram.nodes().find(key)->bounds(), before);
+  EXPECT_FALSE(undo->isEnabled());
+
+  // The real question box, dismissed with Escape.
+  VireoStudio::QtUiServices boxes;
+  General::SetServices({nullptr, &boxes, &logger});
+  QString asked;
+  AnswerNext<QMessageBox>([&asked](QMessageBox& box) {
+    asked = box.text();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &escape);
+  });
+  window().close();
+  General::SetServices({nullptr, &ui, &logger});
+  EXPECT_TRUE(asked.contains(QString::fromStdString(example))) << asked.toStdString();
+  EXPECT_TRUE(window().isVisible());
+  ASSERT_EQ(General::oApplication->Documents().size(), 1u);
+  EXPECT_EQ(General::oApplication->ActiveDocument(), &document);
+  EXPECT_TRUE(document.DocumentChanged());
+  EXPECT_EQ(find<QMdiArea>("MDIClient")->subWindowList().size(), 1);
+  EXPECT_EQ(testkit::ReadAll(example), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   General::oApplication.reset();
 }
 

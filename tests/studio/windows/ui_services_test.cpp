@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -15,21 +15,8 @@
 
 namespace {
 
+using studio_test::AnswerNext;
 using studio_test::App;
-
-// Answers the next modal window as soon as it is up, from inside its own event loop.
-template <class Modal>
-void AnswerNext(const std::function<void(Modal&)>& answer) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      answer(*modal);
-    }
-  });
-  poll->start(5);
-}
 
 struct SeenBox {
   QString caption;
@@ -101,6 +88,23 @@ TEST_F(QtServices, MessageBoxesShowWhatTheyAreGivenAndAnswerTheButtonPressed) {
   EXPECT_EQ(seen.defaultButton, QMessageBox::No);
   Show(cases[2].message, QMessageBox::Yes, seen);
   EXPECT_EQ(seen.text, "a\nb");
+}
+
+// Only an explicit Yes or No acts on a question with Cancel: Escape and the close box cancel,
+// whatever the default button.
+TEST_F(QtServices, EscapeOrClosingAQuestionWithCancelAnswersCancel) {
+  const ui::Message question{ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::Yes, "Close", "Save?"};
+  const std::function<void(QMessageBox&)> dismissals[] = {
+      [](QMessageBox& box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&box, &escape);
+      },
+      [](QMessageBox& box) { box.close(); },
+  };
+  for (const auto& dismiss : dismissals) {
+    AnswerNext<QMessageBox>(dismiss);
+    EXPECT_EQ(services.ShowMessage(question), ui::Answer::Cancel);
+  }
 }
 
 TEST_F(QtServices, FileChoicesGiveThePathOrNothing) {
