@@ -78,6 +78,10 @@ class cDocument {
   std::string MsgDocUpdateVersionGreater;
   std::string MsgDocImportArisError;
   std::string MsgDocImportArisOk;
+  // The parts of the report of a document whose nets are damaged.
+  std::string MsgDocNetIdShared;
+  std::string MsgDocNetParentLoop;
+  std::string MsgDocNoRootNet;
   // The refusal of a document of an older layout, and the parts of the report of a document
   // that cannot be opened.
   std::string MsgDocUpdateVersionOlder;
@@ -85,7 +89,8 @@ class cDocument {
   std::string MsgDocCannotOpenLine;
   std::string MsgDocMissingElement;
 
-  // The root net's id, set by DocLoad.
+  // The root net's id, set by DocLoad: the net whose `NetParentId` is 0, the lowest `NetId`
+  // among several (VireoStudio::Graph::RootNet), whatever the order of the nets.
   int32_t NetId = 0;
   // The undo depth from the settings, read by DocLoad; the application sets it again after
   // the options dialog.
@@ -109,6 +114,7 @@ class cDocument {
   // True once the document has a file of its own (loaded from it or saved to it).
   bool HasFile() const { return hasFile_; }
   int32_t CurrentNetId() const { return currentNetId_; }
+  // The root net's id (see NetId), set by DocLoad.
   int32_t RootNetId() const { return rootNetId_; }
   // The `Net` element shown, and the `Nets` element.
   xml::Node CurrentNet() const { return net_; }
@@ -126,9 +132,10 @@ class cDocument {
   // Loads the document from the file `pDocFileName` or, when `pDomDef` is not blank, from that
   // XML text (a new document: the has-file flag stays false). False when the user declined the
   // repair of its pattern paths or its layout is refused (a notice was shown); a document that
-  // cannot be opened (unreadable, or without `Nets` and a root net, `BusinessProcess` or
-  // `Languages`) raises an error naming the file and the parser's reason and line. In
-  // every case but success nothing of the document is kept and no window is made.
+  // cannot be opened (unreadable, or without `Nets`, `BusinessProcess` or `Languages`) raises an
+  // error naming the file and the parser's reason and line, and so does one whose nets are
+  // damaged (two nets of one id, parent nets that form a loop, no root net), naming the nets.
+  // In every case but success nothing of the document is kept and no window is made.
   bool DocLoad(int32_t pDocId, const std::string& pDocFileName, const std::string& pDomDef = "");
   // Shows the window, draws the current net and fills the side panels.
   void DocShow();
@@ -254,6 +261,11 @@ class cDocument {
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
   // The node found at `pPath`; a missing one raises 91 naming the file and the path.
   xml::Node Required(const xml::Node& pNode, const std::string& pPath, const std::string& pFile) const;
+  // Raises `pNumber`: the file cannot be opened, for `pReason`.
+  [[noreturn]] void RaiseRefused(int32_t pNumber, const std::string& pFile, const std::string& pReason) const;
+  // Refuses nets the document cannot be worked on with, naming the nets: two nets of one id
+  // (5), parent nets that form a loop (5), no root net (91).
+  void RefuseDamagedNets(const xml::Node& pNets, const std::string& pFile) const;
   bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
   bool RepairPatternPaths(const xml::Document& pDom);
   bool ExistPaths(const std::vector<std::string>& pPaths) const;

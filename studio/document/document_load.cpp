@@ -27,8 +27,6 @@ constexpr const char* kNetsPath = "/BPDefinition/KorvanBPGraph/Nets";
 constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
 // The documentation languages: the window and its panels cannot be filled without them.
 constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
-// How a missing root net (the net whose `NetParentId` is 0) is named in the report.
-constexpr const char* kRootNet = "Net[NetParentId=0]";
 // The version mark of the current layout, and what a document without one is taken to be.
 constexpr const char* kCurrentVersion = "2001.104";
 
@@ -77,8 +75,7 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     const xml::Node document = dom.asNode();
     const std::string fileNamePath = std::string(kPropertiesPath) + "/FileName";
     const xml::Node fileName = Required(document.selectSingleNode(fileNamePath), fileNamePath, pDocFileName);
-    Required(VireoStudio::Graph::RootNet(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName)),
-             kRootNet, pDocFileName);
+    RefuseDamagedNets(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName), pDocFileName);
     Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName);
     Required(document.selectSingleNode(kLanguagesPath), kLanguagesPath, pDocFileName);
     if (fromFile) xml::WriteValue(fileName, pDocFileName);
@@ -101,10 +98,12 @@ void cDocument::RaiseCannotOpen(const std::string& pFile, const xml::ParseError&
 
 xml::Node cDocument::Required(const xml::Node& pNode, const std::string& pPath,
                               const std::string& pFile) const {
-  if (!pNode)
-    throw com::ComError(com::kObjectNotSet,
-                        "'" + pFile + "' " + MsgDocCannotOpen + ": " + MsgDocMissingElement + " " + pPath);
+  if (!pNode) RaiseRefused(com::kObjectNotSet, pFile, MsgDocMissingElement + " " + pPath);
   return pNode;
+}
+
+void cDocument::RaiseRefused(int32_t pNumber, const std::string& pFile, const std::string& pReason) const {
+  throw com::ComError(pNumber, "'" + pFile + "' " + MsgDocCannotOpen + ": " + pReason);
 }
 
 // A document without a version mark is taken to be of the current layout. Older layouts wait

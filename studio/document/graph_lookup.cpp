@@ -1,5 +1,8 @@
 #include "graph_lookup.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "com/com_error.h"
@@ -33,9 +36,71 @@ xml::Node NeedNet(const xml::Node& nets, int32_t netId) {
 }
 
 xml::Node RootNet(const xml::Node& nets) {
+  xml::Node root;
+  std::optional<int32_t> rootId;
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
+    if (OptionalId(net, "NetParentId") != 0) continue;
+    const std::optional<int32_t> id = OptionalId(net, "NetId");
+    if (id && (!rootId || *id < *rootId)) {
+      root = net;
+      rootId = id;
+    }
+  }
+  return root;
+}
+
+ParentClimb::ParentClimb(const xml::Node& nets, const xml::Node& start) : nets_(nets), passed_{start} {}
+
+xml::Node ParentClimb::Next() {
+  if (loopStart_) return xml::Node();
+  const std::optional<int32_t> parentId = OptionalId(passed_.back(), "NetParentId");
+  if (!parentId || *parentId == 0) return xml::Node();
+  const xml::Node parent = VireoCanvas::NetById(nets_, *parentId);
+  if (!parent) return parent;
+  const auto seen = std::find(passed_.begin(), passed_.end(), parent);
+  if (seen != passed_.end()) {
+    loopStart_ = size_t(seen - passed_.begin());
+    return xml::Node();
+  }
+  passed_.push_back(parent);
+  return parent;
+}
+
+xml::Node ParentClimb::NeedParent() {
+  const xml::Node parent = Next();
+  if (loopStart_) RaiseParentLoop(passed_.back());
+  return model::Need(parent);
+}
+
+std::vector<xml::Node> ParentClimb::Loop() const {
+  if (!loopStart_) return {};
+  return std::vector<xml::Node>(passed_.begin() + std::ptrdiff_t(*loopStart_), passed_.end());
+}
+
+std::vector<xml::Node> FirstSharedNetId(const xml::Node& nets) {
+  std::map<int32_t, std::vector<xml::Node>> byId;
+  std::optional<int32_t> shared;
   for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net"))
-    if (OptionalId(net, "NetParentId") == 0) return net;
-  return xml::Node();
+    if (const std::optional<int32_t> id = OptionalId(net, "NetId")) {
+      std::vector<xml::Node>& holders = byId[*id];
+      holders.push_back(net);
+      if (!shared && holders.size() == 2) shared = id;
+    }
+  return shared ? byId[*shared] : std::vector<xml::Node>();
+}
+
+std::vector<xml::Node> FirstParentLoop(const xml::Node& nets) {
+  // A net whose chain was climbed to its top once needs no second climb, so each chain is
+  // followed once however many nets lie below it.
+  std::set<void*> ending;
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
+    ParentClimb climb(nets, net);
+    xml::Node parent = climb.Next();
+    while (parent && !ending.contains(parent.raw())) parent = climb.Next();
+    if (std::vector<xml::Node> loop = climb.Loop(); !loop.empty()) return loop;
+    for (const xml::Node& passed : climb.Passed()) ending.insert(passed.raw());
+  }
+  return {};
 }
 
 xml::Node NeedEntity(const xml::Node& net, int32_t entityId) {
@@ -100,17 +165,10 @@ std::optional<int32_t> OptionalId(const xml::Node& element, const char* path) {
 std::string TypeOf(const xml::Node& entity) { return VireoCanvas::Field(entity, "Type").text(); }
 
 xml::Node ClimbOutOf(const xml::Node& nets, const xml::Node& subNet, const xml::Node& output) {
-  std::vector<xml::Node> passed{subNet};
-  xml::Node net = subNet;
+  ParentClimb climb(nets, subNet);
   xml::Node reached = output;
-  do {
-    xml::Node parent = NeedNet(nets, Id(net, "NetParentId"));
-    for (const xml::Node& seen : passed)
-      if (seen == parent) RaiseParentLoop(net);
-    passed.push_back(parent);
-    reached = NeedEntity(parent, Id(reached, "EntityParentId"));
-    net = parent;
-  } while (TypeOf(reached) == "OutputEntity");
+  do reached = NeedEntity(climb.NeedParent(), Id(reached, "EntityParentId"));
+  while (TypeOf(reached) == "OutputEntity");
   return reached;
 }
 

@@ -21,8 +21,40 @@ xml::Node NetsOf(const xml::Document& document);
 
 // The `Net` of the id; raises 91 when the container has none.
 xml::Node NeedNet(const xml::Node& nets, int32_t netId);
-// The first net whose `NetParentId` reads as 0 (the root net), or null.
+// The root net: among the nets whose `NetParentId` reads as 0, the one of the lowest `NetId`
+// (a net whose id is no number cannot be it), wherever it stands in the container; null when
+// there is none. Load, show, the passes and save all take the root net from here.
 xml::Node RootNet(const xml::Node& nets);
+
+// A climb from a net up the chain of its parent nets. Each net is passed once: a chain that
+// comes back to a net already passed is a loop, so every climb ends.
+class ParentClimb {
+ public:
+  ParentClimb(const xml::Node& nets, const xml::Node& start);
+  // Goes up to the parent of the net reached last and returns it. Null at the top of the chain
+  // (a `NetParentId` of 0, none, or one naming no net of the container) and at a loop.
+  xml::Node Next();
+  // The same, but the top of the chain raises 91 and a loop 5 "The parent nets of net N form
+  // a loop", N the net whose parent closes it.
+  xml::Node NeedParent();
+  // After a Next that met a loop, the nets of the loop in climbing order, from the net met
+  // again; empty otherwise.
+  std::vector<xml::Node> Loop() const;
+  // The nets passed so far, from the start.
+  const std::vector<xml::Node>& Passed() const { return passed_; }
+
+ private:
+  xml::Node nets_;
+  std::vector<xml::Node> passed_;
+  std::optional<size_t> loopStart_;
+};
+
+// The nets of the first id that more than one net holds (`NetId` read as a number), in
+// container order; empty when no two nets share an id.
+std::vector<xml::Node> FirstSharedNetId(const xml::Node& nets);
+// The nets of the first loop of parent nets met climbing from each net in container order;
+// empty when every chain of parents ends.
+std::vector<xml::Node> FirstParentLoop(const xml::Node& nets);
 
 // The entity of the net with the id; raises 91 when the net has none (or no `Entities`).
 xml::Node NeedEntity(const xml::Node& net, int32_t entityId);

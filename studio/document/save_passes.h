@@ -27,10 +27,10 @@ void ActualizarEntidades(const xml::Document& document);
 // shape of that type, never a sub-net connector); every activity with a shape (initial
 // ones excepted) gets as post sub-processes those its links lead to, directly or out through
 // the output connectors of nested sub-nets; each sub-process's state entries list the current
-// conditions of their states; the process takes the documentation of the root net (the first
-// net whose `NetParentId` is 0), a missing block counting as empty; and the report filters lose
-// their stale rows (VerifyReportsData). A loop in the parent nets met while climbing out of a
-// sub-net raises 5. Errors carry " cDocument.UpdateBPForSave() ".
+// conditions of their states; the process takes the documentation of the root net (Graph::RootNet:
+// the lowest `NetId` among the nets whose `NetParentId` is 0), a missing block counting as
+// empty; and the report filters lose their stale rows (VerifyReportsData). A loop in the parent
+// nets met while climbing out of a sub-net raises 5. Errors carry " cDocument.UpdateBPForSave() ".
 void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process);
 
 }  // namespace VireoStudio

@@ -92,7 +92,7 @@ void UndoHistory::Restart() {
 void UndoHistory::TakeSnapshot() {
   if (counter_ == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
   const xml::Document document = host_.XmlDocument();
-  if (host_.TakeChangeNet()) MoveCurrentNetLast(document);
+  if (host_.TakeChangeNet()) PutCurrentNetInPlace(document);
   const Entry entry{counter_ + 1, CurrentView()};
   const int32_t depth = Depth();
   // The states above the current one can no longer be redone.
@@ -112,17 +112,18 @@ void UndoHistory::TakeSnapshot() {
   ActualizarRedo.Raise(false);
 }
 
-// The current net's node takes the place of the document's net of that id, as the last net.
-void UndoHistory::MoveCurrentNetLast(const xml::Document& pDocument) {
+// A current net's node that is not the document's own (a copy handed back for it) takes the
+// place of the document's net of that id, where that net stands: the order of the nets is the
+// file's and stays so.
+void UndoHistory::PutCurrentNetInPlace(const xml::Document& pDocument) {
   const xml::Node net = host_.CurrentNet();
   const int32_t netId = host_.NetId();
   if (!net || cNet().GetId(net) != netId) return;
   const xml::Node nets = pDocument.selectSingleNode(kNetsPath);
   if (!nets) return;
   const xml::Node stored = VireoCanvas::NetById(nets, netId);
-  if (!stored) return;
-  nets.removeChild(stored);
-  nets.appendChild(net);
+  if (!stored || stored == net) return;
+  nets.replaceChild(net, stored);
   host_.SetNetsNode(nets);
 }
 

@@ -32,8 +32,9 @@ class UndoHistory {
   void InicializarVector();
   // Restarts the history empty.
   void InicializarVectorSinAgregar();
-  // Takes a snapshot of the current state. After a move to another net, the current net's node
-  // first becomes the last net of the document.
+  // Takes a snapshot of the current state. After a move to another net, a current net's node
+  // that is not the document's own first takes the place of the document's net of its id; the
+  // nets keep their order.
   void AddFileToDiskUndoRedo();
   // Writes the diagram into the current net's node, then takes a snapshot.
   void SaveNet();
@@ -69,7 +70,7 @@ class UndoHistory {
   int32_t Depth() const;
   void Restart();
   void TakeSnapshot();
-  void MoveCurrentNetLast(const xml::Document& pDocument);
+  void PutCurrentNetInPlace(const xml::Document& pDocument);
   void StepBack();
   void StepForward();
   // Puts the state of the snapshot at `pPosition` in place of the document and draws it.

@@ -18,6 +18,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "graph_lookup.h"
 #include "lang/LanguageCatalog.h"
 #include "widget_colours.h"
 #include "trees_images.h"
@@ -139,7 +140,7 @@ void frmTrees::Form_Load() {
 void frmTrees::FillNets(const xml::Node& pNets, int32_t pCurrentNetId) {
   com::WithLocation(" frmTrees.FillNets() ", [&] {
     nets_ = pNets;
-    xml::Node top = pNets.selectSingleNode("Net[NetParentId=0]");
+    xml::Node top = VireoStudio::Graph::RootNet(pNets);
     if (!top) com::Raise(91);
     NetId(top);  // a bad top net leaves the tree as it was
     tvwNets_->clear();

@@ -62,7 +62,7 @@ class frmTrees : public QWidget {
 
   void SetNets(const xml::Node& pNets) { oNets = pNets; }
   void SetBusinessProcess(const std::shared_ptr<cBusinessProcess>& pProcess) { oBusinessProcess = pProcess; }
-  // Rebuilds the nets tree from the first top net; a current net id of 0 or more is then marked.
+  // Rebuilds the nets tree from the root net; a current net id of 0 or more is then marked.
   // A parent chain that loops is reported as an error, never walked without end.
   void FillNets(const xml::Node& pNets, int32_t pCurrentNetId);
   void SelectNet(int32_t pNetId);

@@ -140,13 +140,6 @@ const LoadCase kLoadCases[] = {
      {},
      Outcome::Error,
      {"Claims.wfz' cannot be opened", "/BPDefinition/KorvanBPGraph/Nets"}},
-    {"NoRootNet",
-     [](xml::Document& d) {
-       for (const xml::Node& id : d.selectNodes("//Net/NetParentId[.='0']")) xml::WriteValue(id, "6");
-     },
-     {},
-     Outcome::Error,
-     {"Net[NetParentId=0]"}},
     {"NoBusinessProcess",
      [](xml::Document& d) { Remove(d, "/BPDefinition/KorvanBPEngine/BusinessProcess"); },
      {},

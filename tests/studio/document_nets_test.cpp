@@ -45,6 +45,12 @@ class DocumentNets : public DocumentHome {
 };
 
 TEST_F(DocumentNets, ChoosingEachNetDrawsItAndRestartsTheHistory) {
+  const auto order = [&] {
+    std::string ids;
+    for (const xml::Node& id : document->Nets().selectNodes("Net/NetId")) ids += id.text() + " ";
+    return ids;
+  };
+  const std::string loaded = order();
   for (const xml::Node& net : document->Nets().selectNodes("Net")) {
     const int32_t id = std::stoi(net.selectSingleNode("NetId").text());
     events.clear();
@@ -52,9 +58,9 @@ TEST_F(DocumentNets, ChoosingEachNetDrawsItAndRestartsTheHistory) {
     ExpectShown(id);
     EXPECT_TRUE(logged("Undo off"));
     EXPECT_TRUE(logged("Redo off"));
-    // the history restarted with the net now shown, which its first snapshot made the last net
+    // the history restarted with the net now shown; the nets keep the order they were loaded in
     EXPECT_FALSE(document->lChangeNet);
-    EXPECT_EQ(document->Nets().lastChild().selectSingleNode("NetId").text(), std::to_string(id));
+    EXPECT_EQ(order(), loaded);
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(document->DocumentChanged());

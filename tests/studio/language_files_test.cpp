@@ -35,6 +35,7 @@ std::vector<Key> FixedKeys() {
   for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"}) keys.emplace_back(window, "Caption");
   for (const char* key :
        {"MsgDocUpdatePath", "MsgDocUpdateVersion", "MsgDocUpdateVersionGreater", "MsgDocUpdateVersionOlder",
+        "MsgDocNetIdShared", "MsgDocNetParentLoop", "MsgDocNoRootNet",
         "MsgDocSaveFileReadOnly", "MsgDocImportArisError", "MsgDocImportArisOk", "MsgDocSaveFileExist",
         "MsgDocSaveAsFileExist", "MsgDocCloseSaveChanges", "MsgDocCannotOpen", "MsgDocCannotOpenLine",
         "MsgDocMissingElement", "MsgEntityName", "MsgDiagramName", "MsgLinkName",

@@ -169,16 +169,17 @@ TEST_F(UndoHistoryTest, UndoAndRedoShowTheViewOfTheChange) {
   }
 }
 
-TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotMovesTheCurrentNetLast) {
+// A snapshot after a net switch puts a copy handed back for the current net in the place of the
+// document's net of that id; the nets keep their order, in the document and in what Undo brings
+// back.
+TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotKeepsTheOrderOfTheNets) {
   struct Case {
     const char* name;
     int32_t netId;
     bool detachedCopy;
-    const char* order;
   };
-  for (const Case& c :
-       {Case{"the net in the document", 1, false, "21"}, Case{"a copy handed back for it", 1, true, "21"},
-        Case{"a net that is not the one on display", 2, false, "12"}}) {
+  for (const Case& c : {Case{"the net in the document", 1, false}, Case{"a copy handed back for it", 1, true},
+                        Case{"a net that is not the one on display", 2, false}}) {
     SCOPED_TRACE(c.name);
     UndoDocument switched;
     UndoTestHost& other = switched.host;
@@ -191,12 +192,12 @@ TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotMovesTheCurrentNetLast) {
     other.lChangeNet = true;
     switched.history.AddFileToDiskUndoRedo();
     EXPECT_FALSE(other.lChangeNet);
-    EXPECT_EQ(other.NetOrder(), c.order);
-    if (c.detachedCopy) {
-      EXPECT_EQ(studio_test::NetById(other.document, 1).selectSingleNode("Description").text(), "copy");
-    }
-    switched.history.AddFileToDiskUndoRedo();
-    EXPECT_EQ(other.NetOrder(), c.order) << "without a switch the nets stay";
+    EXPECT_EQ(other.NetOrder(), "12");
+    EXPECT_EQ(studio_test::NetById(other.document, 1).selectSingleNode("Description").text(),
+              c.detachedCopy ? "copy" : "Claims");
+    switched.Change("Bea");
+    switched.history.Undo();
+    EXPECT_EQ(other.NetOrder(), "12") << "a restored state keeps the order too";
   }
 }
 

@@ -205,6 +205,21 @@ TEST_F(TreesPanel, ExpandAndCollapseWorkOnEveryNet) {
   EXPECT_TRUE(tree->topLevelItem(0)->child(0)->isExpanded());
 }
 
+// The tree grows from the root net, the top net of the lowest id, wherever it stands.
+TEST_F(TreesPanel, TheNetsTreeGrowsFromTheRootNet) {
+  xml::Document nets;
+  ASSERT_TRUE(nets.loadXML(
+      "<Nets><Net><NetId>6</NetId><NetParentId>0</NetParentId><Description>Other</Description></Net>"
+      "<Net><NetId>1</NetId><NetParentId>0</NetParentId><Description>Top</Description></Net>"
+      "<Net><NetId>2</NetId><NetParentId>1</NetParentId><Description>Sub</Description></Net></Nets>"));
+  panel->FillNets(nets.documentElement(), 1);
+  QTreeWidget* tree = panel->netsTree();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "Top");
+  ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Sub");
+}
+
 // The profiles of the fixture, given to the panel, "Clerk" chosen in the profile list.
 class TreesPanelProfiles : public TreesPanel {
  protected:
