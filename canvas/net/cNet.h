@@ -45,6 +45,10 @@ class cNet {
   void SetMsgRemoveEntityByRelatedToRefined(const std::string& pText) {
     msgRemoveEntityByRelatedToRefined_ = pText;
   }
+  // Shown when a refined activity, or a link at one, was deleted while the sub-net the activity
+  // names was already missing from the document.
+  const std::string& MsgRemoveSubNetMissing() const { return msgRemoveSubNetMissing_; }
+  void SetMsgRemoveSubNetMissing(const std::string& pText) { msgRemoveSubNetMissing_ = pText; }
   // Asked before a refined activity goes together with its sub-net.
   const std::string& MsgRemoveEntityByRelatedButAsk() const { return msgRemoveEntityByRelatedButAsk_; }
   void SetMsgRemoveEntityByRelatedButAsk(const std::string& pText) {
@@ -158,7 +162,8 @@ class cNet {
   // Adds every shape of the net to the control in its drawing order (ascending `Index`; equal or
   // missing values in document order), then every link, deselects everything and restores the
   // shapes' pictures from the net's picture store through the second control
-  // `pAddflowGraficos`, which ends empty.
+  // `pAddflowGraficos`, which ends empty. What cannot be drawn (`DrawingFaults`: a second entity
+  // or link of an id, a link to no entity) is left out; the net keeps it.
   void Draw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::FlowDiagram& pAddflowGraficos,
             bool pUseDiagramSettings = false) const;
   int32_t EntityGetSubNetId(const xml::Node& pNet, const std::string& pEntityKey,
@@ -175,13 +180,17 @@ class cNet {
   // never go; a shape with a link whose mirror in a refined activity's sub-net is connected stays
   // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net goes, with the
   // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
-  // link is examined before any mirror is released. The node ends unselected.
+  // link is examined before any mirror is released. A refined activity (or a link at one) whose
+  // sub-net is missing from the document goes without the question, and then
+  // `MsgRemoveSubNetMissing` is shown. The node ends unselected.
   void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
   // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
-  // its sub-net (`MsgRemoveLink`).
+  // its sub-net (`MsgRemoveLink`); a link at a refined activity whose sub-net is missing goes,
+  // and then `MsgRemoveSubNetMissing` is shown.
   void RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow) const;
   // Writes the control's view settings, its picture store and every shape (with its out-links
-  // and their points) back into the net.
+  // and their points) back into the net; what the drawing left out stays as it is. Every shape
+  // saved gets its place on the control as `Index`, the element made where it is missing.
   void SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                    const std::string& pEntitiesPatternPath) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
@@ -219,6 +228,10 @@ class cNet {
                               const diagram::FlowNode* deleting) const;
   // The sub-net of the refined activity drawn as `refined`; raises 91 when there is none.
   xml::Node subNetOf(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
+  // The same, null when the document no longer has the net the activity's `SubNetId` names; an
+  // activity with no sub-net (0) still raises 91.
+  xml::Node foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
+                        const diagram::FlowNode& refined) const;
   // What removing the node's in-links from their origins' out-links takes, found beforehand.
   std::vector<InLinkRemoval> inLinkRemovals(const xml::Node& pNet, const diagram::FlowNode& node) const;
   // Deletes an entity that the checks let go: its mirrors, the nets in `nets`, its in-links, its
@@ -249,5 +262,6 @@ class cNet {
   std::string msgRemoveEntitiesByRelated_;
   std::string msgRemoveEntityByRelatedToRefined_;
   std::string msgRemoveEntityByRelatedButAsk_;
+  std::string msgRemoveSubNetMissing_;
   bool borroActividadRefinada_ = false;
 };

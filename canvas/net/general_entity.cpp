@@ -60,6 +60,12 @@ void ApplyTextAndPen(diagram::FlowNode& node, const xml::Node& properties) {
   node.setPicturePosition(ReadNumber(properties, "PicturePosition"));
 }
 
+// The entity's `Index`, made as the first of its properties where a damaged entity has none.
+xml::Node IndexOf(const xml::Node& properties) {
+  if (xml::Node index = properties.selectSingleNode("Index")) return index;
+  return properties.insertBefore(properties.ownerDocument().createElement("Index"), properties.firstChild());
+}
+
 }  // namespace
 
 xml::Node gEntityCreate(const std::string& pKind, const std::string& pEntitiesPath, int32_t pId, int32_t px,
@@ -115,7 +121,7 @@ void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pA
   WithLocation(" General.gEntitySaveChanges() ", [&] {
     const diagram::FlowNode& node = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pEntity, "EntityId")));
     xml::Node properties = Field(pEntity, "Properties");
-    WriteNumber(properties, "Index", node.Index());
+    IndexOf(properties).setText(com::ToText(node.Index()));
     WriteNumber(properties, "CoordX", WholeNumber(node.Left()));
     WriteNumber(properties, "CoordY", WholeNumber(node.Top()));
     WriteNumber(properties, "Width", WholeNumber(node.Width()));

@@ -5,6 +5,7 @@
 #include "diagram/flow_diagram.h"
 #include "net/General.h"
 #include "net/cNet.h"
+#include "net/drawable_net.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
@@ -23,11 +24,11 @@ using VireoCanvas::General::gKeyFromId;
 
 namespace {
 
-// The highest `Index` among the net's entities, 0 when it has none.
+// The highest `Index` among the net's entities, 0 when none holds a number.
 int32_t HighestIndex(const xml::Node& entities) {
   int32_t highest = 0;
   for (const xml::Node& entity : xml::ChildElements(entities, "Entity"))
-    highest = std::max(highest, ReadNumber(entity, "Properties/Index"));
+    highest = std::max(highest, VireoCanvas::DrawingIndex(entity).value_or(0));
   return highest;
 }
 

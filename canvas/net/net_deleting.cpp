@@ -11,6 +11,7 @@
 #include "diagram/flow_diagram.h"
 #include "net/General.h"
 #include "net/cNet.h"
+#include "net/drawable_net.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
@@ -71,16 +72,20 @@ bool IsLinkedInto(const Mirror& mirror) {
   return false;
 }
 
-// Takes the mirror out of its sub-net; the entities drawn after it move one place down.
+// Whether the mirror links to anything in its sub-net.
+bool HasOutLinks(const Mirror& mirror) { return Field(mirror.entity, "OutLinks").hasChildNodes(); }
+
+// Takes the mirror out of its sub-net; the entities drawn after it move one place down. A
+// mirror without a numbered `Index` is drawn last, and entities without one keep theirs.
 void Release(const Mirror& mirror) {
   std::string id = com::ToText(ReadNumber(mirror.entity, "EntityId"));
-  int32_t index = ReadNumber(mirror.entity, "Properties/Index");
+  std::optional<int32_t> index = VireoCanvas::DrawingIndex(mirror.entity);
   xml::Node entities = Field(mirror.subNet, "Entities");
   for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
     xml::Node entityId = entity.selectSingleNode("EntityId");
-    if (!entityId || entityId.text() == id) continue;
-    int32_t own = ReadNumber(entity, "Properties/Index");
-    if (own > index) VireoCanvas::WriteNumber(entity, "Properties/Index", own - 1);
+    if (!index || !entityId || entityId.text() == id) continue;
+    std::optional<int32_t> own = VireoCanvas::DrawingIndex(entity);
+    if (own && *own > *index) VireoCanvas::WriteNumber(entity, "Properties/Index", *own - 1);
   }
   entities.removeChild(mirror.entity);
 }
@@ -182,9 +187,13 @@ void RemoveSelectedLink(const xml::Node& net, const diagram::FlowLink& link) {
 struct cNet::DeletionCheck {
   int32_t verdict = kDelete;
   std::vector<Mirror> mirrors;
+  // A refined activity of the deletion names a sub-net the document no longer has: there is no
+  // mirror to release, and the user is told once the deletion is done.
+  bool subNetMissing = false;
 
-  // Adds the mirrors of another check, each mirror once.
+  // Adds the mirrors and the missing sub-net of another check, each mirror once.
   void take(const DeletionCheck& other) {
+    subNetMissing = subNetMissing || other.subNetMissing;
     for (const Mirror& mirror : other.mirrors)
       if (std::none_of(mirrors.begin(), mirrors.end(),
                        [&](const Mirror& m) { return m.entity == mirror.entity; }))
@@ -202,9 +211,15 @@ ui::UiServices& cNet::ui() const { return Need(ui_); }
 
 xml::Node cNet::subNetOf(const xml::Node& pNets, const xml::Node& pNet,
                          const diagram::FlowNode& refined) const {
+  return NeedNode(foundSubNet(pNets, pNet, refined));
+}
+
+xml::Node cNet::foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
+                            const diagram::FlowNode& refined) const {
   xml::Node entity = EntityOfKey(pNet, refined.Key());
   int32_t subNetId = shapeOf(std::string(kRefinedActivity))->GetSubNetId(entity);
-  return NeedNode(VireoCanvas::NetById(pNets, subNetId));
+  if (subNetId == 0) com::Raise(com::kObjectNotSet);
+  return VireoCanvas::NetById(pNets, subNetId);
 }
 
 cNet::DeletionCheck cNet::CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet,
@@ -214,16 +229,24 @@ cNet::DeletionCheck cNet::CanDeleteLink(const xml::Node& pNets, const xml::Node&
     DeletionCheck check;
     const diagram::FlowNode& origin = link.Org();
     const diagram::FlowNode& destination = link.Dst();
-    if (IsRefined(origin) && &origin != deleting) {
-      Mirror mirror = MirrorOf(subNetOf(pNets, pNet, origin), gIdFromKey(destination.Key()));
-      if (IsLinkedInto(mirror)) return DeletionCheck{kMirrorConnected, {}};
+    // The refined end's mirror of the other end, kept for release unless it is connected; a
+    // sub-net already missing holds no mirror.
+    auto mirrorFree = [&](const diagram::FlowNode& refined, const diagram::FlowNode& other,
+                          bool (*connected)(const Mirror&)) {
+      xml::Node subNet = foundSubNet(pNets, pNet, refined);
+      if (!subNet) {
+        check.subNetMissing = true;
+        return true;
+      }
+      Mirror mirror = MirrorOf(subNet, gIdFromKey(other.Key()));
+      if (connected(mirror)) return false;
       check.mirrors.push_back(mirror);
-    }
-    if (IsRefined(destination) && &destination != deleting) {
-      Mirror mirror = MirrorOf(subNetOf(pNets, pNet, destination), gIdFromKey(origin.Key()));
-      if (Field(mirror.entity, "OutLinks").hasChildNodes()) return DeletionCheck{kMirrorConnected, {}};
-      check.mirrors.push_back(mirror);
-    }
+      return true;
+    };
+    if (IsRefined(origin) && &origin != deleting && !mirrorFree(origin, destination, IsLinkedInto))
+      return DeletionCheck{kMirrorConnected, {}};
+    if (IsRefined(destination) && &destination != deleting && !mirrorFree(destination, origin, HasOutLinks))
+      return DeletionCheck{kMirrorConnected, {}};
     return check;
   });
 }
@@ -242,8 +265,12 @@ cNet::DeletionCheck cNet::CanDeleteEntity(const xml::Node& pNets, const xml::Nod
       return false;
     };
     if (refused(node.OutLinks()) || refused(node.InLinks())) return DeletionCheck{kLinkRefused, {}};
-    if (IsRefined(node) && shapeOf(node.Tag())->GetSubNetId(EntityOfKey(pNet, node.Key())) != 0)
-      check.verdict = kAskFirst;
+    if (IsRefined(node) && shapeOf(node.Tag())->GetSubNetId(EntityOfKey(pNet, node.Key())) != 0) {
+      if (foundSubNet(pNets, pNet, node))
+        check.verdict = kAskFirst;
+      else
+        check.subNetMissing = true;
+    }
     return check;
   });
 }
@@ -291,7 +318,11 @@ void cNet::RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::
         borroActividadRefinada_ = true;
       }
     }
-    if (check.verdict == kDelete) deleteEntity(pNet, pNets, pAddflow, node, check, {});
+    if (check.verdict == kDelete) {
+      ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
+      deleteEntity(pNet, pNets, pAddflow, node, check, {});
+      if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
+    }
     if (diagram::FlowNode* selected = pAddflow.SelectedNode()) selected->setSelected(false);
   });
 }
@@ -331,10 +362,12 @@ void cNet::RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::Fl
     }
     xml::Node origin = EntityOfKey(pNet, link.Org().Key());
     std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
+    ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
     for (const Mirror& mirror : check.mirrors) Release(mirror);
     shape->RemoveOutputLink(origin, gIdFromKey(link.Key()));
     link.setMarked(true);
     pAddflow.DeleteMarked();
+    if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
   });
 }
 

@@ -6,26 +6,18 @@
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
+#include "net/drawable_net.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
 #include "xml/keyed.h"
 
 using com::WithLocation;
+using VireoCanvas::DrawableNet;
+using VireoCanvas::DrawingIndex;
 using VireoCanvas::Field;
 using VireoCanvas::ReadText;
 
 namespace {
-
-// The entity's `Index`, or none when it holds no number.
-std::optional<int32_t> DrawingIndex(const xml::Node& entity) {
-  xml::Node index = entity.selectSingleNode("Properties/Index");
-  if (!index) return std::nullopt;
-  try {
-    return com::ToLong(index.text());
-  } catch (const com::ComError&) {
-    return std::nullopt;
-  }
-}
 
 // The entities in drawing order: ascending `Index`, equal values in document order, and those
 // without a number last, in document order.
@@ -60,6 +52,7 @@ void RestorePictures(const xml::Node& net, diagram::FlowDiagram& shown, diagram:
 void cNet::Draw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::FlowDiagram& pAddflowGraficos,
                 bool pUseDiagramSettings) const {
   WithLocation(" cNet.Draw() ", [&] {
+    const DrawableNet drawable(pNet);
     std::vector<xml::Node> entities = xml::ChildElements(Field(pNet, "Entities"), "Entity");
     drawEntities(pAddflow, pNet, pAddflowGraficos, ByDrawingIndex(entities), pUseDiagramSettings);
   });
@@ -68,6 +61,7 @@ void cNet::Draw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::
 void cNet::ReDraw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                   diagram::FlowDiagram& pAddflowGraficos, bool pUseDiagramSettings) const {
   WithLocation(" cNet.ReDraw() ", [&] {
+    const DrawableNet drawable(pNet);
     std::vector<xml::Node> entities = xml::ChildElements(Field(pNet, "Entities"), "Entity");
     drawEntities(pAddflow, pNet, pAddflowGraficos, entities, pUseDiagramSettings);
   });
@@ -97,6 +91,7 @@ void cNet::SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddfl
     VireoCanvas::WriteTruth(properties, "ShowGrid", pAddflow.ShowGrid());
     VireoCanvas::WriteTruth(properties, "SnapToGrid", pAddflow.SnapToGrid());
     SaveGraphic(pNet, pAddflow);
+    const DrawableNet drawable(pNet);
     for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
       shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
   });

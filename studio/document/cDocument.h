@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ class cDocument {
   std::string MsgRemoveEntitiesByRelated;
   std::string MsgRemoveEntityByRelatedToRefined;
   std::string MsgRemoveEntityByRelatedButAsk;
+  std::string MsgRemoveSubNetMissing;
+  // How a net that cannot be drawn whole is reported: the word for a net, its faults, and the
+  // notice when it is shown without them.
+  std::string MsgDocNet;
+  std::string MsgDocDuplicateId;
+  std::string MsgDocLinkToMissingEntity;
+  std::string MsgDocNetDrawnInPart;
   std::string MsgDocUpdatePath;
   std::string MsgDocUpdateVersion;
   std::string MsgDocUpdateVersionGreater;
@@ -269,6 +277,13 @@ class cDocument {
   bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
   bool RepairPatternPaths(const xml::Document& pDom);
   bool ExistPaths(const std::vector<std::string>& pPaths) const;
+  // Refuses a document with a net that cannot be drawn whole: raises 5 naming the file, the
+  // first such net and its faults.
+  void RefuseUndrawableNets(const xml::Node& pNets, const std::string& pFile) const;
+  // The net named with its faults ("net 3 \"Review\": duplicate id 5"); "" when it has none.
+  std::string NetFaultsText(const xml::Node& pNet) const;
+  // Tells the user, the first time the current net is shown, that it cannot be drawn whole.
+  void TellUndrawableNet();
   void TakeLoaded(xml::Document pDom, bool pFromFile);
   void BindWindow();
   void ResetDocument();
@@ -332,6 +347,8 @@ class cDocument {
   bool panelDocumentation_ = false;
   bool panelTasks_ = false;
   bool panelTrees_ = false;
+  // The nets the user was told could not be drawn whole.
+  std::set<int32_t> toldUndrawable_;
   std::unique_ptr<VireoStudio::UndoHost> undoHost_;
   std::unique_ptr<VireoStudio::UndoHistory> undo_;
 };

@@ -78,6 +78,7 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     RefuseDamagedNets(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName), pDocFileName);
     Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName);
     Required(document.selectSingleNode(kLanguagesPath), kLanguagesPath, pDocFileName);
+    RefuseUndrawableNets(document.selectSingleNode(kNetsPath), pDocFileName);
     if (fromFile) xml::WriteValue(fileName, pDocFileName);
     if (!AcceptLayout(dom, pDocFileName) || !RepairPatternPaths(dom)) return false;
     try {
@@ -216,5 +217,6 @@ void cDocument::ResetDocument() {
   rootNetId_ = currentNetId_ = NetId = 0;
   fileName_.clear();
   hasFile_ = changed_ = false;
+  toldUndrawable_.clear();
   panelDocumentation_ = panelTasks_ = panelTrees_ = false;
 }

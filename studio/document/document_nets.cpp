@@ -44,6 +44,7 @@ void cDocument::DrawNet() {
     Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
     net.Draw(flow, net_, Window().AuxiliaryDiagram());
+    TellUndrawableNet();
     NotifyClickInDiagram();
     flow.Refresh();
     LoadNetDocumentationToForm(net.GetDescription(net_), false);

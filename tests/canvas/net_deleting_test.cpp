@@ -271,15 +271,76 @@ TEST_F(NetDeleting, MissingObjectsRaise91WithTheChain) {
   show(1);
   EXPECT_COM_ERROR(net.RemoveEntity(NetOf(nets, 1), nets, flow), com::kObjectNotSet, " cNet.RemoveEntity() ");
   EXPECT_COM_ERROR(net.RemoveLink(nets, NetOf(nets, 1), flow), com::kObjectNotSet, " cNet.RemoveLink() ");
-  canvas_test::EntityOf(NetOf(nets, 1), 3).selectSingleNode("SubNetId").setText("99");
+  // a refined activity whose sub-net holds no mirror for the other end of a link
+  xml::Node handleNet = NetOf(nets, 2);
+  handleNet.selectSingleNode("Entities").removeChild(canvas_test::EntityOf(handleNet, 3));
   std::string before = nets.xml();
   selectLinks({"K|21"});
   EXPECT_COM_ERROR(net.RemoveLink(nets, NetOf(nets, 1), flow), com::kObjectNotSet,
                    " cNet.CanDeleteLink()  cNet.RemoveLink() ");
-  selectNodes({"K|2"});
-  EXPECT_COM_ERROR(net.RemoveEntity(NetOf(nets, 1), nets, flow), com::kObjectNotSet,
-                   " cNet.CanDeleteLink()  cNet.CanDeleteEntity()  cNet.RemoveEntity() ");
   EXPECT_EQ(nets.xml(), before);
+}
+
+// Handle (K|3) names a sub-net the document no longer has: it, a link at it and a shape linked
+// to it go unasked, with one notice, and no other net changes.
+struct MissingSubNetRow {
+  const char* name;
+  const char* node;  // the current node, or null
+  const char* link;  // the current link, or null
+  std::string after;
+};
+void PrintTo(const MissingSubNetRow& row, std::ostream* os) { *os << row.name; }
+
+const std::vector<MissingSubNetRow> kMissingSubNet = {
+    // Escalate's mirror of the link from Escalate into Handle is released as for any deletion.
+    {"RefinedActivityItself", "K|3", nullptr,
+     "1: 1#1>25 2#2>22,26 4#4 5#5 6#6 7#7 8#8>24 9#9 10#10 11#11 12#12 13#13 | " + kNet2 +
+         "3: 1#1 | 4: 1#1 2#2>5 3#3 | 5: | 6: | "},
+    {"LinkIntoIt", nullptr, "K|21",
+     "1: 1#1>20,25 2#2>22,26 3#3>23 4#4 5#5>27 6#6 7#7 8#8>24 9#9 10#10 11#11 12#12 13#13 | " + kNet2 +
+         kBelow},
+    {"ShapeLinkedIntoIt", "K|1", nullptr,
+     "1: 2#2>21,22,26 3#3>23 4#4 5#5>27 6#6 7#7 8#8>24 9#9 10#10 11#11 12#12 13#13 | " + kNet2 + kBelow},
+};
+
+class MissingSubNet : public NetDeleting, public testing::WithParamInterface<MissingSubNetRow> {};
+
+TEST_P(MissingSubNet, GoesAndSaysTheSubNetWasAlreadyMissing) {
+  const MissingSubNetRow& row = GetParam();
+  net.SetMsgRemoveSubNetMissing("sub-net already missing");
+  show(1);
+  canvas_test::EntityOf(NetOf(nets, 1), 3).selectSingleNode("SubNetId").setText("99");
+  if (row.node) {
+    selectNodes({row.node});
+    net.RemoveEntity(NetOf(nets, 1), nets, flow);
+    EXPECT_FALSE(flow.nodes().find(row.node));
+    EXPECT_FALSE(net.BorroActividadRefinada()) << "no sub-net was deleted";
+  } else {
+    selectLinks({row.link});
+    net.RemoveLink(nets, NetOf(nets, 1), flow);
+    EXPECT_FALSE(flow.findLink(row.link));
+  }
+  EXPECT_EQ(shown(), std::vector<std::string>{"notice: sub-net already missing"});
+  EXPECT_EQ(Digest(nets), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimsProcess, MissingSubNet, testing::ValuesIn(kMissingSubNet),
+                         [](const testing::TestParamInfo<MissingSubNetRow>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(NetDeleting, WithoutUiServicesAMissingSubNetChangesNothing) {
+  cNet silent;
+  show(1);
+  canvas_test::EntityOf(NetOf(nets, 1), 3).selectSingleNode("SubNetId").setText("99");
+  std::string before = nets.xml();
+  selectNodes({"K|3"});
+  EXPECT_COM_ERROR(silent.RemoveEntity(NetOf(nets, 1), nets, flow), com::kObjectNotSet,
+                   " cNet.RemoveEntity() ");
+  selectLinks({"K|21"});
+  EXPECT_COM_ERROR(silent.RemoveLink(nets, NetOf(nets, 1), flow), com::kObjectNotSet, " cNet.RemoveLink() ");
+  EXPECT_EQ(nets.xml(), before);
+  EXPECT_TRUE(flow.nodes().find("K|3"));
 }
 
 TEST_F(NetDeleting, WithoutUiServicesNothingChangesWhereTheUserWouldBeTold) {

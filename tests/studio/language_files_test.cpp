@@ -41,7 +41,8 @@ std::vector<Key> FixedKeys() {
         "MsgDocMissingElement", "MsgEntityName", "MsgDiagramName", "MsgLinkName",
         "MsgDocPromptNewPatternDescription", "MsgPromptExportToDisk", "MsgPromptExportToClipboard",
         "MsgRemoveLink", "MsgRemoveEntitiesByRelated", "MsgRemoveEntityByRelatedToRefined",
-        "MsgRemoveEntityByRelatedButAsk"})
+        "MsgRemoveEntityByRelatedButAsk", "MsgRemoveSubNetMissing", "MsgDocNet", "MsgDocDuplicateId",
+        "MsgDocLinkToMissingEntity", "MsgDocNetDrawnInPart"})
     keys.emplace_back("Document", key);
   for (const char* key :
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
