@@ -225,8 +225,9 @@ class ExampleVisited : public DocumentHome {
 TEST_F(ExampleVisited, SavesTheSameWhateverWasVisited) {
   xml::Document shipped;
   ASSERT_TRUE(shipped.load(testkit::DataPath("examples/Claims.wfz")));
+  const std::string unvisitedFile = VisitAndSave(Example(), {});
   xml::Document unvisited;
-  ASSERT_TRUE(unvisited.loadXML(VisitAndSave(Example(), {})));
+  ASSERT_TRUE(unvisited.loadXML(unvisitedFile));
   const std::vector<xml::Node> shippedNets = shipped.selectNodes("//Nets/Net");
   const std::vector<xml::Node> savedNets = unvisited.selectNodes("//Nets/Net");
   ASSERT_EQ(savedNets.size(), shippedNets.size());
@@ -242,6 +243,8 @@ TEST_F(ExampleVisited, SavesTheSameWhateverWasVisited) {
   const std::string third = VisitAndSave(path, {});
   EXPECT_TRUE(SameFile(second, first));
   EXPECT_TRUE(SameFile(third, first));
+  // the example is shipped as the program writes it, so showing a net adds nothing to it
+  EXPECT_TRUE(SameFile(unvisitedFile, first));
 
   xml::Document saved;
   ASSERT_TRUE(saved.loadXML(second));
