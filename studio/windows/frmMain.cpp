@@ -140,8 +140,8 @@ void frmMain::ChangeLanguage() {
     LanguageCatalog catalog;
     if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return;
     for (QToolBar* toolbar : ssToolMain_->Toolbars())
-      toolbar->setWindowTitle(
-          Text(catalog.GetText(objectName().toStdString(), toolbar->objectName().toStdString())));
+      ApplyText(catalog, objectName().toStdString(), toolbar->objectName().toStdString(),
+                [&](const std::string& text) { toolbar->setWindowTitle(Text(text)); });
   });
 }
 

@@ -10,10 +10,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <map>
 #include <string>
 
 #include "../studio_home.h"
@@ -74,6 +76,27 @@ class MainWindow : public studio_test::StudioHome {
     return window().findChild<T*>(name);
   }
   QAction* action(const char* id) { return window().ssToolMain().Action(id); }
+  // Every caption the main window and its document windows show, by what shows it.
+  std::map<QString, QString> Captions() {
+    std::map<QString, QString> shown{{"window", window().windowTitle()}};
+    for (QAction* tool : window().findChildren<QAction*>())
+      if (!tool->objectName().isEmpty()) shown["tool " + tool->objectName()] = tool->text();
+    for (QMenu* menu : window().findChildren<QMenu*>()) shown["menu " + menu->objectName()] = menu->title();
+    for (QToolBar* toolbar : window().findChildren<QToolBar*>()) {
+      shown["toolbar " + toolbar->objectName()] = toolbar->windowTitle();
+      for (QWidget* field : toolbar->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(field) || qobject_cast<QLineEdit*>(field))
+          shown["field " + field->objectName()] = field->toolTip();
+    }
+    for (QDockWidget* pane : window().findChildren<QDockWidget*>())
+      shown["pane " + pane->objectName()] = pane->windowTitle();
+    for (const char* panel : {"frmTrees", "frmDocumentation", "frmTasks"})
+      for (QWidget* form : window().findChildren<QWidget*>(panel))
+        shown["panel " + form->objectName()] = form->windowTitle();
+    for (QTabWidget* tabs : window().findChildren<QTabWidget*>("ssTrees"))
+      for (int tab = 0; tab < tabs->count(); ++tab) shown["tab " + QString::number(tab)] = tabs->tabText(tab);
+    return shown;
+  }
   // Closes the window as the user does and runs the event loop until the program ends.
   int CloseAndRun() {
     QTimer::singleShot(0, &window(), [this] { window().close(); });
@@ -309,7 +332,8 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   auto* window = dynamic_cast<frmDocument*>(document.ofrmDocument());
   ASSERT_NE(window, nullptr);
   auto shapesOf = [&](int32_t netId) {
-    return int32_t(document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
+    return int32_t(
+        document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
   };
   diagram::FlowDiagram& diagram = window->Diagram();
   EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
@@ -340,6 +364,34 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   action("ID_ParentNet")->trigger();
   EXPECT_EQ(document.CurrentNetId(), document.RootNetId());
   EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
+  General::oApplication.reset();
+}
+
+// A language file that lacks most texts changes the captions it has texts for; every other
+// caption, menu titles included, keeps what it showed.
+TEST_F(MainWindow, ALanguageFileMissingTextsKeepsEveryOtherCaption) {
+  VireoStudio::QtProgramShell withExample{
+      QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
+  ASSERT_TRUE(General::Main(withExample));
+  const std::map<QString, QString> before = Captions();
+  int captioned = 0;
+  for (const auto& [where, text] : before) captioned += text.isEmpty() ? 0 : 1;
+  EXPECT_GT(captioned, 250);
+
+  UseLanguage("Partial", testkit::Fixture("lang/partial"));
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  std::map<QString, QString> after = Captions();
+  const std::map<QString, QString> changed = {{"tool ID_New", "Partial new"},
+                                              {"tool ID_File", "Partial file"},
+                                              {"menu ID_File", "Partial file"},
+                                              {"toolbar tbStandard", "Partial standard"},
+                                              {"tab 0", "Partial nets"}};
+  for (const auto& [where, text] : before) {
+    const auto it = changed.find(where);
+    EXPECT_EQ(after[where], it == changed.end() ? text : it->second) << where.toStdString();
+  }
+  EXPECT_EQ(after["tool ID_Open"], "&Abrir...");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Partial title");
   General::oApplication.reset();
 }
 
