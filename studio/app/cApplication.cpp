@@ -180,6 +180,7 @@ void cApplication::ChangeLanguage() {
     if (ChangeLanguageApplication() && !mToolTextConnect.empty())
       oToolMain().SetCaption("ID_ConnectDisconnect", mToolTextConnect);
     shell_.SetApplicationTitle(VarAppTitle);
+    shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();
     for (cDocument* document : Documents()) document->ChangeLanguage(true);
   });

@@ -55,6 +55,7 @@ TEST_F(Application, TextsComeFromTheLanguageFile) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(shell.window->caption, "Caption from file");
   EXPECT_EQ(shell.applicationTitle, "Test title");
+  EXPECT_EQ(shell.interfaceLanguage, "Testing");
   EXPECT_EQ(tools().Get("ID_New").caption, "Test new");
   EXPECT_EQ(tools().Get("ID_File").caption, "Test file");
   // A tool the file has no text for keeps its built-in caption.

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -30,6 +34,8 @@
 #include "main_toolbar.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
+#include "qt_translations.h"
+#include "qt_ui_services.h"
 #include "testkit.h"
 #include "tool_states.h"
 
@@ -393,6 +399,56 @@ TEST_F(MainWindow, ALanguageFileMissingTextsKeepsEveryOtherCaption) {
   EXPECT_EQ(after["tool ID_Open"], "&Abrir...");
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Partial title");
   General::oApplication.reset();
+}
+
+TEST(QtLocaleName, FromTheNameOfTheLanguageFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Spanish", "es_ES"}, {" english ", "en_US"}, {"Klingon", ""}, {"", ""}, {"Testing", ""}};
+  for (const auto& [language, locale] : cases)
+    EXPECT_EQ(VireoStudio::QtLocaleName(language).toStdString(), locale) << language;
+}
+
+// Qt's own texts speak the interface language: the standard buttons of a question, the file
+// dialog, and the ones already open follow a change of language.
+TEST_F(MainWindow, QtsOwnTextsFollowTheInterfaceLanguage) {
+  ASSERT_TRUE(Start());
+  QMessageBox open(QMessageBox::Question, "Flowquill", "?",
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const auto buttons = [](QMessageBox& box) {
+    return (QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                        box.button(QMessageBox::Cancel)->text()})
+        .join('|')
+        .toStdString();
+  };
+  EXPECT_EQ(buttons(open), "&Sí|&No|Cancelar");
+
+  VireoStudio::QtUiServices services;
+  testkit::TempDir folder;
+  std::string labels;
+  bool native = true;
+  studio_test::AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    native = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+    labels = dialog.labelText(QFileDialog::FileName).toStdString() + "|" +
+             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().toStdString();
+    dialog.reject();
+  });
+  EXPECT_EQ(services.ChooseSaveFile({"Guardar como", folder.path(), "Claims.wfz", {{"", {"*.wfz"}}}}),
+            std::nullopt);
+  EXPECT_FALSE(native);
+  EXPECT_EQ(labels, "&Nombre de fichero:|Cancelar");
+
+  UseLanguage("English", testkit::DataPath("languages"));
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  // The windows hear of the new translation through the event loop.
+  QApplication::processEvents();
+  EXPECT_EQ(buttons(open), "&Yes|&No|Cancel");
+  QMessageBox fresh(QMessageBox::Question, "Flowquill", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
+  // A language Qt has no texts for shows Qt's built-in English.
+  UseLanguage("Testing");
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace studio_test {
@@ -24,6 +26,20 @@ inline QWidget* TopLevel(const QString& name) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->objectName() == name) return widget;
   return nullptr;
+}
+
+// Answers the next modal window as soon as it is up, from inside its own event loop.
+template <class Modal>
+void AnswerNext(const std::function<void(Modal&)>& answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*modal);
+    }
+  });
+  poll->start(5);
 }
 
 }  // namespace studio_test

@@ -15,21 +15,8 @@
 
 namespace {
 
+using studio_test::AnswerNext;
 using studio_test::App;
-
-// Answers the next modal window as soon as it is up, from inside its own event loop.
-template <class Modal>
-void AnswerNext(const std::function<void(Modal&)>& answer) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      answer(*modal);
-    }
-  });
-  poll->start(5);
-}
 
 struct SeenBox {
   QString caption;
