@@ -74,6 +74,10 @@ void cApplication::SubscribeNotifier() {
   });
   oNotifier_.ChangeSkinNowEvent.Subscribe(
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
+  oNotifier_.ChangeStatusPanelTemplatesEvent.Subscribe([this](bool shown) {
+    VireoStudio::app_detail::FlagScope updating(bUpdatingTools);
+    oToolMain().SetState("ID_Templates", shown ? 1 : 0);
+  });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
@@ -88,6 +92,18 @@ void cApplication::TakeMainWindow() {
   if (!ofrmMain_) com::Raise(com::kObjectNotSet);
   ofrmMain_->DestroyEvent.Subscribe([this] { ofrmMain_Destroy(); });
   oToolMain().ToolClickEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolClick(tool); });
+  ofrmMain_->TabDockMainFormShowEvent.Subscribe([this](const std::string& name) {
+    com::WithLocation(" cApplication.oTabDockMain_FormShow() ", [&] { FollowTemplatesPane(name, true); });
+  });
+  ofrmMain_->TabDockMainFormHideEvent.Subscribe([this](const std::string& name) {
+    com::WithLocation(" cApplication.oTabDockMain_FormHide() ", [&] { FollowTemplatesPane(name, false); });
+  });
+}
+
+void cApplication::FollowTemplatesPane(const std::string& pName, bool pShown) {
+  if (pName != "frmTemplatesNavigator") return;
+  mTemplatesVisible = pShown;
+  oNotifier_.ChangeStatusPanelTemplates(pShown);
 }
 
 void cApplication::FillFonts() {
