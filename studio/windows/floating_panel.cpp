@@ -39,7 +39,12 @@ void PlaceBeside(QWidget& pane, const QWidget& anchor, const QSize& size) {
   const QWidget& window = *anchor.window();
   const QScreen* screen = window.screen();
   const QRect area = screen ? screen->availableGeometry() : window.frameGeometry();
-  pane.setGeometry(BesideWindow(area, window.frameGeometry(), size));
+  // The pane's frame, as far as the window system has given it one, goes beside the window too.
+  const QRect inner = pane.geometry();
+  const QRect outer = pane.frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  pane.setGeometry(BesideWindow(area, window.frameGeometry(), size.grownBy(frame)).marginsRemoved(frame));
 }
 
 FloatingPanel::FloatingPanel(QWidget& pForm, QWidget* parent) : QWidget(parent, Qt::Tool), form_(pForm) {

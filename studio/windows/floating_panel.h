@@ -15,7 +15,8 @@ namespace VireoStudio {
 // window's; it stays on the screen and is never taller than it.
 QRect BesideWindow(const QRect& screen, const QRect& window, const QSize& size);
 
-// Moves `pane`, a top-level window, beside the top-level window of `anchor`, `size` large.
+// Moves `pane`, a top-level window, beside the top-level window of `anchor`, `size` large
+// inside its frame.
 void PlaceBeside(QWidget& pane, const QWidget& anchor, const QSize& size);
 
 // A window of its own for a window that left its docking panel: a bar with the window's caption,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -24,14 +26,17 @@
 
 #include "../studio_home.h"
 #include "General.h"
+#include "TabDock.h"
 #include "cApplication.h"
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "config_folder.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "frmTrees.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
+#include "qt/diagram/flow_diagram_view.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
 #include "qt_translations.h"
@@ -449,6 +454,119 @@ TEST_F(MainWindow, QtsOwnTextsFollowTheInterfaceLanguage) {
   UseLanguage("Testing");
   General::oApplication->oNotifier().ChangeLanguageNow();
   EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
+}
+
+// The example opened on the command line, in its maximized document window.
+class MainWindowWithExample : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    ASSERT_TRUE(General::Main(withExample));
+    document = dynamic_cast<frmDocument*>(General::oApplication->ActiveDocument()->ofrmDocument());
+    ASSERT_NE(document, nullptr);
+  }
+  void TearDown() override {
+    General::oApplication.reset();
+    MainWindow::TearDown();
+  }
+  // Lets the window lay itself out after a change.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  QRect OnScreen(const QWidget& widget) const { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
+  QDockWidget& pane() { return *find<QDockWidget>("TabDockMain"); }
+  QWidget& treesPanel() { return *document->dock()->findChild<QWidget*>("Panel3"); }
+
+  VireoStudio::QtProgramShell withExample{
+      QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
+  frmDocument* document = nullptr;
+};
+
+// With the templates pane and the trees panel open, the diagram keeps at least a third of the
+// main window's width; the panels give way in a small window and keep their sizes in a large one.
+TEST_F(MainWindowWithExample, TheDiagramKeepsAThirdOfTheWindowBesideThePanels) {
+  struct Case {
+    QSize size;
+    bool panelsAtTheirOwnSizes;
+  };
+  for (const Case& c : {Case{{800, 600}, false}, Case{{520, 400}, false}, Case{{1600, 1000}, true}}) {
+    window().resize(c.size);
+    Settle();
+    const std::string name = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+    ASSERT_TRUE(pane().isVisible()) << name;
+    ASSERT_TRUE(document->trees()->isVisible()) << name;
+    EXPECT_GE(document->AddFlow()->width(), c.size.width() / 3) << name;
+    EXPECT_GE(document->AddFlow()->height(), document->height() / 2 - document->PanelNet()->height()) << name;
+    EXPECT_GT(pane().width(), 100) << name;
+    EXPECT_GT(treesPanel().width(), 100) << name;
+    // Side by side: the pane, the trees panel, the diagram.
+    EXPECT_LE(OnScreen(pane()).right(), OnScreen(treesPanel()).left()) << name;
+    EXPECT_LE(OnScreen(treesPanel()).right(), OnScreen(*document->AddFlow()).left()) << name;
+    if (c.panelsAtTheirOwnSizes) {
+      EXPECT_EQ(treesPanel().width(), document->dock()->PanelSize(3)) << name;
+      EXPECT_LT(pane().width(), pane().maximumWidth()) << name;
+    }
+  }
+}
+
+// The pane's own close and float buttons: closing it unchecks the Templates command, which shows
+// it again; floated, it opens beside the window, clear of the document's panels, and docks back.
+TEST_F(MainWindowWithExample, TheTemplatesPaneClosesAndFloatsFromItsOwnButtons) {
+  window().resize(800, 600);
+  Settle();
+  ASSERT_TRUE(pane().features().testFlag(QDockWidget::DockWidgetClosable));
+  pane().findChild<QAbstractButton*>("qt_dockwidget_closebutton")->click();
+  EXPECT_FALSE(pane().isVisible());
+  EXPECT_FALSE(action("ID_Templates")->isChecked());
+  EXPECT_EQ(window().ToolMain().Get("ID_Templates").state, 0);
+  action("ID_Templates")->trigger();
+  EXPECT_TRUE(pane().isVisible());
+  EXPECT_TRUE(action("ID_Templates")->isChecked());
+
+  pane().findChild<QAbstractButton*>("qt_dockwidget_floatbutton")->click();
+  Settle();
+  ASSERT_TRUE(pane().isFloating());
+  EXPECT_TRUE(pane().isVisible());
+  EXPECT_FALSE(pane().frameGeometry().intersects(OnScreen(treesPanel())));
+  const QRect screen = window().screen()->availableGeometry();
+  EXPECT_GE(pane().frameGeometry().left(), screen.left());
+  EXPECT_LE(pane().frameGeometry().right(), screen.right());
+  EXPECT_EQ(pane().maximumWidth(), QWIDGETSIZE_MAX);
+  // The document area takes the room the pane left.
+  EXPECT_LE(OnScreen(treesPanel()).left(), OnScreen(window()).left() + 10);
+
+  pane().setFloating(false);
+  Settle();
+  EXPECT_EQ(pane().maximumWidth(), 800 / 3);
+  EXPECT_LE(OnScreen(pane()).right(), OnScreen(treesPanel()).left());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A document's panel floats from its own button; the diagram takes the panel's place and gives
+// it back when the panel docks again.
+TEST_F(MainWindowWithExample, ADocumentPanelFloatsAndTheDiagramTakesItsPlace) {
+  window().resize(1000, 700);
+  Settle();
+  const int diagramWidth = document->AddFlow()->width();
+  std::vector<std::string> shown;
+  document->HideFormEvent.Subscribe([&](std::string name) { shown.push_back("hide " + name); });
+  treesPanel().findChild<QToolButton*>("cmdFloat")->click();
+  Settle();
+  EXPECT_TRUE(document->dock()->FormFloating("frmTrees"));
+  EXPECT_EQ(document->diagramPlace().Left, 0);
+  EXPECT_GT(document->AddFlow()->width(), diagramWidth);
+  QWidget* floating = document->trees()->window();
+  ASSERT_NE(floating, &window());
+  EXPECT_TRUE(floating->isVisible());
+  EXPECT_TRUE(action("ID_ProjectWindow")->isChecked());
+  EXPECT_TRUE(shown.empty());
+
+  floating->findChild<QToolButton*>("cmdDock")->click();
+  Settle();
+  EXPECT_FALSE(document->dock()->FormFloating("frmTrees"));
+  EXPECT_EQ(document->trees()->window(), &window());
+  EXPECT_EQ(document->AddFlow()->width(), diagramWidth);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace
