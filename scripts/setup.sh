@@ -8,6 +8,8 @@ packages=(
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  # Qt's own texts (standard buttons, file dialogs) in the interface languages.
+  qt6-translations-l10n
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
 )

@@ -81,3 +81,20 @@ std::string LanguageCatalog::ListLanguages(const std::string& folder, const std:
   for (size_t i = 0; i < names.size(); ++i) out += (i ? separator : "") + names[i];
   return out;
 }
+
+bool ApplyText(const LanguageCatalog& catalog, const std::string& section, const std::string& key,
+               const std::function<void(const std::string&)>& apply) noexcept {
+  try {
+    const std::string text = catalog.GetText(section, key);
+    if (text.empty()) return false;
+    apply(text);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ApplyText(const LanguageCatalog& catalog, const std::string& section, const std::string& key,
+               std::string& target) noexcept {
+  return ApplyText(catalog, section, key, [&target](const std::string& text) { target = text; });
+}

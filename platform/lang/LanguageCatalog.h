@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,3 +31,13 @@ class LanguageCatalog {
  private:
   std::map<std::pair<std::string, std::string>, std::string> texts_;
 };
+
+// Hands the text under (section, key) to `apply` when the catalogue holds one that is not empty.
+// A text that cannot be read, or whose `apply` fails, leaves what is shown: a control keeps its
+// caption, a variable its value. True when the text was applied. Every window and class applies
+// its language texts through this one rule.
+bool ApplyText(const LanguageCatalog& catalog, const std::string& section, const std::string& key,
+               const std::function<void(const std::string&)>& apply) noexcept;
+// The same for a text variable.
+bool ApplyText(const LanguageCatalog& catalog, const std::string& section, const std::string& key,
+               std::string& target) noexcept;

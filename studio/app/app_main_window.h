@@ -17,7 +17,9 @@ class ToolModel;
 // model the commands read and as the control the settings library stores and colours), its
 // language, skin and status bar, showing and unloading it, and its side pane and document
 // windows. The window raises DestroyEvent when the user asks it to close and stays open; only
-// Unload, the program's own close, takes it down.
+// Unload, the program's own close, takes it down. Its docking pane raises TabDockMainFormShowEvent
+// and TabDockMainFormHideEvent with the name of the docked window ("frmTemplatesNavigator")
+// whenever the pane is shown or hidden, by the program or by the user.
 class AppMainWindow {
  public:
   virtual ~AppMainWindow() = default;
@@ -45,6 +47,8 @@ class AppMainWindow {
   virtual void SetEnabled(bool pEnabled) = 0;
 
   com::Event<> DestroyEvent;
+  com::Event<std::string> TabDockMainFormShowEvent;
+  com::Event<std::string> TabDockMainFormHideEvent;
 };
 
 }  // namespace VireoStudio

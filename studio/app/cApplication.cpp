@@ -21,7 +21,6 @@
 using VireoStudio::Tool;
 using VireoStudio::ToolModel;
 using VireoStudio::app_detail::RedrawPause;
-using VireoStudio::app_detail::Skipping;
 
 namespace {
 
@@ -75,6 +74,10 @@ void cApplication::SubscribeNotifier() {
   });
   oNotifier_.ChangeSkinNowEvent.Subscribe(
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
+  oNotifier_.ChangeStatusPanelTemplatesEvent.Subscribe([this](bool shown) {
+    VireoStudio::app_detail::FlagScope updating(bUpdatingTools);
+    oToolMain().SetState("ID_Templates", shown ? 1 : 0);
+  });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
@@ -89,6 +92,18 @@ void cApplication::TakeMainWindow() {
   if (!ofrmMain_) com::Raise(com::kObjectNotSet);
   ofrmMain_->DestroyEvent.Subscribe([this] { ofrmMain_Destroy(); });
   oToolMain().ToolClickEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolClick(tool); });
+  ofrmMain_->TabDockMainFormShowEvent.Subscribe([this](const std::string& name) {
+    com::WithLocation(" cApplication.oTabDockMain_FormShow() ", [&] { FollowTemplatesPane(name, true); });
+  });
+  ofrmMain_->TabDockMainFormHideEvent.Subscribe([this](const std::string& name) {
+    com::WithLocation(" cApplication.oTabDockMain_FormHide() ", [&] { FollowTemplatesPane(name, false); });
+  });
+}
+
+void cApplication::FollowTemplatesPane(const std::string& pName, bool pShown) {
+  if (pName != "frmTemplatesNavigator") return;
+  mTemplatesVisible = pShown;
+  oNotifier_.ChangeStatusPanelTemplates(pShown);
 }
 
 void cApplication::FillFonts() {
@@ -146,28 +161,28 @@ void cApplication::AppEnabled(bool pEnabled) {
 void cApplication::ofrmMain_Destroy() { AppClose(); }
 
 void cApplication::LoadTexts(const LanguageCatalog& pCatalog) {
-  for (const auto& [key, member] : ApplicationTexts())
-    Skipping([&] { this->*member = pCatalog.GetText(kApplication, key); });
-  Skipping([&] { mVarNingunoCombo = pCatalog.GetText(kApplication, "VarNingunoCombo"); });
-  for (const auto& [key, member] : MainWindowMessages())
-    Skipping([&] { this->*member = pCatalog.GetText(kMainWindow, key); });
+  for (const auto& [key, member] : ApplicationTexts()) ApplyText(pCatalog, kApplication, key, this->*member);
+  ApplyText(pCatalog, kApplication, "VarNingunoCombo", mVarNingunoCombo);
+  for (const auto& [key, member] : MainWindowMessages()) ApplyText(pCatalog, kMainWindow, key, this->*member);
 }
 
 bool cApplication::ChangeLanguageApplication() {
   return com::WithLocation(" cApplication.ChangeLanguageApplication() ", [&] {
     LanguageCatalog catalog;
     if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return false;
-    Skipping([&] { ofrmMain_->SetCaption(catalog.GetText(kMainWindow, "Caption")); });
+    ApplyText(catalog, kMainWindow, "Caption", [&](const std::string& text) { ofrmMain_->SetCaption(text); });
     {
       RedrawPause pause(oToolMain());
       for (const Tool* tool : oToolMain().All()) {
         if (tool->group == VireoStudio::kWindowListGroup ||
             VireoStudio::app_detail::IsRecentFileTool(tool->id))
           continue;
-        Skipping([&] { oToolMain().SetCaption(tool->id, catalog.GetText(kMainWindow, tool->id)); });
+        const std::string id = tool->id;
+        ApplyText(catalog, kMainWindow, id,
+                  [&](const std::string& text) { oToolMain().SetCaption(id, text); });
       }
-      Skipping([&] { mToolTextConnect = catalog.GetText(kMainWindow, "ID_Connect"); });
-      Skipping([&] { mToolTextDisconnect = catalog.GetText(kMainWindow, "ID_Disconnect"); });
+      ApplyText(catalog, kMainWindow, "ID_Connect", mToolTextConnect);
+      ApplyText(catalog, kMainWindow, "ID_Disconnect", mToolTextDisconnect);
     }
     LoadTexts(catalog);
     return true;
@@ -176,9 +191,12 @@ bool cApplication::ChangeLanguageApplication() {
 
 void cApplication::ChangeLanguage() {
   com::WithLocation(" cApplication.ChangeLanguage() ", [&] {
-    // Without a language file no tool caption changes, the connect tool's included.
-    if (ChangeLanguageApplication()) oToolMain().SetCaption("ID_ConnectDisconnect", mToolTextConnect);
+    // Without a language file no tool caption changes, the connect tool's included; without a
+    // connect text it keeps its caption.
+    if (ChangeLanguageApplication() && !mToolTextConnect.empty())
+      oToolMain().SetCaption("ID_ConnectDisconnect", mToolTextConnect);
     shell_.SetApplicationTitle(VarAppTitle);
+    shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();
     for (cDocument* document : Documents()) document->ChangeLanguage(true);
   });

@@ -195,6 +195,9 @@ class cApplication {
   void ofrmMain_Destroy();
   void SubscribeNotifier();
   void TakeMainWindow();
+  // The docking pane's show and hide: the templates navigator's visibility goes to
+  // mTemplatesVisible and, through the notifier, to the tool "ID_Templates".
+  void FollowTemplatesPane(const std::string& pName, bool pShown);
   void FillFonts();
   void SetInitialToolValues();
   void FollowCommandLine();

@@ -92,10 +92,7 @@ void cDocument::ChangeLanguage(bool pWithWindow) {
   } catch (const std::exception&) {
   }
   if (loaded)
-    for (const auto& [key, member] : DocumentTexts()) {
-      const std::string text = catalog.GetText("Document", key);
-      if (!text.empty()) this->*member = text;
-    }
+    for (const auto& [key, member] : DocumentTexts()) ApplyText(catalog, "Document", key, this->*member);
   if (pWithWindow && window_) window_->ChangeLanguage();
 }
 

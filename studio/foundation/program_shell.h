@@ -30,6 +30,10 @@ class ProgramShell {
   virtual std::string CommandLine() const = 0;
   // The title the desktop shows for the program.
   virtual void SetApplicationTitle(const std::string& pTitle) = 0;
+  // Puts the window system's own texts (the standard buttons of message boxes, the file dialogs)
+  // in the interface language, named as its language file is ("Spanish"); a language the window
+  // system has no texts for shows them in its built-in English.
+  virtual void SetInterfaceLanguage(const std::string& pLanguage) = 0;
   // Ends the program's message loop; the program then exits with status 0.
   virtual void EndProcess() = 0;
 };

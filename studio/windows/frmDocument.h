@@ -25,8 +25,9 @@ class FlowDiagramView;
 
 // The window of one open process document: the diagram of the current net under its title bar,
 // a hidden second diagram for the drawing code, and the side panels in the docking control
-// around them (tasks above, documentation below, trees on the left). The diagram takes the space
-// the shown panels leave free. Panel events reach the document as this window's events, and
+// around them (tasks above, documentation below, trees on the left), any of which may float in a
+// window of its own. The diagram takes the space the shown, docked panels leave free, and at least
+// two thirds of the width and half of the height, less its title bar. Panel events reach the document as this window's events, and
 // errors of the diagram controls go to the central error reporter.
 class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
  public:

@@ -121,17 +121,21 @@ void frmLanguageDoc::ChangeLanguage() {
   com::WithLocation(" frmLanguageDoc.ChangeLanguage() ", [&] {
     LanguageCatalog catalog;
     if (!General::LoadCurrentLanguage(catalog)) return;
-    const auto text = [&](const char* key) { return catalog.GetText(objectName().toStdString(), key); };
-    setWindowTitle(Text(text("Caption")));
+    const std::string section = objectName().toStdString();
+    const auto apply = [&](const std::string& key, const std::function<void(const QString&)>& put) {
+      ApplyText(catalog, section, key, [&](const std::string& text) { put(Text(text)); });
+    };
+    apply("Caption", [&](const QString& text) { setWindowTitle(text); });
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cmdOk_, cmdCancel_})
-      button->setText(Text(text(button->objectName().toUtf8().constData())));
+      apply(button->objectName().toStdString(), [&](const QString& text) { button->setText(text); });
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{cmdNew_, cmdDelete_, cmdSetAsDefault_})
-      button->setToolTip(Text(text(button->objectName().toUtf8().constData())));
-    MsgDeleteLanguage_ = text("MsgDeleteLanguage");
-    MsgMustExistOneLanguage_ = text("MsgMustExistOneLanguage");
-    MsgNoDefaultLanguageSelected_ = text("MsgNoDefaultLanguageSelected");
-    MsgPromptNewLanguage_ = text("MsgPromptNewLanguage");
+      apply(button->objectName().toStdString(), [&](const QString& text) { button->setToolTip(text); });
+    for (auto [key, message] : {std::pair{"MsgDeleteLanguage", &MsgDeleteLanguage_},
+                                std::pair{"MsgMustExistOneLanguage", &MsgMustExistOneLanguage_},
+                                std::pair{"MsgNoDefaultLanguageSelected", &MsgNoDefaultLanguageSelected_},
+                                std::pair{"MsgPromptNewLanguage", &MsgPromptNewLanguage_}})
+      ApplyText(catalog, section, key, *message);
   });
 }
 

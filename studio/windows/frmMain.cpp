@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -10,9 +11,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "General.h"
 #include "cCustomize.h"
+#include "document_layout.h"
+#include "floating_panel.h"
 #include "frmDocument.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -45,8 +49,12 @@ frmMain::frmMain() : imgToolbar_(*style()) {
 
   TabDockMain_ = new QDockWidget(this);
   TabDockMain_->setObjectName("TabDockMain");
-  TabDockMain_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  TabDockMain_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                            QDockWidget::DockWidgetClosable);
   TabDockMain_->hide();
+  // The view action follows the pane's own shows and hides, not those of the main window.
+  QObject::connect(TabDockMain_->toggleViewAction(), &QAction::toggled, this,
+                   [this](bool shown) { TabDockMain_ShownChanged(shown); });
 
   auto* connect = new QWidget(this);
   connect->setObjectName("Connect");
@@ -65,7 +73,11 @@ frmMain::frmMain() : imgToolbar_(*style()) {
   MDIForm_Load();
 }
 
-frmMain::~frmMain() = default;
+// The pane's signals stop before the window's parts go: the pane hides while it is taken down.
+frmMain::~frmMain() {
+  QObject::disconnect(TabDockMain_->toggleViewAction(), nullptr, this, nullptr);
+  QObject::disconnect(TabDockMain_, nullptr, this, nullptr);
+}
 
 void frmMain::PlaceOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -106,11 +118,43 @@ void frmMain::MDIForm_Activate() {
     addDockWidget(Qt::LeftDockWidgetArea, TabDockMain_);
     TabDockMain_->setVisible(WinTemplatesVisible);
     resizeDocks({TabDockMain_}, {kPaneWidth}, Qt::Horizontal);
-    QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this, [this] { ofrmTemplates_->Resize(); });
+    QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this,
+                     [this](bool floating) { TabDockMain_FloatChanged(floating); });
     QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
       if (shown) ofrmTemplates_->LoadPatterns();
     });
     TabDockMain_->installEventFilter(this);
+  });
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitTemplatesPane();
+}
+
+// Docked, the pane takes at most a share of the window's width, so that the document area keeps
+// the rest; floating, it is as wide as the user makes it.
+void frmMain::FitTemplatesPane() {
+  const int share = std::max(VireoStudio::SidePanelShare(width()), TabDockMain_->minimumSizeHint().width());
+  TabDockMain_->setMaximumWidth(TabDockMain_->isFloating() ? QWIDGETSIZE_MAX : share);
+}
+
+// A pane that floats opens beside the window, where it covers neither the documents nor their panels.
+void frmMain::TabDockMain_FloatChanged(bool pFloating) {
+  const char* location =
+      pFloating ? " frmMain.TabDockMain_FormUnDocked() " : " frmMain.TabDockMain_FormDocked() ";
+  VireoStudio::General::ReportingErrors(location, [&] {
+    FitTemplatesPane();
+    if (pFloating) VireoStudio::PlaceBeside(*TabDockMain_, *this, QSize(TabDockMain_->width(), height()));
+    ofrmTemplates_->Resize();
+  });
+}
+
+void frmMain::TabDockMain_ShownChanged(bool pShown) {
+  const char* location = pShown ? " frmMain.TabDockMain_FormShow() " : " frmMain.TabDockMain_FormHide() ";
+  VireoStudio::General::ReportingErrors(location, [&] {
+    const std::string name = ofrmTemplates_ ? ofrmTemplates_->objectName().toStdString() : std::string();
+    (pShown ? TabDockMainFormShowEvent : TabDockMainFormHideEvent).Raise(name);
   });
 }
 
@@ -140,8 +184,8 @@ void frmMain::ChangeLanguage() {
     LanguageCatalog catalog;
     if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return;
     for (QToolBar* toolbar : ssToolMain_->Toolbars())
-      toolbar->setWindowTitle(
-          Text(catalog.GetText(objectName().toStdString(), toolbar->objectName().toStdString())));
+      ApplyText(catalog, objectName().toStdString(), toolbar->objectName().toStdString(),
+                [&](const std::string& text) { toolbar->setWindowTitle(Text(text)); });
   });
 }
 

@@ -22,6 +22,8 @@ class SplitterStyle;
 // (ssToolMain: menu bar and toolbars), the status bar with its connection panel "Connect" and
 // the docking pane TabDockMain that holds the templates navigator. A close asked for by the user
 // is refused and raises DestroyEvent, so that the application decides; Unload takes it down.
+// The pane can be resized, closed and floated: docked, it takes at most a third of the window's
+// width; floated, it opens beside the window.
 class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
  public:
   frmMain();
@@ -53,6 +55,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -61,6 +64,9 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void MDIForm_Load();
   void MDIForm_Activate();
   void TileDocuments(Qt::Orientation orientation);
+  void FitTemplatesPane();
+  void TabDockMain_FloatChanged(bool pFloating);
+  void TabDockMain_ShownChanged(bool pShown);
 
   VireoStudio::ToolModel tools_;
   // Owned by the window.

@@ -15,7 +15,8 @@ void frmTemplatesNavigator::ChangeLanguage() {
   VireoStudio::General::ReportingErrors(" frmTemplatesNavigator.ChangeLanguage() ", [&] {
     LanguageCatalog catalog;
     if (VireoStudio::General::LoadCurrentLanguage(catalog))
-      setWindowTitle(QString::fromStdString(catalog.GetText(objectName().toStdString(), "Caption")));
+      ApplyText(catalog, objectName().toStdString(), "Caption",
+                [&](const std::string& text) { setWindowTitle(QString::fromStdString(text)); });
   });
 }
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -20,9 +21,9 @@
 #include "com/location.h"
 #include "graph_lookup.h"
 #include "lang/LanguageCatalog.h"
-#include "widget_colours.h"
 #include "trees_images.h"
 #include "trees_toolbar.h"
+#include "widget_colours.h"
 
 namespace {
 
@@ -270,13 +271,8 @@ void frmTrees::ChangeLanguage() {
 }
 
 void frmTrees::ApplyTexts(const LanguageCatalog& pCatalog) {
-  // A text that is missing or cannot be applied leaves what the control shows.
-  const auto apply = [&](const std::string& key, auto&& put) {
-    try {
-      const std::string text = pCatalog.GetText(kSection, key);
-      if (!text.empty()) put(text);
-    } catch (...) {
-    }
+  const auto apply = [&](const std::string& key, const std::function<void(const std::string&)>& put) {
+    ApplyText(pCatalog, kSection, key, put);
   };
   const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
   apply("Caption", [&](const std::string& text) { setWindowTitle(shown(text)); });

@@ -19,8 +19,8 @@ void ApplyPanelSkin(QWidget& pPanel) {
 void ApplyPanelCaption(QWidget& pPanel) {
   LanguageCatalog catalog;
   if (!General::LoadCurrentLanguage(catalog)) return;
-  const std::string caption = catalog.GetText(pPanel.objectName().toStdString(), "Caption");
-  if (!caption.empty()) pPanel.setWindowTitle(QString::fromStdString(caption));
+  ApplyText(catalog, pPanel.objectName().toStdString(), "Caption",
+            [&](const std::string& text) { pPanel.setWindowTitle(QString::fromStdString(text)); });
 }
 
 }  // namespace VireoStudio

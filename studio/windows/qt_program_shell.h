@@ -3,11 +3,13 @@
 #include <QStringList>
 
 #include "program_shell.h"
+#include "qt_translations.h"
 
 namespace VireoStudio {
 
 // The program shell over Qt: the splash and main windows, the screen fonts, the command line of
-// the program's arguments, the application's display name and the end of Qt's event loop.
+// the program's arguments, the application's display name, Qt's own translations and the end of
+// Qt's event loop.
 class QtProgramShell : public ProgramShell {
  public:
   // `arguments` as Qt gives them: the program's name first.
@@ -18,10 +20,12 @@ class QtProgramShell : public ProgramShell {
   std::vector<std::string> ScreenFonts() const override;
   std::string CommandLine() const override;
   void SetApplicationTitle(const std::string& pTitle) override;
+  void SetInterfaceLanguage(const std::string& pLanguage) override { translations_.Use(pLanguage); }
   void EndProcess() override;
 
  private:
   QStringList arguments_;
+  QtTranslations translations_;
 };
 
 }  // namespace VireoStudio

@@ -89,6 +89,10 @@ std::optional<std::string> Chosen(const QString& file) {
   return file.toStdString();
 }
 
+// Qt's own file dialog, whose texts follow the interface language (a desktop's native dialog
+// would speak the desktop's language instead).
+constexpr QFileDialog::Options kDialogOptions = QFileDialog::DontUseNativeDialog;
+
 }  // namespace
 
 QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
@@ -112,12 +116,14 @@ ui::Answer QtUiServices::ShowMessage(const ui::Message& message) {
 
 std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Text(choice.caption),
-                                             StartPath(choice), QtFileFilter(choice.filters)));
+                                             StartPath(choice), QtFileFilter(choice.filters), nullptr,
+                                             kDialogOptions));
 }
 
 std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
   return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Text(choice.caption),
-                                             StartPath(choice), QtFileFilter(choice.filters)));
+                                             StartPath(choice), QtFileFilter(choice.filters), nullptr,
+                                             kDialogOptions));
 }
 
 }  // namespace VireoStudio

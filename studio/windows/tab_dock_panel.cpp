@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -69,6 +70,10 @@ TabDockPanel::TabDockPanel(int32_t pPanel, QWidget* parent) : QWidget(parent), p
   setObjectName(QString("Panel%1").arg(pPanel));
   caption_ = new QLabel(this);
   caption_->setObjectName("Caption");
+  float_ = new QToolButton(this);
+  float_->setObjectName("cmdFloat");
+  float_->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+  float_->setAutoRaise(true);
   close_ = new QToolButton(this);
   close_->setObjectName("cmdClose");
   close_->setText(QString::fromUtf8("\u00D7"));
@@ -81,6 +86,7 @@ TabDockPanel::TabDockPanel(int32_t pPanel, QWidget* parent) : QWidget(parent), p
   auto* bar = new QHBoxLayout;
   bar->setContentsMargins(4, 0, 0, 0);
   bar->addWidget(caption_, 1);
+  bar->addWidget(float_);
   bar->addWidget(close_);
   auto* content = new QVBoxLayout;
   content->setContentsMargins(0, 0, 0, 0);
@@ -99,12 +105,23 @@ TabDockPanel::TabDockPanel(int32_t pPanel, QWidget* parent) : QWidget(parent), p
   connect(close_, &QToolButton::clicked, this, [this] {
     if (QWidget* front = Front(); front && onClose) onClose(front);
   });
+  connect(float_, &QToolButton::clicked, this, [this] {
+    if (QWidget* front = Front(); front && onFloat) onFloat(front);
+  });
 }
 
 void TabDockPanel::Hold(QWidget* pForm) {
   const int index = tabs_->addTab(pForm, pForm->windowTitle());
   tabs_->setTabVisible(index, false);
   pForm->installEventFilter(this);
+}
+
+void TabDockPanel::Release(QWidget* pForm) {
+  const int index = tabs_->indexOf(pForm);
+  if (index < 0) return;
+  pForm->removeEventFilter(this);
+  tabs_->removeTab(index);
+  ShowCaptionOf(tabs_->currentIndex());
 }
 
 bool TabDockPanel::eventFilter(QObject* watched, QEvent* event) {

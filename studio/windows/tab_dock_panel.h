@@ -10,10 +10,11 @@ class QToolButton;
 
 namespace VireoStudio {
 
-// One of the four docking panels of a TabDock: a caption bar with a close button over the
-// windows it holds (one tab each, the hidden ones without a tab), and a handle on the edge that
-// faces the central area. Dragging the handle asks for a new size; the close button asks to
-// hide the window shown in front. The panel itself decides neither: the dock does.
+// One of the four docking panels of a TabDock: a caption bar with a float and a close button
+// over the windows it holds (one tab each, the hidden ones without a tab), and a handle on the
+// edge that faces the central area. Dragging the handle asks for a new size; the float button
+// asks for the window shown in front to leave the panel for a window of its own, the close
+// button asks to hide it. The panel itself decides none of these: the dock does.
 class TabDockPanel : public QWidget {
  public:
   // `pPanel`: 1 above, 2 below, 3 left, 4 right of the central area.
@@ -24,6 +25,8 @@ class TabDockPanel : public QWidget {
   bool sizedByHeight() const { return panel_ <= 2; }
 
   void Hold(QWidget* pForm);
+  // Gives up a held window: its tab goes; the window is the caller's to place.
+  void Release(QWidget* pForm);
   void SetShown(QWidget* pForm, bool pShown);
   // The shown window in front, or null.
   QWidget* Front() const;
@@ -33,6 +36,8 @@ class TabDockPanel : public QWidget {
   std::function<void(int32_t)> onResize;
   // Called with the window in front when the close button is pressed.
   std::function<void(QWidget*)> onClose;
+  // Called with the window in front when the float button is pressed.
+  std::function<void(QWidget*)> onFloat;
 
  protected:
   // A held window's new caption shows at once on its tab and, in front, in the caption bar.
@@ -44,6 +49,7 @@ class TabDockPanel : public QWidget {
 
   int32_t panel_;
   QLabel* caption_;
+  QToolButton* float_;
   QToolButton* close_;
   QTabWidget* tabs_;
   Handle* handle_;

@@ -55,10 +55,11 @@ TEST_F(Application, TextsComeFromTheLanguageFile) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(shell.window->caption, "Caption from file");
   EXPECT_EQ(shell.applicationTitle, "Test title");
+  EXPECT_EQ(shell.interfaceLanguage, "Testing");
   EXPECT_EQ(tools().Get("ID_New").caption, "Test new");
   EXPECT_EQ(tools().Get("ID_File").caption, "Test file");
-  // A tool the file has no text for gets the empty text the file gives.
-  EXPECT_EQ(tools().Get("ID_Open").caption, "");
+  // A tool the file has no text for keeps its built-in caption.
+  EXPECT_EQ(tools().Get("ID_Open").caption, "Open");
   // The connect tool shows the connect text; the recent-file tools keep their own captions.
   EXPECT_EQ(tools().Get("ID_ConnectDisconnect").caption, "Test connect");
   EXPECT_EQ(tools().Get("ID_MRU1").caption, "MRU1");
@@ -83,8 +84,8 @@ TEST_F(Application, StartWithoutALanguageFileKeepsTheBuiltInTexts) {
 TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   ASSERT_TRUE(Start());
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
-  for (const char* id : {"ID_File", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help", "ID_Window",
-                         "ID_Tools"})
+  for (const char* id :
+       {"ID_File", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help", "ID_Window", "ID_Tools"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
   // Commands the program does not have yet are disabled even without a document.
   for (const char* id : {"ID_New", "ID_Options", "ID_About", "ID_ConnectDisconnect", "ID_Resources",

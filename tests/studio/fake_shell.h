@@ -144,6 +144,7 @@ class FakeShell : public VireoStudio::ProgramShell {
   std::vector<std::string> ScreenFonts() const override { return fonts; }
   std::string CommandLine() const override { return commandLine; }
   void SetApplicationTitle(const std::string& pTitle) override { applicationTitle = pTitle; }
+  void SetInterfaceLanguage(const std::string& pLanguage) override { interfaceLanguage = pLanguage; }
   void EndProcess() override { journal.add("process ended"); }
 
   Journal journal;
@@ -151,6 +152,7 @@ class FakeShell : public VireoStudio::ProgramShell {
   std::vector<std::string> fonts = {"DejaVu Sans", "  ", "Liberation Serif"};
   std::string commandLine;
   std::optional<std::string> applicationTitle;
+  std::optional<std::string> interfaceLanguage;
   std::optional<com::ComError> createFailure;
   std::function<void(FakeMainWindow&)> prepareWindow;
 };

@@ -161,7 +161,7 @@ TEST_F(DocumentWindow, LoopingParentChainIsReportedNotWalked) {
 }
 
 TEST_F(DocumentWindow, DiagramTakesTheSpaceTheShownPanelsLeave) {
-  // The expected top and height leave the net title bar out; a size below 0 becomes 0.
+  // The expected top and height leave the net title bar out.
   struct Case {
     const char* name;
     bool tasks, documentation, trees;
@@ -175,7 +175,8 @@ TEST_F(DocumentWindow, DiagramTakesTheSpaceTheShownPanelsLeave) {
       {"trees only", false, false, true, {kWidth, kHeight}, W, 0, kWidth - W, kHeight},
       {"documentation only", false, true, false, {kWidth, kHeight}, 0, 0, kWidth, kHeight - H},
       {"tasks only", true, false, false, {kWidth, kHeight}, 0, H, kWidth, kHeight - H},
-      {"window smaller than the panels", true, true, true, {250, 300}, W, H, 0, 0},
+      // The sides take at most a third of the width, above and below at most half of the height.
+      {"window smaller than the panels", true, true, true, {250, 300}, 83, 75, 167, 150},
   };
   for (const Case& c : cases) {
     window = NewWindow(c.size);
@@ -242,10 +243,13 @@ TEST_F(DocumentWindow, DraggingAPanelHandleResizesThePanelAndTheDiagram) {
     int size;
   };
   // Inner edges: panel 1 its bottom, panel 2 its top, panel 3 its right.
-  const Case cases[] = {{3, {50, 0}, kPanelWidth + 50},
+  // A drag beyond the panels' share stops at it.
+  const Case cases[] = {{3, {20, 0}, kPanelWidth + 20},
+                        {3, {200, 0}, kWidth / 3},
                         {3, {-400, 0}, 5},
-                        {2, {0, -30}, kPanelHeight + 30},
-                        {1, {0, 20}, kPanelHeight + 20}};
+                        {2, {0, -15}, kPanelHeight + 15},
+                        {1, {0, 10}, kPanelHeight + 10},
+                        {1, {0, 100}, kHeight / 2 - kPanelHeight}};
   for (const Case& c : cases) {
     window = NewWindow();
     window->Activate();

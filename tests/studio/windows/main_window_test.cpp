@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,15 +14,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <map>
 #include <string>
 
 #include "../../platform/qt/view_support.h"
 #include "../studio_home.h"
 #include "General.h"
+#include "TabDock.h"
 #include "cApplication.h"
 #include "cCustomize.h"
 #include "cDocument.h"
@@ -27,10 +35,13 @@
 #include "diagram/hit_test.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "frmTrees.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
+#include "qt/diagram/flow_diagram_view.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
+#include "qt_translations.h"
 #include "qt_ui_services.h"
 #include "testkit.h"
 #include "tool_states.h"
@@ -79,6 +90,27 @@ class MainWindow : public studio_test::StudioHome {
     return window().findChild<T*>(name);
   }
   QAction* action(const char* id) { return window().ssToolMain().Action(id); }
+  // Every caption the main window and its document windows show, by what shows it.
+  std::map<QString, QString> Captions() {
+    std::map<QString, QString> shown{{"window", window().windowTitle()}};
+    for (QAction* tool : window().findChildren<QAction*>())
+      if (!tool->objectName().isEmpty()) shown["tool " + tool->objectName()] = tool->text();
+    for (QMenu* menu : window().findChildren<QMenu*>()) shown["menu " + menu->objectName()] = menu->title();
+    for (QToolBar* toolbar : window().findChildren<QToolBar*>()) {
+      shown["toolbar " + toolbar->objectName()] = toolbar->windowTitle();
+      for (QWidget* field : toolbar->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(field) || qobject_cast<QLineEdit*>(field))
+          shown["field " + field->objectName()] = field->toolTip();
+    }
+    for (QDockWidget* pane : window().findChildren<QDockWidget*>())
+      shown["pane " + pane->objectName()] = pane->windowTitle();
+    for (const char* panel : {"frmTrees", "frmDocumentation", "frmTasks"})
+      for (QWidget* form : window().findChildren<QWidget*>(panel))
+        shown["panel " + form->objectName()] = form->windowTitle();
+    for (QTabWidget* tabs : window().findChildren<QTabWidget*>("ssTrees"))
+      for (int tab = 0; tab < tabs->count(); ++tab) shown["tab " + QString::number(tab)] = tabs->tabText(tab);
+    return shown;
+  }
   // Closes the window as the user does and runs the event loop until the program ends.
   int CloseAndRun() {
     QTimer::singleShot(0, &window(), [this] { window().close(); });
@@ -407,6 +439,197 @@ TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
   EXPECT_EQ(find<QMdiArea>("MDIClient")->subWindowList().size(), 1);
   EXPECT_EQ(testkit::ReadAll(example), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   General::oApplication.reset();
+}
+
+// A language file that lacks most texts changes the captions it has texts for; every other
+// caption, menu titles included, keeps what it showed.
+TEST_F(MainWindow, ALanguageFileMissingTextsKeepsEveryOtherCaption) {
+  VireoStudio::QtProgramShell withExample{
+      QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
+  ASSERT_TRUE(General::Main(withExample));
+  const std::map<QString, QString> before = Captions();
+  int captioned = 0;
+  for (const auto& [where, text] : before) captioned += text.isEmpty() ? 0 : 1;
+  EXPECT_GT(captioned, 250);
+
+  UseLanguage("Partial", testkit::Fixture("lang/partial"));
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  std::map<QString, QString> after = Captions();
+  const std::map<QString, QString> changed = {{"tool ID_New", "Partial new"},
+                                              {"tool ID_File", "Partial file"},
+                                              {"menu ID_File", "Partial file"},
+                                              {"toolbar tbStandard", "Partial standard"},
+                                              {"tab 0", "Partial nets"}};
+  for (const auto& [where, text] : before) {
+    const auto it = changed.find(where);
+    EXPECT_EQ(after[where], it == changed.end() ? text : it->second) << where.toStdString();
+  }
+  EXPECT_EQ(after["tool ID_Open"], "&Abrir...");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Partial title");
+  General::oApplication.reset();
+}
+
+TEST(QtLocaleName, FromTheNameOfTheLanguageFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Spanish", "es_ES"}, {" english ", "en_US"}, {"Klingon", ""}, {"", ""}, {"Testing", ""}};
+  for (const auto& [language, locale] : cases)
+    EXPECT_EQ(VireoStudio::QtLocaleName(language).toStdString(), locale) << language;
+}
+
+// Qt's own texts speak the interface language: the standard buttons of a question, the file
+// dialog, and the ones already open follow a change of language.
+TEST_F(MainWindow, QtsOwnTextsFollowTheInterfaceLanguage) {
+  ASSERT_TRUE(Start());
+  QMessageBox open(QMessageBox::Question, "Flowquill", "?",
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const auto buttons = [](QMessageBox& box) {
+    return (QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                        box.button(QMessageBox::Cancel)->text()})
+        .join('|')
+        .toStdString();
+  };
+  EXPECT_EQ(buttons(open), "&Sí|&No|Cancelar");
+
+  VireoStudio::QtUiServices services;
+  testkit::TempDir folder;
+  std::string labels;
+  bool native = true;
+  studio_test::AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    native = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+    labels = dialog.labelText(QFileDialog::FileName).toStdString() + "|" +
+             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().toStdString();
+    dialog.reject();
+  });
+  EXPECT_EQ(services.ChooseSaveFile({"Guardar como", folder.path(), "Claims.wfz", {{"", {"*.wfz"}}}}),
+            std::nullopt);
+  EXPECT_FALSE(native);
+  EXPECT_EQ(labels, "&Nombre de fichero:|Cancelar");
+
+  UseLanguage("English", testkit::DataPath("languages"));
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  // The windows hear of the new translation through the event loop.
+  QApplication::processEvents();
+  EXPECT_EQ(buttons(open), "&Yes|&No|Cancel");
+  QMessageBox fresh(QMessageBox::Question, "Flowquill", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
+  // A language Qt has no texts for shows Qt's built-in English.
+  UseLanguage("Testing");
+  General::oApplication->oNotifier().ChangeLanguageNow();
+  EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
+}
+
+// The example opened on the command line, in its maximized document window.
+class MainWindowWithExample : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    ASSERT_TRUE(General::Main(withExample));
+    document = dynamic_cast<frmDocument*>(General::oApplication->ActiveDocument()->ofrmDocument());
+    ASSERT_NE(document, nullptr);
+  }
+  void TearDown() override {
+    General::oApplication.reset();
+    MainWindow::TearDown();
+  }
+  // Lets the window lay itself out after a change.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  QRect OnScreen(const QWidget& widget) const { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
+  QDockWidget& pane() { return *find<QDockWidget>("TabDockMain"); }
+  QWidget& treesPanel() { return *document->dock()->findChild<QWidget*>("Panel3"); }
+
+  VireoStudio::QtProgramShell withExample{
+      QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
+  frmDocument* document = nullptr;
+};
+
+// With the templates pane and the trees panel open, the diagram keeps at least a third of the
+// main window's width; the panels give way in a small window and keep their sizes in a large one.
+TEST_F(MainWindowWithExample, TheDiagramKeepsAThirdOfTheWindowBesideThePanels) {
+  struct Case {
+    QSize size;
+    bool panelsAtTheirOwnSizes;
+  };
+  for (const Case& c : {Case{{800, 600}, false}, Case{{520, 400}, false}, Case{{1600, 1000}, true}}) {
+    window().resize(c.size);
+    Settle();
+    const std::string name = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+    ASSERT_TRUE(pane().isVisible()) << name;
+    ASSERT_TRUE(document->trees()->isVisible()) << name;
+    EXPECT_GE(document->AddFlow()->width(), c.size.width() / 3) << name;
+    EXPECT_GE(document->AddFlow()->height(), document->height() / 2 - document->PanelNet()->height()) << name;
+    EXPECT_GT(pane().width(), 100) << name;
+    EXPECT_GT(treesPanel().width(), 100) << name;
+    // Side by side: the pane, the trees panel, the diagram.
+    EXPECT_LE(OnScreen(pane()).right(), OnScreen(treesPanel()).left()) << name;
+    EXPECT_LE(OnScreen(treesPanel()).right(), OnScreen(*document->AddFlow()).left()) << name;
+    if (c.panelsAtTheirOwnSizes) {
+      EXPECT_EQ(treesPanel().width(), document->dock()->PanelSize(3)) << name;
+      EXPECT_LT(pane().width(), pane().maximumWidth()) << name;
+    }
+  }
+}
+
+// The pane's own close and float buttons: closing it unchecks the Templates command, which shows
+// it again; floated, it opens beside the window, clear of the document's panels, and docks back.
+TEST_F(MainWindowWithExample, TheTemplatesPaneClosesAndFloatsFromItsOwnButtons) {
+  window().resize(800, 600);
+  Settle();
+  ASSERT_TRUE(pane().features().testFlag(QDockWidget::DockWidgetClosable));
+  pane().findChild<QAbstractButton*>("qt_dockwidget_closebutton")->click();
+  EXPECT_FALSE(pane().isVisible());
+  EXPECT_FALSE(action("ID_Templates")->isChecked());
+  EXPECT_EQ(window().ToolMain().Get("ID_Templates").state, 0);
+  action("ID_Templates")->trigger();
+  EXPECT_TRUE(pane().isVisible());
+  EXPECT_TRUE(action("ID_Templates")->isChecked());
+
+  pane().findChild<QAbstractButton*>("qt_dockwidget_floatbutton")->click();
+  Settle();
+  ASSERT_TRUE(pane().isFloating());
+  EXPECT_TRUE(pane().isVisible());
+  EXPECT_FALSE(pane().frameGeometry().intersects(OnScreen(treesPanel())));
+  const QRect screen = window().screen()->availableGeometry();
+  EXPECT_GE(pane().frameGeometry().left(), screen.left());
+  EXPECT_LE(pane().frameGeometry().right(), screen.right());
+  EXPECT_EQ(pane().maximumWidth(), QWIDGETSIZE_MAX);
+  // The document area takes the room the pane left.
+  EXPECT_LE(OnScreen(treesPanel()).left(), OnScreen(window()).left() + 10);
+
+  pane().setFloating(false);
+  Settle();
+  EXPECT_EQ(pane().maximumWidth(), 800 / 3);
+  EXPECT_LE(OnScreen(pane()).right(), OnScreen(treesPanel()).left());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A document's panel floats from its own button; the diagram takes the panel's place and gives
+// it back when the panel docks again.
+TEST_F(MainWindowWithExample, ADocumentPanelFloatsAndTheDiagramTakesItsPlace) {
+  window().resize(1000, 700);
+  Settle();
+  const int diagramWidth = document->AddFlow()->width();
+  std::vector<std::string> shown;
+  document->HideFormEvent.Subscribe([&](std::string name) { shown.push_back("hide " + name); });
+  treesPanel().findChild<QToolButton*>("cmdFloat")->click();
+  Settle();
+  EXPECT_TRUE(document->dock()->FormFloating("frmTrees"));
+  EXPECT_EQ(document->diagramPlace().Left, 0);
+  EXPECT_GT(document->AddFlow()->width(), diagramWidth);
+  QWidget* floating = document->trees()->window();
+  ASSERT_NE(floating, &window());
+  EXPECT_TRUE(floating->isVisible());
+  EXPECT_TRUE(action("ID_ProjectWindow")->isChecked());
+  EXPECT_TRUE(shown.empty());
+
+  floating->findChild<QToolButton*>("cmdDock")->click();
+  Settle();
+  EXPECT_FALSE(document->dock()->FormFloating("frmTrees"));
+  EXPECT_EQ(document->trees()->window(), &window());
+  EXPECT_EQ(document->AddFlow()->width(), diagramWidth);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace
