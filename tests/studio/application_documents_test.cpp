@@ -131,9 +131,11 @@ TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
   const std::string third = Example("Third.wfz");
   OpenByDialog(first);
   const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  // The net shown is the root: there is no net above it to go to.
+  const std::set<std::string> navigation = {"id_rootnet", "id_parentnet"};
   for (const std::string& id : VireoStudio::DocumentTools()) {
     if (!later.contains(com::LCase(id))) {
-      EXPECT_TRUE(tools().Get(id).enabled) << id;
+      EXPECT_EQ(tools().Get(id).enabled, !navigation.contains(com::LCase(id))) << id;
     }
   }
   OpenByDialog(second);
@@ -535,8 +537,9 @@ TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
     const char* level;
     int32_t expected;
   };
-  for (const Case& c : {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
-                        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
+  for (const Case& c :
+       {Case{"ID_ZoomIn", "100", 110}, Case{"ID_ZoomIn", "995", 999}, Case{"ID_ZoomIn", "999", 999},
+        Case{"ID_ZoomOut", "25", 15}, Case{"ID_ZoomOut", "15", 10}, Case{"ID_ZoomOut", "10", 10}}) {
     tools().SetText("ID_ZoomLevel", c.level);
     tools().Click(c.tool);
     EXPECT_EQ(windowOf(document).Diagram().xZoom(), c.expected) << c.tool << " at " << c.level;

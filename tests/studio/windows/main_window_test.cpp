@@ -125,7 +125,9 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
   EXPECT_EQ(find("ID_Save"), action("ID_Save"));
   EXPECT_EQ(find<QComboBox>("ID_Font")->currentText(), "Times New Roman");
   EXPECT_GT(find<QComboBox>("ID_Font")->count(), 0);
-  EXPECT_EQ(find<QLineEdit>("ID_ZoomLevel")->text(), "100");
+  // Without a document the fields show no values.
+  EXPECT_EQ(find<QLineEdit>("ID_ZoomLevel")->text(), "");
+  EXPECT_EQ(find<QComboBox>("ID_GridSize")->currentText(), "");
 }
 
 TEST_F(MainWindow, MenusToolbarsStatusBarAndPane) {
@@ -309,7 +311,8 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   auto* window = dynamic_cast<frmDocument*>(document.ofrmDocument());
   ASSERT_NE(window, nullptr);
   auto shapesOf = [&](int32_t netId) {
-    return int32_t(document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
+    return int32_t(
+        document.Nets().selectNodes("Net[NetId=" + std::to_string(netId) + "]/Entities/Entity").size());
   };
   diagram::FlowDiagram& diagram = window->Diagram();
   EXPECT_EQ(diagram.nodes().Count(), shapesOf(document.RootNetId()));
