@@ -369,6 +369,24 @@ TEST_F(MainMenus, TheRootAndParentCommandsAreOnlyEnabledBelowTheRoot) {
   EXPECT_FALSE(action("ID_ParentNet")->isEnabled());
 }
 
+// The panel commands are ticked while their panel is shown, so that one click shows a hidden one.
+TEST_F(MainMenus, ThePanelCommandsFollowTheActiveDocumentsPanels) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  auto* documentWindow = dynamic_cast<QWidget*>(app().ActiveDocument()->ofrmDocument());
+  for (const auto& [command, panel] :
+       {std::pair{"ID_ProjectWindow", "frmTrees"}, std::pair{"ID_DocumentationWindow", "frmDocumentation"},
+        std::pair{"ID_TasksWindow", "frmTasks"}}) {
+    const QWidget* shown = documentWindow->findChild<QWidget*>(panel);
+    ASSERT_NE(shown, nullptr) << panel;
+    const bool visible = shown->isVisible();
+    EXPECT_EQ(action(command)->isChecked(), visible) << command;
+    action(command)->trigger();
+    EXPECT_EQ(shown->isVisible(), !visible) << command;
+    EXPECT_EQ(action(command)->isChecked(), !visible) << command;
+  }
+}
+
 TEST_F(MainMenus, TheTitleNamesTheProgramOnce) {
   ASSERT_TRUE(Start());
   const QString name = QGuiApplication::applicationDisplayName();
@@ -497,6 +515,17 @@ TEST_F(MainMenus, TheWheelWithCtrlZoomsTheDocumentWithinItsBounds) {
   // Without Ctrl the wheel scrolls and leaves the zoom.
   turn(-120, Qt::NoModifier);
   EXPECT_EQ(diagram.xZoom(), 110);
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the window: two documents cascaded,
+// shown for eight seconds.
+TEST_F(MainMenus, DISABLED_ShowsTwoDocumentsCascaded) {
+  ASSERT_TRUE(Start());
+  window().setGeometry(40, 40, 1400, 900);
+  OpenBoth();
+  action("ID_Cascade")->trigger();
+  QTimer::singleShot(8000, &App(), &QApplication::quit);
+  QApplication::exec();
 }
 
 }  // namespace
