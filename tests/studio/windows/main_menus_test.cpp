@@ -472,7 +472,11 @@ TEST_F(MainMenus, TheStandardKeysRunTheirCommandsAndTheMenusShowThem) {
   EXPECT_EQ(diagram.xZoom(), 100);
   QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(ui.saveChoices.size(), 1u);
-  QTest::keyClick(&window(), Qt::Key_W, Qt::ControlModifier);
+  // With the diagram in focus the document window's own menu does not compete for the keys.
+  auto* view = dynamic_cast<QWidget*>(app().ActiveDocument()->ofrmDocument())
+                   ->findChild<diagram_view::FlowDiagramView*>();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(app().Documents().empty());
 }
 
