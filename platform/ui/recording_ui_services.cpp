@@ -17,11 +17,15 @@ T Next(std::deque<T>& queue, T fallback) {
 Answer FirstButton(Buttons buttons) {
   switch (buttons) {
     case Buttons::Ok:
-    case Buttons::OkCancel: return Answer::Ok;
+    case Buttons::OkCancel:
+      return Answer::Ok;
     case Buttons::YesNo:
-    case Buttons::YesNoCancel: return Answer::Yes;
-    case Buttons::RetryCancel: return Answer::Retry;
-    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::YesNoCancel:
+      return Answer::Yes;
+    case Buttons::RetryCancel:
+      return Answer::Retry;
+    case Buttons::AbortRetryIgnore:
+      return Answer::Abort;
   }
   return Answer::Ok;
 }
@@ -39,6 +43,11 @@ std::optional<std::string> RecordingUiServices::ChooseOpenFile(const FileChoice&
 std::optional<std::string> RecordingUiServices::ChooseSaveFile(const FileChoice& choice) {
   saveChoices.push_back(choice);
   return Next<std::optional<std::string>>(files, std::nullopt);
+}
+
+std::optional<std::string> RecordingUiServices::ChooseItem(const ItemChoice& choice) {
+  itemChoices.push_back(choice);
+  return Next<std::optional<std::string>>(chosenItems, std::nullopt);
 }
 
 }  // namespace ui

@@ -32,9 +32,17 @@ struct FileFilter {
 
 struct FileChoice {
   std::string caption;
-  std::string folder;  // where the dialog opens
+  std::string folder;    // where the dialog opens
   std::string fileName;  // proposed name (save)
   std::vector<FileFilter> filters;
+};
+
+// A choice of one entry out of a list of texts.
+struct ItemChoice {
+  std::string caption;
+  std::string prompt;
+  std::vector<std::string> items;
+  std::string current;  // the entry selected when the choice opens
 };
 
 class UiServices {
@@ -46,6 +54,8 @@ class UiServices {
   // File choices; none when the user cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
+  // The entry the user chose; none when the user cancelled.
+  virtual std::optional<std::string> ChooseItem(const ItemChoice& choice) = 0;
 
   // Shorthands over ShowMessage: a notice with one OK button, and a question.
   void Inform(const std::string& caption, const std::string& text, Icon icon = Icon::Information);

@@ -1,14 +1,19 @@
 // The command dispatch of the main window: every tool click reaches the application object's
 // one handler, which runs the command of the tool's key.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "General.h"
 #include "application_helpers.h"
 #include "cApplication.h"
+#include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
 #include "document_window.h"
 #include "tool_layout.h"
+#include "ui/ui_services.h"
 
 using VireoStudio::Tool;
 
@@ -20,6 +25,29 @@ cApplication::Command WithDocument(Body body) {
   return [body](cApplication& app, const Tool& tool) {
     if (cDocument* document = app.ActiveDocument()) body(app, *document, tool);
   };
+}
+
+// A menu caption as a window title: "&&" stands for "&", a single "&" marks the access key.
+std::string WithoutAccelerator(const std::string& caption) {
+  std::string text;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&')
+      text += caption[i];
+    else if (i + 1 < caption.size() && caption[i + 1] == '&')
+      text += caption[++i];
+  }
+  return text;
+}
+
+std::vector<std::string> Names(const std::string& joined, char separator) {
+  std::vector<std::string> names;
+  std::string::size_type start = 0;
+  while (start < joined.size()) {
+    const std::string::size_type end = std::min(joined.find(separator, start), joined.size());
+    names.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
 }
 
 // The window commands and the arrangement each passes.
@@ -53,10 +81,11 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTasks"); }},
       {"ID_ZoomIn", [](cApplication& app, const Tool&) { app.ZoomStep(10); }},
       {"ID_ZoomOut", [](cApplication& app, const Tool&) { app.ZoomStep(-10); }},
+      {"ID_ZoomNormal", [](cApplication& app, const Tool&) { app.ZoomTo(100); }},
       {"ID_RootNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToRootNet); }},
       {"ID_ParentNet", [](cApplication& app, const Tool&) { app.ChangeNet(&cDocument::GoToParentNet); }},
       // Tools
-      {"ID_Language", [](cApplication&, const Tool&) {}},
+      {"ID_Language", [](cApplication& app, const Tool& tool) { app.ChooseInterfaceLanguage(tool); }},
       {"ID_LanguageDoc", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          // A cancelled dialog changed nothing, so the history stays.
          if (document.LanguagesOptions()) app.ResetUndo();
@@ -127,7 +156,25 @@ void cApplication::ChangeNet(void (cDocument::*pGoTo)()) {
 
 void cApplication::ZoomStep(int32_t pStep) {
   if (!ActiveDocument_) return;
-  const int32_t level = com::ToLong(oToolMain().Get("ID_ZoomLevel").text);
-  ActiveDocument_->ChangeZoomLevel(std::clamp(level + pStep, 10, 999));
+  ZoomTo(com::ToLong(oToolMain().Get("ID_ZoomLevel").text) + pStep);
+}
+
+void cApplication::ZoomTo(int32_t pLevel) {
+  if (!ActiveDocument_) return;
+  ActiveDocument_->ChangeZoomLevel(std::clamp(pLevel, 10, 999));
   ActiveDocument_->SaveNet();
+}
+
+void cApplication::ChooseInterfaceLanguage(const Tool& pTool) {
+  const cCustomize settings;
+  ui::ItemChoice choice;
+  choice.caption = WithoutAccelerator(pTool.caption);
+  // A file name holds no slash, so the names cannot run into each other.
+  choice.items = Names(settings.GetLanguagesInstalled("/"), '/');
+  choice.current = settings.GetCurrentLanguage();
+  if (choice.items.empty()) return;
+  const std::optional<std::string> chosen = VireoStudio::app_detail::Ui().ChooseItem(choice);
+  if (!chosen || *chosen == choice.current) return;
+  settings.SetCurrentLanguage(*chosen);
+  oNotifier_.ChangeLanguageNow();
 }

@@ -17,14 +17,9 @@
 namespace General = VireoStudio::General;
 using VireoStudio::app_detail::FlagScope;
 using VireoStudio::app_detail::RedrawPause;
+using VireoStudio::app_detail::Ui;
 
 namespace {
-
-ui::UiServices& Ui() {
-  ui::UiServices* ui = General::CurrentServices().ui;
-  if (!ui) com::Raise(com::kObjectNotSet);
-  return *ui;
-}
 
 // A file is known by its absolute, normalised path, so that a relative name from the command line
 // and the same file chosen in the open dialog are one document.

@@ -3,7 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "General.h"
+#include "com/com_error.h"
 #include "tool_model.h"
+#include "ui/ui_services.h"
 
 // Small helpers the application object's procedures share.
 namespace VireoStudio::app_detail {
@@ -44,6 +47,13 @@ void Skipping(Step&& step) {
     step();
   } catch (const std::exception&) {
   }
+}
+
+// The user-interface services in place; none raises 91.
+inline ui::UiServices& Ui() {
+  ui::UiServices* services = General::CurrentServices().ui;
+  if (!services) com::Raise(com::kObjectNotSet);
+  return *services;
 }
 
 }  // namespace VireoStudio::app_detail

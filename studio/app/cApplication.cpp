@@ -20,6 +20,7 @@
 
 using VireoStudio::Tool;
 using VireoStudio::ToolModel;
+using VireoStudio::app_detail::FlagScope;
 using VireoStudio::app_detail::RedrawPause;
 
 namespace {
@@ -80,6 +81,15 @@ void cApplication::SubscribeNotifier() {
   });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
+  oNotifier_.DiagramGridSizeEvent.Subscribe(
+      [this](const std::string& size) { oNotifier_DiagramGridSize(size); });
+  oNotifier_.ChangeStatusToolsNavigationNetEvent.Subscribe(
+      [this](bool enabled) { oNotifier_ChangeStatusToolsNavigationNet(enabled); });
+  for (const auto& [event, tool] :
+       {std::pair{&oNotifier_.ChangeStatusPanelDocumentationEvent, "ID_DocumentationWindow"},
+        std::pair{&oNotifier_.ChangeStatusPanelTasksEvent, "ID_TasksWindow"},
+        std::pair{&oNotifier_.ChangeStatusPanelTreesEvent, "ID_ProjectWindow"}})
+    event->Subscribe([this, id = tool](bool shown) { oNotifier_ChangeStatusPanel(id, shown); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
   oNotifier_.DocChangeCaptionEvent.Subscribe(
       [this](const std::string& oldCaption, const std::string& newCaption) {
@@ -215,9 +225,29 @@ void cApplication::ToolbarChangeStatus(bool pEnabled) {
     {
       RedrawPause pause(oToolMain());
       for (size_t i = 0; i + 1 < tools.size(); ++i) EnableTool(tools[i], pEnabled);
+      for (const std::string& tool : VireoStudio::AddedDocumentTools()) EnableTool(tool, pEnabled);
     }
     EnableTool(tools.back(), pEnabled);
+    ShowActiveDocumentValues();
   });
+}
+
+// The tools that show values of the active document: its zoom and grid size, and whether its
+// net has a parent to go to. Without a document the fields are empty.
+void cApplication::ShowActiveDocumentValues() {
+  FlagScope updating(bUpdatingTools);
+  if (!ActiveDocument_) {
+    oToolMain().SetText("ID_ZoomLevel", "");
+    oToolMain().SetText("ID_GridSize", "");
+    return;
+  }
+  ShowNetNavigation(ActiveDocument_->CurrentNetId() != ActiveDocument_->RootNetId());
+}
+
+void cApplication::ShowNetNavigation(bool pEnabled) {
+  RedrawPause pause(oToolMain());
+  EnableTool("ID_RootNet", pEnabled);
+  EnableTool("ID_ParentNet", pEnabled);
 }
 
 void cApplication::ChangeStatusConnectTool() {
@@ -238,4 +268,25 @@ void cApplication::DisableLaterCommands() {
   RedrawPause pause(oToolMain());
   for (const std::string& id : laterCommands_)
     if (oToolMain().Exists(id)) oToolMain().SetEnabled(id, false);
+}
+
+void cApplication::oNotifier_DiagramGridSize(const std::string& pGridSize) {
+  com::WithLocation(" cApplication.oNotifier_DiagramGridSize() ", [&] {
+    FlagScope updating(bUpdatingTools);
+    oToolMain().SetText("ID_GridSize", pGridSize);
+  });
+}
+
+void cApplication::oNotifier_ChangeStatusPanel(const std::string& pTool, bool pShown) {
+  com::WithLocation(" cApplication.oNotifier_ChangeStatusPanel() ", [&] {
+    FlagScope updating(bUpdatingTools);
+    oToolMain().SetState(pTool, pShown ? 1 : 0);
+  });
+}
+
+void cApplication::oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled) {
+  com::WithLocation(" cApplication.oNotifier_ChangeStatusToolsNavigationNet() ", [&] {
+    FlagScope updating(bUpdatingTools);
+    ShowNetNavigation(pEnabled);
+  });
 }

@@ -161,6 +161,10 @@ class cApplication {
   void oNotifier_DocActivate(const std::string& pDocKey);
   void oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption);
   void oNotifier_ZoomChange(int32_t pZoom);
+  void oNotifier_DiagramGridSize(const std::string& pGridSize);
+  void oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled);
+  // The panel tool's checked state follows the active document's panel.
+  void oNotifier_ChangeStatusPanel(const std::string& pTool, bool pShown);
   void oNotifier_DocDestroy(const std::string& pDocKey);
   void ActiveDocument_ActualizarRedraw(bool pRedraw);
   void ActiveDocument_ActualizarUndo(bool pEnabled);
@@ -182,14 +186,23 @@ class cApplication {
   // One zoom step of the active document from the level in the zoom field: `pStep` up or down,
   // kept between 10 and 999; the net then takes the view into its undo history.
   void ZoomStep(int32_t pStep);
+  // The active document's zoom set to the level, kept between 10 and 999, then taken into the net's
+  // undo history.
+  void ZoomTo(int32_t pLevel);
+  // Lets the user choose one of the language files of the languages folder; a language other
+  // than the current one becomes the interface language and relabels every window at once.
+  void ChooseInterfaceLanguage(const VireoStudio::Tool& pTool);
   // Enables a tool, unless its command is not available in the program yet.
   void EnableTool(const std::string& pId, bool pEnabled);
   void DisableLaterCommands();
 
   // Applies the current skin to the toolbar and the main window.
   void ChangeSettings();
-  // Enables or disables every document tool together.
+  // Enables or disables every document tool together, then shows the active document's values.
   void ToolbarChangeStatus(bool pEnabled);
+  void ShowActiveDocumentValues();
+  // Enables the root-net and parent-net tools.
+  void ShowNetNavigation(bool pEnabled);
   // Enables the tools that need the repository while the client is connected.
   void ChangeStatusConnectTool();
   void ofrmMain_Destroy();

@@ -31,7 +31,8 @@ const std::vector<std::string>& LaterKeys() {
       // The drawing palette and the other shape commands
       "ID_Mouse", "ID_Note", "ID_Activity", "ID_FinalActivity", "ID_InitialActivity",
       "ID_OrganizationalFrame", "ID_RefinedActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess",
-      "ID_FreeEntity", "ID_ShapePicture", "ID_ShapeEditText", "ID_ShapeDefaultSettings"};
+      "ID_FreeEntity", "ID_ShapePicture", "ID_ShapeEditText", "ID_ShapeDefaultSettings", "ID_Group",
+      "ID_UnGroup"};
   return keys;
 }
 

@@ -56,7 +56,7 @@ const std::vector<MenuLayout>& Menus() {
       {"ID_View",
        {"ID_ProjectWindow", "ID_DocumentationWindow", "ID_TasksWindow", S, "ID_Zoom", S, "ID_RootNet",
         "ID_ParentNet"}},
-      {"ID_Zoom", {"ID_ZoomIn", "ID_ZoomOut"}},
+      {"ID_Zoom", {"ID_ZoomIn", "ID_ZoomOut", "ID_ZoomNormal"}},
       {"ID_Shapes",
        {"ID_ShapeStyle",
         "ID_BorderStyles",
@@ -160,8 +160,6 @@ const std::vector<MenuLayout>& Menus() {
       {"ID_OrderStyle", {"ID_OrderBringToFront", "ID_OrderSendToBack"}},
       {"ID_LineStyles", {"ID_LinePolyline", "ID_LineBezier"}},
       {"ID_GridStyles", {"ID_GridDots", "ID_GridLines", "ID_GridDotLines"}},
-      // The undo history, filled while a document is open.
-      {"ID_UndoPoPup", {}},
   };
   return menus;
 }
@@ -186,7 +184,6 @@ const std::vector<std::pair<const char*, const char*>>& DropDowns() {
       {"ID_ShapeAutoSize", "ID_AutoSizes"},
       {"ID_ShapeAlignments", "ID_mnuAligments"},
       {"ID_ShapeSizing", "ID_Sizing"},
-      {"ID_Undo", "ID_UndoPoPup"},
   };
   return dropDowns;
 }
@@ -299,6 +296,22 @@ void AddOnce(ToolModel& model, const std::string& id) {
 }
 
 }  // namespace
+
+const std::vector<ToolKeys>& MainToolKeys() {
+  static const std::vector<ToolKeys> keys = {
+      {"ID_Open", {"Ctrl+O"}},
+      {"ID_Save", {"Ctrl+S"}},
+      {"ID_SaveAs", {"Ctrl+Shift+S"}},
+      {"ID_Close", {"Ctrl+W"}},
+      {"ID_Undo", {"Ctrl+Z"}},
+      {"ID_Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}},
+      // Keyboards without a plus key of their own type it as Shift+=.
+      {"ID_ZoomIn", {"Ctrl++", "Ctrl+="}},
+      {"ID_ZoomOut", {"Ctrl+-"}},
+      {"ID_ZoomNormal", {"Ctrl+0"}},
+  };
+  return keys;
+}
 
 const std::vector<std::string>& MenuBarMenus() {
   static const std::vector<std::string> menus = {"ID_File",    "ID_Edit",  "ID_View",    "ID_Shapes",

@@ -20,6 +20,14 @@ struct ToolbarLayout {
   std::vector<std::string> tools;
 };
 
+// The keys of a tool, in the portable text form ("Ctrl+Shift+S"); the first is the one menus show.
+struct ToolKeys {
+  std::string id;
+  std::vector<std::string> keys;
+};
+
+// The keyboard shortcuts of the main window's commands. A key acts only while its tool is enabled.
+const std::vector<ToolKeys>& MainToolKeys();
 // The menus of the main window's menu bar, in order.
 const std::vector<std::string>& MenuBarMenus();
 // The toolbars of the main window, in order.

@@ -213,4 +213,9 @@ const std::vector<std::string>& DocumentTools() {
   return tools;
 }
 
+const std::vector<std::string>& AddedDocumentTools() {
+  static const std::vector<std::string> tools = {"ID_ZoomNormal"};
+  return tools;
+}
+
 }  // namespace VireoStudio

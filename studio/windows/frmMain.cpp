@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -8,9 +9,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "General.h"
@@ -29,6 +33,8 @@ namespace {
 
 // The width the side panes open with.
 constexpr int kPaneWidth = 267;
+// The wheel's turn of one notch.
+constexpr int kWheelNotch = 120;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -36,7 +42,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 frmMain::frmMain() : imgToolbar_(*style()) {
   setObjectName("frmMain");
-  setWindowTitle("Flowquill");
+  SetCaption("Flowquill");
+  QObject::connect(qApp, &QGuiApplication::applicationDisplayNameChanged, this, [this] { ShowCaption(); });
   style_ = new VireoStudio::SplitterStyle;
   style_->setParent(this);
   setStyle(style_);
@@ -46,6 +53,8 @@ frmMain::frmMain() : imgToolbar_(*style()) {
   MDIClient_ = new QMdiArea(this);
   MDIClient_->setObjectName("MDIClient");
   setCentralWidget(MDIClient_);
+  // The wheel over a document reaches the window before the diagram scrolls.
+  qApp->installEventFilter(this);
 
   TabDockMain_ = new QDockWidget(this);
   TabDockMain_->setObjectName("TabDockMain");
@@ -160,7 +169,25 @@ void frmMain::TabDockMain_ShownChanged(bool pShown) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TabDockMain_ && event->type() == QEvent::Resize && ofrmTemplates_) ofrmTemplates_->Resize();
+  if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+      MDIClient_->isAncestorOf(static_cast<QWidget*>(watched)))
+    return WheelZoom(*static_cast<QWheelEvent*>(event));
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The wheel turned with Ctrl held over a document zooms it one step per notch, instead of
+// scrolling, through the zoom commands, so that it acts only while they are enabled.
+bool frmMain::WheelZoom(QWheelEvent& event) {
+  if (!(event.modifiers() & Qt::ControlModifier)) return false;
+  event.accept();
+  wheelAngle_ += event.angleDelta().y();
+  for (; wheelAngle_ >= kWheelNotch; wheelAngle_ -= kWheelNotch) ClickIfEnabled("ID_ZoomIn");
+  for (; wheelAngle_ <= -kWheelNotch; wheelAngle_ += kWheelNotch) ClickIfEnabled("ID_ZoomOut");
+  return true;
+}
+
+void frmMain::ClickIfEnabled(const std::string& pId) {
+  if (tools_.Get(pId).enabled) tools_.Click(pId);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -211,14 +238,25 @@ void frmMain::ChangeStatusBarConnectStatus(bool pConnected, const std::string& p
   });
 }
 
-void frmMain::SetCaption(const std::string& pCaption) { setWindowTitle(Text(pCaption)); }
+void frmMain::SetCaption(const std::string& pCaption) {
+  caption_ = Text(pCaption);
+  ShowCaption();
+}
+
+// The desktop puts the program's name after every window title that does not end with it, so a
+// caption that is that name is left to it; a maximised document then shows its own title before
+// the name, and the name stands in the title once.
+void frmMain::ShowCaption() {
+  const QString shown = caption_ == QGuiApplication::applicationDisplayName() ? QString() : caption_;
+  if (windowTitle() != shown) setWindowTitle(shown);
+}
 
 void frmMain::ShowTemplatesPane(bool pVisible) { TabDockMain_->setVisible(pVisible); }
 
 void frmMain::Arrange(int32_t pArrangement) {
   switch (pArrangement) {
     case 0:
-      MDIClient_->cascadeSubWindows();
+      CascadeDocuments();
       break;
     case 1:
       TileDocuments(Qt::Vertical);
@@ -226,8 +264,8 @@ void frmMain::Arrange(int32_t pArrangement) {
     case 2:
       TileDocuments(Qt::Horizontal);
       break;
-    // The document area lines minimised windows up by itself: arranging the icons leaves nothing to do.
     default:
+      ArrangeIcons();
       break;
   }
 }
@@ -235,15 +273,80 @@ void frmMain::Arrange(int32_t pArrangement) {
 std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
   auto window = std::make_unique<frmDocument>();
   // The document owns its window; the window takes the frame around it along when it goes.
-  MDIClient_->addSubWindow(window.get())->hide();
+  QMdiSubWindow* frame = MDIClient_->addSubWindow(window.get());
+  frame->hide();
+  LeaveKeysToCommands(*frame);
+  // The size the window gets back when it stops being maximised.
+  frame->resize(MDIClient_->viewport()->size() * 2 / 3);
   return window;
+}
+
+// The keys of the main window's commands act on the active document, so the frame's own menu
+// does not claim them (its Close would take Ctrl+W from the File menu's Close).
+void frmMain::LeaveKeysToCommands(QMdiSubWindow& frame) const {
+  QList<QKeySequence> commandKeys;
+  for (const VireoStudio::ToolKeys& tool : VireoStudio::MainToolKeys())
+    if (const QAction* command = ssToolMain_->Action(tool.id)) commandKeys << command->shortcuts();
+  for (QAction* entry : frame.systemMenu()->actions()) {
+    QList<QKeySequence> keys = entry->shortcuts();
+    keys.removeIf([&](const QKeySequence& key) { return commandKeys.contains(key); });
+    entry->setShortcuts(keys);
+  }
+}
+
+// The shown document windows, minimised (`pMinimized`) or not, in the order they were opened,
+// the active one last so that it ends on top.
+QList<QMdiSubWindow*> frmMain::ShownDocuments(bool pMinimized) const {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : MDIClient_->subWindowList())
+    if (window->isVisible() && window->isMinimized() == pMinimized) windows << window;
+  if (QMdiSubWindow* active = MDIClient_->activeSubWindow(); windows.removeOne(active)) windows << active;
+  return windows;
+}
+
+// Lays the document windows over each other, each one a title bar lower and to the right of the
+// one before. Each keeps at least two thirds of the area's width and height; windows beyond the
+// room start again at the top left.
+void frmMain::CascadeDocuments() {
+  const QList<QMdiSubWindow*> windows = ShownDocuments(false);
+  if (windows.isEmpty()) return;
+  const QRect area = MDIClient_->viewport()->rect();
+  const int step = std::max(
+      1,
+      windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+          windows.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front()));
+  const int count = int(windows.size());
+  const int width = std::max(area.width() * 2 / 3, area.width() - step * (count - 1));
+  const int height = std::max(area.height() * 2 / 3, area.height() - step * (count - 1));
+  const int room = std::min((area.width() - width) / step, (area.height() - height) / step) + 1;
+  for (int i = 0; i < count; ++i) {
+    windows[i]->showNormal();
+    const int offset = (i % room) * step;
+    windows[i]->setGeometry(offset, offset, width, height);
+    windows[i]->raise();
+  }
+}
+
+// Lines the minimised document windows up along the bottom of the area, left to right, in rows
+// upwards when one row is full.
+void frmMain::ArrangeIcons() {
+  const QRect area = MDIClient_->viewport()->rect();
+  int x = 0;
+  int bottom = area.height();
+  for (QMdiSubWindow* window : ShownDocuments(true)) {
+    const QSize size = window->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      bottom -= size.height();
+    }
+    window->move(x, bottom - size.height());
+    x += size.width();
+  }
 }
 
 // Tiles the open document windows one above the other (vertical) or side by side (horizontal).
 void frmMain::TileDocuments(Qt::Orientation orientation) {
-  QList<QMdiSubWindow*> windows;
-  for (QMdiSubWindow* window : MDIClient_->subWindowList())
-    if (!window->isMinimized()) windows << window;
+  const QList<QMdiSubWindow*> windows = ShownDocuments(false);
   if (windows.isEmpty()) return;
   const QRect area = MDIClient_->viewport()->rect();
   const int count = int(windows.size());

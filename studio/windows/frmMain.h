@@ -11,6 +11,8 @@
 class QDockWidget;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QWheelEvent;
 class frmTemplatesNavigator;
 
 namespace VireoStudio {
@@ -67,6 +69,13 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void FitTemplatesPane();
   void TabDockMain_FloatChanged(bool pFloating);
   void TabDockMain_ShownChanged(bool pShown);
+  void CascadeDocuments();
+  void ArrangeIcons();
+  QList<QMdiSubWindow*> ShownDocuments(bool pMinimized) const;
+  void LeaveKeysToCommands(QMdiSubWindow& frame) const;
+  void ShowCaption();
+  bool WheelZoom(QWheelEvent& event);
+  void ClickIfEnabled(const std::string& pId);
 
   VireoStudio::ToolModel tools_;
   // Owned by the window.
@@ -79,6 +88,10 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   QLabel* connectText_ = nullptr;
   frmTemplatesNavigator* ofrmTemplates_ = nullptr;
   VireoStudio::QtLanguagesDialog languagesDialog_{this};
+  // The caption the language gives, shown as the window title unless it is the program's name.
+  QString caption_;
+  // The wheel's turn with Ctrl held that has not made a zoom step yet.
+  int wheelAngle_ = 0;
   bool firstActivation_ = true;
   bool unloading_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,6 +55,7 @@ MainToolbar::MainToolbar(QMainWindow& window, ToolModel& model, const ToolbarIma
   for (const Tool* tool : model.All()) Show(*tool);
   BuildMenuBar();
   BuildToolbars();
+  AddKeys();
   model.ToolAddedEvent.Subscribe([this](const Tool& tool) {
     Create(tool);
     Show(tool);
@@ -193,6 +195,19 @@ void MainToolbar::BuildToolbars() {
     }
     window_.addToolBar(Qt::TopToolBarArea, toolbar);
     toolbars_.push_back(toolbar);
+  }
+}
+
+// The window holds every action with keys, so that a key works wherever its menu or toolbar is;
+// a disabled action ignores its keys.
+void MainToolbar::AddKeys() {
+  for (const ToolKeys& tool : MainToolKeys()) {
+    QAction* action = Action(tool.id);
+    if (!action) continue;
+    QList<QKeySequence> keys;
+    for (const std::string& key : tool.keys) keys << QKeySequence(Text(key), QKeySequence::PortableText);
+    action->setShortcuts(keys);
+    window_.addAction(action);
   }
 }
 

@@ -50,6 +50,7 @@ class MainToolbar : public QObject, public ToolModelControl {
   void Remove(const std::string& id);
   void BuildMenuBar();
   void BuildToolbars();
+  void AddKeys();
   void Triggered(const std::string& id, bool checked);
   // The bars whose colours and repainting the control sets.
   std::vector<QWidget*> Bars() const;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace VireoStudio {
@@ -101,7 +103,8 @@ QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
     QStringList patterns;
     for (const std::string& pattern : filter.patterns) patterns << Text(pattern);
     const QString list = "(" + patterns.join(' ') + ")";
-    parts << (filter.name.empty() ? list : Text(filter.name) + " " + list);
+    const QString name = Text(filter.name).trimmed();
+    parts << (name.isEmpty() ? list : name.endsWith(list) ? name : name + " " + list);
   }
   return parts.join(";;");
 }
@@ -124,6 +127,17 @@ std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& ch
   return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Text(choice.caption),
                                              StartPath(choice), QtFileFilter(choice.filters), nullptr,
                                              kDialogOptions));
+}
+
+std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {
+  QStringList items;
+  for (const std::string& item : choice.items) items << Text(item);
+  bool chosen = false;
+  const QString item =
+      QInputDialog::getItem(QApplication::activeWindow(), Text(choice.caption), Text(choice.prompt), items,
+                            std::max(0, int(items.indexOf(Text(choice.current)))), false, &chosen);
+  if (!chosen) return std::nullopt;
+  return item.toStdString();
 }
 
 }  // namespace VireoStudio

@@ -14,9 +14,11 @@ class QtUiServices : public ui::UiServices {
   ui::Answer ShowMessage(const ui::Message& message) override;
   std::optional<std::string> ChooseOpenFile(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
+  std::optional<std::string> ChooseItem(const ui::ItemChoice& choice) override;
 };
 
-// The filters of a file choice in the form of Qt's file dialogs ("Processes (*.wfz);;All (*)").
+// The filters of a file choice in the form of Qt's file dialogs ("Processes (*.wfz);;All (*)"). A
+// name that already ends with its patterns in brackets is shown as it is.
 QString QtFileFilter(const std::vector<ui::FileFilter>& filters);
 
 }  // namespace VireoStudio

@@ -24,6 +24,10 @@ TEST(RecordingUi, ChoicesAreCancelledUnlessScripted) {
   EXPECT_EQ(rec.ChooseOpenFile({"Open", "/tmp", "", {{"Process documents", {"*.wfz"}}}}), "/tmp/a.wfz");
   EXPECT_EQ(rec.ChooseSaveFile({}), std::nullopt);
   EXPECT_EQ(rec.openChoices.at(0).filters.at(0).patterns.at(0), "*.wfz");
+  rec.chosenItems = {std::string("English")};
+  EXPECT_EQ(rec.ChooseItem({"Language", "", {"English", "Spanish"}, "Spanish"}), "English");
+  EXPECT_EQ(rec.ChooseItem({}), std::nullopt);
+  EXPECT_EQ(rec.itemChoices.at(0).current, "Spanish");
 }
 
 }  // namespace

@@ -131,9 +131,11 @@ TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
   const std::string third = Example("Third.wfz");
   OpenByDialog(first);
   const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  // The net shown is the root: there is no net above it to go to.
+  const std::set<std::string> navigation = {"id_rootnet", "id_parentnet"};
   for (const std::string& id : VireoStudio::DocumentTools()) {
     if (!later.contains(com::LCase(id))) {
-      EXPECT_TRUE(tools().Get(id).enabled) << id;
+      EXPECT_EQ(tools().Get(id).enabled, !navigation.contains(com::LCase(id))) << id;
     }
   }
   OpenByDialog(second);

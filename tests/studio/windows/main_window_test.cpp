@@ -162,7 +162,9 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
   EXPECT_EQ(find("ID_Save"), action("ID_Save"));
   EXPECT_EQ(find<QComboBox>("ID_Font")->currentText(), "Times New Roman");
   EXPECT_GT(find<QComboBox>("ID_Font")->count(), 0);
-  EXPECT_EQ(find<QLineEdit>("ID_ZoomLevel")->text(), "100");
+  // Without a document the fields show no values.
+  EXPECT_EQ(find<QLineEdit>("ID_ZoomLevel")->text(), "");
+  EXPECT_EQ(find<QComboBox>("ID_GridSize")->currentText(), "");
 }
 
 TEST_F(MainWindow, MenusToolbarsStatusBarAndPane) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <functional>
@@ -132,12 +133,36 @@ TEST_F(QtServices, FileChoicesGiveThePathOrNothing) {
             dir.file("New.wfz"));
 }
 
+TEST_F(QtServices, ItemChoicesOpenOnTheCurrentEntryAndGiveTheChosenOneOrNothing) {
+  const ui::ItemChoice choice{"Interface language", "", {"English", "Spanish", "Testing"}, "Spanish"};
+  QStringList shown;
+  QString selected;
+  AnswerNext<QInputDialog>([&](QInputDialog& dialog) {
+    shown = dialog.comboBoxItems();
+    selected = dialog.textValue();
+    EXPECT_EQ(dialog.windowTitle(), "Interface language");
+    dialog.setTextValue("Testing");
+    dialog.accept();
+  });
+  EXPECT_EQ(services.ChooseItem(choice), "Testing");
+  EXPECT_EQ(shown, (QStringList{"English", "Spanish", "Testing"}));
+  EXPECT_EQ(selected, "Spanish");
+
+  AnswerNext<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(services.ChooseItem(choice), std::nullopt);
+}
+
 TEST(QtFileFilter, OneEntryPerFilter) {
   EXPECT_EQ(
       VireoStudio::QtFileFilter({{"KORVAN Files", {"*.wfz"}}, {"Pictures", {"*.bmp", "*.gif", "*.jpg"}}}),
       QString("KORVAN Files (*.wfz);;Pictures (*.bmp *.gif *.jpg)"));
   EXPECT_EQ(VireoStudio::QtFileFilter({{"", {"*.*"}}}).toStdString(), "(*.*)");
   EXPECT_EQ(VireoStudio::QtFileFilter({}).toStdString(), "");
+  // A name that already shows its patterns does not show them twice.
+  EXPECT_EQ(VireoStudio::QtFileFilter({{"KORVAN Files (*.wfz)", {"*.wfz"}}}).toStdString(),
+            "KORVAN Files (*.wfz)");
+  EXPECT_EQ(VireoStudio::QtFileFilter({{"Files (*.wfz)", {"*.wfz", "*.xml"}}}).toStdString(),
+            "Files (*.wfz) (*.wfz *.xml)");
 }
 
 }  // namespace

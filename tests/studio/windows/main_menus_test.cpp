@@ -1,0 +1,535 @@
+// The main window's menus as a user meets them: every enabled command does something, the keys
+// reach the commands they name, and the document windows and fields show what is open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../studio_home.h"
+#include "General.h"
+#include "cApplication.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "frmDocument.h"
+#include "frmMain.h"
+#include "main_toolbar.h"
+#include "qt/diagram/flow_diagram_view.h"
+#include "qt_app.h"
+#include "qt_program_shell.h"
+#include "testkit.h"
+
+namespace {
+
+namespace General = VireoStudio::General;
+using studio_test::App;
+
+class MainMenus : public studio_test::StudioHome {
+ protected:
+  void SetUp() override {
+    App();
+    StudioHome::SetUp();
+    UseLanguage("Spanish", testkit::DataPath("languages"));
+    // The program saves what it opened: it works on copies.
+    for (const char* name : {"Claims.wfz", "Claims copy.wfz"}) {
+      std::filesystem::copy_file(testkit::DataPath("examples/Claims.wfz"), home.file(name));
+      files.push_back(home.file(name));
+    }
+  }
+  void TearDown() override {
+    General::oApplication.reset();
+    StudioHome::TearDown();
+  }
+
+  bool Start() { return General::Main(shell); }
+  frmMain& window() { return *dynamic_cast<frmMain*>(General::oApplication->ofrmMain()); }
+  cApplication& app() { return *General::oApplication; }
+  QAction* action(const char* id) { return window().ssToolMain().Action(id); }
+  QMdiArea& area() { return *window().findChild<QMdiArea*>("MDIClient"); }
+  QList<QMdiSubWindow*> shownWindows() {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* frame : area().subWindowList())
+      if (frame->isVisible()) shown << frame;
+    return shown;
+  }
+  void Open(const std::string& path) { app().AppDocOpen(path); }
+  void OpenBoth() {
+    for (const std::string& file : files) Open(file);
+  }
+
+  std::vector<std::string> files;
+  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio"}};
+};
+
+// Every action of the menu bar's menus and their sub-menus, in menu order, once each.
+void CollectCommands(QMenu& menu, std::vector<QAction*>& commands) {
+  for (QAction* entry : menu.actions()) {
+    if (entry->isSeparator()) continue;
+    if (entry->menu()) {
+      CollectCommands(*entry->menu(), commands);
+    } else if (std::find(commands.begin(), commands.end(), entry) == commands.end()) {
+      commands.push_back(entry);
+    }
+  }
+}
+
+// Rejects every modal window the program opens (its own dialogs outside the services seam) and
+// counts them, so that no test waits on one.
+class ModalAnswerer {
+ public:
+  ModalAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++opened;
+        modal->close();
+      }
+    });
+    timer_.start(5);
+  }
+  int opened = 0;
+
+ private:
+  QTimer timer_;
+};
+
+class MenuWalk : public MainMenus {
+ protected:
+  // What a user can see or find afterwards: the documents and their windows, the shown net, its
+  // zoom and selection, the panels, the language, the files on disk, every dialog and question.
+  std::string Observed() {
+    std::ostringstream seen;
+    seen << "documents " << app().Documents().size() << " main " << window().isVisible() << " pane "
+         << window().findChild<QDockWidget*>("TabDockMain")->isVisible() << " language "
+         << cCustomize().GetCurrentLanguage() << " asked " << ui.messages.size() << ui.openChoices.size()
+         << ui.saveChoices.size() << ui.itemChoices.size() << modals->opened;
+    if (cDocument* document = app().ActiveDocument()) {
+      diagram::FlowDiagram& diagram = document->ofrmDocument()->Diagram();
+      int selected = 0;
+      for (const diagram::FlowNode& node : diagram.nodes()) selected += node.Selected() ? 1 : 0;
+      seen << " active " << document->DocKey << " net " << document->CurrentNetId() << " zoom "
+           << diagram.xZoom() << " selected " << selected;
+      auto* documentWindow = dynamic_cast<QWidget*>(document->ofrmDocument());
+      for (const char* panel : {"frmTrees", "frmDocumentation", "frmTasks"}) {
+        const QWidget* shown = documentWindow->findChild<QWidget*>(panel);
+        seen << " " << panel << (shown && shown->isVisible());
+      }
+    }
+    for (QMdiSubWindow* frame : area().subWindowList()) {
+      const QRect at = frame->geometry();
+      seen << " window " << frame->isVisible() << frame->windowState().toInt() << " " << at.x() << ","
+           << at.y() << "," << at.width() << "," << at.height();
+    }
+    for (const std::string& file : files)
+      seen << " saved " << std::filesystem::last_write_time(file).time_since_epoch().count();
+    return seen.str();
+  }
+
+  // What a command needs to have something to act on.
+  void Prepare(QAction& command) {
+    const std::string id = command.objectName().toStdString();
+    cDocument* active = app().ActiveDocument();
+    if (active && id == "ID_ZoomNormal") active->ChangeZoomLevel(150);
+    // A step to undo; the undo before the redo leaves one to redo.
+    if (active && id == "ID_Undo") {
+      active->ChangeZoomLevel(150);
+      active->SaveNet();
+    }
+    if (id == "ID_ArrangeIcons" && !shownWindows().isEmpty()) {
+      shownWindows().front()->showMinimized();
+      shownWindows().front()->move(7, 7);
+    }
+    // An entry naming the active document would only keep it active: another one goes first.
+    const std::string named = command.text().toStdString();
+    if (active && named.find(General::ShortenPath(active->Caption())) != std::string::npos)
+      for (cDocument* other : app().Documents())
+        if (other != active) other->ofrmDocument()->ShowWindow();
+  }
+
+  // The ids of the menu bar's commands, in menu order.
+  std::vector<std::string> MenuCommands() {
+    std::vector<QAction*> actions;
+    for (QAction* menu : window().menuBar()->actions())
+      if (menu->menu()) CollectCommands(*menu->menu(), actions);
+    std::vector<std::string> ids;
+    for (QAction* command : actions) ids.push_back(command->objectName().toStdString());
+    return ids;
+  }
+
+  // Runs the command if it is enabled once prepared. It must change what `Observed` sees or ask
+  // the user something, and report no error.
+  bool Run(const std::string& id) {
+    QAction* command = window().ssToolMain().Action(id);
+    if (!command) return false;
+    Prepare(*command);
+    if (!command->isEnabled() || !command->isVisible()) return false;
+    const std::string before = Observed();
+    command->trigger();
+    QApplication::processEvents();
+    // What the event loop would delete by now: the windows of closed documents.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(Observed(), before) << id << " changed nothing";
+    for (const ui::Message& message : ui.messages) EXPECT_NE(message.icon, ui::Icon::Critical) << id;
+    EXPECT_TRUE(logger.calls.empty())
+        << id << ": " << (logger.calls.empty() ? "" : logger.calls[0].description);
+    logger.calls.clear();
+    return true;
+  }
+
+  // Runs every enabled menu command in menu order, then the entries that the window list gained
+  // meanwhile (documents opened again get new entries), and the exit last; before each, `restore`
+  // brings back what the earlier ones changed. Answers the ids walked.
+  std::set<std::string> Walk(const std::function<void()>& restore) {
+    std::set<std::string> walked;
+    std::vector<std::string> commands = MenuCommands();
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& id : commands) {
+        if (id == "ID_Exit" || walked.contains(id)) continue;
+        restore();
+        if (Run(id)) walked.insert(id);
+      }
+      commands = MenuCommands();
+    }
+    restore();
+    if (Run("ID_Exit")) walked.insert("ID_Exit");
+    EXPECT_FALSE(window().isVisible());
+    return walked;
+  }
+
+  void SetUp() override {
+    MainMenus::SetUp();
+    modals = std::make_unique<ModalAnswerer>();
+  }
+  void TearDown() override {
+    modals.reset();
+    MainMenus::TearDown();
+  }
+
+  std::unique_ptr<ModalAnswerer> modals;
+};
+
+TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_Open", "ID_Language", "ID_Templates", "ID_Exit"}));
+}
+
+TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
+  ASSERT_TRUE(Start());
+  OpenBoth();
+  // One zoom step leaves something to undo and to redo.
+  action("ID_ZoomIn")->trigger();
+  const std::set<std::string> walked = Walk([this] {
+    if (app().Documents().size() < files.size()) OpenBoth();
+  });
+  for (const char* id :
+       {"ID_Close", "ID_CloseAll", "ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_MRU1", "ID_MRU2", "ID_Undo",
+        "ID_Redo", "ID_SelectAll", "ID_ProjectWindow", "ID_ZoomNormal", "ID_LanguageDoc", "ID_Cascade",
+        "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
+    EXPECT_TRUE(walked.contains(id)) << id;
+  // The entries of the window list, one per document, were walked too.
+  EXPECT_GE(std::count_if(walked.begin(), walked.end(),
+                          [](const std::string& id) { return id.rfind("K|", 0) == 0; }),
+            2);
+}
+
+TEST_F(MainMenus, UndoAndRedoArePlainCommandsOfTheEditMenu) {
+  ASSERT_TRUE(Start());
+  QMenu* edit = window().findChild<QMenu*>("ID_Edit");
+  ASSERT_TRUE(edit->actions().contains(action("ID_Undo")));
+  ASSERT_TRUE(edit->actions().contains(action("ID_Redo")));
+  EXPECT_EQ(action("ID_Undo")->menu(), nullptr);
+  EXPECT_EQ(action("ID_Redo")->menu(), nullptr);
+  Open(files[0]);
+  cDocument& document = *app().ActiveDocument();
+  const int32_t zoom = document.ofrmDocument()->Diagram().xZoom();
+  action("ID_ZoomIn")->trigger();
+  ASSERT_TRUE(action("ID_Undo")->isEnabled());
+  action("ID_Undo")->trigger();
+  EXPECT_EQ(document.ofrmDocument()->Diagram().xZoom(), zoom);
+  ASSERT_TRUE(action("ID_Redo")->isEnabled());
+  action("ID_Redo")->trigger();
+  EXPECT_EQ(document.ofrmDocument()->Diagram().xZoom(), zoom + 10);
+}
+
+// The windows' arrangements with two documents: each window stays usable, its diagram shown.
+TEST_F(MainMenus, TheArrangementsGiveUsableDocumentWindows) {
+  ASSERT_TRUE(Start());
+  window().resize(1000, 700);
+  OpenBoth();
+  QApplication::processEvents();
+  const QSize room = area().viewport()->size();
+  struct Case {
+    const char* command;
+    std::function<void(const QRect&, const QRect&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"ID_Cascade",
+       [&](const QRect& first, const QRect& second) {
+         EXPECT_GE(first.width(), room.width() * 2 / 3);
+         EXPECT_GE(first.height(), room.height() * 2 / 3);
+         EXPECT_EQ(second.size(), first.size());
+         // The second lies a title bar lower and to the right, inside the area.
+         EXPECT_GT(second.top(), first.top());
+         EXPECT_GT(second.left(), first.left());
+         EXPECT_LE(second.bottom(), room.height());
+       }},
+      {"ID_TileHorizontally",
+       [&](const QRect& first, const QRect& second) {
+         EXPECT_EQ(first.width(), room.width());
+         EXPECT_EQ(first.height(), room.height() / 2);
+         EXPECT_EQ(second.top(), first.bottom() + 1);
+       }},
+      {"ID_TileVertically",
+       [&](const QRect& first, const QRect& second) {
+         EXPECT_EQ(first.height(), room.height());
+         EXPECT_EQ(first.width(), room.width() / 2);
+         EXPECT_EQ(second.left(), first.right() + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    action(c.command)->trigger();
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> windows = area().subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    for (QMdiSubWindow* frame : windows) {
+      EXPECT_FALSE(frame->isMaximized()) << c.command;
+      EXPECT_GE(frame->width(), room.width() / 2) << c.command;
+      EXPECT_GE(frame->height(), room.height() / 2) << c.command;
+      auto* view = frame->findChild<diagram_view::FlowDiagramView*>();
+      ASSERT_NE(view, nullptr);
+      EXPECT_FALSE(view->viewport()->size().isEmpty()) << c.command;
+    }
+    c.check(windows[0]->geometry(), windows[1]->geometry());
+  }
+
+  // Minimised windows moved away are lined up along the bottom again.
+  for (QMdiSubWindow* frame : area().subWindowList()) {
+    frame->showMinimized();
+    frame->move(40, 40);
+  }
+  action("ID_ArrangeIcons")->trigger();
+  const QList<QMdiSubWindow*> icons = area().subWindowList();
+  EXPECT_EQ(icons[0]->geometry().bottom(), room.height() - 1);
+  EXPECT_EQ(icons[1]->geometry().bottom(), room.height() - 1);
+  EXPECT_EQ(icons[0]->x() == 0 ? icons[1]->x() : icons[0]->x(), icons[0]->width());
+}
+
+TEST_F(MainMenus, TheZoomAndGridFieldsShowTheActiveDocument) {
+  ASSERT_TRUE(Start());
+  auto* zoom = window().findChild<QLineEdit*>("ID_ZoomLevel");
+  auto* grid = window().findChild<QComboBox*>("ID_GridSize");
+  EXPECT_EQ(zoom->text(), "");
+  EXPECT_EQ(grid->currentText(), "");
+  Open(files[0]);
+  cDocument& first = *app().ActiveDocument();
+  const diagram::FlowDiagram& diagram = first.ofrmDocument()->Diagram();
+  EXPECT_EQ(zoom->text(), QString::number(diagram.xZoom()));
+  EXPECT_EQ(grid->currentText(), QString::number(diagram.xGrid()));
+  EXPECT_NE(grid->currentText(), "555");
+  action("ID_ZoomIn")->trigger();
+  EXPECT_EQ(zoom->text(), QString::number(diagram.xZoom()));
+
+  // The other document shows its own values, and the first gets them back when it is active again.
+  Open(files[1]);
+  EXPECT_EQ(zoom->text(), QString::number(app().ActiveDocument()->ofrmDocument()->Diagram().xZoom()));
+  first.ofrmDocument()->ShowWindow();
+  EXPECT_EQ(zoom->text(), QString::number(diagram.xZoom()));
+
+  action("ID_CloseAll")->trigger();
+  ASSERT_TRUE(app().Documents().empty());
+  EXPECT_EQ(zoom->text(), "");
+  EXPECT_EQ(grid->currentText(), "");
+}
+
+TEST_F(MainMenus, TheRootAndParentCommandsAreOnlyEnabledBelowTheRoot) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  cDocument& document = *app().ActiveDocument();
+  EXPECT_FALSE(action("ID_RootNet")->isEnabled());
+  EXPECT_FALSE(action("ID_ParentNet")->isEnabled());
+  dynamic_cast<frmDocument*>(document.ofrmDocument())->ChangeNetEvent.Raise(2);
+  EXPECT_TRUE(action("ID_RootNet")->isEnabled());
+  EXPECT_TRUE(action("ID_ParentNet")->isEnabled());
+  action("ID_ParentNet")->trigger();
+  EXPECT_EQ(document.CurrentNetId(), document.RootNetId());
+  EXPECT_FALSE(action("ID_ParentNet")->isEnabled());
+}
+
+// The panel commands are ticked while their panel is shown, so that one click shows a hidden one.
+TEST_F(MainMenus, ThePanelCommandsFollowTheActiveDocumentsPanels) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  auto* documentWindow = dynamic_cast<QWidget*>(app().ActiveDocument()->ofrmDocument());
+  for (const auto& [command, panel] :
+       {std::pair{"ID_ProjectWindow", "frmTrees"}, std::pair{"ID_DocumentationWindow", "frmDocumentation"},
+        std::pair{"ID_TasksWindow", "frmTasks"}}) {
+    const QWidget* shown = documentWindow->findChild<QWidget*>(panel);
+    ASSERT_NE(shown, nullptr) << panel;
+    const bool visible = shown->isVisible();
+    EXPECT_EQ(action(command)->isChecked(), visible) << command;
+    action(command)->trigger();
+    EXPECT_EQ(shown->isVisible(), !visible) << command;
+    EXPECT_EQ(action(command)->isChecked(), !visible) << command;
+  }
+}
+
+TEST_F(MainMenus, TheTitleNamesTheProgramOnce) {
+  ASSERT_TRUE(Start());
+  const QString name = QGuiApplication::applicationDisplayName();
+  ASSERT_EQ(name, "Flowquill");
+  // The desktop adds the name after a title that does not end with it.
+  EXPECT_FALSE(window().windowTitle().contains(name));
+  Open(files[0]);
+  ASSERT_TRUE(area().subWindowList().front()->isMaximized());
+  EXPECT_FALSE(window().windowTitle().contains(name)) << window().windowTitle().toStdString();
+  EXPECT_TRUE(window().windowTitle().contains("Claims.wfz")) << window().windowTitle().toStdString();
+}
+
+TEST_F(MainMenus, TheInterfaceLanguageIsChosenFromItsCommand) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  ui.chosenItems = {std::string("English")};
+  action("ID_Language")->trigger();
+  ASSERT_EQ(ui.itemChoices.size(), 1u);
+  EXPECT_EQ(ui.itemChoices[0].caption, "Idioma de la interfaz");
+  EXPECT_EQ(ui.itemChoices[0].items, (std::vector<std::string>{"English", "Spanish"}));
+  EXPECT_EQ(ui.itemChoices[0].current, "Spanish");
+  // At once: the menus, the templates pane and the open document's panels.
+  EXPECT_EQ(cCustomize().GetCurrentLanguage(), "English");
+  EXPECT_EQ(window().findChild<QMenu*>("ID_File")->title(), "&File");
+  EXPECT_EQ(window().findChild<QDockWidget*>("TabDockMain")->windowTitle(), "Templates");
+  auto* documentWindow = dynamic_cast<QWidget*>(app().ActiveDocument()->ofrmDocument());
+  EXPECT_EQ(documentWindow->findChild<QWidget*>("frmTrees")->windowTitle(), "Trees");
+
+  // Cancelling the choice changes nothing.
+  action("ID_Language")->trigger();
+  EXPECT_EQ(ui.itemChoices.size(), 2u);
+  EXPECT_EQ(ui.itemChoices[1].current, "English");
+  EXPECT_EQ(cCustomize().GetCurrentLanguage(), "English");
+  EXPECT_EQ(window().findChild<QMenu*>("ID_File")->title(), "&File");
+}
+
+// The main window made active, as the desktop does for the window the user works in.
+void Activate(QWidget& window) {
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+}
+
+TEST_F(MainMenus, TheStandardKeysRunTheirCommandsAndTheMenusShowThem) {
+  ASSERT_TRUE(Start());
+  struct Case {
+    const char* command;
+    QKeySequence key;
+  };
+  const std::vector<Case> cases = {
+      {"ID_Open", QKeySequence("Ctrl+O")},         {"ID_Save", QKeySequence("Ctrl+S")},
+      {"ID_SaveAs", QKeySequence("Ctrl+Shift+S")}, {"ID_Close", QKeySequence("Ctrl+W")},
+      {"ID_Undo", QKeySequence("Ctrl+Z")},         {"ID_Redo", QKeySequence("Ctrl+Y")},
+      {"ID_Redo", QKeySequence("Ctrl+Shift+Z")},   {"ID_ZoomIn", QKeySequence("Ctrl++")},
+      {"ID_ZoomOut", QKeySequence("Ctrl+-")},      {"ID_ZoomNormal", QKeySequence("Ctrl+0")},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(action(c.command)->shortcuts().contains(c.key)) << c.command;
+  // The menu entry shows the first key beside its caption.
+  EXPECT_EQ(action("ID_SaveAs")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+
+  Activate(window());
+  // Without a document the document commands are off, and so are their keys.
+  QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&window(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(ui.saveChoices.empty());
+  QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(ui.openChoices.size(), 1u);
+
+  Open(files[0]);
+  Activate(window());
+  const diagram::FlowDiagram& diagram = app().ActiveDocument()->ofrmDocument()->Diagram();
+  const int32_t zoom = diagram.xZoom();
+  QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), zoom + 10);
+  QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), zoom);
+  QTest::keyClick(&window(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), zoom + 10);
+  QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(&window(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), zoom - 10);
+  QTest::keyClick(&window(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), 100);
+  QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ui.saveChoices.size(), 1u);
+  // With the diagram in focus the document window's own menu does not compete for the keys.
+  auto* view = dynamic_cast<QWidget*>(app().ActiveDocument()->ofrmDocument())
+                   ->findChild<diagram_view::FlowDiagramView*>();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(app().Documents().empty());
+}
+
+TEST_F(MainMenus, TheWheelWithCtrlZoomsTheDocumentWithinItsBounds) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  cDocument& document = *app().ActiveDocument();
+  auto* view = dynamic_cast<QWidget*>(document.ofrmDocument())->findChild<diagram_view::FlowDiagramView*>();
+  ASSERT_NE(view, nullptr);
+  auto turn = [&](int angle, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+  };
+  diagram::FlowDiagram& diagram = document.ofrmDocument()->Diagram();
+  struct Case {
+    int32_t from;
+    int angle;
+    int32_t to;
+  };
+  const std::vector<Case> cases = {
+      {100, 120, 110},
+      {100, -120, 90},
+      {100, 240, 120},
+      {995, 120, 999},
+      {15, -120, 10},
+      {10, -120, 10},
+      // Half a notch does nothing yet; the second half makes the step.
+      {100, 60, 100},
+  };
+  for (const Case& c : cases) {
+    action("ID_ZoomNormal")->trigger();
+    document.ChangeZoomLevel(c.from);
+    turn(c.angle, Qt::ControlModifier);
+    EXPECT_EQ(diagram.xZoom(), c.to) << c.from << " " << c.angle;
+  }
+  turn(60, Qt::ControlModifier);
+  EXPECT_EQ(diagram.xZoom(), 110);
+  // Without Ctrl the wheel scrolls and leaves the zoom.
+  turn(-120, Qt::NoModifier);
+  EXPECT_EQ(diagram.xZoom(), 110);
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the window: two documents cascaded,
+// shown for eight seconds.
+TEST_F(MainMenus, DISABLED_ShowsTwoDocumentsCascaded) {
+  ASSERT_TRUE(Start());
+  window().setGeometry(40, 40, 1400, 900);
+  OpenBoth();
+  action("ID_Cascade")->trigger();
+  QTimer::singleShot(8000, &App(), &QApplication::quit);
+  QApplication::exec();
+}
+
+}  // namespace
