@@ -449,7 +449,7 @@ TEST_F(MainWindow, ALanguageFileMissingTextsKeepsEveryOtherCaption) {
   VireoStudio::QtProgramShell withExample{
       QStringList{"VireoStudio", QString::fromStdString(testkit::DataPath("examples/Claims.wfz"))}};
   ASSERT_TRUE(General::Main(withExample));
-  const std::map<QString, QString> before = Captions();
+  std::map<QString, QString> before = Captions();
   int captioned = 0;
   for (const auto& [where, text] : before) captioned += text.isEmpty() ? 0 : 1;
   EXPECT_GT(captioned, 250);
@@ -457,6 +457,10 @@ TEST_F(MainWindow, ALanguageFileMissingTextsKeepsEveryOtherCaption) {
   UseLanguage("Partial", testkit::Fixture("lang/partial"));
   General::oApplication->oNotifier().ChangeLanguageNow();
   std::map<QString, QString> after = Captions();
+  // The fixture names the program otherwise, so the window's own caption, which it keeps, now
+  // differs from the program's name and stands in the title before the document's.
+  EXPECT_TRUE(after["window"].startsWith("Flowquill - [")) << after["window"].toStdString();
+  before.erase("window");
   const std::map<QString, QString> changed = {{"tool ID_New", "Partial new"},
                                               {"tool ID_File", "Partial file"},
                                               {"menu ID_File", "Partial file"},
