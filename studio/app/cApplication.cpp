@@ -75,10 +75,6 @@ void cApplication::SubscribeNotifier() {
   });
   oNotifier_.ChangeSkinNowEvent.Subscribe(
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
-  oNotifier_.ChangeStatusPanelTemplatesEvent.Subscribe([this](bool shown) {
-    VireoStudio::app_detail::FlagScope updating(bUpdatingTools);
-    oToolMain().SetState("ID_Templates", shown ? 1 : 0);
-  });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
   oNotifier_.DiagramGridSizeEvent.Subscribe(
@@ -88,7 +84,8 @@ void cApplication::SubscribeNotifier() {
   for (const auto& [event, tool] :
        {std::pair{&oNotifier_.ChangeStatusPanelDocumentationEvent, "ID_DocumentationWindow"},
         std::pair{&oNotifier_.ChangeStatusPanelTasksEvent, "ID_TasksWindow"},
-        std::pair{&oNotifier_.ChangeStatusPanelTreesEvent, "ID_ProjectWindow"}})
+        std::pair{&oNotifier_.ChangeStatusPanelTreesEvent, "ID_ProjectWindow"},
+        std::pair{&oNotifier_.ChangeStatusPanelTemplatesEvent, "ID_Templates"}})
     event->Subscribe([this, id = tool](bool shown) { oNotifier_ChangeStatusPanel(id, shown); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
   oNotifier_.DocChangeCaptionEvent.Subscribe(
