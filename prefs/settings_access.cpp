@@ -38,7 +38,9 @@ void ReplaceSettingNode(std::string_view path, const xml::Node& value) {
 }
 
 void ChangeSettings(const std::function<void(const xml::Document&)>& change) {
-  fs::FolderLock lock(fs::ParentFolder(SettingsPath()));
+  // The folder of the file really rewritten, which differs from the config folder when the
+  // settings file is a link.
+  fs::FolderLock lock(fs::ParentFolder(fs::ReplacedFile(SettingsPath())));
   xml::Document dom = General::GetDomSettings();
   change(dom);
   General::SetDomSettings(dom);

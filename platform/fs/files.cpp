@@ -1,16 +1,18 @@
 #include "files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "com/com_error.h"
 
@@ -37,17 +39,104 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// The file a write to `path` replaces: where `path` is a symbolic link, the file it leads to,
-// so that the link stays and the file behind it gets the new content.
-std::string ReplacedFile(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-  return error ? path : target.string();
+// How many symbolic links a write follows before it takes the path itself as the file.
+constexpr int kMaxLinkHops = 40;
+
+// A save of "name" writes its temporary copy as ".name.saving-" and six letters or digits, the
+// characters mkostemp puts in place of "XXXXXX". The marker keeps a user's own hidden copies,
+// such as ".name.backup", from ever being taken for one.
+constexpr std::string_view kCopyMarker = ".saving-";
+constexpr size_t kUniqueLength = 6;
+
+// A save locks its copy before it writes anything to it. An empty copy younger than this may
+// belong to a save that has created it and not yet locked it, so it is left for a later save.
+constexpr time_t kEmptyCopyGraceSeconds = 60;
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string CopyPrefix(std::string_view base) { return "." + std::string(base) + std::string(kCopyMarker); }
+
+// True for the name a save of `base` gives its temporary copy.
+bool IsTemporaryCopyOf(std::string_view name, std::string_view base) {
+  const std::string prefix = CopyPrefix(base);
+  if (name.size() != prefix.size() + kUniqueLength || !name.starts_with(prefix)) return false;
+  const std::string_view unique = name.substr(prefix.size());
+  return std::all_of(unique.begin(), unique.end(), IsLetterOrDigit);
+}
+
+bool SameInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A regular file of this user, which may be a copy whose save is over; an empty one only once
+// it is old.
+bool MayBeAbandoned(const struct stat& status) {
+  if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) return false;
+  return status.st_size > 0 || status.st_mtime + kEmptyCopyGraceSeconds <= std::time(nullptr);
+}
+
+// Removes the entry `name` of the folder `folder` when it is a temporary copy that its save
+// abandoned. A save holds an exclusive lock on its copy from just after creating it until the
+// copy is renamed, and the system releases the lock when the saving process dies; so a copy
+// that can be locked here is not being written by anyone. Links are never followed, and the
+// name is removed only while it still names the file that was checked.
+void RemoveIfAbandoned(int folder, const char* name) {
+  struct stat named {};
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeAbandoned(named)) return;
+  const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat again {};
+  if (::fstat(fd, &opened) == 0 && SameInode(opened, named) && MayBeAbandoned(opened) &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0 &&
+      SameInode(again, opened))
+    ::unlinkat(folder, name, 0);
+  ::close(fd);
+}
+
+// Removes what interrupted saves of the file `base` in `folder` left behind. Best effort: a
+// copy that cannot be checked or removed stays, and the save goes on.
+void RemoveLeftoverCopies(const std::string& folder, const std::string& base) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return;
+  while (const dirent* entry = ::readdir(entries))
+    if (IsTemporaryCopyOf(entry->d_name, base)) RemoveIfAbandoned(::dirfd(entries), entry->d_name);
+  ::closedir(entries);
+}
+
+// Creates the temporary copy for a save of the file `base` in `folder`, locked against removal
+// by another save.
+// Returns its descriptor (negative with errno set on failure) and puts its path in `pTemp`.
+int CreateTemporaryCopy(const std::string& folder, const std::string& base, std::string& pTemp) {
+  std::string pattern = folder + "/" + CopyPrefix(base) + std::string(kUniqueLength, 'X');
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return fd;
+  // A file system without locks leaves the copy unlocked; removal then fails to lock it too.
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  pTemp = pattern;
+  return fd;
 }
 
 }  // namespace
+
+std::string ReplacedFile(const std::string& path) {
+  std::filesystem::path file(path);
+  std::error_code error;
+  for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+    if (!std::filesystem::is_symlink(file, error)) {
+      if (hops == 0) return path;
+      const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+      return error ? file.string() : target.string();
+    }
+    const std::filesystem::path to = std::filesystem::read_symlink(file, error);
+    if (error) return path;
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return path;
+}
 
 std::optional<std::string> ReadFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -76,15 +165,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 void WriteFileAtomic(const std::string& path, std::string_view data) {
   const std::string target = ReplacedFile(path);
-  std::string folder = ParentFolder(target);
-  size_t slash = target.find_last_of('/');
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string tmpl = folder + "/." + base + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::string folder = ParentFolder(target);
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  RemoveLeftoverCopies(folder, base);
+  std::string tmp;
+  const int fd = CreateTemporaryCopy(folder, base, tmp);
   if (fd < 0) RaiseIo(errno, "Cannot write", path);
-  std::string tmp(name.data());
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 less umask.
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
@@ -94,18 +181,16 @@ void WriteFileAtomic(const std::string& path, std::string_view data) {
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
   }
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    RaiseIo(err, "Cannot write", path);
-  }
+  // The copy stays open, and so locked, until it has its final name.
+  const char* failed = nullptr;
+  if (!WriteAll(fd, data) || ::fsync(fd) != 0)
+    failed = "Cannot write";
+  else if (::rename(tmp.c_str(), target.c_str()) != 0)
+    failed = "Cannot replace";
+  const int err = errno;
+  if (failed != nullptr) ::unlink(tmp.c_str());
   ::close(fd);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    RaiseIo(err, "Cannot replace", path);
-  }
+  if (failed != nullptr) RaiseIo(err, failed, path);
 }
 
 bool FileExists(const std::string& path) {

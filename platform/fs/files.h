@@ -10,10 +10,15 @@ namespace fs {
 // The whole content of a file; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-// Replaces `path` with `data` atomically: a temporary file in the same folder is written,
-// flushed and renamed over the old one; where `path` is a symbolic link, the link stays and the
-// file it leads to is replaced. Raises (70 permission denied, 76 path not found, 75 otherwise)
-// and leaves the old file untouched when any step fails.
+// The file that a write to `path` replaces: where `path` is a symbolic link (or a chain of them),
+// the file it leads to, whether or not that exists yet; `path` itself otherwise.
+std::string ReplacedFile(const std::string& path);
+
+// Replaces `path` with `data` atomically: a temporary file in the folder of the file replaced
+// (see ReplacedFile) is written, flushed and renamed over the old one, so a link stays and the
+// file it leads to gets the new content. Before that, the temporary copies that interrupted
+// saves of the same file left in that folder are removed. Raises (70 permission denied, 76 path
+// not found, 75 otherwise) and leaves the old file untouched when any step fails.
 void WriteFileAtomic(const std::string& path, std::string_view data);
 
 bool FileExists(const std::string& path);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cCustomize.h"
 #include "com/convert.h"
 
 namespace VireoStudio {
@@ -24,14 +25,20 @@ bool LiesUnder(const std::filesystem::path& pPath, const std::filesystem::path& 
   return true;
 }
 
+// A path in the form every later use reads it: the settings' rule for separators applied.
+std::string AsUsed(const std::string& pPath) { return cCustomize().GetValidPath(pPath); }
+
 }  // namespace
 
 std::optional<std::string> ResolvePatternPath(const std::string& pStored, const std::string& pTemplates) {
-  const std::string stored = com::Trim(pStored);
-  const std::string templates = com::Trim(pTemplates);
+  const std::string stored = AsUsed(com::Trim(pStored));
+  const std::string templates = AsUsed(com::Trim(pTemplates));
   if (stored.empty() || templates.empty()) return std::nullopt;
   std::filesystem::path path(stored);
   if (path.is_relative()) path = std::filesystem::path(templates) / path;
+  // Joining below the templates folder can turn a "\" that was kept into "/"; the check sees
+  // the path exactly as it is returned.
+  path = AsUsed(path.string());
   if (!LiesUnder(path, templates)) return std::nullopt;
   return path.lexically_normal().string();
 }

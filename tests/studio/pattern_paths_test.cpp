@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "cCustomize.h"
+
 namespace {
 
 using VireoStudio::ResolvePatternPath;
@@ -29,6 +31,16 @@ const PathCase kPathCases[] = {
     {"RelativeClimbingOut", "../skins", "/opt/fq/templates", std::nullopt},
     {"AbsoluteClimbingOut", "/opt/fq/templates/Net/../..", "/opt/fq/templates", std::nullopt},
     {"RelativeClimbingBackIn", "Net/../Behavior", "/opt/fq/templates", "/opt/fq/templates/Behavior"},
+    // "\" is a separator wherever the path is used, so it is one in the check too.
+    {"BackslashesClimbingOut", "Net\\..\\..\\etc", "/opt/fq/templates", std::nullopt},
+    {"MixedSeparatorsClimbingOut", "Net/..\\../etc", "/opt/fq/templates", std::nullopt},
+    {"AbsoluteWithBackslashesClimbingOut", "\\opt\\fq\\templates\\..\\skins", "/opt/fq/templates",
+     std::nullopt},
+    {"DriveLetterClimbingOut", "C:\\Net\\..\\..\\..\\etc", "/opt/fq/templates", std::nullopt},
+    {"NetworkShareClimbingOut", "\\\\srv\\..\\..\\..", "/opt/fq/templates", std::nullopt},
+    {"RelativeWithBackslashes", "Entities\\Petri", "/opt/fq/templates", "/opt/fq/templates/Entities/Petri"},
+    {"AbsoluteWithBackslashes", "\\opt\\fq\\templates\\Net", "/opt/fq/templates", "/opt/fq/templates/Net"},
+    {"TemplatesWithBackslashes", "Net", "/opt\\fq\\templates", "/opt/fq/templates/Net"},
     {"Blank", "  ", "/opt/fq/templates", std::nullopt},
     {"NoTemplatesFolder", "Net", "", std::nullopt},
 };
@@ -37,7 +49,12 @@ class PatternPaths : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PatternPaths, ResolveBelowTheTemplatesOrNotAtAll) {
   const PathCase& c = GetParam();
-  EXPECT_EQ(ResolvePatternPath(c.stored, c.templates), c.resolved);
+  const std::optional<std::string> resolved = ResolvePatternPath(c.stored, c.templates);
+  EXPECT_EQ(resolved, c.resolved);
+  // Later joins read the path with the same rule, and it leads to the same folder.
+  if (resolved) {
+    EXPECT_EQ(cCustomize().GetValidPath(*resolved + "\\Net.xml"), *resolved + "/Net.xml");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternPaths, testing::ValuesIn(kPathCases),
