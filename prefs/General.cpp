@@ -1,10 +1,13 @@
 #include "General.h"
 
+#include <map>
+#include <mutex>
+
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "config_folder.h"
-#include "fs/files.h"
+#include "file_state.h"
 #include "log/ErrorLog.h"
 #include "parsed_file_cache.h"
 
@@ -15,6 +18,32 @@ namespace {
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
+}
+
+// One failed load as the log reported it: the file's state then and the parser's error.
+struct LoggedFailure {
+  FileState state;
+  xml::ParseError error;
+
+  bool operator==(const LoggedFailure& o) const {
+    return state == o.state && error.errorCode == o.error.errorCode && error.reason == o.error.reason &&
+           error.line == o.error.line && error.linepos == o.error.linepos;
+  }
+};
+
+// The failure last logged for each file. A broken file is read on nearly every call; its failure
+// is logged once while neither the file nor the failure changes.
+std::mutex gLoggedMutex;
+std::map<std::string, LoggedFailure> gLogged;
+
+// True when `failure` of `path` differs from the one last logged for it, which it then becomes.
+bool NotYetLogged(const std::string& path, const LoggedFailure& failure) {
+  std::lock_guard<std::mutex> lock(gLoggedMutex);
+  auto [at, added] = gLogged.try_emplace(path, failure);
+  if (added) return true;
+  if (at->second == failure) return false;
+  at->second = failure;
+  return true;
 }
 
 }  // namespace
@@ -58,8 +87,10 @@ std::string MakeFunctionFileName(const std::string& pUrl) {
 }
 
 void LogLoadFailure(const xml::Document& pDom, const std::string& pPath, const char* pLocation) {
-  if (!fs::FileExists(pPath)) return;
+  const std::optional<FileState> state = StateOf(pPath);
+  if (!state) return;
   const xml::ParseError& error = pDom.parseError();
+  if (!NotYetLogged(pPath, LoggedFailure{*state, error})) return;
   ErrorLog(ErrorLogPath())
       .Append(error.errorCode, pLocation,
               "DOM : " + error.reason + " (" + pPath + ", line " + std::to_string(error.line) +

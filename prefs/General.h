@@ -39,7 +39,8 @@ std::string MakeFunctionFileName(const std::string& pUrl);
 
 // When `pDom` failed to load the existing file `pPath`, writes the parser's reason to the error
 // log with `pLocation` as its source. A file that is not there is no fault of its content and
-// is not logged.
+// is not logged; a failure already logged for the file as it stands (same state, same error) is
+// not logged again.
 void LogLoadFailure(const xml::Document& pDom, const std::string& pPath, const char* pLocation);
 
 }  // namespace prefs::General

@@ -7,7 +7,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "customize_members.h"
-#include "fs/files.h"
+#include "fs/extension_names.h"
 #include "lang/LanguageCatalog.h"
 #include "settings_access.h"
 #include "xml/keyed.h"
@@ -38,8 +38,9 @@ bool cCustomize::ExistLanguageInDisk(const std::string& pLang, const std::string
 }
 
 bool cCustomize::CheckLangInDisk(const std::string& pLang, const std::string& pPath) const {
-  return com::WithLocation(" cCustomize.CheckLangInDisk() ",
-                           [&] { return fs::FileExists(pPath + "/" + pLang + ".lng"); });
+  return com::WithLocation(" cCustomize.CheckLangInDisk() ", [&] {
+    return fs::FindWithExtension(pPath + "/" + pLang, LanguageCatalog::kExtension).has_value();
+  });
 }
 
 std::string cCustomize::GetCurrentLanguage() const {

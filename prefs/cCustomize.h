@@ -27,7 +27,8 @@ class cCustomize {
   // Fades the window out over `pSpeed` milliseconds where it can fade; the caller hides it in
   // any case right afterwards.
   void EffectClose(prefs::FadeableWindow& pForm, int32_t pSpeed = 250) const;
-  // True when the language file `<pPath>/<pLang>.lng` exists; no other name is tried.
+  // True when the language file `<pPath>/<pLang>.lng` exists, its extension in any letter case
+  // (as GetLanguagesInstalled lists them); no other name is tried.
   bool ExistLanguageInDisk(const std::string& pLang, const std::string& pPath) const;
   // The text of every child node of `ContentTypes`, in document order.
   std::vector<std::string> GetContentTypes() const;
@@ -96,8 +97,9 @@ class cCustomize {
   std::vector<std::string> GetServers() const;
   // A new cSkin over a copy of the current skin file; none when no skin can be loaded.
   std::optional<cSkin> GetSkin() const;
-  // The names of the `.sk` files (any case) of the skins folder, sorted and joined by
-  // `Separator`; "" when the folder does not exist. `pCurrent` receives the stored skin name.
+  // The names of the `.sk` files (extension in any case, name not empty) of the skins folder,
+  // sorted, each once, and joined by `Separator`: each one is a skin GetSkin loads. "" when the
+  // folder does not exist. `pCurrent` receives the stored skin name.
   std::string GetSkinsAvailables(std::string& pCurrent, const std::string& Separator = "|") const;
   // Makes the separators of a path uniform. Text starting with a drive letter and a colon or
   // with "\\" keeps the drive and network form: every "/" becomes "\". Any other text has every
@@ -168,6 +170,7 @@ class cCustomize {
   // `Default/Skin`, unchanged.
   std::string GetCurrentSkinName() const;
   // The current skin file, loaded: the stored skin (or "Korvan" when none is stored) in the
-  // skins folder. None when no skins folder is set or the file cannot be loaded.
+  // skins folder, its extension in any letter case. None when no skins folder is set or the file
+  // cannot be loaded.
   std::optional<xml::Document> GetCurrentSkin() const;
 };

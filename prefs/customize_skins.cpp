@@ -1,12 +1,10 @@
-#include <algorithm>
-#include <filesystem>
-
 #include "General.h"
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "customize_members.h"
+#include "fs/extension_names.h"
 #include "fs/files.h"
 #include "settings_access.h"
 
@@ -16,25 +14,6 @@ namespace {
 
 constexpr const char* kDefaultSkin = "Korvan";
 constexpr std::string_view kSkinExtension = ".sk";
-
-bool IsSkinFile(const std::string& name) {
-  if (name.size() < kSkinExtension.size()) return false;
-  return com::LCase(name.substr(name.size() - kSkinExtension.size())) == kSkinExtension;
-}
-
-// The names of the skin files of a folder, without their extension, sorted: the folder's own
-// listing order is arbitrary.
-std::vector<std::string> SkinNames(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && IsSkinFile(name))
-      names.push_back(name.substr(0, name.size() - kSkinExtension.size()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string Join(const std::vector<std::string>& items, const std::string& separator) {
   std::string joined;
@@ -67,7 +46,7 @@ std::string cCustomize::GetSkinsAvailables(std::string& pCurrent, const std::str
     const std::string folder = GetPathSkins();
     pCurrent = GetCurrentSkinName();
     if (!fs::FolderExists(folder)) return std::string();
-    return Join(SkinNames(folder), Separator);
+    return Join(fs::NamesWithExtension(folder, kSkinExtension), Separator);
   });
 }
 
@@ -95,8 +74,10 @@ std::optional<xml::Document> cCustomize::GetCurrentSkin() const {
     }
     if (folder.empty()) return std::nullopt;
     if (name.empty()) name = kDefaultSkin;
+    const std::optional<std::string> file =
+        fs::FindWithExtension(GetValidPath(folder + "/" + name), kSkinExtension);
     xml::Document skin;
-    if (!skin.load(GetValidPath(folder + "/" + name + std::string(kSkinExtension)))) return std::nullopt;
+    if (!file || !skin.load(*file)) return std::nullopt;
     return skin;
   });
 }

@@ -1,32 +1,37 @@
 #include "parsed_file_cache.h"
 
-#include <sys/stat.h>
+#include <time.h>
 
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
+
+#include "file_state.h"
+#include "fs/files.h"
 
 namespace prefs {
 
 namespace {
 
-// What tells one version of a file from another without reading it.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  timespec modified;
+// How long before the moment it was read a file must have last changed for its parse to be kept.
+// File systems stamp times in ticks of up to two seconds (FAT; some network file systems round to
+// the second), and a rewrite within the tick of the last one leaves the file's state unchanged; a
+// file last changed more than a tick before it was read shows any later rewrite by a later time.
+constexpr time_t kSettleSeconds = 2;
 
-  bool operator==(const FileIdentity& o) const {
-    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
+timespec Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+// True when `modified` lies more than kSettleSeconds before `readAt`. A time in the future (a
+// file stamped by another clock) is never settled.
+bool SettledBefore(const timespec& modified, const timespec& readAt) {
+  const time_t limit = readAt.tv_sec - kSettleSeconds;
+  return modified.tv_sec < limit || (modified.tv_sec == limit && modified.tv_nsec < readAt.tv_nsec);
 }
 
 // A new document holding deep copies of every top-level node of `parsed`, in order.
@@ -39,7 +44,9 @@ xml::Document CopyOf(const xml::Document& parsed) {
 }
 
 struct Parsed {
-  FileIdentity identity;
+  FileState state;
+  // Until the file has settled, the bytes parsed: its state alone cannot vouch for it yet.
+  std::optional<std::string> unsettledText;
   xml::Document document;  // never handed out
 };
 
@@ -48,22 +55,39 @@ struct Parsed {
 std::recursive_mutex gMutex;
 std::map<std::string, Parsed> gParsed;
 
-// The kept parse of `path` as the file stands now, parsed again when its identity changed;
-// null when it could not be parsed. `fresh` receives the load when one was made. A file that
-// changed while it was read is not kept; its parse (`fresh` itself) goes to this caller alone.
+// True when `kept` still holds the file `path`, whose state is `now` at `readAt`. The state
+// vouches for a file that had settled; one changed within the last tick is read again and must
+// hold the very bytes parsed, and it settles once a read finds it so after kSettleSeconds. The
+// bytes read are left in `text`.
+bool StillHolds(Parsed& kept, const std::string& path, const FileState& now, const timespec& readAt,
+                std::optional<std::string>& text) {
+  if (!(kept.state == now)) return false;
+  if (!kept.unsettledText) return true;
+  text = fs::ReadFile(path);
+  if (!text || *text != *kept.unsettledText || StateOf(path) != now) return false;
+  if (SettledBefore(now.modified, readAt)) kept.unsettledText.reset();
+  return true;
+}
+
+// The kept parse of `path` as the file stands now, parsed again when the file changed; null when
+// it could not be parsed. `fresh` receives the load when one was made. A parse is kept when the
+// file stood unchanged while it was read; a file that changed meanwhile, or is no regular file,
+// is parsed for this caller alone (`fresh` itself).
 const xml::Document* Current(const std::string& path, xml::Document& fresh) {
-  const std::optional<FileIdentity> before = IdentityOf(path);
+  const timespec readAt = Now();
+  const std::optional<FileState> before = StateOf(path);
+  std::optional<std::string> text;
   auto found = gParsed.find(path);
   if (found != gParsed.end()) {
-    if (before && found->second.identity == *before) return &found->second.document;
+    if (before && StillHolds(found->second, path, *before, readAt, text)) return &found->second.document;
     gParsed.erase(found);
   }
-  xml::Document parsed;
-  const bool loaded = parsed.load(path);
-  fresh = parsed;
-  if (!loaded) return nullptr;
-  if (!before || IdentityOf(path) != before) return &fresh;
-  return &gParsed.emplace(path, Parsed{*before, parsed}).first->second.document;
+  if (before && !text) text = fs::ReadFile(path);
+  if (!before || !text) return fresh.load(path) ? &fresh : nullptr;
+  if (!fresh.loadXML(*text)) return nullptr;
+  if (StateOf(path) != before) return &fresh;
+  if (SettledBefore(before->modified, readAt)) text.reset();
+  return &gParsed.emplace(path, Parsed{*before, std::move(text), fresh}).first->second.document;
 }
 
 }  // namespace

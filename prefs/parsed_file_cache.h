@@ -7,10 +7,12 @@
 
 // The settings file and the templates are read on nearly every model call (each new element
 // loads its template, and finding the templates folder reads the settings), while they change
-// rarely. This keeps the last parse of each such file together with the file's identity
-// (device, inode, size and modification time to the nanosecond) and answers a load from it
-// while the identity holds; any change to the file, also one made within the same second,
-// gives it a new identity and makes the next load parse the file again.
+// rarely. This keeps the last parse of each such file together with the file's state (device,
+// inode, size and modification time to the nanosecond) and answers a load from it while the
+// state holds. A file system with coarse timestamps may give a rewrite within one tick the very
+// state of the version read, so the state alone vouches for a parse only when the file had last
+// changed a few seconds before it was read; until then every load reads the file's bytes again
+// and parses them again unless they are the bytes parsed.
 namespace prefs {
 
 // Loads `path` into `out` as Document::load does: true and a document of its own (the caller

@@ -1,11 +1,10 @@
 #include "LanguageCatalog.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "com/convert.h"
+#include "fs/extension_names.h"
 #include "fs/files.h"
 
 namespace {
@@ -28,18 +27,12 @@ std::string Unescape(std::string_view text) {
   return out;
 }
 
-bool EndsWithLng(const std::string& name) {
-  if (name.size() <= 4) return false;
-  std::string ext = name.substr(name.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return ext == ".lng";
-}
-
 }  // namespace
 
 bool LanguageCatalog::LoadLanguage(const std::string& language, const std::string& folder) {
   texts_.clear();
-  std::optional<std::string> content = fs::ReadFile(folder + "/" + language + ".lng");
+  const std::optional<std::string> file = fs::FindWithExtension(folder + "/" + language, kExtension);
+  std::optional<std::string> content = file ? fs::ReadFile(*file) : std::nullopt;
   if (!content) return false;
   std::string_view rest(*content);
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
@@ -70,13 +63,7 @@ std::string LanguageCatalog::GetText(const std::string& section, const std::stri
 }
 
 std::string LanguageCatalog::ListLanguages(const std::string& folder, const std::string& separator) const {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && EndsWithLng(name)) names.push_back(name.substr(0, name.size() - 4));
-  }
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = fs::NamesWithExtension(folder, kExtension);
   std::string out;
   for (size_t i = 0; i < names.size(); ++i) out += (i ? separator : "") + names[i];
   return out;

@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
-// Serves the interface texts of one language from its file `<folder>/<language>.lng`.
+// Serves the interface texts of one language from its file `<folder>/<language>.lng`, the
+// extension in any letter case (fs::FindWithExtension).
 //
 // The file format, UTF-8 (a leading byte-order mark is skipped):
 //   ; a comment line (also "#"), and blank lines, are ignored
@@ -19,13 +21,16 @@
 // counts).
 class LanguageCatalog {
  public:
+  // The extension of the language files, as the lists and loads by name match it.
+  static constexpr std::string_view kExtension = ".lng";
+
   // Loads the language's texts, replacing what was loaded before. False when the file cannot
   // be read; the texts are then empty.
   bool LoadLanguage(const std::string& language, const std::string& folder);
   // The text stored under (section, key); "" when there is none.
   std::string GetText(const std::string& section, const std::string& key) const;
   // The names of the languages whose ".lng" files lie in the folder (the extension in any
-  // case), sorted by name and joined by the separator.
+  // case, fs::NamesWithExtension), sorted by name and joined by the separator: each one loads.
   std::string ListLanguages(const std::string& folder, const std::string& separator) const;
 
  private:

@@ -15,8 +15,14 @@
 //
 // Every line ends with a carriage return and a line feed. The file is opened for each block,
 // created when missing, appended to and closed again, so a block is on disk once Append returns.
+// The file is kept to kMaxBytes: a block that would take it past the cap first rolls it over to
+// "<path>.1", replacing an older one, and starts a new file. Writers of several processes may
+// append at once; each block lands whole in one of the files.
 class ErrorLog {
  public:
+  // The size every log file is kept to: 1 MiB.
+  static constexpr uintmax_t kMaxBytes = 1 << 20;
+
   explicit ErrorLog(std::string path);
 
   const std::string& path() const { return path_; }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "cCustomize.h"
+#include "lang/LanguageCatalog.h"
 #include "settings_home.h"
 #include "testkit.h"
 
@@ -23,6 +25,31 @@ TEST_F(Languages, InstalledAreTheLanguageFilesOfTheLanguagesFolder) {
   home.removeElement("Paths/Languages");
   EXPECT_COM_ERROR(cCustomize().GetLanguagesInstalled(), com::kObjectNotSet,
                    Location("GetPathLanguages") + Location("GetLanguagesInstalled"));
+}
+
+// Every language the list offers is one that the presence test finds and the catalogue loads,
+// whatever the letter case of its file's extension; the name's own case counts.
+TEST_F(Languages, EveryInstalledLanguageIsFoundAndLoads) {
+  testkit::TempDir folder;
+  for (const auto& [file, title] : {std::pair{"French.LNG", "fr"},
+                                    {"English.lng", "en"},
+                                    {"Twin.Lng", "upper"},
+                                    {"Twin.lng", "lower"},
+                                    {".lng", "none"},
+                                    {"notes.txt", "none"}})
+    testkit::WriteAll(folder.file(file), std::string("[Main]\nTitle=") + title + "\n");
+  cCustomize().SetLanguagesPath(folder.path());
+
+  EXPECT_EQ(cCustomize().GetLanguagesInstalled(), "English|French|Twin");
+  for (const auto& [name, title] : {std::pair{"English", "en"}, {"French", "fr"}, {"Twin", "lower"}}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(cCustomize().ExistLanguageInDisk(name, folder.path()));
+    LanguageCatalog catalog;
+    ASSERT_TRUE(catalog.LoadLanguage(name, folder.path()));
+    EXPECT_EQ(catalog.GetText("Main", "Title"), title);
+  }
+  EXPECT_FALSE(cCustomize().ExistLanguageInDisk("french", folder.path()));
+  EXPECT_FALSE(LanguageCatalog().LoadLanguage("french", folder.path()));
 }
 
 TEST_F(Languages, TheCurrentLanguageIsStoredWithoutItsFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -39,8 +40,52 @@ TEST(CorruptSettings, BehaveAsEmptyAndLogTheParsersReason) {
 
   cCustomize().GetNewNode(VireoNodeCDATA);
   EXPECT_THROW(cCustomize().GetCurrentLanguage(), com::ComError);
-  EXPECT_EQ(Count(home.logText(), " -- ERROR --"), 2u);
+  EXPECT_EQ(home.logText(), log);  // the same failure of the same file is not logged again
 }
+
+// A broken file that every call reads: each failure is logged once while the file stands as it
+// is, and again once the file changes.
+struct RepeatedRead {
+  const char* name;
+  // Points the settings at the broken file, when it is not the settings file itself; its path.
+  std::function<std::string(SettingsHome&)> arrange;
+  std::function<void()> read;
+};
+
+class BrokenFileReadOften : public testing::TestWithParam<RepeatedRead> {
+ protected:
+  size_t blocksAfterAThousandReads() {
+    for (int i = 0; i < 1000; ++i) GetParam().read();
+    return Count(home.logText(), " -- ERROR --");
+  }
+  SettingsHome home;
+};
+
+TEST_P(BrokenFileReadOften, IsLoggedOncePerStateOfTheFile) {
+  const std::string path = GetParam().arrange(home);
+  testkit::WriteAll(path, "<Settings><Paths>");
+  EXPECT_EQ(blocksAfterAThousandReads(), 1u);
+
+  testkit::WriteAll(path, "<Settings></Paths>");  // another failure
+  EXPECT_EQ(blocksAfterAThousandReads(), 2u);
+
+  std::filesystem::remove(path);
+  testkit::WriteAll(path, "<Settings></Paths>");  // the same failure of a new file
+  EXPECT_EQ(blocksAfterAThousandReads(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFileReadOften,
+    testing::Values(RepeatedRead{"Settings", [](SettingsHome& home) { return home.settingsFile(); },
+                                 [] { EXPECT_THROW(cCustomize().GetPathTemplates(), com::ComError); }},
+                    RepeatedRead{"Catalogue",
+                                 [](SettingsHome& home) {
+                                   home.installFixture(prefs_test::kCompleteSettings);
+                                   home.setElementText("Dispatchers/Path", home.path() + "/catalogue.xml");
+                                   return home.path() + "/catalogue.xml";
+                                 },
+                                 [] { EXPECT_FALSE(cCustomize().GetLauncherDispatchers()); }}),
+    [](const testing::TestParamInfo<RepeatedRead>& info) { return std::string(info.param.name); });
 
 TEST(CorruptSettings, AnUnwritableLogChangesNothingElse) {
   SettingsHome home;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cctype>
 #include <cstdio>
@@ -55,6 +56,14 @@ const Rewrite kSameSecond{"same inode, size and second",
                             ASSERT_EQ(StatOf(path).st_ino, old.st_ino);
                             ASSERT_EQ(StatOf(path).st_mtim.tv_sec, old.st_mtim.tv_sec);
                           }};
+// In place, same size, and the very time of the version before: what a file system whose
+// timestamps tick coarser than the time between two writes leaves of a rewrite.
+const Rewrite kSameTick{"same inode, size and time", [](const std::string& path, const std::string& text) {
+                          const struct stat old = StatOf(path);
+                          testkit::WriteAll(path, text);
+                          SetModified(path, old.st_mtim);
+                          ASSERT_EQ(StatOf(path).st_ino, old.st_ino);
+                        }};
 // A new file renamed over the old one (new inode), same size and the very same time.
 const Rewrite kNewInode{"new inode, same size and time",
                         [](const std::string& path, const std::string& text) {
@@ -101,8 +110,8 @@ TEST_P(ChangedSettings, NextReadSeesTheChange) {
             "/other/folder");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewrites, ChangedSettings, testing::Values(kSameSecond, kNewInode, kOtherSize),
-                         RewriteName);
+INSTANTIATE_TEST_SUITE_P(Rewrites, ChangedSettings,
+                         testing::Values(kSameTick, kSameSecond, kNewInode, kOtherSize), RewriteName);
 
 class ChangedTemplate : public testing::TestWithParam<Rewrite> {
  protected:
@@ -124,7 +133,45 @@ TEST_P(ChangedTemplate, NextPatternSeesTheChange) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Item><Value>two</Value></Item>\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewrites, ChangedTemplate, testing::Values(kSameSecond, kNewInode), RewriteName);
+INSTANTIATE_TEST_SUITE_P(Rewrites, ChangedTemplate, testing::Values(kSameTick, kSameSecond, kNewInode),
+                         RewriteName);
+
+// A rewrite that keeps the file's whole state can only be seen when the parse was not kept: how
+// long before the read the file had last changed decides. A file that had long settled is
+// answered from its kept parse (a real rewrite would have given it a later time); one changed
+// within the last tick, or stamped by a clock ahead of ours, is read again.
+struct AgeCase {
+  const char* name;
+  time_t secondsAgo;
+  bool rewriteSeen;
+};
+
+class FileAge : public testing::TestWithParam<AgeCase> {};
+
+TEST_P(FileAge, DecidesWhetherItsParseIsKept) {
+  testkit::TempDir dir;
+  const std::string path = dir.file("aged.xml");
+  testkit::WriteAll(path, "<Root>one</Root>\n");
+  timespec when{};
+  ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &when), 0);
+  when.tv_sec -= GetParam().secondsAgo;
+  SetModified(path, when);
+  xml::Document dom;
+  ASSERT_TRUE(prefs::LoadParsedFile(path, dom));
+  ASSERT_EQ(dom.documentElement().text(), "one");
+
+  kSameTick.apply(path, "<Root>two</Root>\n");
+
+  ASSERT_TRUE(prefs::LoadParsedFile(path, dom));
+  EXPECT_EQ(dom.documentElement().text(), GetParam().rewriteSeen ? "two" : "one");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, FileAge,
+                         testing::Values(AgeCase{"AnHourAgo", 3600, false}, AgeCase{"JustNow", 0, true},
+                                         AgeCase{"ASecondAgo", 1, true}, AgeCase{"InTheFuture", -3600, true}),
+                         [](const testing::TestParamInfo<AgeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ParsedFileCache, HandsOutDocumentsOfTheirOwnWithEverythingTheFileHolds) {
   testkit::TempDir dir;
@@ -180,7 +227,7 @@ TEST(ParsedFileCache, AFileThatCannotBeParsedIsReportedOnEveryLoad) {
   EXPECT_FALSE(ran);
 }
 
-TEST(ParsedFileCache, BrokenSettingsAreLoggedOnEveryRead) {
+TEST(ParsedFileCache, BrokenSettingsFailEveryRead) {
   prefs_test::SettingsHome home;
   home.writeSettings(SettingsWith("/first/folder"));
   EXPECT_EQ(cCustomize().GetPathTemplates(), "/first/folder");
@@ -189,12 +236,6 @@ TEST(ParsedFileCache, BrokenSettingsAreLoggedOnEveryRead) {
   for (int round = 0; round < 2; ++round)
     EXPECT_COM_ERROR(cCustomize().GetPathTemplates(), com::kObjectNotSet,
                      prefs_test::Location("GetPathTemplates"));
-  const std::string log = home.logText();
-  size_t entries = 0;
-  for (size_t at = log.find("General.GetDomSettings"); at != std::string::npos;
-       at = log.find("General.GetDomSettings", at + 1))
-    ++entries;
-  EXPECT_EQ(entries, 2u);
 }
 
 TEST(ParsedFileCache, WritesThroughTheSettingsObjectAreReadBackAtOnce) {

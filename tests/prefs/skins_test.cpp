@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cCustomize.h"
@@ -97,10 +98,30 @@ TEST_F(SkinsAvailable, AreTheSkinFilesSortedByName) {
   EXPECT_EQ(cCustomize().GetSkinsAvailables(current, ", "), "Blue, Dark");
 }
 
-TEST_F(SkinsAvailable, AFileNamedOnlyByTheExtensionGivesAnEmptyName) {
+// An empty skin name stands for the default skin, so a file named only by the extension has no
+// name that would load it.
+TEST_F(SkinsAvailable, AFileNamedOnlyByTheExtensionIsNotListed) {
   testkit::WriteAll(skins.file(".sk"), "");
   std::string current;
-  EXPECT_EQ(cCustomize().GetSkinsAvailables(current), "|Blue|Dark");
+  EXPECT_EQ(cCustomize().GetSkinsAvailables(current), "Blue|Dark");
+}
+
+// Every skin the list offers is one that GetSkin loads, whatever the letter case of its file's
+// extension; of two files that differ only there, the list names one and the lower-case one loads.
+TEST_F(SkinsAvailable, EveryListedSkinLoads) {
+  for (const auto& [file, colour] :
+       {std::pair{"Dark.SK", "111"}, {"Blue.sk", "222"}, {"Twin.SK", "333"}, {"Twin.sk", "444"}})
+    testkit::WriteAll(skins.file(file),
+                      std::string("<Skin><FormBackColor>") + colour + "</FormBackColor></Skin>");
+  std::string current;
+  ASSERT_EQ(cCustomize().GetSkinsAvailables(current), "Blue|Dark|Twin");
+
+  for (const auto& [name, colour] : {std::pair{"Blue", 0x222}, {"Dark", 0x111}, {"Twin", 0x444}}) {
+    cCustomize().SetCurrentSkin(name);
+    const std::optional<cSkin> skin = cCustomize().GetSkin();
+    ASSERT_TRUE(skin) << name;
+    EXPECT_EQ(skin->GetFormBackColor(), colour) << name;
+  }
 }
 
 TEST_F(SkinsAvailable, TheCurrentNameIsTheStoredOneWithoutDefault) {
