@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +14,19 @@
 // goes; a node moved into another document keeps its identity (every handle sees the move).
 // Loading never reads a DTD or an external entity and never touches the network; text nodes
 // holding only blanks and line breaks are dropped on load, CDATA sections are always kept.
+// A document with a document type declaration, one nested deeper than kMaxNestingDepth and a
+// text longer than kMaxTextLength are refused, so no entity is ever expanded and no later copy,
+// save or query of a loaded document can run out of stack.
 namespace xml {
+
+// The deepest nesting of elements a loaded document may have (the root element is level 1).
+// Copying a subtree takes stack in proportion to its depth; this many levels take under 2 MiB,
+// far below the 8 MiB of the program's thread and far above the deepest menu trees it writes.
+constexpr int32_t kMaxNestingDepth = 10000;
+
+// The longest text, in bytes, that a load or a node's text, typed value or attribute takes: the
+// parser counts lengths in an int. Longer ones are refused rather than cut.
+constexpr size_t kMaxTextLength = 2147483647;
 
 // The W3C DOM node-type codes.
 enum class NodeType {
@@ -67,7 +80,9 @@ class Node {
 
   // The text of the node and all its descendants, CDATA included, unchanged.
   std::string text() const;
-  // On an element: its whole content becomes one text node. On a text, CDATA or comment: its data.
+  // On an element: its whole content becomes one text node. On a text, CDATA, comment or
+  // attribute: its data, taken literally ("&amp;" stays five characters). A value longer than
+  // kMaxTextLength raises the overflow error and changes nothing.
   void setText(std::string_view value) const;
   // The node's markup with its descendants.
   std::string xml() const;
@@ -126,7 +141,8 @@ class Document {
   ~Document();
 
   // Replace the content with a parsed file or text. On failure the document is empty and
-  // parseError() tells why; nothing is raised.
+  // parseError() tells why (reason and line, for a refused document as for a malformed one);
+  // nothing is raised.
   bool load(const std::string& path);
   bool loadXML(std::string_view text);
   const ParseError& parseError() const;

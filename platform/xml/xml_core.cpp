@@ -1,6 +1,11 @@
 #include "xml_core.h"
 
+#include <libxml/xmlsave.h>
 #include <libxml/xpathInternals.h>
+
+#include <new>
+
+#include "com/com_error.h"
 
 namespace xml::detail {
 
@@ -152,6 +157,46 @@ void ForgetHandles(xmlNodePtr root) {
     ClearHandles(n);
     return false;
   });
+}
+
+namespace {
+
+struct Sink {
+  std::string text;
+  bool failed = false;
+};
+
+int Append(void* context, const char* bytes, int length) {
+  auto* sink = static_cast<Sink*>(context);
+  try {
+    sink->text.append(bytes, static_cast<size_t>(length));
+    return length;
+  } catch (const std::bad_alloc&) {
+    sink->failed = true;
+    return -1;
+  }
+}
+
+}  // namespace
+
+std::string Serialised(xmlNodePtr node, int saveOptions) {
+  Sink sink;
+  xmlSaveCtxtPtr save = xmlSaveToIO(Append, nullptr, &sink, "UTF-8", saveOptions);
+  if (!save) throw std::bad_alloc();
+  if (node->type == XML_DOCUMENT_NODE)
+    xmlSaveDoc(save, reinterpret_cast<xmlDocPtr>(node));
+  else
+    xmlSaveTree(save, node);
+  if (xmlSaveClose(save) < 0 || sink.failed) throw std::bad_alloc();
+  return std::move(sink.text);
+}
+
+int TextLength(std::string_view text) {
+  if (text.size() > kMaxTextLength)
+    throw com::ComError(com::kOverflow, "A text of " + std::to_string(text.size()) +
+                                            " bytes is longer than the " + std::to_string(kMaxTextLength) +
+                                            " bytes a node can hold");
+  return static_cast<int>(text.size());
 }
 
 }  // namespace xml::detail

@@ -7,6 +7,8 @@
 #include <libxml/xpath.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -66,5 +68,13 @@ void Rehome(xmlNodePtr root, DocCore* core);
 void ForgetHandles(xmlNodePtr root);
 // Drops one handle; the last one frees a detached root that nothing else refers to.
 void ReleaseRef(NodeRef* ref);
+
+// The markup of a document (with its declaration) or of one node, as UTF-8. Written through a
+// sink of our own, so no length is ever held in an int; raises std::bad_alloc when it fails.
+std::string Serialised(xmlNodePtr node, int saveOptions);
+
+// The length of a text handed to libxml2, which counts lengths in an int; a longer text raises
+// the overflow error instead of being cut.
+int TextLength(std::string_view text);
 
 }  // namespace xml::detail

@@ -1,3 +1,4 @@
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
@@ -36,8 +37,14 @@ void InitOnce() {
   (void)done;
 }
 
+// XML_PARSE_HUGE lifts the parser's limits on the size of texts and on nesting; nesting is held
+// to kMaxNestingDepth by the layer itself (StartElement below). Entities are never substituted
+// (no XML_PARSE_NOENT) and no DTD is loaded: a document type declaration is refused outright.
 constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR |
                               XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
+
+// The error number of a document the layer refuses by its own rules rather than the parser's.
+constexpr int32_t kRefused = XML_ERR_USER_STOP;
 
 xmlDocPtr NewEmptyDoc() {
   InitOnce();
@@ -80,55 +87,91 @@ std::string ErrorText(const xmlError* e) {
   return msg;
 }
 
-struct FirstError {
-  bool seen = false;
-  xmlError error{};
+// What one parse found: its first error (the one that tells the user where the text went
+// wrong) and how deep the elements are nested where the parser stands.
+struct ParseState {
+  bool failed = false;
+  int32_t code = 0;
   std::string message;
+  int32_t line = 0;
+  int32_t column = 0;
+  int32_t depth = 0;
 };
 
-// Keeps the parser's first error: the one that tells the user where the text went wrong.
-void RecordFirstError(void* data, xmlErrorPtr e) {
-  auto* first = static_cast<FirstError*>(static_cast<xmlParserCtxtPtr>(data)->_private);
-  if (first->seen || !e || e->level < XML_ERR_ERROR) return;
-  first->seen = true;
-  first->error = *e;
-  first->message = ErrorText(e);
+ParseState& StateOf(void* ctx) {
+  return *static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+void RecordFirstError(void* ctx, xmlErrorPtr e) {
+  ParseState& state = StateOf(ctx);
+  if (state.failed || !e || e->level < XML_ERR_ERROR) return;
+  state = ParseState{true, e->code, ErrorText(e), e->line, e->int2, state.depth};
+}
+
+// Ends the parse where it stands: the document is not well-formed by the layer's rules.
+void Refuse(void* ctx, std::string why) {
+  auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  ParseState& state = StateOf(ctx);
+  if (!state.failed)
+    state = ParseState{
+        true, kRefused, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx), state.depth};
+  ctxt->wellFormed = 0;
+  xmlStopParser(ctxt);
+}
+
+// Called for every document type declaration, before its internal subset is read: no entity
+// of the document is ever declared, so none can be expanded.
+void RefuseDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+  Refuse(ctx, "The document has a document type declaration (<!DOCTYPE>), which is not accepted");
+}
+
+void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                  int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                  const xmlChar** attributes) {
+  if (++StateOf(ctx).depth > kMaxNestingDepth)
+    return Refuse(ctx, "The document is nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+  xmlSAX2StartElementNs(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                        defaultedCount, attributes);
+}
+
+void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
+  --StateOf(ctx).depth;
+  xmlSAX2EndElementNs(ctx, localName, prefix, uri);
+}
+
+void Fail(ParseError& error, const std::string& url, int32_t code, std::string reason, int32_t line = 0,
+          int32_t column = 0) {
+  error = ParseError{code, std::move(reason), line, column, url};
 }
 
 // Runs one parse through `read` (which calls libxml2 with the context and the options); on
-// failure fills `error` with the parser's first error and returns null.
+// failure fills `error` with the first error and returns null.
 template <class Read>
 xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
   InitOnce();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
-  FirstError first;
-  ctxt->_private = &first;
+  ParseState state;
+  ctxt->_private = &state;
   ctxt->sax->serror = RecordFirstError;
+  ctxt->sax->internalSubset = RefuseDocumentType;
+  ctxt->sax->startElementNs = StartElement;
+  ctxt->sax->endElementNs = EndElement;
   xmlDocPtr d = read(ctxt, url.empty() ? nullptr : url.c_str());
   if (!d || !ctxt->wellFormed) {
-    const xmlError* e = first.seen ? &first.error : xmlCtxtGetLastError(ctxt);
-    error.errorCode = e && e->code ? e->code : XML_ERR_DOCUMENT_EMPTY;
-    error.reason = first.seen ? first.message : ErrorText(e);
-    error.line = e ? e->line : 0;
-    error.linepos = e ? e->int2 : 0;
-    error.url = url;
+    if (state.failed) {
+      Fail(error, url, state.code, state.message, state.line, state.column);
+    } else {
+      const xmlError* e = xmlCtxtGetLastError(ctxt);
+      Fail(error, url, e && e->code ? e->code : XML_ERR_DOCUMENT_EMPTY, ErrorText(e), e ? e->line : 0,
+           e ? e->int2 : 0);
+    }
     if (d) xmlFreeDoc(d);
     d = nullptr;
   }
   xmlFreeParserCtxt(ctxt);
   if (d) DropBlankText(d);
   return d;
-}
-
-std::string Serialise(xmlDocPtr d) {
-  xmlChar* buf = nullptr;
-  int size = 0;
-  xmlDocDumpMemoryEnc(d, &buf, &size, "UTF-8");
-  if (!buf) throw std::bad_alloc();
-  std::string out(reinterpret_cast<const char*>(buf), size_t(size));
-  xmlFree(buf);
-  return out;
 }
 
 }  // namespace
@@ -148,10 +191,8 @@ bool Document::load(const std::string& path) {
   if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     int err = fd < 0 ? errno : EISDIR;
     if (fd >= 0) ::close(fd);
-    ParseError& e = core_->parseError;
-    e.errorCode = XML_IO_LOAD_ERROR;
-    e.reason = "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")";
-    e.url = path;
+    Fail(core_->parseError, path, XML_IO_LOAD_ERROR,
+         "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")");
     core_->replaceDoc(NewEmptyDoc());
     return false;
   }
@@ -165,8 +206,15 @@ bool Document::load(const std::string& path) {
 
 bool Document::loadXML(std::string_view text) {
   core_->parseError = ParseError{};
+  if (text.size() > kMaxTextLength) {
+    Fail(core_->parseError, {}, kRefused,
+         "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
+             std::to_string(kMaxTextLength) + " bytes a document can have");
+    core_->replaceDoc(NewEmptyDoc());
+    return false;
+  }
   xmlDocPtr d = Parse({}, core_->parseError, [text](xmlParserCtxtPtr ctxt, const char* url) {
-    return xmlCtxtReadMemory(ctxt, text.data(), int(text.size()), url, nullptr, kParseOptions);
+    return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, nullptr, kParseOptions);
   });
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
@@ -176,7 +224,7 @@ const ParseError& Document::parseError() const { return core_->parseError; }
 
 void Document::save(const std::string& path) const { fs::WriteFileAtomic(path, xml()); }
 
-std::string Document::xml() const { return Serialise(core_->doc); }
+std::string Document::xml() const { return detail::Serialised(reinterpret_cast<xmlNodePtr>(core_->doc), 0); }
 
 Node Document::documentElement() const { return detail::Wrap(xmlDocGetRootElement(core_->doc)); }
 

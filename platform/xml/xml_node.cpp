@@ -110,14 +110,29 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
 }
 
 void SetContent(xmlNodePtr n, std::string_view value) {
-  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), int(value.size()));
+  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), detail::TextLength(value));
+}
+
+xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
+  const int length = detail::TextLength(value);
+  xmlNodePtr t = xmlNewDocTextLen(d, reinterpret_cast<const xmlChar*>(value.data()), length);
+  if (!t) throw std::bad_alloc();
+  return t;
 }
 
 void ReplaceChildrenWithText(xmlNodePtr n, std::string_view value) {
+  xmlNodePtr t = NewText(n->doc, value);
   while (n->children) detail::Discard(n->children);
-  xmlNodePtr t = xmlNewDocTextLen(n->doc, reinterpret_cast<const xmlChar*>(value.data()), int(value.size()));
-  if (!t) throw std::bad_alloc();
   Link(n, t, nullptr);
+}
+
+// An attribute's value becomes one plain text node. libxml2's own setter would read "&name;"
+// in the value as an entity reference, so the value read back would not be the one written.
+void ReplaceAttributeValue(xmlNodePtr attribute, std::string_view value) {
+  xmlNodePtr t = NewText(attribute->doc, value);
+  while (attribute->children) detail::Discard(attribute->children);
+  t->parent = attribute;
+  attribute->children = attribute->last = t;
 }
 
 xmlAttrPtr FindAttribute(xmlNodePtr n, std::string_view name) {
@@ -197,6 +212,7 @@ void Node::setText(std::string_view value) const {
   xmlNodePtr n = Need(*this);
   switch (n->type) {
     case XML_ELEMENT_NODE: ReplaceChildrenWithText(n, value); break;
+    case XML_ATTRIBUTE_NODE: ReplaceAttributeValue(n, value); break;
     case XML_DOCUMENT_NODE: RaiseDom("The text of a document cannot be set");
     default: SetContent(n, value); break;
   }
@@ -204,15 +220,7 @@ void Node::setText(std::string_view value) const {
 
 std::string Node::xml() const {
   xmlNodePtr n = Need(*this);
-  if (n->type == XML_DOCUMENT_NODE) return Document(CoreOf(n->doc)->shared_from_this()).xml();
-  xmlBufferPtr buf = xmlBufferCreate();
-  if (!buf) throw std::bad_alloc();
-  xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
-  xmlSaveTree(save, n);
-  xmlSaveClose(save);
-  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
-  xmlBufferFree(buf);
-  return out;
+  return detail::Serialised(n, n->type == XML_DOCUMENT_NODE ? 0 : XML_SAVE_NO_DECL);
 }
 
 Node Node::parentNode() const {
@@ -287,6 +295,7 @@ bool Node::hasAttribute(std::string_view name) const { return FindAttribute(Need
 void Node::setAttribute(std::string_view name, std::string_view value) const {
   xmlNodePtr n = Need(*this);
   if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements have attributes");
+  detail::TextLength(value);
   std::string v(value);
   if (xmlAttrPtr a = FindAttribute(n, name)) {
     // Replaces the value as plain text: an "&" in it is a character, not an entity reference.

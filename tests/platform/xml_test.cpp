@@ -128,10 +128,9 @@ TEST(XmlLoad, ExternalEntitiesAndDtdsAreNeverRead) {
   std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + dir.file("secret.txt") +
                      "\">]><a>&e;</a>";
   Document d;
-  d.loadXML(text);
-  if (!d.documentElement().isNull()) {
-    EXPECT_EQ(d.documentElement().text().find("SECRET"), std::string::npos);
-  }
+  EXPECT_FALSE(d.loadXML(text));
+  EXPECT_TRUE(d.documentElement().isNull());
+  EXPECT_EQ(d.xml().find("SECRET"), std::string::npos);
 }
 
 TEST(XmlTypedValue, AllByteValuesRoundTripThroughSaveAndLoad) {
@@ -274,13 +273,18 @@ TEST(XmlSave, FailedSaveLeavesTheOldFile) {
 }
 
 TEST(XmlAttributes, OverwrittenValuesStayLiteral) {
-  Document d = Parse("<a k=\"1\"/>");
+  Document d = Parse("<a k=\"1\" t=\"2\"/>");
   Node a = d.documentElement();
   a.setAttribute("k", "x & y <z> &amp;");
   a.setAttribute("n", "&new");
+  // Through the attribute node itself: no "&...;" in the value is read as an entity.
+  Node t = d.selectSingleNode("/a/@t");
+  t.setText("x &amp; &lol; & y");
+  EXPECT_EQ(t.text(), "x &amp; &lol; & y");
   Document back = Parse(d.xml());
   EXPECT_EQ(back.documentElement().getAttribute("k"), "x & y <z> &amp;");
   EXPECT_EQ(back.documentElement().getAttribute("n"), "&new");
+  EXPECT_EQ(back.documentElement().getAttribute("t"), "x &amp; &lol; & y");
 }
 
 TEST(XmlCreate, NodesOfTheSupportedKinds) {

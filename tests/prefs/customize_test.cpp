@@ -119,13 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 // Files that give no usable element: every member fails with 91 and its own location, nothing
-// is created and the file stays byte for byte as it was. A file that does not parse leaves the
-// parser's reason in the error log.
+// is created and the file stays byte for byte as it was. A file that does not parse, or that
+// the XML layer refuses, leaves the reason in the error log.
 struct BadFileCase {
   const char* name;
   std::optional<std::string> content;  // nullopt: no file at all
   bool logged;
+  std::vector<std::string> inLog = {};  // parts of the logged reason
 };
+
+const std::string kEntities =
+    "<?xml version=\"1.0\"?>\n<!DOCTYPE Settings [\n<!ENTITY a \"aaaaaaaaaa\">\n"
+    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n"
+    "<Settings><Paths><Templates>&b;</Templates></Paths></Settings>\n";
 
 class UnusableSettings : public testing::TestWithParam<BadFileCase> {};
 
@@ -144,6 +150,8 @@ TEST_P(UnusableSettings, EveryMemberFailsWith91AndWritesNothing) {
     entriesAfter.push_back("VireoPrefs.Log");
     std::sort(entriesAfter.begin(), entriesAfter.end());
     EXPECT_NE(home.logText().find("DOM : "), std::string::npos) << home.logText();
+    for (const std::string& part : GetParam().inLog)
+      EXPECT_NE(home.logText().find(part), std::string::npos) << home.logText();
   }
   EXPECT_EQ(home.entries(), entriesAfter);
   if (GetParam().content) {
@@ -157,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"Malformed", "<Settings><Paths><Templates>/x</Templates>", true},
                     BadFileCase{"OtherRoot", "<Other><Paths><Templates>/x</Templates></Paths></Other>",
                                 false},
-                    BadFileCase{"ElementsMissing", "<Settings><Paths/><Default/></Settings>", false}),
+                    BadFileCase{"ElementsMissing", "<Settings><Paths/><Default/></Settings>", false},
+                    BadFileCase{"NestedTooDeep",
+                                testkit::NestedDocument("Settings", 100000),
+                                true,
+                                {"nested deeper than " + std::to_string(xml::kMaxNestingDepth) + " levels",
+                                 ", line " + std::to_string(xml::kMaxNestingDepth + 2) + ","}},
+                    BadFileCase{"DocumentType", kEntities, true, {"document type declaration", ", line 2,"}}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 // Undoes what a failure arrangement changed.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "General.h"
@@ -11,6 +13,7 @@
 #include "studio_home.h"
 #include "testkit.h"
 #include "tool_states.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -123,6 +126,28 @@ TEST_F(Application, AFailedStartIsReportedAfterTheSplashHasGone) {
             "Source: frmMain.Load cApplication.AppInit()  General.Main(70) ");
   EXPECT_EQ(General::oApplication, nullptr);
   EXPECT_EQ(journal.indexOf("process ended"), -1);
+}
+
+// A settings file the XML layer refuses is an unusable one like any malformed file: the start
+// reports the missing setting and ends, and the log keeps why the file was refused.
+TEST_F(Application, AStartWithARefusedSettingsFileReportsAndEnds) {
+  const std::pair<std::string, std::string> files[] = {
+      {testkit::NestedDocument("Settings", 100000),
+       "nested deeper than " + std::to_string(xml::kMaxNestingDepth) + " levels"},
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE Settings [<!ENTITY a \"aaaa\">]>\n<Settings>&a;</Settings>\n",
+       "document type declaration"},
+  };
+  for (const auto& [content, reason] : files) {
+    testkit::WriteAll(home.file("BPSettings.xml"), content);
+    std::filesystem::remove(home.file("VireoPrefs.Log"));
+    boxes.messages.clear();
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].caption, " - [91]");
+    EXPECT_TRUE(testkit::EndsWith(boxes.messages[0].text, " General.Main(40) ")) << boxes.messages[0].text;
+    EXPECT_EQ(General::oApplication, nullptr);
+    EXPECT_NE(testkit::ReadAll(home.file("VireoPrefs.Log")).find(reason), std::string::npos) << reason;
+  }
 }
 
 TEST_F(Application, AToolMissingFromTheToolbarFailsTheStartWithItsChain) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cBusinessProcess.h"
+#include "cMenuItem.h"
+#include "cProfile.h"
+#include "cProfiles.h"
 #include "document_home.h"
 
 namespace {
@@ -207,26 +212,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentLoadCases, testing::ValuesIn(kLoadCases)
                          });
 
 // Files that are no process document at all: the report names the file, the parser's reason
-// and its line.
+// and its line. Documents nested too deeply or with a document type declaration are refused
+// the same way, before anything of their content is built or expanded.
+struct UnreadableFile {
+  const char* name;
+  std::optional<std::string> content;  // nullopt: no file at all
+  std::string reason;                  // "" when any reason does
+  std::string line;                    // "" when the file has none
+};
+
 TEST_F(DocumentLoad, UnreadableFilesAreReportedByNameReasonAndLine) {
-  const std::string malformed = folder.file("Broken.wfz");
-  testkit::WriteAll(malformed, "<?xml version=\"1.0\"?>\n<BPDefinition>\n  <Properties>\n</BPDefinition>\n");
-  const std::string missing = folder.file("Missing.wfz");
-  for (const auto& [path, line] :
-       {std::pair{malformed, std::string("line 4")}, std::pair{missing, std::string()}}) {
+  const std::string tooDeep = "nested deeper than " + std::to_string(xml::kMaxNestingDepth) + " levels";
+  const std::string deepLine = "line " + std::to_string(xml::kMaxNestingDepth + 2) + ")";
+  const UnreadableFile files[] = {
+      {"Broken.wfz", "<?xml version=\"1.0\"?>\n<BPDefinition>\n  <Properties>\n</BPDefinition>\n", "",
+       "line 4)"},
+      {"Missing.wfz", std::nullopt, "", ""},
+      {"Deep.wfz", testkit::NestedDocument("BPDefinition", 100000), tooDeep, deepLine},
+      {"Entities.wfz",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE BPDefinition [\n<!ENTITY a \"aaaaaaaaaa\">\n"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n]>\n"
+       "<BPDefinition>&c;</BPDefinition>\n",
+       "document type declaration", "line 2)"},
+  };
+  for (const UnreadableFile& file : files) {
+    const std::string path = folder.file(file.name);
+    if (file.content) testkit::WriteAll(path, *file.content);
     std::unique_ptr<cDocument> document = NewDocument();
     window = nullptr;
-    const com::ComError error = testkit::Catch([&, p = path] { document->DocLoad(1, p); });
-    EXPECT_NE(error.number(), 0);
-    EXPECT_EQ(error.description().rfind("'" + path + "' cannot be opened: ", 0), 0u) << error.description();
-    EXPECT_GT(error.description().size(), ("'" + path + "' cannot be opened: ").size() + 10)
-        << error.description();
-    if (!line.empty()) {
-      EXPECT_NE(error.description().find(line), std::string::npos) << error.description();
-    }
+    const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
+    const std::string& text = error.description();
+    EXPECT_NE(error.number(), 0) << file.name;
+    EXPECT_EQ(text.rfind("'" + path + "' cannot be opened: ", 0), 0u) << text;
+    EXPECT_GT(text.size(), ("'" + path + "' cannot be opened: ").size() + 10) << text;
+    EXPECT_NE(text.find(file.reason), std::string::npos) << text;
+    EXPECT_NE(text.find(file.line), std::string::npos) << text;
     EXPECT_TRUE(testkit::EndsWith(error.source(), " cDocument.DocLoad() ")) << error.source();
     EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(document->HasFile());
   }
+}
+
+// The deepest menu tree the model's own walks are tested with (3,000 menu items, each inside
+// the one before, some 6,000 levels of elements) is a document the program can write: it opens,
+// saves and opens again.
+TEST_F(DocumentLoad, TheDeepestMenuTreeOpensSavesAndReopens) {
+  constexpr int kMenuDepth = 3000;
+  const std::string path = Example("DeepMenus.wfz", [](xml::Document& d) {
+    xml::Node menus =
+        d.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/Profiles/Profile/MenuItems");
+    const xml::Node model = menus.selectSingleNode("MenuItem").cloneNode(true);
+    for (int i = 0; i < kMenuDepth; ++i) {
+      const xml::Node item = model.cloneNode(true);
+      xml::WriteValue(item.selectSingleNode("Key"), "deep-" + std::to_string(i));
+      const xml::Node inner = item.selectSingleNode("MenuItems");
+      while (inner.firstChild()) inner.removeChild(inner.firstChild());
+      menus.appendChild(item);
+      menus = inner;
+    }
+  });
+  const std::string deepest = "deep-" + std::to_string(kMenuDepth - 1);
+  std::unique_ptr<cDocument> first = Open(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(first->DocSave());
+  std::unique_ptr<cDocument> second = Open(path);
+  ASSERT_NE(window, nullptr);
+  const std::shared_ptr<cProfile> clerk = second->GetBusinessProcess()->GetProfiles()->GetProfile("Clerk");
+  EXPECT_EQ(clerk->GetMenuItemFromTree(deepest)->GetMenuItemsAsCollection().size(), 0u);
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(path)) << saved.parseError().reason;
+  EXPECT_EQ(saved.selectNodes("//MenuItem[starts-with(Key, 'deep-')]").size(), size_t(kMenuDepth));
 }
 
 TEST_F(DocumentLoad, LanguagesDialogReplacesTheListOnlyWhenConfirmed) {

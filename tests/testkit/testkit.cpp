@@ -67,4 +67,13 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+std::string NestedDocument(const std::string& root, int depth) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">";
+  text.reserve(text.size() + size_t(depth) * 8 + root.size() + 8);
+  for (int level = 2; level <= depth; ++level) text += "\n<n>";
+  text += "x";
+  for (int level = 2; level <= depth; ++level) text += "</n>";
+  return text + "</" + root + ">\n";
+}
+
 }  // namespace testkit

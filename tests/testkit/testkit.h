@@ -53,6 +53,11 @@ com::ComError Catch(const std::function<void()>& body);
 
 bool EndsWith(const std::string& text, const std::string& tail);
 
+// A document whose elements nest `depth` levels deep (`depth` >= 1): a declaration on line 1,
+// `root` on line 2, then one `n` element a line, so the element of level L stands on line
+// L + 1. The deepest element holds the text "x".
+std::string NestedDocument(const std::string& root, int depth);
+
 }  // namespace testkit
 
 // Expects `stmt` to raise error `number` whose source ends with `tail`.
