@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # The fuzz build: clang 16 with the runtime of libFuzzer and the sanitizers.
+  clang-16 libclang-rt-16-dev
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.

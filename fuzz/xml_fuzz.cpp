@@ -1,0 +1,64 @@
+// The XML layer: a text that loads serialises to a text that loads again to the same
+// serialisation, from memory and from a file alike, and every element's own markup reads back
+// as a document of that element.
+
+#include <string>
+
+#include "fuzz_support.h"
+#include "xml/xml.h"
+
+namespace {
+
+const fuzz::ScratchFolder& Folder() {
+  static const fuzz::ScratchFolder folder;
+  return folder;
+}
+
+// Reads `text` as a document and checks its serialisation is a fixed point of load and save.
+void CheckStable(const std::string& text) {
+  xml::Document again;
+  fuzz::Require(again.loadXML(text), "the serialisation of a loaded document does not load");
+  fuzz::Require(again.xml() == text, "loading the serialisation again changes it");
+
+  const std::string path = Folder().file("saved.xml");
+  again.save(path);
+  xml::Document reopened;
+  fuzz::Require(reopened.load(path), "a saved document does not load from its file");
+  fuzz::Require(reopened.xml() == text, "a saved document reads back different from its file");
+}
+
+// The first elements' own markup, each loaded as a document, gives that markup back.
+void CheckElements(const xml::Document& document) {
+  int checked = 0;
+  for (const xml::Node& element : document.selectNodes("//*[not(contains(name(), ':'))]")) {
+    if (++checked > 8) break;
+    const std::string markup = element.xml();
+    xml::Document alone;
+    if (!alone.loadXML(markup)) continue;  // it may use a namespace its ancestors declare
+    fuzz::Require(alone.documentElement().xml() == markup, "an element's markup reads back different");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input = fuzz::Text(data, size);
+  xml::Document document;
+  const bool loaded = document.loadXML(input);
+
+  const std::string path = Folder().file("input.xml");
+  fuzz::WriteAll(path, input);
+  xml::Document fromFile;
+  const bool loadedFromFile = fromFile.load(path);
+  fuzz::Require(loaded == loadedFromFile, "a text and its file disagree on whether it loads");
+  if (!loaded) {
+    fuzz::Require(document.parseError().errorCode != 0, "a failed load reports no error");
+    fuzz::Require(!document.documentElement(), "a failed load leaves content behind");
+    return 0;
+  }
+  const std::string text = document.xml();
+  fuzz::Require(fromFile.xml() == text, "a text and its file load as different documents");
+  CheckStable(text);
+  CheckElements(document);
+  return 0;
+}
