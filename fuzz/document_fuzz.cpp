@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<cDocument> first = Open(notifier, path);
   if (!first || !Save(*first)) return 0;
   const std::string saved = fuzz::ReadAll(path);
+  fuzz::Require(first->GetDocumentAsXML() == saved, "a saved file is not the document's text");
   first.reset();
 
   std::unique_ptr<cDocument> second = Open(notifier, path);
