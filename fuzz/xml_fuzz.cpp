@@ -1,6 +1,6 @@
 // The XML layer: a text that loads serialises to a text that loads again to the same
-// serialisation, from memory and from a file alike, and every element's own markup reads back
-// as a document of that element.
+// serialisation, from memory and from a file alike; copies keep the markup, and every
+// element's own markup reads back as a document of that element.
 
 #include <string>
 
@@ -25,6 +25,17 @@ void CheckStable(const std::string& text) {
   xml::Document reopened;
   fuzz::Require(reopened.load(path), "a saved document does not load from its file");
   fuzz::Require(reopened.xml() == text, "a saved document reads back different from its file");
+}
+
+// A deep copy of the root has the root's markup, and so has the root once moved into a new
+// document.
+void CheckCopies(const xml::Document& document) {
+  const xml::Node root = document.documentElement();
+  const std::string markup = root.xml();
+  fuzz::Require(root.cloneNode(true).xml() == markup, "a deep copy has other markup than its original");
+  xml::Document moved;
+  moved.setDocumentElement(root.cloneNode(true));
+  fuzz::Require(moved.documentElement().xml() == markup, "a root moved into a new document changes");
 }
 
 // The first elements' own markup, each loaded as a document, gives that markup back.
@@ -59,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = document.xml();
   fuzz::Require(fromFile.xml() == text, "a text and its file load as different documents");
   CheckStable(text);
+  CheckCopies(document);
   CheckElements(document);
   return 0;
 }
