@@ -27,26 +27,37 @@ void CheckStable(const std::string& text) {
   fuzz::Require(reopened.xml() == text, "a saved document reads back different from its file");
 }
 
-// A deep copy of the root has the root's markup, and so has the root once moved into a new
-// document.
-void CheckCopies(const xml::Document& document) {
-  const xml::Node root = document.documentElement();
-  const std::string markup = root.xml();
-  fuzz::Require(root.cloneNode(true).xml() == markup, "a deep copy has other markup than its original");
-  xml::Document moved;
-  moved.setDocumentElement(root.cloneNode(true));
-  fuzz::Require(moved.documentElement().xml() == markup, "a root moved into a new document changes");
+// A node's own markup writes characters outside ASCII as references or as they are, depending
+// on the encoding its document was read with; both read the same. Markup is therefore compared
+// as the serialisation of the document it reads as, which always writes them as they are.
+std::string Canonical(const std::string& markup) {
+  xml::Document document;
+  fuzz::Require(document.loadXML(markup), "a node's markup does not load");
+  return document.xml();
 }
 
-// The first elements' own markup, each loaded as a document, gives that markup back.
+// A deep copy of the root reads as the root does, and the root's copy moved into a new document
+// serialises as the document its markup reads as.
+void CheckCopies(const xml::Document& document) {
+  const xml::Node root = document.documentElement();
+  const std::string canonical = Canonical(root.xml());
+  fuzz::Require(Canonical(root.cloneNode(true).xml()) == canonical,
+                "a deep copy reads other than its original");
+  xml::Document moved;
+  moved.setDocumentElement(root.cloneNode(true));
+  fuzz::Require(moved.xml() == canonical, "a root moved into a new document serialises differently");
+  fuzz::Require(Canonical(moved.documentElement().xml()) == canonical, "a moved root reads differently");
+}
+
+// The first elements' own markup, read as a document, gives markup that reads as that document.
 void CheckElements(const xml::Document& document) {
   int checked = 0;
   for (const xml::Node& element : document.selectNodes("//*[not(contains(name(), ':'))]")) {
     if (++checked > 8) break;
-    const std::string markup = element.xml();
     xml::Document alone;
-    if (!alone.loadXML(markup)) continue;  // it may use a namespace its ancestors declare
-    fuzz::Require(alone.documentElement().xml() == markup, "an element's markup reads back different");
+    if (!alone.loadXML(element.xml())) continue;  // it may use a namespace its ancestors declare
+    fuzz::Require(Canonical(alone.documentElement().xml()) == alone.xml(),
+                  "an element's markup does not read back as that element");
   }
 }
 
