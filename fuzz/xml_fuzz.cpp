@@ -1,6 +1,6 @@
 // The XML layer: a text that loads serialises to a text that loads again to the same
-// serialisation, from memory and from a file alike; copies keep the markup, and every
-// element's own markup reads back as a document of that element.
+// serialisation, from memory and from a file alike; copies read as their original, and every
+// element's own markup reads back as that element.
 
 #include <string>
 
