@@ -1,12 +1,17 @@
 # Two entry points: `make test` and `make run`. Both install what is missing first.
+# `make fuzz` runs the libFuzzer harnesses for longer.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+BUILD_FUZZ ?= build-fuzz
+# How long `make fuzz` runs each harness, and how many harnesses run at once.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS    ?= 8
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 # What `make run` opens: the shipped example document.
 ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
 
-.PHONY: test run deps build build-san clean
+.PHONY: test run fuzz deps build build-san build-fuzz clean
 
 deps:
 	@bash scripts/setup.sh
@@ -19,9 +24,21 @@ build-san: deps
 	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLOWQUILL_SANITIZE=ON -DFLOWQUILL_WINDOWS=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
-test: build build-san
+# The core libraries and the fuzz harnesses, built with clang for libFuzzer and the sanitizers.
+build-fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOWQUILL_FUZZ=ON -DFLOWQUILL_WINDOWS=OFF \
+	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 $(CMAKE_ARGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+# The fuzz tests run each harness for 20 seconds, then over its saved regression inputs.
+test: build build-san build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
+
+# New inputs collect in $(BUILD_FUZZ)/fuzz-work/run/NAME/corpus, crashes in .../crashes.
+fuzz: build-fuzz
+	fuzz/run_harness.sh all $(BUILD_FUZZ)/bin $(FUZZ_SECONDS) $(CURDIR)/$(BUILD_FUZZ)/fuzz-work/run $(FUZZ_JOBS)
 
 run: build
 	@if [ -x $(BUILD)/studio/VireoStudio ]; then \
@@ -32,4 +49,4 @@ run: build
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

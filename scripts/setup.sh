@@ -4,6 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # The fuzz build: clang 16 with the runtime of libFuzzer and the sanitizers, and the symbolizer
+  # that names functions and lines in their reports.
+  clang-16 libclang-rt-16-dev llvm-16
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
