@@ -45,6 +45,7 @@
 #include "cState.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "fs/temp_folder.h"
 #include "xml/xml.h"
 
 namespace {
@@ -514,7 +515,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-SizeResult RunSize(int activities, int repetitions, const bench::TempFolder& folder,
+SizeResult RunSize(int activities, int repetitions, const fs::TempFolder& folder,
                    const std::string& templates) {
   SizeResult r;
   r.activities = activities;
@@ -531,7 +532,7 @@ SizeResult RunSize(int activities, int repetitions, const bench::TempFolder& fol
 }
 
 void Run(const Options& o) {
-  bench::TempFolder folder("bench_model");
+  fs::TempFolder folder("bench_model");
   // The model road reads its settings and templates as the designer does: the shipped settings
   // in a config folder of its own, whose templates folder is the shipped one.
   if (::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1) != 0)

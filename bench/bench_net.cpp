@@ -29,6 +29,7 @@
 #include "bench_support.h"
 #include "config_folder.h"
 #include "diagram/flow_diagram.h"
+#include "fs/temp_folder.h"
 #include "net/cNet.h"
 #include "net_builder.h"
 #include "xml/xml.h"
@@ -100,7 +101,7 @@ Timing RunOnce(const std::string& file, int shapes, const Paths& paths) {
 }
 
 // The median of every step over the repetitions, each column on its own.
-Timing Measure(int shapes, const bench::TempFolder& folder, const Paths& paths) {
+Timing Measure(int shapes, const fs::TempFolder& folder, const Paths& paths) {
   std::string file = folder.file("net_" + std::to_string(shapes) + ".xml");
   BuildNet(shapes, paths, file);
   std::vector<Timing> runs;
@@ -148,7 +149,7 @@ std::optional<int> ParseShapes(int argc, char** argv) {
 }
 
 void Run(int shapes) {
-  bench::TempFolder folder("bench_net");
+  fs::TempFolder folder("bench_net");
   ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the net object's settings
   prefs::PrepareConfigFolder();
   Paths paths;

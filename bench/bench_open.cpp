@@ -28,6 +28,7 @@
 #include "cDocument.h"
 #include "config_folder.h"
 #include "fake_document_window.h"
+#include "fs/temp_folder.h"
 #include "net_builder.h"
 #include "xml/keyed.h"
 #include "xml/xml.h"
@@ -120,7 +121,7 @@ std::optional<int> ParseShapes(int argc, char** argv) {
 }
 
 void Run(int shapesPerNet) {
-  bench::TempFolder folder("bench_open");
+  fs::TempFolder folder("bench_open");
   ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the document's settings
   prefs::PrepareConfigFolder();
   const std::string file = folder.file("large.wfz");

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "fs/temp_folder.h"
 #include "xml/base64.h"
 #include "xml/xml.h"
 
@@ -290,7 +291,7 @@ std::optional<double> ParseSize(int argc, char** argv) {
 }
 
 void Run(double sizeMb) {
-  bench::TempFolder folder("bench_xml");
+  fs::TempFolder folder("bench_xml");
   const std::string source = folder.file("process.xml");
   const std::string layerOut = folder.file("saved_layer.xml");
   const std::string bareOut = folder.file("saved_libxml2.xml");

@@ -8,12 +8,13 @@
 #include "com/com_error.h"
 #include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 
 namespace {
 
-const fuzz::ScratchFolder& Folder() {
-  static const fuzz::ScratchFolder folder;
+const fs::TempFolder& Folder() {
+  static const fs::TempFolder folder{"flowquill-fuzz"};
   return folder;
 }
 

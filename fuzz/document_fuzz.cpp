@@ -12,6 +12,7 @@
 #include "com/com_error.h"
 #include "config_folder.h"
 #include "fake_document_window.h"
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 #include "log/ErrorLogger.h"
 #include "ui/recording_ui_services.h"
@@ -37,7 +38,7 @@ struct Home {
     VireoStudio::General::ApplicationTitle = "Flowquill";
     VireoStudio::General::SetServices({nullptr, &ui, &logger});
   }
-  fuzz::ScratchFolder folder;
+  fs::TempFolder folder{"flowquill-fuzz"};
   ui::RecordingUiServices ui;
   SilentLogger logger;
 };

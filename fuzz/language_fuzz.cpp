@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "com/convert.h"
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 #include "lang/LanguageCatalog.h"
 
 namespace {
 
-const fuzz::ScratchFolder& Folder() {
-  static const fuzz::ScratchFolder folder;
+const fs::TempFolder& Folder() {
+  static const fs::TempFolder folder{"flowquill-fuzz"};
   return folder;
 }
 

@@ -8,6 +8,7 @@
 #include "com/com_error.h"
 #include "config_folder.h"
 #include "diagram/flow_diagram.h"
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 #include "net/cNet.h"
 #include "xml/xml.h"
@@ -16,7 +17,7 @@ namespace {
 
 // A config folder of the shipped settings, made once: drawing reads the look of the shapes.
 const std::string& EntitiesPatternPath() {
-  static const fuzz::ScratchFolder home;
+  static const fs::TempFolder home{"flowquill-fuzz"};
   static const std::string path = [] {
     ::setenv("FLOWQUILL_HOME", home.path().c_str(), 1);
     prefs::PrepareConfigFolder();

@@ -12,13 +12,14 @@
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 
 namespace {
 
 // A config folder of its own, made once; each input becomes its settings file.
-const fuzz::ScratchFolder& Home() {
-  static const fuzz::ScratchFolder home;
+const fs::TempFolder& Home() {
+  static const fs::TempFolder home{"flowquill-fuzz"};
   static const bool prepared = [] {
     ::setenv("FLOWQUILL_HOME", home.path().c_str(), 1);
     prefs::PrepareConfigFolder();
@@ -78,7 +79,7 @@ std::vector<std::optional<std::string>> ReadAllSettings(const cCustomize& settin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::ScratchFolder& home = Home();
+  const fs::TempFolder& home = Home();
   fuzz::ReplaceAll(prefs::SettingsPath(), fuzz::Text(data, size));
   // Each unreadable file is logged; the log is not what this harness looks at.
   std::error_code ignored;

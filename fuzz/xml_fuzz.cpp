@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "fs/temp_folder.h"
 #include "fuzz_support.h"
 #include "xml/xml.h"
 
 namespace {
 
-const fuzz::ScratchFolder& Folder() {
-  static const fuzz::ScratchFolder folder;
+const fs::TempFolder& Folder() {
+  static const fs::TempFolder folder{"flowquill-fuzz"};
   return folder;
 }
 

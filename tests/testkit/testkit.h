@@ -7,22 +7,15 @@
 #include <string>
 
 #include "com/com_error.h"
+#include "fs/temp_folder.h"
 
 // Small helpers shared by the test programs.
 namespace testkit {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
+class TempDir : public fs::TempFolder {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
+  TempDir() : fs::TempFolder("flowquill-test") {}
 };
 
 // Sets an environment variable for the lifetime of the object and restores it afterwards.
@@ -61,10 +54,10 @@ std::string NestedDocument(const std::string& root, int depth);
 }  // namespace testkit
 
 // Expects `stmt` to raise error `number` whose source ends with `tail`.
-#define EXPECT_COM_ERROR(stmt, num, tail)                                      \
-  do {                                                                         \
-    com::ComError e_ = testkit::Catch([&] { stmt; });                          \
-    EXPECT_EQ(e_.number(), (num)) << e_.description() << " / " << e_.source(); \
-    EXPECT_TRUE(testkit::EndsWith(e_.source(), (tail)))                        \
+#define EXPECT_COM_ERROR(stmt, num, tail)                                             \
+  do {                                                                                \
+    com::ComError e_ = testkit::Catch([&] { stmt; });                                 \
+    EXPECT_EQ(e_.number(), (num)) << e_.description() << " / " << e_.source();        \
+    EXPECT_TRUE(testkit::EndsWith(e_.source(), (tail)))                               \
         << "source: [" << e_.source() << "] expected to end with [" << (tail) << "]"; \
   } while (0)
