@@ -48,9 +48,9 @@ case "$mode" in
     rm -rf "$work/seeds"
     mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
     find "$here/corpus/$name" -maxdepth 1 -type f ! -name seeds.list -exec cp {} "$work/seeds/" \;
-    while IFS= read -r seed; do
+    while IFS= read -r listed; do
       # Flattened names keep seeds of the same name from different folders apart.
-      cp "$root/$seed" "$work/seeds/$(echo "$seed" | tr / _)"
+      cp "$root/$listed" "$work/seeds/$(echo "$listed" | tr / _)"
     done < <(listed_seeds)
     dirs=("$work/corpus" "$work/seeds")
     [ -d "$here/regressions/$name" ] && dirs+=("$here/regressions/$name")
