@@ -51,7 +51,6 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocDuplicateId", &cDocument::MsgDocDuplicateId},
       {"MsgDocLinkToMissingEntity", &cDocument::MsgDocLinkToMissingEntity},
       {"MsgDocNetDrawnInPart", &cDocument::MsgDocNetDrawnInPart},
-      {"MsgDocUpdateVersionOlder", &cDocument::MsgDocUpdateVersionOlder},
       {"MsgDocCannotOpen", &cDocument::MsgDocCannotOpen},
       {"MsgDocCannotOpenLine", &cDocument::MsgDocCannotOpenLine},
       {"MsgDocMissingElement", &cDocument::MsgDocMissingElement},

@@ -92,7 +92,6 @@ class cDocument {
   std::string MsgDocNoRootNet;
   // The refusal of a document of an older layout, and the parts of the report of a document
   // that cannot be opened.
-  std::string MsgDocUpdateVersionOlder;
   std::string MsgDocCannotOpen;
   std::string MsgDocCannotOpenLine;
   std::string MsgDocMissingElement;

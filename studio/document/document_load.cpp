@@ -12,6 +12,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
+#include "document_upgrade.h"
 #include "document_window.h"
 #include "fs/files.h"
 #include "graph_lookup.h"
@@ -107,8 +108,10 @@ void cDocument::RaiseRefused(int32_t pNumber, const std::string& pFile, const st
   throw com::ComError(pNumber, "'" + pFile + "' " + MsgDocCannotOpen + ": " + pReason);
 }
 
-// A document without a version mark is taken to be of the current layout. Older layouts wait
-// for their upgrade and newer ones come from a later release: both are refused with a notice.
+// A document without a version mark is taken to be of the current layout and completed; an
+// older layout is converted when the user agrees; a newer one comes from a later release and is
+// refused with a notice. The upgrade works on the parsed copy only, so a failure leaves the file
+// and the open documents as they were; it is reported and the load stops.
 bool cDocument::AcceptLayout(const xml::Document& pDom, const std::string& pFile) {
   const xml::Node properties = pDom.selectSingleNode(kPropertiesPath);
   xml::Node version = properties.selectSingleNode("Version");
@@ -118,13 +121,27 @@ bool cDocument::AcceptLayout(const xml::Document& pDom, const std::string& pFile
   }
   const int64_t number = VersionNumber(version.text());
   const int64_t current = VersionNumber(kCurrentVersion);
-  if (number == current) return true;
-  const std::string shown = com::Trim(version.text());
-  if (number > current)
-    Ui().Inform(Title(), MsgDocUpdateVersionGreater + " " + shown);
-  else
-    Ui().Inform(Title(), "'" + pFile + "' " + MsgDocUpdateVersionOlder + " " + shown);
-  return false;
+  if (number > current) {
+    Ui().Inform(Title(), MsgDocUpdateVersionGreater + " " + com::Trim(version.text()));
+    return false;
+  }
+  if (number < current && Ui().Ask(Title(), MsgDocUpdateVersion, ui::Buttons::YesNo) != ui::Answer::Yes)
+    return false;
+  try {
+    if (number < current)
+      VireoStudio::ConvertOlderLayout(pDom.asNode());
+    else
+      VireoStudio::CompleteCurrentLayout(pDom.asNode());
+  } catch (const std::exception& e) {
+    const com::ComError error = com::ToComError(e);
+    std::string extra;
+    std::string title = Title();
+    VireoStudio::General::ReportError("'" + pFile + "' " + error.description() +
+                                          "\rThe document could not be updated. The operation is cancelled.",
+                                      error.source(), error, extra, title, true);
+    return false;
+  }
+  return true;
 }
 
 // Pattern folders that are missing or lie outside the templates folder are reset below it,
@@ -203,8 +220,9 @@ void cDocument::BindWindow() {
   window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
   window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
   window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
-  window.Diagram().MouseUpEvent.Subscribe(
-      [this](int16_t pButton, int16_t pShift, float pX, float pY) { AddFlow_MouseUp(pButton, pShift, pX, pY); });
+  window.Diagram().MouseUpEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
+    AddFlow_MouseUp(pButton, pShift, pX, pY);
+  });
 }
 
 void cDocument::ResetDocument() {

@@ -16,11 +16,10 @@ using Key = std::pair<std::string, std::string>;
 // Every text the program reads by a fixed section and key.
 std::vector<Key> FixedKeys() {
   std::vector<Key> keys;
-  for (const char* key :
-       {"Title", "MsgAppClose", "MsgAppDocOpen", "MsgAppChangeShapeText",
-        "MsgAppDocNewDefaultBusinessProcessName", "MsgAppDocNewPromptNewBusinessProcessName",
-        "VarMsgFileNotExist", "msgboxActividad", "msgboxYaFue", "msgboxDesea", "msgboxTitleActivity",
-        "VarNingunoCombo"})
+  for (const char* key : {"Title", "MsgAppClose", "MsgAppDocOpen", "MsgAppChangeShapeText",
+                          "MsgAppDocNewDefaultBusinessProcessName",
+                          "MsgAppDocNewPromptNewBusinessProcessName", "VarMsgFileNotExist", "msgboxActividad",
+                          "msgboxYaFue", "msgboxDesea", "msgboxTitleActivity", "VarNingunoCombo"})
     keys.emplace_back("Application", key);
   for (const char* key : {"MsgPrevInstances", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
                           "Friday", "Saturday", "Minute", "Hour", "Day", "Month"})
@@ -32,17 +31,38 @@ std::vector<Key> FixedKeys() {
        {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk", "MsgImportVrtError",
         "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
     keys.emplace_back("frmMain", key);
-  for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"}) keys.emplace_back(window, "Caption");
-  for (const char* key :
-       {"MsgDocUpdatePath", "MsgDocUpdateVersion", "MsgDocUpdateVersionGreater", "MsgDocUpdateVersionOlder",
-        "MsgDocNetIdShared", "MsgDocNetParentLoop", "MsgDocNoRootNet",
-        "MsgDocSaveFileReadOnly", "MsgDocImportArisError", "MsgDocImportArisOk", "MsgDocSaveFileExist",
-        "MsgDocSaveAsFileExist", "MsgDocCloseSaveChanges", "MsgDocCannotOpen", "MsgDocCannotOpenLine",
-        "MsgDocMissingElement", "MsgEntityName", "MsgDiagramName", "MsgLinkName",
-        "MsgDocPromptNewPatternDescription", "MsgPromptExportToDisk", "MsgPromptExportToClipboard",
-        "MsgRemoveLink", "MsgRemoveEntitiesByRelated", "MsgRemoveEntityByRelatedToRefined",
-        "MsgRemoveEntityByRelatedButAsk", "MsgRemoveSubNetMissing", "MsgDocNet", "MsgDocDuplicateId",
-        "MsgDocLinkToMissingEntity", "MsgDocNetDrawnInPart"})
+  for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"})
+    keys.emplace_back(window, "Caption");
+  for (const char* key : {"MsgDocUpdatePath",
+                          "MsgDocUpdateVersion",
+                          "MsgDocUpdateVersionGreater",
+                          "MsgDocNetIdShared",
+                          "MsgDocNetParentLoop",
+                          "MsgDocNoRootNet",
+                          "MsgDocSaveFileReadOnly",
+                          "MsgDocImportArisError",
+                          "MsgDocImportArisOk",
+                          "MsgDocSaveFileExist",
+                          "MsgDocSaveAsFileExist",
+                          "MsgDocCloseSaveChanges",
+                          "MsgDocCannotOpen",
+                          "MsgDocCannotOpenLine",
+                          "MsgDocMissingElement",
+                          "MsgEntityName",
+                          "MsgDiagramName",
+                          "MsgLinkName",
+                          "MsgDocPromptNewPatternDescription",
+                          "MsgPromptExportToDisk",
+                          "MsgPromptExportToClipboard",
+                          "MsgRemoveLink",
+                          "MsgRemoveEntitiesByRelated",
+                          "MsgRemoveEntityByRelatedToRefined",
+                          "MsgRemoveEntityByRelatedButAsk",
+                          "MsgRemoveSubNetMissing",
+                          "MsgDocNet",
+                          "MsgDocDuplicateId",
+                          "MsgDocLinkToMissingEntity",
+                          "MsgDocNetDrawnInPart"})
     keys.emplace_back("Document", key);
   for (const char* key :
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
