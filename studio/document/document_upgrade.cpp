@@ -33,9 +33,10 @@ constexpr const char* kLinks = "/BPDefinition/KorvanBPGraph/Nets/Net/Entities/En
 constexpr const char* kCurrentVersion = "2001.104";
 constexpr const char* kCurrentVersionBis = "4.5.00.000";
 
+// The node at `pPath`; a missing one raises the platform's error 91 with the path in its source.
 xml::Node Required(const xml::Node& pDocument, const char* pPath) {
   const xml::Node node = pDocument.selectSingleNode(pPath);
-  if (!node) throw com::ComError(com::kObjectNotSet, std::string("Missing element ") + pPath);
+  if (!node) throw com::ComError::Platform(com::kObjectNotSet, std::string(" ") + pPath + " ");
   return node;
 }
 
