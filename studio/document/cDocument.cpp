@@ -62,6 +62,14 @@ constexpr const char* kLanguagesPath = "/BPDefinition/Languages";
 
 }  // namespace
 
+std::optional<std::string> cDocument::DefaultLanguageOf(const xml::Document& pDocument) {
+  const xml::Node languages = pDocument.selectSingleNode(kLanguagesPath);
+  const xml::Node language = languages ? xml::FindKeyed(languages, "Language", "Default", "1") : xml::Node();
+  const xml::Node id = language ? language.selectSingleNode("LanguageId") : xml::Node();
+  if (!id) return std::nullopt;
+  return id.text();
+}
+
 cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
                      VireoStudio::LanguagesDialog* pLanguagesDialog)
     : notifier_(pNotifier), makeWindow_(std::move(pMakeWindow)), languagesDialog_(pLanguagesDialog) {}
@@ -161,13 +169,9 @@ xml::Node cDocument::GetLanguagesAvailablesforDoc() const {
 
 std::string cDocument::GetDefaultLanguageId(const xml::Document* pDocument) const {
   return com::WithLocation(" cDocument.GetDefaultLanguageId() ", [&] {
-    const xml::Document& searched = pDocument ? *pDocument : dom_;
-    const xml::Node languages = searched.selectSingleNode(kLanguagesPath);
-    const xml::Node language =
-        languages ? xml::FindKeyed(languages, "Language", "Default", "1") : xml::Node();
-    const xml::Node id = language ? language.selectSingleNode("LanguageId") : xml::Node();
+    const std::optional<std::string> id = DefaultLanguageOf(pDocument ? *pDocument : dom_);
     if (!id) throw com::ComError(com::kObjectNotSet, "The document has no default language");
-    return id.text();
+    return *id;
   });
 }
 

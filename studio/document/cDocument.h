@@ -212,10 +212,25 @@ class cDocument {
   // The id of the default language of `pDocument` (null: this document); raises 91 when no
   // language is the default.
   std::string GetDefaultLanguageId(const xml::Document* pDocument = nullptr) const;
+  // The same, or none when no language of `pDocument` is the default.
+  static std::optional<std::string> DefaultLanguageOf(const xml::Document& pDocument);
   // Shows the languages dialog; when it is confirmed, its list replaces the document's (as the
   // last child of `BPDefinition`), the window's lists are refreshed and the document is changed.
   // True when the dialog was confirmed.
   bool LanguagesOptions();
+
+  // ---- New nets
+
+  // Appends a new net to the nets of `pDocument` (the document itself or a document being made):
+  // its id is `LastNetId` + 1, its parent `pParentNetId` (0 for a top net, which also makes
+  // `pTitle` the whole process description), its title shape named `pTitle` in the default
+  // language. `pNewNetId` receives the id.
+  void AddNet(xml::Document& pDocument, int32_t pParentNetId, const std::string& pTitle, int32_t& pNewNetId);
+  // A `Language` entry from the "DocLanguage" template: `pLanguageId` (or, when empty, the
+  // default language of `pDocument`, or of the settings when it has none), `pDescription` and
+  // `Default` "1".
+  xml::Node MakeFirstLanguagesNodeForNets(const xml::Document& pDocument, const std::string& pDescription,
+                                          const std::string& pLanguageId) const;
 
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
   // does nothing before the document has been loaded.
@@ -304,9 +319,9 @@ class cDocument {
   void TakeRestoredDocument(const xml::Document& pDocument);
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();
-  // The folder a pattern path of the document names (resolved below the templates folder), ""
-  // when it names none there.
-  std::string PatternPath(const char* pElement) const;
+  // The folder a pattern path of the document (or of `pDocument`) names, resolved below the
+  // templates folder; "" when it names none there.
+  std::string PatternPath(const char* pElement, const xml::Document* pDocument = nullptr) const;
   // Nets
   std::string EntitiesPatternPath() const;
   void SaveDiagramIntoNet();

@@ -170,8 +170,8 @@ bool cDocument::ExistPaths(const std::vector<std::string>& pPaths) const {
   return true;
 }
 
-std::string cDocument::PatternPath(const char* pElement) const {
-  const xml::Node path = dom_.selectSingleNode(std::string(kPropertiesPath) + "/" + pElement);
+std::string cDocument::PatternPath(const char* pElement, const xml::Document* pDocument) const {
+  const xml::Node path = (pDocument ? *pDocument : dom_).selectSingleNode(std::string(kPropertiesPath) + "/" + pElement);
   if (!path) return std::string();
   return VireoStudio::ResolvePatternPath(path.text(), cCustomize().GetPathTemplates())
       .value_or(std::string());

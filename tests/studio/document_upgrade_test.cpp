@@ -71,7 +71,9 @@ class DocumentUpgrade : public DocumentHome {
       if (round > 0) ui.answers.clear();
       const size_t shown = ui.messages.size();
       std::unique_ptr<cDocument> document = Open(path);
-      if (round > 0) EXPECT_EQ(ui.messages.size(), shown) << "round " << round << " asks again";
+      if (round > 0) {
+        EXPECT_EQ(ui.messages.size(), shown) << "round " << round << " asks again";
+      }
       EXPECT_TRUE(document->DocSave());
       saved.push_back(testkit::ReadAll(path));
     }
