@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ TEST_P(DeleteCascadeFixtures, TheModelFollowsTheGraph) {
   const std::string name = GetParam().name;
   std::unique_ptr<cDocument> expected = Load(name + ".after.wfz");
   std::unique_ptr<cDocument> document = Load(name + ".before.wfz");
-  ASSERT_TRUE(expected && document);
+  ASSERT_FALSE(HasFailure());
   document->RefreshBPByDelete2();
   ExpectSameModel(*expected, *document);
   document->RefreshBPByDelete2();
