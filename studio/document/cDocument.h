@@ -232,6 +232,15 @@ class cDocument {
   xml::Node MakeFirstLanguagesNodeForNets(const xml::Document& pDocument, const std::string& pDescription,
                                           const std::string& pLanguageId) const;
 
+  // ---- Delete cascade
+
+  // Brings the process model back in step with the nets after the net side of a delete removed
+  // shapes or links (VireoStudio::DeleteCascade): model objects, pre-states, post-states and
+  // conditions whose shapes or links are gone are removed, links that carried a removed
+  // condition are reset, and profile rights on shapes no net holds go. Takes no undo step; the
+  // caller takes one per user action. Raises 91 before the document has been loaded.
+  void RefreshBPByDelete2();
+
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
   // does nothing before the document has been loaded.
 

@@ -1,0 +1,238 @@
+#include "delete_cascade.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cBusinessProcess.h"
+#include "cConditions.h"
+#include "cEntities.h"
+#include "cEntity.h"
+#include "cPosState.h"
+#include "cPosStates.h"
+#include "cPreState.h"
+#include "cPreStates.h"
+#include "cProfile.h"
+#include "cProfiles.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "node_wrapper.h"
+
+namespace VireoStudio {
+
+DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process)
+    : process_(process), graph_(nets) {
+  IndexSubProcessStates();
+}
+
+void DeleteCascade::Run() {
+  RemoveSubProcessesWithoutShape();
+  RemoveActivitiesWithoutShape();
+  RemoveStatesWithoutShape();
+  for (const auto& activity : Activities().GetActivitiesAsCollection()) {
+    CheckPreStates(*activity);
+    CheckPosStates(*activity);
+  }
+  RemoveRightsOnMissingShapes();
+}
+
+// ---- The queries
+
+bool DeleteCascade::ExistDataInGraphic(int32_t pSubProId, int32_t pActId, int32_t pSttId) const {
+  return com::WithLocation(" cDocument.ExistDataInGraphic() ", [&] {
+    bool found = false;
+    if (pActId > -1) found = !graph_.ActivityEntity(pActId).isNull();
+    if (pSttId > -1) found = !graph_.StateEntity(pSttId).isNull();
+    if (pSubProId > -1) found = !graph_.SubProcessEntity(pSubProId).isNull();
+    return found;
+  });
+}
+
+bool DeleteCascade::ExistLinkGraphic(int32_t pOrgId, std::string_view pOrgKind, int32_t pDstId,
+                                     std::string_view pDstKind) const {
+  return com::WithLocation(" cDocument.ExistLinkGraphic() ", [&] {
+    if ((pOrgKind == kSubprocess || pOrgKind == kState) && pDstKind == kActivity)
+      return LinkIntoActivity(pOrgId, pOrgKind == kState ? Object::State : Object::SubProcess, pDstId);
+    if (pOrgKind == kActivity && (pDstKind == kSubprocess || pDstKind == kState))
+      return LinkOutOfActivity(pOrgId, pDstId, pDstKind == kState ? Object::State : Object::SubProcess);
+    return false;
+  });
+}
+
+bool DeleteCascade::StateIsSubProcess(int32_t pSttId) const {
+  return com::WithLocation(" cDocument.StateIsSubProcess() ",
+                           [&] { return SubProcessOfState(pSttId).has_value(); });
+}
+
+namespace {
+
+bool HasOutLinks(const xml::Node& entity) { return !entity.selectSingleNode("OutLinks/Link").isNull(); }
+
+}  // namespace
+
+bool DeleteCascade::LinkIntoActivity(int32_t originId, Object origin, int32_t actId) const {
+  const xml::Node from =
+      origin == Object::State ? graph_.StateEntity(originId) : graph_.SubProcessEntity(originId);
+  if (!from || !HasOutLinks(from)) return false;
+  const xml::Node to = graph_.ActivityEntity(actId);
+  if (!to) return false;
+  const int32_t toId = Graph::Id(to, "EntityId");
+  const xml::Node net = Graph::NetOfEntity(to);
+  if (Graph::NetOfEntity(from) == net) return graph_.LinksTo(from, toId);
+  // The flow comes into the activity's net through the connector that stands for the origin.
+  const xml::Node connector = graph_.InputConnector(net, origin, originId);
+  return connector && graph_.LinksTo(connector, toId);
+}
+
+bool DeleteCascade::LinkOutOfActivity(int32_t actId, int32_t destinationId, Object destination) const {
+  const xml::Node from = graph_.ActivityEntity(actId);
+  if (!from || !HasOutLinks(from)) return false;
+  const int32_t netId = Graph::Id(Graph::NetOfEntity(from), "NetId");
+  const xml::Node to = graph_.EntityInNet(netId, destination, destinationId);
+  return to && graph_.LinksTo(from, Graph::Id(to, "EntityId"));
+}
+
+std::optional<int32_t> DeleteCascade::SubProcessOfState(int32_t sttId) const {
+  const auto found = subProcessOfState_.find(sttId);
+  if (found == subProcessOfState_.end()) return std::nullopt;
+  return found->second;
+}
+
+void DeleteCascade::IndexSubProcessStates() {
+  subProcessOfState_.clear();
+  for (const auto& subProcess : model::Need(process_.GetSubProcesses()).GetSubProcessesAsCollection())
+    subProcessOfState_.emplace(subProcess->GetSubProcessStateId(), subProcess->GetSubProId());
+}
+
+// ---- The five steps
+
+void DeleteCascade::RemoveSubProcessesWithoutShape() {
+  cSubProcesses& subProcesses = model::Need(process_.GetSubProcesses());
+  std::vector<std::pair<int32_t, int32_t>> gone;
+  for (const auto& subProcess : subProcesses.GetSubProcessesAsCollection()) {
+    const int32_t subProId = subProcess->GetSubProId();
+    if (!ExistDataInGraphic(subProId, -1, -1))
+      gone.emplace_back(subProId, subProcess->GetSubProcessStateId());
+  }
+  if (gone.empty()) return;
+  for (const auto& [subProId, sttId] : gone) {
+    States().DeleteState(sttId);
+    subProcesses.DeleteSubProcess(subProId);
+  }
+  IndexSubProcessStates();
+}
+
+void DeleteCascade::RemoveActivitiesWithoutShape() {
+  cActivities& activities = Activities();
+  std::vector<std::shared_ptr<cActivity>> gone;
+  for (const auto& activity : activities.GetActivitiesAsCollection())
+    if (!ExistDataInGraphic(-1, activity->GetActId(), -1)) gone.push_back(activity);
+  for (const auto& activity : gone) {
+    for (const auto& preState : activity->GetPreStatesAsCollection()) {
+      const int32_t sttId = preState->GetSttId();
+      if (StateIsSubProcess(sttId) || HasStateShape(sttId))
+        FullClean(*activity, sttId, preState->GetConditionId());
+      else
+        DropPreStateWithState(*activity, sttId);
+    }
+    activities.DeleteActivity(activity->GetActId());
+  }
+}
+
+void DeleteCascade::RemoveStatesWithoutShape() {
+  std::vector<int32_t> gone;
+  for (const auto& state : States().GetStatesAsCollection()) {
+    const int32_t sttId = state->GetStateId();
+    if (!HasStateShape(sttId) && !StateIsSubProcess(sttId)) gone.push_back(sttId);
+  }
+  for (int32_t sttId : gone) States().DeleteState(sttId);
+}
+
+void DeleteCascade::CheckPreStates(cActivity& activity) {
+  const int32_t actId = activity.GetActId();
+  std::vector<std::pair<int32_t, int32_t>> cleaned;
+  std::vector<int32_t> dropped;
+  for (const auto& preState : activity.GetPreStatesAsCollection()) {
+    const int32_t sttId = preState->GetSttId();
+    bool drawn = true;
+    if (const std::optional<int32_t> subProId = SubProcessOfState(sttId))
+      drawn = ExistLinkGraphic(*subProId, kSubprocess, actId, kActivity);
+    else if (!HasStateShape(sttId))
+      dropped.push_back(sttId);
+    else
+      drawn = ExistLinkGraphic(sttId, kState, actId, kActivity);
+    if (!drawn) cleaned.emplace_back(sttId, preState->GetConditionId());
+  }
+  for (const auto& [sttId, conditionId] : cleaned) FullClean(activity, sttId, conditionId);
+  for (int32_t sttId : dropped) DropPreStateWithState(activity, sttId);
+}
+
+void DeleteCascade::CheckPosStates(cActivity& activity) {
+  const int32_t actId = activity.GetActId();
+  std::vector<int32_t> removed;
+  std::vector<int32_t> dropped;
+  for (const auto& posState : activity.GetPosStatesAsCollection()) {
+    const int32_t sttId = posState->GetSttId();
+    if (const std::optional<int32_t> subProId = SubProcessOfState(sttId)) {
+      if (!ExistLinkGraphic(actId, kActivity, *subProId, kSubprocess)) removed.push_back(sttId);
+    } else if (!HasStateShape(sttId)) {
+      dropped.push_back(sttId);
+    } else if (!ExistLinkGraphic(actId, kActivity, sttId, kState)) {
+      removed.push_back(sttId);
+    }
+  }
+  cPosStates& posStates = model::Need(activity.GetPosStates());
+  for (int32_t sttId : removed) posStates.DeletePosState(sttId);
+  for (int32_t sttId : dropped) {
+    posStates.DeletePosState(sttId);
+    States().DeleteState(sttId);
+  }
+}
+
+void DeleteCascade::RemoveRightsOnMissingShapes() {
+  if (!process_.GetProfilesXML()) return;
+  cProfiles& profiles = model::Need(process_.GetProfiles());
+  struct Right {
+    std::string profileId;
+    int32_t netId;
+    int32_t entityId;
+  };
+  std::vector<Right> stale;
+  for (const auto& profile : profiles.GetProfilesAsCollection()) {
+    if (!profile->GetEntitiesAsXML()) continue;
+    for (const auto& right : profile->GetEntitiesAsCollection()) {
+      const int32_t netId = right->GetNetId();
+      const int32_t entityId = right->GetEntityId();
+      if (!graph_.HoldsEntity(netId, entityId)) stale.push_back({profile->GetProfileId(), netId, entityId});
+    }
+  }
+  for (const Right& right : stale)
+    if (const std::shared_ptr<cProfile> profile = profiles.GetProfile(right.profileId))
+      model::Need(profile->GetEntities()).DeleteEntity(right.netId, right.entityId);
+}
+
+// ---- Removals
+
+void DeleteCascade::FullClean(cActivity& activity, int32_t sttId, int32_t conditionId) {
+  // A state already gone took its conditions with it.
+  if (const std::shared_ptr<cState> state = States().GetState(com::ToText(sttId)))
+    if (const xml::Node conditionsXml = state->GetConditionsAsXML(false)) {
+      cConditions conditions;
+      conditions.SetConditionsXML(conditionsXml);
+      conditions.DeleteCondition(conditionId);
+    }
+  model::Need(activity.GetPreStates()).DeletePreState(sttId);
+  graph_.ResetLinksCarrying(sttId, conditionId);
+}
+
+void DeleteCascade::DropPreStateWithState(cActivity& activity, int32_t sttId) {
+  model::Need(activity.GetPreStates()).DeletePreState(sttId);
+  States().DeleteState(sttId);
+}
+
+cActivities& DeleteCascade::Activities() const { return model::Need(process_.GetActivities()); }
+
+cStates& DeleteCascade::States() const { return model::Need(process_.GetStates()); }
+
+}  // namespace VireoStudio

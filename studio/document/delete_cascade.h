@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "delete_cascade_graph.h"
+#include "xml/xml.h"
+
+class cActivities;
+class cActivity;
+class cBusinessProcess;
+class cStates;
+
+namespace VireoStudio {
+
+// Brings the process model back in step with the graph after shapes or links were deleted
+// from the nets. The pass does not know what was deleted: it compares every model object with
+// every net and removes what no longer has its counterpart there, in five steps, each deciding
+// first and removing after:
+//  1. sub-processes without a "Subprocess" shape, with the state that stands for them;
+//  2. activities without a shape: a pre-state from a state that is still drawn (or that stands
+//     for a sub-process) is cleaned (below), any other pre-state goes with its state; then the
+//     activity goes, with its post-states;
+//  3. states without a "State" shape that stand for no sub-process;
+//  4. the links of the remaining activities: a pre-state or a post-state whose link is no longer
+//     drawn goes (a pre-state is cleaned); one whose state is no longer drawn goes with the state;
+//  5. the profiles' rights on shapes that no net holds any more.
+// Cleaning a pre-state deletes the condition of its state that guarded the link, removes the
+// pre-state and resets every link of every net that carried that state and condition to "0"/"0".
+// Removing what is already gone is no error. Ids are 32-bit numbers, compared as the decimal
+// texts the document stores. The pass takes no undo step and keeps nothing between runs.
+class DeleteCascade {
+ public:
+  // Entity kinds the link query knows.
+  static constexpr std::string_view kActivity = "Activity";
+  static constexpr std::string_view kState = "State";
+  static constexpr std::string_view kSubprocess = "Subprocess";
+  static constexpr std::string_view kRefinedActivity = "Refined_Activity";
+
+  // `nets` is the document's nets container, `process` bound to its business process.
+  DeleteCascade(const xml::Node& nets, cBusinessProcess& process);
+
+  // The five steps. Errors carry what the model raised; what was removed before stays removed.
+  void Run();
+
+  // Whether a net shows the model object: of the ids given (greater than -1), tried in the
+  // order activity, state, sub-process, the answer is that of the last one tried; false when
+  // none is given. Errors carry " cDocument.ExistDataInGraphic() ".
+  bool ExistDataInGraphic(int32_t pSubProId, int32_t pActId, int32_t pSttId) const;
+  // Whether the graph links the shape of the origin to the shape of the destination: a state or
+  // sub-process to an activity (in the same net, or through the input connector that stands for
+  // the origin in the activity's net), or an activity to a state or sub-process in the
+  // activity's own net (an output connector standing for the state counts). Every other pair of
+  // kinds is false. Errors carry " cDocument.ExistLinkGraphic() ".
+  bool ExistLinkGraphic(int32_t pOrgId, std::string_view pOrgKind, int32_t pDstId,
+                        std::string_view pDstKind) const;
+  // Whether the state stands for a sub-process of the model (its `SubProcessStateId`).
+  // Errors carry " cDocument.StateIsSubProcess() ".
+  bool StateIsSubProcess(int32_t pSttId) const;
+
+ private:
+  using Object = CascadeGraph::Object;
+
+  void RemoveSubProcessesWithoutShape();
+  void RemoveActivitiesWithoutShape();
+  void RemoveStatesWithoutShape();
+  void CheckPreStates(cActivity& activity);
+  void CheckPosStates(cActivity& activity);
+  void RemoveRightsOnMissingShapes();
+
+  // Cleans the pre-state of `activity` from state `sttId` guarded by `conditionId`.
+  void FullClean(cActivity& activity, int32_t sttId, int32_t conditionId);
+  // Removes the pre-state of `activity` from state `sttId`, and the state.
+  void DropPreStateWithState(cActivity& activity, int32_t sttId);
+  bool HasStateShape(int32_t sttId) const { return ExistDataInGraphic(-1, -1, sttId); }
+  // The first sub-process of the model that the state stands for.
+  std::optional<int32_t> SubProcessOfState(int32_t sttId) const;
+  // Which sub-process each state stands for; read again whenever sub-processes went.
+  void IndexSubProcessStates();
+
+  bool LinkIntoActivity(int32_t originId, Object origin, int32_t actId) const;
+  bool LinkOutOfActivity(int32_t actId, int32_t destinationId, Object destination) const;
+
+  cActivities& Activities() const;
+  cStates& States() const;
+
+  cBusinessProcess& process_;
+  CascadeGraph graph_;
+  std::unordered_map<int32_t, int32_t> subProcessOfState_;
+};
+
+}  // namespace VireoStudio

@@ -1,0 +1,103 @@
+#include "delete_cascade_graph.h"
+
+#include <optional>
+
+#include "com/convert.h"
+#include "node_wrapper.h"
+#include "xml/keyed.h"
+
+namespace VireoStudio {
+
+namespace {
+
+// The text of the element's first child of that name, or none.
+std::optional<std::string> ChildText(const xml::Node& element, const char* name) {
+  const xml::Node child = element.selectSingleNode(name);
+  if (!child) return std::nullopt;
+  return child.text();
+}
+
+}  // namespace
+
+CascadeGraph::CascadeGraph(const xml::Node& nets)
+    : activities_(nets, "ActId"),
+      states_(nets, "SttId", "State"),
+      subProcesses_(nets, "SubProId", "Subprocess") {
+  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
+    if (std::optional<std::string> netId = ChildText(net, "NetId")) netsOfId_[*netId].push_back(net);
+    for (const xml::Node& entities : xml::ChildElements(net, "Entities"))
+      for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) AddEntity(net, entity);
+  }
+}
+
+void CascadeGraph::AddEntity(const xml::Node& net, const xml::Node& entity) {
+  const void* scope = net.raw();
+  if (std::optional<std::string> entityId = ChildText(entity, "EntityId"))
+    netEntities_.emplace(scope, *entityId);
+  const std::optional<std::string> type = ChildText(entity, "Type");
+  const std::optional<std::string> sttId = ChildText(entity, "SttId");
+  const std::optional<std::string> subProId = ChildText(entity, "SubProId");
+  if (sttId) carriersOfState_.emplace(Key(scope, *sttId), entity);
+  if (type == "Subprocess" && subProId) subProcessShapes_.emplace(Key(scope, *subProId), entity);
+  if (type == "InputEntity" && sttId) {
+    inputsOfState_.emplace(Key(scope, *sttId), entity);
+    if (*sttId == "0" && subProId) inputsOfSubProcess_.emplace(Key(scope, *subProId), entity);
+  }
+  AddLinks(entity);
+}
+
+void CascadeGraph::AddLinks(const xml::Node& entity) {
+  for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
+    for (const xml::Node& target : link.selectNodes("EntityDstId"))
+      linkTargets_.emplace(entity.raw(), target.text());
+    const std::optional<std::string> sttId = ChildText(link, "SttId");
+    const std::optional<std::string> conditionId = ChildText(link, "ConditionId");
+    if (sttId && conditionId) linksCarrying_[Stamp(*sttId, *conditionId)].push_back(link);
+  }
+}
+
+xml::Node CascadeGraph::InputConnector(const xml::Node& net, Object object, int32_t id) const {
+  const FirstOf& index = object == Object::State ? inputsOfState_ : inputsOfSubProcess_;
+  const auto found = index.find(Key(net.raw(), com::ToText(id)));
+  return found == index.end() ? xml::Node() : found->second;
+}
+
+xml::Node CascadeGraph::FirstInNets(const FirstOf& index, int32_t netId, int32_t id) const {
+  const auto nets = netsOfId_.find(com::ToText(netId));
+  if (nets == netsOfId_.end()) return xml::Node();
+  for (const xml::Node& net : nets->second) {
+    const auto found = index.find(Key(net.raw(), com::ToText(id)));
+    if (found != index.end()) return found->second;
+  }
+  return xml::Node();
+}
+
+xml::Node CascadeGraph::EntityInNet(int32_t netId, Object object, int32_t id) const {
+  return FirstInNets(object == Object::State ? carriersOfState_ : subProcessShapes_, netId, id);
+}
+
+bool CascadeGraph::LinksTo(const xml::Node& entity, int32_t entityId) const {
+  return linkTargets_.contains(Key(entity.raw(), com::ToText(entityId)));
+}
+
+bool CascadeGraph::HoldsEntity(int32_t netId, int32_t entityId) const {
+  const auto nets = netsOfId_.find(com::ToText(netId));
+  if (nets == netsOfId_.end()) return false;
+  for (const xml::Node& net : nets->second)
+    if (netEntities_.contains(Key(net.raw(), com::ToText(entityId)))) return true;
+  return false;
+}
+
+void CascadeGraph::ResetLinksCarrying(int32_t sttId, int32_t conditionId) {
+  // A link reset carries "0"/"0" from now on; resetting those again would write what they
+  // hold, so the links leave the index once reset.
+  const auto carrying = linksCarrying_.find(Stamp(com::ToText(sttId), com::ToText(conditionId)));
+  if (carrying == linksCarrying_.end()) return;
+  for (const xml::Node& link : carrying->second) {
+    xml::WriteValue(link.selectSingleNode("SttId"), "0");
+    xml::WriteValue(link.selectSingleNode("ConditionId"), "0");
+  }
+  linksCarrying_.erase(carrying);
+}
+
+}  // namespace VireoStudio

@@ -1,0 +1,173 @@
+#include "delete_cascade.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cBusinessProcess.h"
+#include "document_home.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace {
+
+// The first difference between two trees, as the path of the node where they part (each step
+// with its position among its siblings) and both sides; "" when they are equal.
+std::string FirstDifference(const xml::Node& expected, const xml::Node& actual, const std::string& path) {
+  if (expected.nodeName() != actual.nodeName() || expected.nodeType() != actual.nodeType())
+    return path + ": expected " + expected.nodeName() + ", found " + actual.nodeName();
+  if (expected.nodeType() != xml::NodeType::Element) {
+    if (expected.text() == actual.text()) return "";
+    return path + ": expected \"" + expected.text() + "\", found \"" + actual.text() + "\"";
+  }
+  const std::vector<xml::Node> want = expected.childNodes();
+  const std::vector<xml::Node> have = actual.childNodes();
+  for (size_t i = 0; i < want.size() && i < have.size(); ++i) {
+    const std::string step = path + "/" + want[i].nodeName() + "[" + std::to_string(i + 1) + "]";
+    if (std::string found = FirstDifference(want[i], have[i], step); !found.empty()) return found;
+  }
+  if (want.size() != have.size())
+    return path + ": expected " + std::to_string(want.size()) + " children, found " +
+           std::to_string(have.size()) + ": " + actual.xml();
+  return "";
+}
+
+std::string FirstDifference(const xml::Node& expected, const xml::Node& actual) {
+  return FirstDifference(expected, actual, "/" + expected.nodeName());
+}
+
+// Every fixture pairs a document as the net side of a delete leaves it (NAME.before.wfz) with the
+// same document once the model has followed (NAME.after.wfz). Both are opened as documents, so
+// whatever opening adds is added to both; the pass then runs on the first and the model and the
+// graph must equal the second's, and a second pass must change nothing.
+struct Case {
+  const char* name;
+  const char* shows;
+};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"state_shape",
+     "a deleted state shape that guarded a link takes its state, the pre-state and the post-state"},
+    {"state_link", "a deleted link from a state: its pre-state and condition go, the parent link is reset"},
+    {"activity_state_link",
+     "a deleted link from an activity to a state: the post-state goes, the state stays"},
+    {"subprocess_shape",
+     "a deleted sub-process shape: the sub-process and its state go, the activities lose them"},
+    {"deep_subprocess", "a sub-process drawn two sub-nets deep stays with its state and links"},
+    {"refined_activity",
+     "a refined activity deleted with its sub-nets: their activities, states and rights go"},
+    {"subnet_output", "an activity of a sub-net keeps the post-state it reaches through an output connector"},
+    {"already_gone", "states, conditions and pre-states already missing from the model are no error"},
+};
+
+// Documents of tests/fixtures/studio/delete_cascade, opened as the program opens them.
+class CascadeDocuments : public studio_test::DocumentHome {
+ protected:
+  std::unique_ptr<cDocument> Load(const std::string& file) {
+    std::unique_ptr<cDocument> document = NewDocument();
+    EXPECT_TRUE(document->DocLoad(1, testkit::Fixture("studio/delete_cascade/" + file)));
+    return document;
+  }
+  // The model and the graph of `actual` against those of `expected`.
+  static void ExpectSameModel(cDocument& expected, cDocument& actual) {
+    EXPECT_EQ(
+        FirstDifference(expected.GetBusinessProcess()->GetBPXml(), actual.GetBusinessProcess()->GetBPXml()),
+        "");
+    EXPECT_EQ(FirstDifference(expected.Nets(), actual.Nets()), "");
+  }
+};
+
+class DeleteCascadeFixtures : public CascadeDocuments, public testing::WithParamInterface<Case> {};
+
+TEST_P(DeleteCascadeFixtures, TheModelFollowsTheGraph) {
+  SCOPED_TRACE(GetParam().shows);
+  const std::string name = GetParam().name;
+  std::unique_ptr<cDocument> expected = Load(name + ".after.wfz");
+  std::unique_ptr<cDocument> document = Load(name + ".before.wfz");
+  ASSERT_FALSE(HasFailure());
+  document->RefreshBPByDelete2();
+  ExpectSameModel(*expected, *document);
+  document->RefreshBPByDelete2();
+  ExpectSameModel(*expected, *document);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletes, DeleteCascadeFixtures, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The pass follows no chain of parent nets, so parent nets that form a loop neither stop it nor
+// change what it removes.
+TEST_F(CascadeDocuments, ParentNetsInALoopChangeNothingOfThePass) {
+  std::unique_ptr<cDocument> expected = Load("subnet_output.after.wfz");
+  std::unique_ptr<cDocument> document = Load("subnet_output.before.wfz");
+  for (cDocument* each : {expected.get(), document.get()})
+    each->Nets().selectSingleNode("Net[NetId='1']/NetParentId").setText("2");
+  document->RefreshBPByDelete2();
+  ExpectSameModel(*expected, *document);
+}
+
+TEST_F(CascadeDocuments, TheQueriesAnswerForTheGraphAsDrawn) {
+  using Cascade = VireoStudio::DeleteCascade;
+  struct Link {
+    int32_t origin;
+    std::string_view originKind;
+    int32_t destination;
+    std::string_view destinationKind;
+    bool drawn;
+  };
+  const Link kLinks[] = {
+      {10, Cascade::kState, 4, Cascade::kActivity, true},   // in one net
+      {10, Cascade::kState, 6, Cascade::kActivity, true},   // through the input connector two levels down
+      {10, Cascade::kState, 2, Cascade::kActivity, false},  // the connector has no link to it
+      {99, Cascade::kState, 4, Cascade::kActivity, false},  // no shape for the state
+      {1, Cascade::kActivity, 10, Cascade::kState, true},   // activity to state
+      {4, Cascade::kActivity, 10, Cascade::kState, false},  // an activity without links
+      {10, Cascade::kState, 3, Cascade::kRefinedActivity, false},  // kinds the query does not link
+      {1, Cascade::kActivity, 4, Cascade::kActivity, false},
+  };
+  std::unique_ptr<cDocument> document = Load("state_link.before.wfz");
+  const Cascade cascade(document->Nets(), *document->GetBusinessProcess());
+  for (const Link& link : kLinks)
+    EXPECT_EQ(cascade.ExistLinkGraphic(link.origin, link.originKind, link.destination, link.destinationKind),
+              link.drawn)
+        << link.origin << " " << link.originKind << " > " << link.destination << " " << link.destinationKind;
+
+  // Of the ids given, the last one tried (activity, state, sub-process) answers.
+  EXPECT_TRUE(cascade.ExistDataInGraphic(-1, 6, -1));
+  EXPECT_TRUE(cascade.ExistDataInGraphic(-1, 99, 10));
+  EXPECT_FALSE(cascade.ExistDataInGraphic(-1, 6, 99));
+  EXPECT_FALSE(cascade.ExistDataInGraphic(-1, -1, -1));
+  EXPECT_FALSE(cascade.ExistDataInGraphic(10, -1, -1));
+
+  std::unique_ptr<cDocument> deep = Load("deep_subprocess.before.wfz");
+  const Cascade deepCascade(deep->Nets(), *deep->GetBusinessProcess());
+  EXPECT_TRUE(deepCascade.StateIsSubProcess(21));
+  EXPECT_FALSE(deepCascade.StateIsSubProcess(20));
+  EXPECT_TRUE(deepCascade.ExistLinkGraphic(20, Cascade::kSubprocess, 8, Cascade::kActivity));
+  EXPECT_TRUE(deepCascade.ExistLinkGraphic(5, Cascade::kActivity, 20, Cascade::kSubprocess));
+  EXPECT_TRUE(deepCascade.ExistDataInGraphic(20, -1, -1));
+}
+
+TEST_F(CascadeDocuments, ErrorsCarryTheirLocations) {
+  EXPECT_COM_ERROR(NewDocument()->RefreshBPByDelete2(), com::kObjectNotSet,
+                   " cDocument.RefreshBPByDelete2() ");
+
+  // Approve's shape has no number for an id: the link query meets it after Review's pre-state
+  // was cleaned, which stays done.
+  std::unique_ptr<cDocument> document = Load("state_link.before.wfz");
+  document->Nets().selectSingleNode("Net[NetId='1']/Entities/Entity[ActId='4']/EntityId").setText("four");
+  const com::ComError error = testkit::Catch([&] { document->RefreshBPByDelete2(); });
+  EXPECT_EQ(error.number(), com::kTypeMismatch);
+  EXPECT_TRUE(
+      testkit::EndsWith(error.source(), " cDocument.ExistLinkGraphic()  cDocument.RefreshBPByDelete2() "))
+      << error.source();
+  EXPECT_FALSE(document->GetBusinessProcess()->GetBPXml().selectSingleNode(
+      "Activities/Activity[ActId='2']/PreStates/State"));
+}
+
+}  // namespace
