@@ -238,7 +238,8 @@ class cDocument {
   // shapes or links (VireoStudio::DeleteCascade): model objects, pre-states, post-states and
   // conditions whose shapes or links are gone are removed, links that carried a removed
   // condition are reset, and profile rights on shapes no net holds go. Takes no undo step; the
-  // caller takes one per user action. Raises 91 before the document has been loaded.
+  // caller takes one per user action. The report filters lose the rows of what went. Raises 91 before the
+  // document has been loaded.
   void RefreshBPByDelete2();
 
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member

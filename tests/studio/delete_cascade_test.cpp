@@ -51,7 +51,8 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
     {"state_shape",
-     "a deleted state shape that guarded a link takes its state, the pre-state and the post-state"},
+     "a deleted state shape that guarded a link takes its state, the pre-state, the post-state and its "
+     "report row"},
     {"state_link", "a deleted link from a state: its pre-state and condition go, the parent link is reset"},
     {"activity_state_link",
      "a deleted link from an activity to a state: the post-state goes, the state stays"},
@@ -78,6 +79,12 @@ class CascadeDocuments : public studio_test::DocumentHome {
         FirstDifference(expected.GetBusinessProcess()->GetBPXml(), actual.GetBusinessProcess()->GetBPXml()),
         "");
     EXPECT_EQ(FirstDifference(expected.Nets(), actual.Nets()), "");
+    xml::Document want, have;
+    ASSERT_TRUE(want.loadXML(expected.GetDocumentAsXML()) && have.loadXML(actual.GetDocumentAsXML()));
+    const char* filters = "/BPDefinition/ReportsFilter";
+    if (want.selectSingleNode(filters)) {
+      EXPECT_EQ(FirstDifference(want.selectSingleNode(filters), have.selectSingleNode(filters)), "");
+    }
   }
 };
 
