@@ -11,6 +11,7 @@ namespace VireoStudio {
 
 class DocumentWindow;
 class LanguagesDialog;
+class NewProcessDialog;
 class ToolModel;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
@@ -41,6 +42,8 @@ class AppMainWindow {
   virtual std::unique_ptr<DocumentWindow> CreateDocumentWindow() = 0;
   // The dialog the documents edit their documentation languages in; it lives as long as the window.
   virtual LanguagesDialog& DocumentLanguagesDialog() = 0;
+  // The dialog a new document's name and process type are asked in; it lives as long as the window.
+  virtual NewProcessDialog& NewProcess() = 0;
 
   virtual void Show() = 0;
   virtual void Unload() = 0;

@@ -60,6 +60,7 @@ cApplication::Command Arrange(int32_t arrangement) {
 const std::map<std::string, cApplication::Command>& cApplication::CommandTable() {
   static const std::map<std::string, Command> table = {
       // File
+      {"ID_New", [](cApplication& app, const Tool&) { app.AppDocNew(); }},
       {"ID_Open", [](cApplication& app, const Tool&) { app.AppDocOpen(""); }},
       {"ID_Close", [](cApplication& app, const Tool&) { app.AppDocClose(false); }},
       {"ID_CloseAll", [](cApplication& app, const Tool&) { app.AppDocCloseAll(); }},
@@ -91,6 +92,9 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          if (document.LanguagesOptions()) app.ResetUndo();
        })},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
+      {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.ConvertProcessType(document);
+       })},
       // Window
       {"ID_Cascade", Arrange(0)},
       {"ID_TileHorizontally", Arrange(1)},

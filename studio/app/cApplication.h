@@ -98,6 +98,10 @@ class cApplication {
   // Closes every document, first to last; stops at a document that stays open. True when all
   // closed.
   bool AppDocCloseAll();
+  // Asks for the name and the process type of a new process and, when the user accepts, makes
+  // the new document from the templates and shows it; it has no file until it is saved. The
+  // profile list is reset to its none entry in any case.
+  void AppDocNew();
   // Opens the file of that path, or asks for one when the path is empty. A file already open
   // gets its window activated instead.
   void AppDocOpen(const std::string& pDocByMRU);
@@ -149,6 +153,8 @@ class cApplication {
   void AppDocOpenPath(const std::string& pPath);
   void ActivateOpenDocument(const cDocument& pDocument);
   void AfterOpenOrClose();
+  // Leaves only the none entry in the profile list, selected.
+  void ResetProfileList();
   bool CloseDocuments();
   void ShowStayingOpen();
   void SetActiveDocument(cDocument* pDocument);
@@ -179,6 +185,8 @@ class cApplication {
   void ActivateWindowListEntry(const VireoStudio::Tool& pTool);
   void ShowDocumentPanel(const VireoStudio::Tool& pTool, const char* pPanel);
   void ShowTemplates(const VireoStudio::Tool& pTool);
+  // Gives the document the generic process type when it has another one, and says how it went.
+  void ConvertProcessType(cDocument& pDocument);
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -12,14 +12,13 @@ namespace {
 const std::vector<std::string>& LaterKeys() {
   static const std::vector<std::string> keys = {
       // File, Edit and View
-      "ID_New", "ID_SaveAsPattern", "ID_PageSetup", "ID_PrintPreview", "ID_Print", "ID_Cut", "ID_Copy",
-      "ID_Paste", "ID_Delete", "ID_Duplicate", "ID_Find", "ID_Clipboard", "ID_Disk",
+      "ID_SaveAsPattern", "ID_PageSetup", "ID_PrintPreview", "ID_Print", "ID_Cut", "ID_Copy", "ID_Paste",
+      "ID_Delete", "ID_Duplicate", "ID_Find", "ID_Clipboard", "ID_Disk",
       // Business process, reports, tools, Office and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
-      "ID_ConverttoProcessKorvanBPM", "ID_BusinessProcessProperties", "ID_AsignaraPerfil",
-      "ID_WordDocumentation", "ID_ReportFilters", "ID_ReportStyles", "ID_Resources", "ID_DocumentResources",
-      "ID_Options", "ID_ArisImports", "ID_MSWord", "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess",
-      "ID_MSPowerPoint", "ID_MSFrontPage", "ID_About",
+      "ID_BusinessProcessProperties", "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportFilters",
+      "ID_ReportStyles", "ID_Resources", "ID_DocumentResources", "ID_Options", "ID_ArisImports", "ID_MSWord",
+      "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage", "ID_About",
       // The lists and the zoom field, which act through their own events
       "ID_ZoomLevel", "ID_GridSize", "ID_Font", "ID_FontSize", "ID_Perfil",
       // Picture drop-down buttons, colour buttons and two-state format tools

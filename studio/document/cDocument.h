@@ -237,10 +237,32 @@ class cDocument {
   // Brings the process model back in step with the nets after the net side of a delete removed
   // shapes or links (VireoStudio::DeleteCascade): model objects, pre-states, post-states and
   // conditions whose shapes or links are gone are removed, links that carried a removed
-  // condition are reset, and profile rights on shapes no net holds go. Takes no undo step; the
-  // caller takes one per user action. The report filters lose the rows of what went. Raises 91 before the
-  // document has been loaded.
+  // condition are reset, profile rights on shapes no net holds go, and the report filters lose
+  // the rows of what went. Takes no undo step; the caller takes one per user action. Raises 91
+  // before the document has been loaded.
   void RefreshBPByDelete2();
+
+  // ---- New documents, the window's id, the process type's conversion and the import
+
+  // Makes a new document from the definition template of the settings' templates folder and
+  // loads it as a document without a file, to be shown like an opened one: its `FileName` is the
+  // template's text followed by `DocId`, its pattern paths are folders of the templates folder,
+  // the settings' documentation language is its one default language, `pName` names its root
+  // net and is the process description, and `pDocXmlType` (the markup of one `Vertical`; ""
+  // for none) is its process type. Its undo history holds the new document alone, undo and
+  // redo off. False when the load declined the document (the user was told why); a template
+  // that cannot be made into a document raises with the reason, naming the template. Either
+  // way nothing of it is kept.
+  bool DocCreate(int32_t DocId, const std::string& pName, const std::string& pDocXmlType);
+  // The native id of the document's window; raises 91 before the document has a window.
+  std::uintptr_t DocHwnd() const;
+  // The import of process definitions made with other tools; it does nothing.
+  void ImportAris();
+  // Whether the document has a process type other than the generic one.
+  bool ValidConvertToKorvanBPMProcess() const;
+  // Gives the document the generic process type of the template; true when the type changed,
+  // which marks the document changed and shows the type in the window.
+  bool ConvertToKorvanBPMProcess();
 
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
   // does nothing before the document has been loaded.

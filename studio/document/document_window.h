@@ -36,6 +36,8 @@ class DocumentWindow {
   virtual void ShowWindow() = 0;
   // Closes the window from program code: nothing is raised and nothing cancels it.
   virtual void Unload() = 0;
+  // The window system's id of the window.
+  virtual std::uintptr_t WindowId() = 0;
 
   virtual void ChangeLanguage() = 0;
   virtual void ChangeSettings() = 0;

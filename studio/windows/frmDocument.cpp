@@ -485,6 +485,8 @@ void frmDocument::Unload() {
   closingByCode_ = false;
 }
 
+std::uintptr_t frmDocument::WindowId() { return std::uintptr_t(winId()); }
+
 void frmDocument::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   General::ReportingErrors(" frmDocument.Form_Resize() ", [&] { Relayout(); });

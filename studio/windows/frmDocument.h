@@ -44,6 +44,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void SetNetTitle(const std::string& pTitle) override;
   void ShowWindow() override;
   void Unload() override;
+  std::uintptr_t WindowId() override;
 
   void ChangeLanguage() override;
   void ChangeSettings() override;

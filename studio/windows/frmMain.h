@@ -5,6 +5,7 @@
 
 #include "app_main_window.h"
 #include "qt_languages_dialog.h"
+#include "qt_new_process_dialog.h"
 #include "tool_model.h"
 #include "toolbar_images.h"
 
@@ -47,6 +48,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void Arrange(int32_t pArrangement) override;
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
+  VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
   void Show() override { show(); }
   void Unload() override;
   void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }
@@ -88,6 +90,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   QLabel* connectText_ = nullptr;
   frmTemplatesNavigator* ofrmTemplates_ = nullptr;
   VireoStudio::QtLanguagesDialog languagesDialog_{this};
+  VireoStudio::QtNewProcessDialog newProcessDialog_{this};
   // The caption the language gives, shown as the window title unless it is the program's name.
   QString caption_;
   // The wheel's turn with Ctrl held that has not made a zoom step yet.

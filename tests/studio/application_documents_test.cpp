@@ -17,6 +17,7 @@
 #include "document_home.h"
 #include "fake_shell.h"
 #include "later_commands.h"
+#include "program_home.h"
 #include "testkit.h"
 #include "tool_layout.h"
 #include "tool_states.h"
@@ -42,37 +43,12 @@ class ReadOnly {
   std::string path_;
 };
 
-// The running program over fake windows, with copies of the example document to open.
-class AppDocuments : public studio_test::DocumentHome {
+class AppDocuments : public studio_test::ProgramHome {
  protected:
-  void SetUp() override {
-    DocumentHome::SetUp();
-    General::SetServices({nullptr, &boxes, &logger});
-    ASSERT_TRUE(General::Main(shell));
-  }
-
-  ToolModel& tools() { return shell.window->tools; }
-  cApplication& app() { return *General::oApplication; }
-
-  // Opens through the open dialog, the user choosing `path`.
-  void OpenByDialog(const std::string& path) {
-    boxes.files.push_back(path);
-    tools().Click("ID_Open");
-  }
   std::vector<std::string> Keys() {
     std::vector<std::string> keys;
     for (cDocument* document : app().Documents()) keys.push_back(document->DocKey);
     return keys;
-  }
-  // The captions of the window-list entries, in the order of the "ID_Window" menu.
-  std::vector<std::string> WindowList() {
-    std::vector<std::string> captions;
-    for (const std::string& id : tools().Get("ID_Window").entries)
-      if (tools().Get(id).group == VireoStudio::kWindowListGroup) captions.push_back(tools().Get(id).caption);
-    return captions;
-  }
-  FakeDocumentWindow& windowOf(const cDocument& document) {
-    return static_cast<FakeDocumentWindow&>(*document.ofrmDocument());
   }
   std::vector<std::string> RecentTags() {
     std::vector<std::string> tags;
@@ -88,9 +64,6 @@ class AppDocuments : public studio_test::DocumentHome {
       if (message.buttons != ui::Buttons::Ok) questions.push_back(message);
     return questions;
   }
-
-  FakeShell shell;
-  JournalUi boxes{shell.journal};
 };
 
 TEST_F(AppDocuments, RecentFilesHoldTheFourNewestAndSurviveARestart) {
@@ -412,7 +385,7 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
     }
   }
   // A click on a disabled tool changes nothing.
-  tools().Click("ID_New");
+  tools().Click("ID_Print");
   tools().Click("ID_Copy");
   EXPECT_EQ(Keys().size(), 1u);
 }

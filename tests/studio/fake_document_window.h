@@ -28,6 +28,9 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void SetNetTitle(const std::string& pTitle) override { netTitle = pTitle; }
   void ShowWindow() override { record("ShowWindow"); }
   void Unload() override { record("Unload"); }
+  // A window id as the window system might give one.
+  std::uintptr_t WindowId() override { return kWindowId; }
+  static constexpr std::uintptr_t kWindowId = 0x3a00007;
 
   void ChangeLanguage() override { record("ChangeLanguage"); }
   void ChangeSettings() override { record("ChangeSettings"); }

@@ -9,6 +9,7 @@
 #include "app_main_window.h"
 #include "document_window.h"
 #include "fake_document_window.h"
+#include "new_process_dialog.h"
 #include "program_shell.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -82,6 +83,28 @@ class FakeToolbar : public VireoStudio::ToolModelControl {
   Journal& journal_;
 };
 
+// A new-process dialog that records the name proposed to it and answers as told: with `accept`,
+// the name and type set here (the name proposed when `name` is none); otherwise cancelled.
+class ScriptedNewProcessDialog : public VireoStudio::NewProcessDialog {
+ public:
+  bool CreateNewProcess(std::string& pName, std::string& pType) override {
+    proposed.push_back(pName);
+    if (!accept) {
+      pName.clear();
+      pType.clear();
+      return false;
+    }
+    if (name) pName = *name;
+    pType = type;
+    return true;
+  }
+
+  bool accept = false;
+  std::optional<std::string> name;
+  std::string type;
+  std::vector<std::string> proposed;
+};
+
 class FakeMainWindow : public VireoStudio::AppMainWindow {
  public:
   explicit FakeMainWindow(Journal& journal) : toolbar(tools, journal), journal_(journal) {
@@ -110,6 +133,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     return made;
   }
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
+  VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
@@ -124,6 +148,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
   ScriptedLanguagesDialog languagesDialog;
+  ScriptedNewProcessDialog newProcessDialog;
 
  private:
   Journal& journal_;

@@ -68,6 +68,10 @@ std::vector<Key> FixedKeys() {
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
         "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
     keys.emplace_back("frmLanguageDoc", key);
+  for (const char* key : {"Caption", "lblNameProcess", "msgboxSelectProcessType", "msgboxInsertProcessName",
+                          "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
+                          "mnuViewsTooTip", "lstViewTypeProcessToolTip"})
+    keys.emplace_back("frmNuevoProceso", key);
   return keys;
 }
 

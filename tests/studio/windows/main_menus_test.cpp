@@ -224,7 +224,8 @@ class MenuWalk : public MainMenus {
 
 TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_Open", "ID_Language", "ID_Templates", "ID_Exit"}));
+  EXPECT_EQ(Walk([] {}),
+            (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates", "ID_Exit"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
@@ -235,10 +236,10 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
   const std::set<std::string> walked = Walk([this] {
     if (app().Documents().size() < files.size()) OpenBoth();
   });
-  for (const char* id :
-       {"ID_Close", "ID_CloseAll", "ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_MRU1", "ID_MRU2", "ID_Undo",
-        "ID_Redo", "ID_SelectAll", "ID_ProjectWindow", "ID_ZoomNormal", "ID_LanguageDoc", "ID_Cascade",
-        "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
+  for (const char* id : {"ID_New", "ID_Close", "ID_CloseAll", "ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_MRU1",
+                         "ID_MRU2", "ID_Undo", "ID_Redo", "ID_SelectAll", "ID_ProjectWindow", "ID_ZoomNormal",
+                         "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
+                         "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
     EXPECT_TRUE(walked.contains(id)) << id;
   // The entries of the window list, one per document, were walked too.
   EXPECT_GE(std::count_if(walked.begin(), walked.end(),
