@@ -9,7 +9,7 @@ namespace VireoStudio {
 
 // The tools of the main window whose commands are not part of the program yet: formatting,
 // shapes, grouping and drawing, clipboard and search, the zoom field (zooming in and out works), new
-// documents, patterns, page setup and printing, the repository, process types, reports and
+// documents, page setup and printing, the repository, process types, reports and
 // documentation, resources, options, Office, the profile tools and the about box. Their tools
 // stay disabled, also while documents are open. The ids are in small letters (tools are looked up without
 // regard to case); the entries of the menus that only those commands open are taken from `pTools`.
