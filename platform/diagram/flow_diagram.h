@@ -75,6 +75,9 @@ class FlowDiagram : public DiagramEvents {
   // Adds the clipboard's items without keys and makes them the whole selection; false, changing
   // nothing, when the clipboard holds nothing this control can paste.
   bool paste();
+  // Moves every item of `from` into this control as a paste: without keys, after what it holds,
+  // and exactly the selection afterwards; `from` ends empty. The clipboard is not touched.
+  void pasteFrom(FlowDiagram& from) { adopt(from, true); }
   DiagramClipboard& clipboard() const { return *clipboard_; }
 
   const ViewSettings& view() const { return view_; }

@@ -50,4 +50,9 @@ std::optional<std::string> RecordingUiServices::ChooseItem(const ItemChoice& cho
   return Next<std::optional<std::string>>(chosenItems, std::nullopt);
 }
 
+std::optional<std::string> RecordingUiServices::InputText(const TextInput& input) {
+  textInputs.push_back(input);
+  return Next<std::optional<std::string>>(texts, std::nullopt);
+}
+
 }  // namespace ui

@@ -11,22 +11,25 @@ namespace ui {
 
 // Answers from queues that a test fills beforehand and records everything it was asked. With
 // an empty queue a message box gets its default button (else its first) and a file or list choice
-// is cancelled.
+// or a text input is cancelled.
 class RecordingUiServices : public UiServices {
  public:
   Answer ShowMessage(const Message& message) override;
   std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseItem(const ItemChoice& choice) override;
+  std::optional<std::string> InputText(const TextInput& input) override;
 
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<std::string>> chosenItems;
+  std::deque<std::optional<std::string>> texts;
 
   std::vector<Message> messages;
   std::vector<FileChoice> openChoices;
   std::vector<FileChoice> saveChoices;
   std::vector<ItemChoice> itemChoices;
+  std::vector<TextInput> textInputs;
 };
 
 // The first button of a box with these buttons.

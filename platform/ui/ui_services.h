@@ -35,6 +35,9 @@ struct FileChoice {
   std::string folder;    // where the dialog opens
   std::string fileName;  // proposed name (save)
   std::vector<FileFilter> filters;
+  // Added by a save dialog, without its dot, to a typed name that has no extension, before the
+  // dialog asks whether an existing file may be replaced; empty: none.
+  std::string defaultSuffix = {};
 };
 
 // A choice of one entry out of a list of texts.
@@ -43,6 +46,12 @@ struct ItemChoice {
   std::string prompt;
   std::vector<std::string> items;
   std::string current;  // the entry selected when the choice opens
+};
+
+// A request for one line of text under a prompt; the box opens empty.
+struct TextInput {
+  std::string caption;
+  std::string prompt;
 };
 
 class UiServices {
@@ -56,6 +65,8 @@ class UiServices {
   virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
   // The entry the user chose; none when the user cancelled.
   virtual std::optional<std::string> ChooseItem(const ItemChoice& choice) = 0;
+  // The text as typed, never blank; none when the user cancelled.
+  virtual std::optional<std::string> InputText(const TextInput& input) = 0;
 
   // Shorthands over ShowMessage: a notice with one OK button, and a question.
   void Inform(const std::string& caption, const std::string& text, Icon icon = Icon::Information);

@@ -67,6 +67,8 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_Save", [](cApplication& app, const Tool&) { app.AppDocSave(); }},
       {"ID_SaveAll", [](cApplication& app, const Tool&) { app.AppDocSaveAll(); }},
       {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
+      {"ID_SaveAsPattern",
+       WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},

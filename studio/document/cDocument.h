@@ -264,6 +264,27 @@ class cDocument {
   // which marks the document changed and shows the type in the window.
   bool ConvertToKorvanBPMProcess();
 
+  // ---- Patterns
+
+  // Saves the selected shapes of the net shown, and the links whose two ends are among them, as
+  // a pattern file (".wft", root `Net`): a top net whose title holds the description the user
+  // types, in the document's default language. Titles, inputs and outputs never go into a
+  // pattern and are deselected first, as is every link with an end left out; with no shape left
+  // selected nothing is asked. The file is chosen in the user's patterns folder, which then
+  // becomes the folder of the file; a read-only target is reported and not written. After the
+  // write the diagram is deselected. The document itself and its undo history do not change;
+  // cancelling either question writes nothing.
+  void DocSaveAsPattern();
+  // Adds the shapes and links of the pattern file `pPatternFile` (all but its title) into the
+  // net shown as a paste, where they are the selection: new ids and keys from the net's counter,
+  // the pattern's places and looks, and their model objects (AddSelectionToBusinessProcess). The
+  // document is changed. A file that cannot be read, or whose root is no `Net`, raises with the
+  // reason and changes nothing. The insertion is one user action: the caller takes its one
+  // undo step (SaveNet) afterwards.
+  void AddPattern(const std::string& pPatternFile);
+  // Gives the selected shapes and links of the net shown their model objects.
+  void AddSelectionToBusinessProcess();
+
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
   // does nothing before the document has been loaded.
 

@@ -9,22 +9,13 @@
 #include "graph_lookup.h"
 #include "model_ids.h"
 #include "net/cNet.h"
+#include "net_title.h"
 #include "node_wrapper.h"
 
 namespace {
 
 constexpr const char* kProcessDescriptionLanguages =
     "/BPDefinition/KorvanBPEngine/BusinessProcess/Properties/Description/Languages";
-
-void RemoveChildren(const xml::Node& pNode) {
-  while (xml::Node child = pNode.firstChild()) pNode.removeChild(child);
-}
-
-// Replaces the children of `pLanguages` with a copy of the one entry.
-void ReplaceLanguages(const xml::Node& pLanguages, const xml::Node& pEntry) {
-  RemoveChildren(model::Need(pLanguages));
-  pLanguages.appendChild(pEntry.cloneNode(true));
-}
 
 void AppendCData(const xml::Node& pElement, const std::string& pText) {
   model::Need(pElement).appendChild(pElement.ownerDocument().createCDATASection(pText));
@@ -54,17 +45,14 @@ void cDocument::AddNet(xml::Document& pDocument, int32_t pParentNetId, const std
     const std::string netPatterns = PatternPath("NetPatternPath", &pDocument);
     const std::string entityPatterns = PatternPath("EntitiesPatternPath", &pDocument);
     const xml::Node entry = MakeFirstLanguagesNodeForNets(pDocument, pTitle, "");
-    if (pParentNetId == 0) ReplaceLanguages(pDocument.selectSingleNode(kProcessDescriptionLanguages), entry);
+    if (pParentNetId == 0)
+      VireoStudio::ReplaceLanguages(pDocument.selectSingleNode(kProcessDescriptionLanguages), entry);
 
     const cNet netObject;
     const xml::Node net = netObject.Create(netPatterns, netId);
     netObject.SetParentNetId(net, pParentNetId);
     const xml::Node languages = model::Need(pDocument.selectSingleNode("/BPDefinition/Languages"));
-    netObject.AddEntityToSubnet(net, 0, 0, "TitleEntity", entityPatterns, languages.cloneNode(true));
-    const xml::Node title =
-        netObject.GetEntityDescription(net, netObject.GetLastEntityId(net), "TitleEntity");
-    ReplaceLanguages(title.selectSingleNode("Languages"), entry);
-    netObject.ChangeTitleSubNet(net, title.cloneNode(true));
+    VireoStudio::AddNetTitle(netObject, net, entityPatterns, languages, entry);
 
     const xml::Node nets = VireoStudio::Graph::NetsOf(pDocument);
     nets.appendChild(net);

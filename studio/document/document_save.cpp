@@ -36,12 +36,6 @@ std::string OfferedName(const std::string& pDescription) {
   return name;
 }
 
-// The name with the document extension (in any letter case) at its end.
-std::string WithExtension(const std::string& pName) {
-  const std::string tail = pName.size() >= 4 ? com::LCase(pName.substr(pName.size() - 4)) : std::string();
-  return tail == kExtension ? pName : pName + kExtension;
-}
-
 // True when the path exists and nobody, or not this user, may write to it.
 bool NotWritable(const std::string& pPath) {
   struct stat status {};
@@ -94,7 +88,7 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
-    *name = WithExtension(*name);
+    *name = VireoStudio::General::WithExtension(*name, kExtension);
     if (!VireoStudio::General::ExistFile(*name)) return name;
     Ui().Inform(Title(), pSaveAs ? msgDocSaveAsFileExist : msgDocSaveFileExist);
   }

@@ -154,6 +154,9 @@ int32_t GetNumberFromKey(const std::string& pKey);
 std::string GetFolderFromPath(const std::string& pPath);
 // The part after the last separator; the whole path when it has none.
 std::string GetFileNameFromPath(const std::string& pPath);
+// The path ending with `pExtension` (".wfz"): unchanged when it ends so in any letter case, else
+// with the extension appended ("x.txt" becomes "x.txt.wfz").
+std::string WithExtension(const std::string& pPath, const std::string& pExtension);
 // The display text of a path: when its folder part is longer than 25 characters, the folder's
 // first three characters, ".../" and the file name; otherwise, and for a path without a
 // separator, the path unchanged.

@@ -32,6 +32,13 @@ std::string GetFolderFromPath(const std::string& pPath) {
   return FolderPart(pPath, at);
 }
 
+std::string WithExtension(const std::string& pPath, const std::string& pExtension) {
+  const size_t size = pExtension.size();
+  const bool ends =
+      pPath.size() >= size && com::LCase(pPath.substr(pPath.size() - size)) == com::LCase(pExtension);
+  return ends ? pPath : pPath + pExtension;
+}
+
 std::string GetFileNameFromPath(const std::string& pPath) {
   const size_t at = LastSeparator(pPath);
   return at == std::string::npos ? pPath : pPath.substr(at + 1);

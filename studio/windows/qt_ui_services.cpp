@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text_prompt.h"
+
 namespace VireoStudio {
 
 namespace {
@@ -123,10 +125,17 @@ std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& ch
                                              kDialogOptions));
 }
 
+// The dialog adds the default suffix to a typed name without one before it asks whether an
+// existing file may be replaced, so the question names the file that will be written.
 std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Text(choice.caption),
-                                             StartPath(choice), QtFileFilter(choice.filters), nullptr,
-                                             kDialogOptions));
+  QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
+                     QtFileFilter(choice.filters));
+  dialog.setOptions(kDialogOptions);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(Text(choice.defaultSuffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {
@@ -138,6 +147,10 @@ std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice
                             std::max(0, int(items.indexOf(Text(choice.current)))), false, &chosen);
   if (!chosen) return std::nullopt;
   return item.toStdString();
+}
+
+std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
+  return AskText(input.prompt, input.caption);
 }
 
 }  // namespace VireoStudio

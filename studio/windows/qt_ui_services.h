@@ -7,14 +7,15 @@
 
 namespace VireoStudio {
 
-// The user-interface services over Qt's message boxes and file dialogs, owned by the window
-// that is active when they are asked. Carriage returns in a message become line breaks.
+// The user-interface services over Qt's message boxes, file dialogs and input boxes, owned by the
+// window that is active when they are asked. Carriage returns in a message become line breaks.
 class QtUiServices : public ui::UiServices {
  public:
   ui::Answer ShowMessage(const ui::Message& message) override;
   std::optional<std::string> ChooseOpenFile(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseItem(const ui::ItemChoice& choice) override;
+  std::optional<std::string> InputText(const ui::TextInput& input) override;
 };
 
 // The filters of a file choice in the form of Qt's file dialogs ("Processes (*.wfz);;All (*)"). A

@@ -78,6 +78,29 @@ TEST(DiagramClipboard, PastingTwiceLeavesKeysToBeGivenOneByOne) {
   EXPECT_EQ(NodeKeys(s.d), (Keys{"K|1", "K|2", "K|3", "", "", "K|10", "K|11"}));
 }
 
+TEST(DiagramClipboard, ItemsOfAnotherControlArePastedWithoutTheClipboard) {
+  auto clipboard = std::make_shared<diagram::MemoryClipboard>();
+  clipboard->setContent("kept");
+  FlowDiagram from, to(clipboard);
+  FlowNode& there = AddNode(to, "K|1");
+  there.setSelected(true);
+  FlowNode& a = AddNode(from, "K|1", 10, 20);
+  FlowNode& b = AddNode(from, "K|2", 30, 40);
+  AddLink(a, b, "K|3");
+  std::vector<std::string> added;
+  to.NodeAddedEvent.Subscribe([&](FlowNode& node) { added.push_back(node.Key()); });
+  to.pasteFrom(from);
+  EXPECT_EQ(from.nodes().Count(), 0);
+  EXPECT_EQ(NodeKeys(to), (Keys{"K|1", "", ""}));
+  EXPECT_EQ(added, (Keys{"", ""}));
+  EXPECT_FALSE(there.Selected());
+  EXPECT_EQ(to.SelNodes(), (std::vector<FlowNode*>{&a, &b}));
+  ASSERT_EQ(to.SelLinks().size(), 1u);
+  EXPECT_EQ(to.SelLinks()[0]->Key(), "");
+  EXPECT_EQ(&a.diagram(), &to);
+  EXPECT_EQ(clipboard->content(), "kept");
+}
+
 TEST(DiagramClipboard, NothingToPasteChangesNothing) {
   auto clipboard = std::make_shared<diagram::MemoryClipboard>();
   FlowDiagram d(clipboard);

@@ -28,6 +28,10 @@ TEST(RecordingUi, ChoicesAreCancelledUnlessScripted) {
   EXPECT_EQ(rec.ChooseItem({"Language", "", {"English", "Spanish"}, "Spanish"}), "English");
   EXPECT_EQ(rec.ChooseItem({}), std::nullopt);
   EXPECT_EQ(rec.itemChoices.at(0).current, "Spanish");
+  rec.texts = {std::string("Approval")};
+  EXPECT_EQ(rec.InputText({"Flowquill", "Description:"}), "Approval");
+  EXPECT_EQ(rec.InputText({}), std::nullopt);
+  EXPECT_EQ(rec.textInputs.at(0).prompt, "Description:");
 }
 
 }  // namespace

@@ -482,6 +482,18 @@ TEST_F(AppDocuments, TheDocumentLanguagesCommandEditsTheActiveDocumentsLanguages
   EXPECT_TRUE(boxes.messages.empty());
 }
 
+TEST_F(AppDocuments, SaveAsPatternSavesTheActiveDocumentsSelection) {
+  OpenByDialog(Example("Claims.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  document.AddFileToDiskUndoRedo();
+  windowOf(document).diagram.nodes().Item("K|2").setSelected(true);
+  boxes.texts.push_back("Review");
+  boxes.files.push_back(folder.file("Review"));
+  tools().Click("ID_SaveAsPattern");
+  EXPECT_TRUE(std::filesystem::exists(folder.file("Review.wft")));
+  EXPECT_TRUE(document.CanUndo());
+}
+
 TEST_F(AppDocuments, AWindowListEntryBringsItsWindowForward) {
   OpenByDialog(Example("First.wfz"));
   OpenByDialog(Example("Second.wfz"));

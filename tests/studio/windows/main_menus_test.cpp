@@ -116,7 +116,7 @@ class MenuWalk : public MainMenus {
     seen << "documents " << app().Documents().size() << " main " << window().isVisible() << " pane "
          << window().findChild<QDockWidget*>("TabDockMain")->isVisible() << " language "
          << cCustomize().GetCurrentLanguage() << " asked " << ui.messages.size() << ui.openChoices.size()
-         << ui.saveChoices.size() << ui.itemChoices.size() << modals->opened;
+         << ui.saveChoices.size() << ui.itemChoices.size() << ui.textInputs.size() << modals->opened;
     if (cDocument* document = app().ActiveDocument()) {
       diagram::FlowDiagram& diagram = document->ofrmDocument()->Diagram();
       int selected = 0;
@@ -144,6 +144,8 @@ class MenuWalk : public MainMenus {
     const std::string id = command.objectName().toStdString();
     cDocument* active = app().ActiveDocument();
     if (active && id == "ID_ZoomNormal") active->ChangeZoomLevel(150);
+    // Shapes to save as a pattern.
+    if (active && id == "ID_SaveAsPattern") active->SelectAll();
     // A step to undo; the undo before the redo leaves one to redo.
     if (active && id == "ID_Undo") {
       active->ChangeZoomLevel(150);
@@ -237,8 +239,8 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
     if (app().Documents().size() < files.size()) OpenBoth();
   });
   for (const char* id : {"ID_New", "ID_Close", "ID_CloseAll", "ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_MRU1",
-                         "ID_MRU2", "ID_Undo", "ID_Redo", "ID_SelectAll", "ID_ProjectWindow", "ID_ZoomNormal",
-                         "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
+                         "ID_MRU2", "ID_Undo", "ID_Redo", "ID_SelectAll", "ID_SaveAsPattern", "ID_ProjectWindow",
+                         "ID_ZoomNormal", "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
                          "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
     EXPECT_TRUE(walked.contains(id)) << id;
   // The entries of the window list, one per document, were walked too.

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <functional>
@@ -131,6 +131,54 @@ TEST_F(QtServices, FileChoicesGiveThePathOrNothing) {
   });
   EXPECT_EQ(services.ChooseSaveFile({"Save", dir.path(), "New.wfz", {{"KORVAN Files", {"*.wfz"}}}}),
             dir.file("New.wfz"));
+}
+
+// A name typed without an extension gets the default suffix, and the question about replacing an
+// existing file is asked for the file that will be written.
+TEST_F(QtServices, SaveChoicesAddTheDefaultSuffixBeforeAskingToReplace) {
+  testkit::TempDir dir;
+  testkit::WriteAll(dir.file("Flows.wft"), "<Net/>");
+  const ui::FileChoice choice{"Save", dir.path(), "Proposed", {{"Patterns", {"*.wft"}}}, "wft"};
+  QStringList proposed;
+  QString question;
+  AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    proposed = dialog.selectedFiles();
+    dialog.selectFile("Flows");
+    AnswerNext<QMessageBox>([&](QMessageBox& box) {
+      question = box.text();
+      box.button(QMessageBox::Yes)->click();
+    });
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(services.ChooseSaveFile(choice), dir.file("Flows.wft"));
+  EXPECT_EQ(proposed, QStringList{QString::fromStdString(dir.file("Proposed.wft"))});
+  EXPECT_TRUE(question.contains("Flows.wft")) << question.toStdString();
+
+  AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.selectFile("Other.txt");
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(services.ChooseSaveFile(choice), dir.file("Other.txt")) << "a name with an extension keeps it";
+}
+
+TEST_F(QtServices, TextInputsGiveTheTypedTextOrNothing) {
+  QString title;
+  QString prompt;
+  AnswerNext<QInputDialog>([&](QInputDialog& dialog) {
+    title = dialog.windowTitle();
+    prompt = dialog.labelText();
+    dialog.setTextValue("Approval ");
+    dialog.accept();
+  });
+  EXPECT_EQ(services.InputText({"Flowquill", "Description of the new pattern:"}), "Approval ");
+  EXPECT_EQ(title, "Flowquill");
+  EXPECT_EQ(prompt, "Description of the new pattern:");
+
+  AnswerNext<QInputDialog>([](QInputDialog& dialog) {
+    dialog.setTextValue("Approval");
+    dialog.reject();
+  });
+  EXPECT_EQ(services.InputText({"Flowquill", "Description:"}), std::nullopt);
 }
 
 TEST_F(QtServices, ItemChoicesOpenOnTheCurrentEntryAndGiveTheChosenOneOrNothing) {
