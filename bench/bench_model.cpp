@@ -15,8 +15,12 @@
 // sizes (ten times as many activities: no worse than linear), and the model road costs at most
 // 10 times bare libxml2. The targets are reported; only a failed step fails the run.
 //
-// Usage: bench_model [--activities SMALL,LARGE] [--repetitions N]
-//        (defaults 500,5000 and 3)
+// Then it times the new-shape and new-link road of the document (bench_model_drawing.cpp) for
+// SMALL and LARGE shapes with as many links, against bare libxml2, with the same two targets;
+// the last line is that road's ratio at the large size.
+//
+// Usage: bench_model [--activities SMALL,LARGE] [--shapes SMALL,LARGE] [--repetitions N]
+//        (defaults 500,5000, 500,5000 (even numbers) and 3)
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -25,8 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bare_xml.h"
+#include "bench_model_drawing.h"
 #include "bench_support.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -46,6 +50,7 @@
 #include "com/com_error.h"
 #include "config_folder.h"
 #include "fs/temp_folder.h"
+#include "two_roads.h"
 #include "xml/xml.h"
 
 namespace {
@@ -71,7 +76,7 @@ constexpr const char* kSkeleton =
 
 constexpr const char* kProcessPath = "/BPDefinition/KorvanBPEngine/BusinessProcess";
 
-std::string Num(long n) { return std::to_string(n); }
+using bench::Num;
 std::string ProfileName(int k) { return "Role " + Num(k); }
 std::string FolderKey(int folder) { return "1-" + Num(folder); }
 std::string ItemKey(int folder, int item) { return FolderKey(folder) + "|2-" + Num(item); }
@@ -146,71 +151,13 @@ void ModelProfile(cBusinessProcess& bp, int k, const std::vector<int32_t>& activ
 
 // ---- The bare road ---------------------------------------------------------------------------
 
-xmlNodePtr Child(xmlNodePtr parent, std::string_view name) {
-  for (xmlNodePtr c = parent->children; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(c->name)) return c;
-  throw std::runtime_error("bare road: no element " + std::string(name));
-}
-
-xmlNodePtr Path(xmlNodePtr node, std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) node = Child(node, name);
-  return node;
-}
-
-const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
-
-// The whole content of the element becomes one text node.
-void SetPlain(xmlNodePtr element, const std::string& text) {
-  xmlNodeSetContent(element, nullptr);
-  xmlAddChild(element, xmlNewDocText(element->doc, X(text)));
-}
-
-// The value rule: the first text or CDATA child takes the value, or one CDATA section is added.
-void WriteValue(xmlNodePtr element, const std::string& text) {
-  for (xmlNodePtr c = element->children; c; c = c->next)
-    if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
-      xmlNodeSetContent(c, X(text));
-      return;
-    }
-  xmlAddChild(element, xmlNewCDataBlock(element->doc, X(text), int(text.size())));
-}
-
-void RemoveChildren(xmlNodePtr element) {
-  while (xmlNodePtr c = element->children) {
-    xmlUnlinkNode(c);
-    xmlFreeNode(c);
-  }
-}
-
-// Takes the place of `old`, which is freed.
-void Replace(xmlNodePtr old, xmlNodePtr by) {
-  xmlReplaceNode(old, by);
-  xmlFreeNode(old);
-}
-
-using DocPtr = std::unique_ptr<xmlDoc, bench::FreeDoc>;
-
-// The templates, each parsed once, handed out as copies into the target document.
-class BareTemplates {
- public:
-  explicit BareTemplates(std::string folder) : folder_(std::move(folder)) {}
-
-  xmlNodePtr copy(const std::string& name, xmlDocPtr into) {
-    auto found = parsed_.find(name);
-    if (found == parsed_.end()) {
-      const std::string path = folder_ + "/" + name + ".xml";
-      xmlDocPtr doc = bench::BareRead(path);
-      if (!doc) throw std::runtime_error("bare road: cannot parse " + path);
-      bench::DropBlankText(reinterpret_cast<xmlNodePtr>(doc));
-      found = parsed_.emplace(name, DocPtr(doc)).first;
-    }
-    return xmlDocCopyNode(xmlDocGetRootElement(found->second.get()), into, 1);
-  }
-
- private:
-  std::string folder_;
-  std::map<std::string, DocPtr> parsed_;
-};
+using bench::BareTemplates;
+using bench::Child;
+using bench::DocPtr;
+using bench::Path;
+using bench::RemoveChildren;
+using bench::SetPlain;
+using bench::WriteValue;
 
 class BareRoad {
  public:
@@ -220,9 +167,7 @@ class BareRoad {
 
   int32_t state() {
     const int32_t id = nextId();
-    xmlNodePtr state = make("State");
-    Replace(Child(state, "Simulation"), make("SimulationState"));
-    SetPlain(Child(state, "SttId"), Num(id));
+    xmlNodePtr state = bench::BareState(templates_, doc_, id);
     xmlNodePtr condition = make("Condition");
     SetPlain(Child(condition, "ConditionId"), "1");
     xmlAddChild(Child(state, "Conditions"), condition);
@@ -232,22 +177,7 @@ class BareRoad {
 
   int32_t activity(int32_t before) {
     const int32_t id = nextId();
-    xmlNodePtr activity = make("Activity");
-    xmlNodePtr simulation = make("Simulation");
-    xmlAddChild(Child(simulation, "General"), make("Distributions"));
-    xmlAddChild(Path(simulation, {"General", "Execution"}), make("Schedule"));
-    xmlAddChild(Path(simulation, {"Cost", "Processing", "Duration"}), make("Distributions"));
-    Replace(Child(activity, "Simulation"), simulation);
-    xmlNodePtr deepView = Child(activity, "DeepView");
-    xmlUnlinkNode(deepView);
-    xmlFreeNode(deepView);
-    xmlAddChild(activity, make("DeepView"));
-    for (const char* type : {"Init", "End", "Due"}) {
-      xmlNodePtr event = make("Event");
-      WriteValue(Child(event, "Type"), type);
-      xmlAddChild(Child(activity, "Events"), event);
-    }
-    SetPlain(Child(activity, "ActId"), Num(id));
+    xmlNodePtr activity = bench::BareActivity(templates_, doc_, id);
     xmlNodePtr pre = make("PreState");
     SetPlain(Child(pre, "SttId"), Num(before));
     SetPlain(Child(pre, "ConditionId"), "1");
@@ -312,12 +242,7 @@ class BareRoad {
     return n->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(n->name);
   }
 
-  static std::string text(xmlNodePtr n) {
-    xmlChar* content = xmlNodeGetContent(n);
-    std::string out = content ? reinterpret_cast<const char*>(content) : "";
-    xmlFree(content);
-    return out;
-  }
+  static std::string text(xmlNodePtr n) { return bench::Content(n); }
 
   // Every menu item below `root`, at any depth and in document order, that stands for `key`.
   static void resetMenuItems(xmlNodePtr root, const std::string& key) {
@@ -422,21 +347,9 @@ Timing RunBare(int activities, const std::string& templates, const std::string& 
 
 // ---- Report ----------------------------------------------------------------------------------
 
-struct Series {
-  std::vector<double> build, remove, total;
-  void add(const Timing& t) {
-    build.push_back(t.build);
-    remove.push_back(t.remove);
-    total.push_back(t.total());
-  }
-};
+using bench::RoadsAtSize;
 
-struct SizeResult {
-  int activities = 0;
-  Series model, bare;
-};
-
-double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+constexpr bench::RoadNames kNames{"model", "build", "delete"};
 
 // Menu items of a process with `activities` activities: one per activity, one per folder.
 int MenuItemCount(int activities) {
@@ -448,45 +361,19 @@ int MenuItemCount(int activities) {
   return count;
 }
 
-void PrintSize(const SizeResult& r) {
-  const double mb = Median(r.model.build), mr = Median(r.model.remove), mt = Median(r.model.total);
-  const double bb = Median(r.bare.build), br = Median(r.bare.remove), bt = Median(r.bare.total);
+void PrintSize(const RoadsAtSize& r) {
   std::printf("%d activities (%d states, %d menu items in %d profiles, %d deleted), median milliseconds\n",
-              r.activities, r.activities + 1, MenuItemCount(r.activities), kProfiles,
-              r.activities / kDeleteEvery);
-  std::printf("  %-8s %10s %10s %10s\n", "road", "build", "delete", "total");
-  std::printf("  %-8s %10.2f %10.2f %10.2f\n", "model", mb, mr, mt);
-  std::printf("  %-8s %10.2f %10.2f %10.2f\n", "libxml2", bb, br, bt);
-  std::printf("  %-8s %10.2f %10.2f %10.2f   (target <= %.0f)\n", "ratio", Ratio(mb, bb), Ratio(mr, br),
-              Ratio(mt, bt), kTargetRatio);
-}
-
-// How many times the large run cost the small one, per phase and in total.
-void PrintGrowth(const SizeResult& small, const SizeResult& large) {
-  auto growth = [](const std::vector<double>& to, const std::vector<double>& from) {
-    return Ratio(Median(to), Median(from));
-  };
-  std::printf("growth %d -> %d activities (%.0f times as many)\n", small.activities, large.activities,
-              double(large.activities) / small.activities);
-  std::printf("  %-8s %10s %10s %10s\n", "road", "build", "delete", "total");
-  std::printf("  %-8s %10.2f %10.2f %10.2f   (target <= %.0f)\n", "model",
-              growth(large.model.build, small.model.build), growth(large.model.remove, small.model.remove),
-              growth(large.model.total, small.model.total), kTargetGrowth);
-  std::printf("  %-8s %10.2f %10.2f %10.2f\n", "libxml2", growth(large.bare.build, small.bare.build),
-              growth(large.bare.remove, small.bare.remove), growth(large.bare.total, small.bare.total));
+              r.size, r.size + 1, MenuItemCount(r.size), kProfiles, r.size / kDeleteEvery);
+  bench::PrintRoads(r, kNames, kTargetRatio);
 }
 
 // ---- Driver ----------------------------------------------------------------------------------
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Options {
   int small = 500;
   int large = 5000;
+  int smallShapes = 500;
+  int largeShapes = 5000;
   int repetitions = 3;
 };
 
@@ -498,15 +385,23 @@ bool ParseInt(const char* text, int& out) {
   return true;
 }
 
+// "SMALL,LARGE" with SMALL < LARGE.
+bool ParseSizes(const std::string& value, int& small, int& large) {
+  size_t comma = value.find(',');
+  return comma != std::string::npos && ParseInt(value.substr(0, comma).c_str(), small) &&
+         ParseInt(value.substr(comma + 1).c_str(), large) && small < large;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     if (i + 1 >= argc) return std::nullopt;
     std::string value = argv[++i];
     if (std::strcmp(argv[i - 1], "--activities") == 0) {
-      size_t comma = value.find(',');
-      if (comma == std::string::npos || !ParseInt(value.substr(0, comma).c_str(), o.small) ||
-          !ParseInt(value.substr(comma + 1).c_str(), o.large) || o.large <= o.small)
+      if (!ParseSizes(value, o.small, o.large)) return std::nullopt;
+    } else if (std::strcmp(argv[i - 1], "--shapes") == 0) {
+      // A state and an activity each: even numbers.
+      if (!ParseSizes(value, o.smallShapes, o.largeShapes) || o.smallShapes % 2 || o.largeShapes % 2)
         return std::nullopt;
     } else if (std::strcmp(argv[i - 1], "--repetitions") != 0 || !ParseInt(value.c_str(), o.repetitions)) {
       return std::nullopt;
@@ -515,17 +410,19 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-SizeResult RunSize(int activities, int repetitions, const fs::TempFolder& folder,
-                   const std::string& templates) {
-  SizeResult r;
-  r.activities = activities;
+RoadsAtSize RunSize(int activities, int repetitions, const fs::TempFolder& folder,
+                    const std::string& templates) {
+  RoadsAtSize r;
+  r.size = activities;
   const std::string modelOut = folder.file("model.xml");
   const std::string bareOut = folder.file("libxml2.xml");
   for (int rep = 0; rep < repetitions; ++rep) {
-    r.model.add(RunModel(activities, modelOut));
-    r.bare.add(RunBare(activities, templates, bareOut));
+    const Timing model = RunModel(activities, modelOut);
+    r.layer.add(model.build, model.remove);
+    const Timing bare = RunBare(activities, templates, bareOut);
+    r.bare.add(bare.build, bare.remove);
   }
-  if (ReadText(modelOut) != ReadText(bareOut))
+  if (bench::ReadWhole(modelOut) != bench::ReadWhole(bareOut))
     throw std::runtime_error("the model road and libxml2 built different documents for " + Num(activities) +
                              " activities (" + modelOut + ", " + bareOut + ")");
   return r;
@@ -540,11 +437,12 @@ void Run(const Options& o) {
   prefs::PrepareConfigFolder();
   const std::string templates = cCustomize().GetPathTemplates();
   std::printf("bench_model: %d repetitions of each road\n", o.repetitions);
-  SizeResult small = RunSize(o.small, o.repetitions, folder, templates);
+  const RoadsAtSize small = RunSize(o.small, o.repetitions, folder, templates);
   PrintSize(small);
-  SizeResult large = RunSize(o.large, o.repetitions, folder, templates);
+  const RoadsAtSize large = RunSize(o.large, o.repetitions, folder, templates);
   PrintSize(large);
-  PrintGrowth(small, large);
+  bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
+  bench::drawing::Run(o.smallShapes, o.largeShapes, o.repetitions, folder);
 }
 
 }  // namespace
@@ -553,7 +451,8 @@ int main(int argc, char** argv) {
   std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::fprintf(stderr,
-                 "usage: %s [--activities SMALL,LARGE] [--repetitions N]   (defaults 500,5000 and 3)\n",
+                 "usage: %s [--activities SMALL,LARGE] [--shapes SMALL,LARGE] [--repetitions N]\n"
+                 "       (defaults 500,5000, 500,5000 (even numbers) and 3)\n",
                  argv[0]);
     return 1;
   }

@@ -23,11 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "VireoHerald.h"
+#include "bench_document.h"
 #include "bench_support.h"
-#include "cDocument.h"
 #include "config_folder.h"
-#include "fake_document_window.h"
 #include "fs/temp_folder.h"
 #include "net_builder.h"
 #include "xml/keyed.h"
@@ -74,22 +72,17 @@ struct Timing {
 Timing RunOnce(const std::string& file, int shapesPerNet) {
   Timing t;
   t.bare = bench::BareParse(file);
-  VireoStudio::VireoHerald notifier;
-  studio_test::FakeDocumentWindow* window = nullptr;
-  cDocument document(notifier, [&] {
-    auto made = std::make_unique<studio_test::FakeDocumentWindow>();
-    window = made.get();
-    return made;
-  });
-  document.DocKey = "K|1";
+  bench::BenchDocument opened;
+  cDocument& document = opened.document;
   Clock::time_point start = Clock::now();
   if (!document.DocLoad(1, file)) throw std::runtime_error("DocLoad refused the document");
   t.load = MsSince(start);
   start = Clock::now();
   document.DocShow();
   t.show = MsSince(start);
-  if (!window || window->Diagram().nodes().Count() != shapesPerNet ||
-      window->Diagram().linkCount() != shapesPerNet)
+  const studio_test::FakeDocumentWindow* window = opened.window;
+  if (!window || window->diagram.nodes().Count() != shapesPerNet ||
+      window->diagram.linkCount() != shapesPerNet)
     throw std::runtime_error("the root net was not drawn whole");
   return t;
 }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +76,13 @@ inline double BareParse(const std::string& file) {
   if (!doc) throw std::runtime_error("libxml2 failed to parse " + file);
   DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
   return MsSince(start);
+}
+
+// The whole content of a file.
+inline std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace bench

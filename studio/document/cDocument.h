@@ -282,7 +282,33 @@ class cDocument {
   // reason and changes nothing. The insertion is one user action: the caller takes its one
   // undo step (SaveNet) afterwards.
   void AddPattern(const std::string& pPatternFile);
-  // Gives the selected shapes and links of the net shown their model objects.
+
+  // ---- Model objects of new shapes and links. None takes an undo step: the caller takes one
+  // per user action.
+
+  // Gives the new shape keyed `pEntityKey` ("K|" and its entity id) of kind `pEntityType` its
+  // model objects: an activity with its type and execution codes, a state, or a state and a
+  // sub-process; other kinds get none. The new model id is written on the shape's entity of
+  // `pNet`, when the net holds it. Ids come from the process counter; one that would overflow
+  // raises 6 before anything is added.
+  void AddEntityToBusinessProcess(xml::Node& pNet, const std::string& pEntityKey,
+                                  const std::string& pEntityType);
+  // The sub-net connector of a new link of the current net that touches a refined activity: an
+  // output connector for a link out of it, an input connector for a link into it, added to the
+  // activity's sub-net at the centre of the other shape and standing for it.
+  void AddEntitiesToSubnet(const std::string& pKeyOrg, const std::string& pKeyDst);
+  // The model side of a new link of the current net between the shapes keyed `pKeyOrg` and
+  // `pKeyDst`: a post-state, a pre-state guarded by a new default condition (stamped on the link
+  // and, from an input connector, on the links it stands for in the parent nets), or membership
+  // of a sub-process; pairs of other kinds change nothing. Parent nets that form a loop raise 5
+  // before anything changes. `pPatternPath` is not used.
+  void AddLinkToBusinessProcess(const std::string& pKeyOrg, const std::string& pKeyDst,
+                                const std::string& pPatternPath);
+  // The model side of a paste, once the net has given the diagram's selected (pasted) shapes
+  // and links their entities: the model objects of every selected shape, a sub-net for every
+  // refined activity among them (the current net its parent, the shape's text its title), the
+  // connectors of their links, and the model side of every out-link of the selected shapes. The
+  // nets tree is refreshed when sub-nets were added.
   void AddSelectionToBusinessProcess();
 
   // ---- Undo history: one per document, from DocLoad until the document closes. Each member
@@ -315,6 +341,12 @@ class cDocument {
   // The document as its undo history sees it.
   class UndoAdapter;
 
+  // Stamps the new condition `pConditionId` of state `pSttId` on the diagram link from
+  // `pKeyOrg` to `pKeyDst` (and on the parent-net links an input connector stands for), gives
+  // every link of that condition the texts of `pDescription`, and shows the labels of the
+  // origin's branches to activities once it has two. Without such a diagram link nothing changes.
+  void AddDataConditionToLinks(int32_t pSttId, int32_t pConditionId, const std::string& pKeyOrg,
+                               const std::string& pKeyDst, const xml::Node& pDescription);
   // Selection feedback
   // Hands an element's documentation, its title, the net and sub-net ids (-1 for none), its
   // extended documentation and a copy of the document's languages to the documentation panel.

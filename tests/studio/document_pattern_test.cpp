@@ -284,17 +284,32 @@ TEST_F(PatternInsertion, AFileThatIsNoPatternChangesNothing) {
   }
 }
 
-// The lead enables this test once the model side of a paste joins the branch.
-TEST_F(PatternInsertion, DISABLED_GivesModelObjects) {
-  Select({"K|2"});
+TEST_F(PatternInsertion, GivesModelObjects) {
+  // A refined activity linked to an activity: the pasted activity becomes a model activity, the
+  // pasted refined activity gets a sub-net of its own with the connector of its link.
+  Select({"K|3", "K|4"}, {"K|23"});
   SaveAsPattern("Review", folder.file("review.wft"));
   std::unique_ptr<cDocument> other = Open(Example("Other.wfz"));
+  const int32_t lastNet = std::stoi(other->Nets().parentNode().selectSingleNode("LastNetId").text());
   other->AddPattern(folder.file("review.wft"));
-  const xml::Node activity = other->CurrentNet().selectSingleNode("Entities/Entity[EntityId=41]");
-  ASSERT_TRUE(activity);
-  const std::string actId = activity.selectSingleNode("ActId").text();
+
+  const xml::Node net = other->CurrentNet();
+  const std::vector<xml::Node> activities =
+      net.selectNodes("Entities/Entity[Type='Activity' and EntityId>40]");
+  ASSERT_EQ(activities.size(), 1u);
+  const std::string actId = activities[0].selectSingleNode("ActId").text();
   EXPECT_NE(actId, "0");
   EXPECT_TRUE(other->GetBusinessProcess()->GetActivities()->ExistActivity(actId));
+
+  const std::vector<xml::Node> refined =
+      net.selectNodes("Entities/Entity[Type='Refined_Activity' and EntityId>40]");
+  ASSERT_EQ(refined.size(), 1u);
+  const std::string subNet = refined[0].selectSingleNode("SubNetId").text();
+  EXPECT_EQ(subNet, std::to_string(lastNet + 1));
+  const xml::Node sub = other->Nets().selectSingleNode("Net[NetId='" + subNet + "']");
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(sub.selectSingleNode("NetParentId").text(), std::to_string(other->CurrentNetId()));
+  EXPECT_EQ(sub.selectNodes("Entities/Entity[Type='OutputEntity']").size(), 1u);
 }
 
 }  // namespace

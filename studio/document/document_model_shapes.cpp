@@ -1,0 +1,145 @@
+// The model objects of new shapes: an activity, a state or a sub-process for a shape drawn or
+// pasted on the current net, and the whole model side of a paste.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cActivities.h"
+#include "cActivity.h"
+#include "cBusinessProcess.h"
+#include "cDocument.h"
+#include "cState.h"
+#include "cStates.h"
+#include "cSubProcess.h"
+#include "cSubProcesses.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "model_ids.h"
+#include "net/cNet.h"
+#include "node_wrapper.h"
+
+namespace {
+
+using VireoStudio::ModelIds::TakeEntityId;
+
+// The activity kinds and the codes their activities get; a final activity is made without events.
+struct ActivityKind {
+  std::string_view kind;
+  const char* type;
+  const char* executionType;
+  bool final;
+};
+
+constexpr std::array<ActivityKind, 4> kActivityKinds{{
+    {"Activity", "N", "M", false},
+    {"External_Process", "R", "M", false},
+    {"Initial_Activity", "I", "A", false},
+    {"FinalActivity", "N", "A", true},
+}};
+
+const ActivityKind* ActivityKindOf(std::string_view pKind) {
+  for (const ActivityKind& kind : kActivityKinds)
+    if (kind.kind == pKind) return &kind;
+  return nullptr;
+}
+
+// The model ids a shape stands for; -1 is not written on the entity.
+struct ShapeIds {
+  int32_t subProId = -1;
+  int32_t actId = -1;
+  int32_t sttId = -1;
+};
+
+int32_t AddActivity(cBusinessProcess& pProcess, const ActivityKind& pKind) {
+  cActivities& activities = model::Need(pProcess.GetActivities());
+  auto activity = std::make_shared<cActivity>();
+  if (pKind.final)
+    activity->CreateFinalActivity();
+  else
+    activity->Create();
+  activity->SetActId(TakeEntityId(pProcess));
+  activity->SetExecutionType(pKind.executionType);
+  activity->SetType(pKind.type);
+  activity->SetDefaultDueTime(0);
+  activities.AddActivity(activity);
+  return activity->GetActId();
+}
+
+int32_t AddState(cBusinessProcess& pProcess) {
+  cStates& states = model::Need(pProcess.GetStates());
+  auto state = std::make_shared<cState>();
+  state->Create();
+  state->SetStateId(TakeEntityId(pProcess));
+  states.AddState(state);
+  return state->GetStateId();
+}
+
+// The state that stands for the sub-process takes the first of two ids in a row, the
+// sub-process the second. Both ids are checked first, so a full counter adds neither.
+int32_t AddSubProcess(cBusinessProcess& pProcess) {
+  cSubProcesses& subProcesses = model::Need(pProcess.GetSubProcesses());
+  VireoStudio::ModelIds::Following(VireoStudio::ModelIds::Following(pProcess.GetLastEntityId()));
+  const int32_t stateId = AddState(pProcess);
+  auto subProcess = std::make_shared<cSubProcess>();
+  subProcess->Create();
+  subProcess->SetSubProId(TakeEntityId(pProcess));
+  subProcess->SetSubProcessStateId(stateId);
+  subProcess->AddState(stateId);
+  subProcesses.AddSubProcess(subProcess);
+  return subProcess->GetSubProId();
+}
+
+// Adds the model objects of a shape of `pKind`; none for the kinds that stand for no model object.
+ShapeIds AddModelObjects(cBusinessProcess& pProcess, const std::string& pKind) {
+  ShapeIds ids;
+  if (const ActivityKind* activity = ActivityKindOf(pKind))
+    ids.actId = AddActivity(pProcess, *activity);
+  else if (pKind == "State")
+    ids.sttId = AddState(pProcess);
+  else if (pKind == "Subprocess")
+    ids.subProId = AddSubProcess(pProcess);
+  return ids;
+}
+
+}  // namespace
+
+void cDocument::AddEntityToBusinessProcess(xml::Node& pNet, const std::string& pEntityKey,
+                                           const std::string& pEntityType) {
+  com::WithLocation(" cDocument.AddEntityToBusinessProcess() ", [&] {
+    const ShapeIds ids = AddModelObjects(model::Need(process_), pEntityType);
+    if (ids.subProId < 0 && ids.actId < 0 && ids.sttId < 0) return;
+    cNet().SetEntityBusinessProcessData(pNet, pEntityType, pEntityKey, ids.subProId, ids.actId, ids.sttId);
+  });
+}
+
+void cDocument::AddSelectionToBusinessProcess() {
+  com::WithLocation(" cDocument.AddSelectionToBusinessProcess() ", [&] {
+    const std::vector<diagram::FlowNode*> shapes = Window().Diagram().SelNodes();
+    std::vector<diagram::FlowNode*> refined;
+    for (diagram::FlowNode* shape : shapes) {
+      AddEntityToBusinessProcess(net_, shape->Key(), shape->Tag());
+      if (shape->Tag() == "Refined_Activity") refined.push_back(shape);
+    }
+    const cNet net;
+    for (diagram::FlowNode* shape : refined) {
+      int32_t subNetId = 0;
+      AddNet(dom_, currentNetId_, com::Trim(shape->Text()), subNetId);
+      net.EntitySetSubNetId(net_, shape->Key(), shape->Tag(), subNetId);
+    }
+    for (diagram::FlowNode* shape : refined) {
+      for (diagram::FlowLink& link : shape->InLinks())
+        AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
+      for (diagram::FlowLink& link : shape->OutLinks())
+        AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
+    }
+    const std::string patterns = EntitiesPatternPath();
+    for (diagram::FlowNode* shape : shapes)
+      for (diagram::FlowLink& link : shape->OutLinks())
+        AddLinkToBusinessProcess(link.Org().Key(), link.Dst().Key(), patterns);
+    if (!refined.empty()) Window().RefreshNets(nets_, currentNetId_);
+  });
+}
