@@ -182,7 +182,8 @@ class cNet {
   // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
   // link is examined before any mirror is released. A refined activity (or a link at one) whose
   // sub-net is missing from the document goes without the question, and then
-  // `MsgRemoveSubNetMissing` is shown. The node ends unselected.
+  // `MsgRemoveSubNetMissing` is shown. A node that stays ends unselected; the rest of the
+  // selection stays selected.
   void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
   // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
   // its sub-net (`MsgRemoveLink`); a link at a refined activity whose sub-net is missing goes,

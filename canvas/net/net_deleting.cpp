@@ -305,6 +305,7 @@ void cNet::RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::
     diagram::FlowNode& node = Need(pAddflow.SelectedNode());
     DeletionCheck check = CanDeleteEntity(pNets, pNet, node);
     borroActividadRefinada_ = false;
+    bool deleted = false;
     if (check.verdict == kLinkRefused) ui().Inform(kCaption, msgRemoveEntityByRelatedToRefined_);
     if (check.verdict == kAskFirst) {
       xml::Node subNet = subNetOf(pNets, pNet, node);
@@ -315,15 +316,18 @@ void cNet::RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::
                            msgRemoveEntityByRelatedButAsk_};
       if (ui().ShowMessage(question) == ui::Answer::Yes) {
         deleteEntity(pNet, pNets, pAddflow, node, check, nets);
-        borroActividadRefinada_ = true;
+        borroActividadRefinada_ = deleted = true;
       }
     }
     if (check.verdict == kDelete) {
       ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
       deleteEntity(pNet, pNets, pAddflow, node, check, {});
+      deleted = true;
       if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
     }
-    if (diagram::FlowNode* selected = pAddflow.SelectedNode()) selected->setSelected(false);
+    // A node that stays ends unselected, so that the deletion of the rest of the selection
+    // (RemoveEntities) leaves it out too; the other selected nodes stay selected for it.
+    if (!deleted) node.setSelected(false);
   });
 }
 

@@ -73,6 +73,18 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
       {"ID_Redo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Redo(); })},
+      {"ID_Cut", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Cut(); })},
+      {"ID_Copy", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Copy(); })},
+      // A paste is one undo step, taken only when something was pasted.
+      {"ID_Paste", WithDocument([](cApplication&, cDocument& document, const Tool&) {
+         if (document.Paste()) document.SaveNet();
+       })},
+      {"ID_Duplicate", WithDocument([](cApplication&, cDocument& document, const Tool&) {
+         if (document.Duplicate()) document.SaveNet();
+       })},
+      {"ID_Delete", WithDocument([](cApplication&, cDocument& document, const Tool&) {
+         document.DeleteSelectedEntities();
+       })},
       {"ID_SelectAll",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.SelectAll(); })},
       // View

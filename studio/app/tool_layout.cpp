@@ -305,6 +305,9 @@ const std::vector<ToolKeys>& MainToolKeys() {
       {"ID_Close", {"Ctrl+W"}},
       {"ID_Undo", {"Ctrl+Z"}},
       {"ID_Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}},
+      {"ID_Cut", {"Ctrl+X"}},
+      {"ID_Copy", {"Ctrl+C"}},
+      {"ID_Paste", {"Ctrl+V"}},
       // Keyboards without a plus key of their own type it as Shift+=.
       {"ID_ZoomIn", {"Ctrl++", "Ctrl+="}},
       {"ID_ZoomOut", {"Ctrl+-"}},

@@ -178,7 +178,7 @@ class cDocument {
   // Sets the diagram's zoom to `pLevel` percent in both directions, tells the notifier and marks
   // the document changed; the callers keep the level between 10 and 999.
   void ChangeZoomLevel(int32_t pLevel);
-  // Selects every shape of the net shown.
+  // Selects every shape and every link of the net shown; no undo step.
   void SelectAll();
 
   // ---- The selected shapes
@@ -336,6 +336,47 @@ class cDocument {
 
   // The kind (Tag) of the shape clicked last; empty after a click on the net's title shape.
   std::string ActividadSeleccionada;
+
+  // ---- Clipboard, duplication and deletion
+
+  // Copies the selected shapes and the links between them to the clipboard, in the diagram's own
+  // format, which every document of the program can paste. Titles, inputs and outputs are
+  // deselected first and never copied. The net, the model and the undo history do not change.
+  void Copy();
+  // Copies the selection, then deletes it as the Delete key does, with its questions and its
+  // one undo step; what the user keeps stays copied.
+  void Cut();
+  // Pastes the clipboard into the net shown as the selection, moved so that its bounding box
+  // starts at the diagram's origin: new ids and keys, new model objects, a new sub-net for every
+  // pasted refined activity with the connectors of its pasted links, and the model side of every
+  // pasted link. False, changing nothing, when the clipboard holds nothing the diagram can paste.
+  // All or nothing: a failure part-way puts the nets and the model back as they were, takes the
+  // pasted items off the diagram and raises. Takes no undo step: the caller takes one on true.
+  bool Paste();
+  // Copies and pastes the selection, then empties the clipboard; with no shape to copy nothing
+  // happens. True when something was pasted: the caller takes the undo step.
+  bool Duplicate();
+  // Deletes the selection as the Delete key does.
+  void DeleteSelectedEntities();
+
+ private:
+  // The diagram's key event: Delete deletes the selection, the numeric keypad's "+", "-" and
+  // "*" zoom in, out and to 100 %.
+  void Addflow_KeyDown(int16_t pKeyCode, int16_t pShift);
+  // Deletes the current shape, the selected shapes and the current link through the net
+  // object's deletion rules and questions, then lets the model follow; one undo step, or a new
+  // history when a refined activity went with its sub-net. A deletion that removed nothing
+  // changes nothing.
+  void DeleteSelection();
+  // Zooms to `pLevel` kept between 10 and 999 %, and takes the undo step.
+  void ZoomByKey(int32_t pLevel);
+  // Copies the selection without its fixed shapes; false when no shape was left to copy.
+  bool CopySelection();
+  // Moves the selected shapes so that their bounding box starts at the diagram's origin.
+  void MakeOffset();
+  // Puts back the document as it was before a paste (its text `pBefore`) and takes the shapes
+  // `pPasted` off the diagram.
+  void TakeBackPaste(const std::string& pBefore, const std::vector<diagram::FlowNode*>& pPasted);
 
  private:
   // The document as its undo history sees it.

@@ -220,6 +220,8 @@ void cDocument::BindWindow() {
   window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
   window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
   window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
+  window.Diagram().KeyDownEvent.Subscribe(
+      [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });
   window.Diagram().MouseUpEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
     AddFlow_MouseUp(pButton, pShift, pX, pY);
   });

@@ -93,10 +93,7 @@ void cDocument::ChangeZoomLevel(int32_t pLevel) {
 }
 
 void cDocument::SelectAll() {
-  com::WithLocation(" cDocument.SelectAll() ", [&] {
-    diagram::FlowDiagram& flow = Window().Diagram();
-    for (diagram::FlowNode& node : flow.nodes()) node.setSelected(true);
-  });
+  com::WithLocation(" cDocument.SelectAll() ", [&] { Window().Diagram().selectAll(); });
 }
 
 void cDocument::ShowGrid(bool pShow) {

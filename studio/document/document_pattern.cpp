@@ -11,6 +11,7 @@
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
+#include "fixed_shapes.h"
 #include "fs/files.h"
 #include "net/cNet.h"
 #include "net_title.h"
@@ -21,16 +22,11 @@ namespace {
 constexpr const char* kPatternExtension = ".wft";
 constexpr const char* kTitleKind = "TitleEntity";
 
-// The shapes a pattern never holds: the net's title and the connectors to the parent net.
-bool StaysOutOfPatterns(const std::string& pKind) {
-  return pKind == kTitleKind || pKind == "InputEntity" || pKind == "OutputEntity";
-}
-
 // Leaves selected only the shapes a pattern may hold, and of the links only those whose two ends
 // are both still selected.
 void KeepPatternSelection(diagram::FlowDiagram& pFlow) {
   for (diagram::FlowNode* node : pFlow.SelNodes())
-    if (StaysOutOfPatterns(node->Tag())) node->setSelected(false);
+    if (VireoStudio::IsFixedShape(node->Tag())) node->setSelected(false);
   for (diagram::FlowLink* link : pFlow.SelLinks())
     if (!link->Org().Selected() || !link->Dst().Selected()) link->setSelected(false);
 }

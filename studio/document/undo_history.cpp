@@ -157,19 +157,24 @@ void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
     engine_->Redo(document, number);
   else
     engine_->Undo(document, number);
-  const xml::Node process = Required(document.selectSingleNode(kBusinessProcessPath));
-  const xml::Node nets = Required(document.selectSingleNode(kNetsPath));
-  const xml::Node net = Required(VireoCanvas::NetById(nets, host_.NetId()));
-  host_.BusinessProcess().SetBPXml(process);
-  host_.SetNetsNode(nets);
-  host_.SetCurrentNet(net);
-  // Last, so that the host rebinds what else holds nodes of the document (the window's panels)
-  // to the process as now bound.
-  host_.SetXmlDocument(document);
+  PutDocumentInPlace(host_, document);
+  const xml::Node net = host_.CurrentNet();
   diagram::FlowDiagram& flow = host_.Diagram();
   flow.setShowGrid(cNet().GetNetGridVisible(net));
   host_.RedrawCurrentNet();
   flow.deselectAll();
+}
+
+void PutDocumentInPlace(UndoHost& pHost, const xml::Document& pDocument) {
+  const xml::Node process = Required(pDocument.selectSingleNode(kBusinessProcessPath));
+  const xml::Node nets = Required(pDocument.selectSingleNode(kNetsPath));
+  const xml::Node net = Required(VireoCanvas::NetById(nets, pHost.NetId()));
+  pHost.BusinessProcess().SetBPXml(process);
+  pHost.SetNetsNode(nets);
+  pHost.SetCurrentNet(net);
+  // Last, so that the host rebinds what else holds nodes of the document (the window's panels)
+  // to the process as now bound.
+  pHost.SetXmlDocument(pDocument);
 }
 
 UndoHistory::View UndoHistory::CurrentView() {

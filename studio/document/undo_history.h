@@ -11,6 +11,11 @@
 
 namespace VireoStudio {
 
+// Puts `pDocument` in the place of the host's document: the business-process wrapper, the nets
+// and the current net (the net of the host's net id) are bound to it first, then the host takes
+// it. A document without them raises 91 before anything changes.
+void PutDocumentInPlace(UndoHost& pHost, const xml::Document& pDocument);
+
 // The undo history of one document: a linear list of whole-document snapshots up to the current
 // state, the states Redo can bring back above it, and the diagram's scroll values at each
 // snapshot. A snapshot is taken after every change; Undo and Redo put a stored state in place of

@@ -9,6 +9,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_layout.h"
 #include "document_window.h"
+#include "qt/diagram/system_clipboard.h"
 #include "xml/xml.h"
 
 class QFrame;
@@ -103,7 +104,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void ApplySkin();
   void FollowFrameActivation();
 
-  diagram::FlowDiagram addFlow_;
+  // Copies and pastes through the system clipboard, so they reach every document window.
+  diagram::FlowDiagram addFlow_{std::make_shared<diagram_view::SystemClipboard>()};
   diagram::FlowDiagram flowGraficos_;
   diagram_view::FlowDiagramView* view_;
   QLabel* panelNet_;

@@ -181,6 +181,28 @@ TEST_F(NetDeleting, RefinedDeletedWithYesLeavesTheControlConsistent) {
   EXPECT_TRUE(flow.findLink("K|22"));
 }
 
+// The current node is the one selected last; whether it goes or stays, the other selected nodes
+// stay selected for the RemoveEntities that follows it.
+TEST_F(NetDeleting, RemoveEntityLeavesTheRestOfTheSelectionSelected) {
+  show(1);
+  auto selected = [this] {
+    std::vector<std::string> keys;
+    for (const diagram::FlowNode* node : flow.SelNodes()) keys.push_back(node->Key());
+    return keys;
+  };
+  selectNodes({"K|9", "K|10", "K|8"});
+  net.RemoveEntity(NetOf(nets, 1), nets, flow);
+  EXPECT_FALSE(flow.nodes().find("K|8"));
+  EXPECT_EQ(selected(), (std::vector<std::string>{"K|9", "K|10"}));
+
+  flow.deselectAll();
+  selectNodes({"K|9", "K|1"});
+  net.RemoveEntity(NetOf(nets, 1), nets, flow);
+  EXPECT_EQ(shown(), std::vector<std::string>{"notice: shape stays"});
+  EXPECT_TRUE(flow.nodes().find("K|1"));
+  EXPECT_EQ(selected(), std::vector<std::string>{"K|9"});
+}
+
 TEST_F(NetDeleting, BothMirrorsOfALinkBetweenRefinedActivitiesGoTogether) {
   show(1);
   xml::Node mirror = canvas_test::EntityOf(NetOf(nets, 2), 6);

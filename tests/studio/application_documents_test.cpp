@@ -386,7 +386,7 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
   }
   // A click on a disabled tool changes nothing.
   tools().Click("ID_Print");
-  tools().Click("ID_Copy");
+  tools().Click("ID_Find");
   EXPECT_EQ(Keys().size(), 1u);
 }
 
@@ -605,13 +605,67 @@ TEST_F(AppDocuments, ZoomStepsStayBetweenTenAndNineHundredNinetyNine) {
 
 namespace {
 
-TEST_F(AppDocuments, SelectAllSelectsEveryShapeOfTheNetShown) {
+TEST_F(AppDocuments, SelectAllSelectsEveryShapeAndLinkOfTheNetShown) {
   OpenByDialog(Example("First.wfz"));
-  diagram::FlowDiagram& diagram = windowOf(*app().ActiveDocument()).Diagram();
+  cDocument& document = *app().ActiveDocument();
+  diagram::FlowDiagram& diagram = windowOf(document).Diagram();
   ASSERT_GT(diagram.linkCount(), 0);
   tools().Click("ID_SelectAll");
   EXPECT_EQ(int32_t(diagram.SelNodes().size()), diagram.nodes().Count());
-  EXPECT_TRUE(diagram.SelLinks().empty());
+  EXPECT_EQ(int32_t(diagram.SelLinks().size()), diagram.linkCount());
+  EXPECT_FALSE(document.CanUndo());
+  EXPECT_FALSE(document.DocumentChanged());
+}
+
+// The edit tools act on the active document, from one document into another through the
+// clipboard they share; every one that changes the document is one undo step.
+TEST_F(AppDocuments, EditToolsChangeTheActiveDocumentOneUndoStepEach) {
+  OpenByDialog(Example("First.wfz"));
+  diagram::FlowDiagram& from = windowOf(*app().ActiveDocument()).Diagram();
+  from.deselectAll();
+  for (diagram::FlowNode& node : from.nodes())
+    if (node.Tag() == "Activity" && from.SelNodes().empty()) node.setSelected(true);
+  ASSERT_EQ(from.SelNodes().size(), 1u);
+  tools().Click("ID_Copy");
+
+  OpenByDialog(Example("Second.wfz"));
+  cDocument& document = *app().ActiveDocument();
+  diagram::FlowDiagram& to = windowOf(document).Diagram();
+  const int32_t shapes = to.nodes().Count();
+  ASSERT_FALSE(document.CanUndo());
+  // Paste, duplicate the pasted activity, and paste again, which finds the clipboard empty.
+  tools().Click("ID_Paste");
+  EXPECT_EQ(to.nodes().Count(), shapes + 1);
+  tools().Click("ID_Duplicate");
+  EXPECT_EQ(to.nodes().Count(), shapes + 2);
+  tools().Click("ID_Paste");
+  EXPECT_EQ(to.nodes().Count(), shapes + 2);
+  document.Undo();
+  EXPECT_EQ(to.nodes().Count(), shapes + 1);
+  EXPECT_TRUE(document.CanUndo());
+
+  // Delete the pasted activity; cut one of the example's shapes and paste it back as a new one.
+  to.deselectAll();
+  to.nodes().Item(to.nodes().Count() - 1).setSelected(true);
+  tools().Click("ID_Delete");
+  EXPECT_EQ(to.nodes().Count(), shapes);
+  document.Undo();
+  EXPECT_EQ(to.nodes().Count(), shapes + 1);
+  to.deselectAll();
+  to.nodes().Item(to.nodes().Count() - 1).setSelected(true);
+  const std::string cut = to.SelectedNode()->Key();
+  tools().Click("ID_Cut");
+  EXPECT_FALSE(to.nodes().find(cut));
+  tools().Click("ID_Paste");
+  EXPECT_EQ(to.nodes().Count(), shapes + 1);
+  EXPECT_NE(to.SelectedNode()->Key(), cut);
+  document.Undo();
+  document.Undo();
+  EXPECT_TRUE(to.nodes().find(cut));
+  // Below the cut lies the first paste, and below it the document as it was opened.
+  document.Undo();
+  EXPECT_EQ(to.nodes().Count(), shapes);
+  EXPECT_FALSE(document.CanUndo());
 }
 
 }  // namespace

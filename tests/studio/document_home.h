@@ -53,7 +53,7 @@ class DocumentHome : public StudioHome {
     auto document = std::make_unique<cDocument>(
         notifier,
         [this] {
-          auto made = std::make_unique<FakeDocumentWindow>();
+          auto made = std::make_unique<FakeDocumentWindow>(clipboard);
           window = made.get();
           return made;
         },
@@ -79,6 +79,8 @@ class DocumentHome : public StudioHome {
 
   testkit::TempDir folder;
   VireoStudio::VireoHerald notifier;
+  // The one clipboard of every document's diagram.
+  std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   FakeDocumentWindow* window = nullptr;
   std::vector<std::string> events;
   ScriptedLanguagesDialog languagesDialog;

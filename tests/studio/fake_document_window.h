@@ -20,6 +20,10 @@ namespace studio_test {
 // asked of it. A test raises the window's events itself.
 class FakeDocumentWindow : public VireoStudio::DocumentWindow {
  public:
+  // Windows given one clipboard copy and paste between them, as on the system clipboard.
+  explicit FakeDocumentWindow(std::shared_ptr<diagram::DiagramClipboard> pClipboard = nullptr)
+      : diagram(std::move(pClipboard)) {}
+
   diagram::FlowDiagram& Diagram() override { return diagram; }
   diagram::FlowDiagram& AuxiliaryDiagram() override { return auxiliary; }
 

@@ -128,7 +128,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   }
   // Every document window made, in order; they live as long as their documents.
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override {
-    auto made = std::make_unique<FakeDocumentWindow>();
+    auto made = std::make_unique<FakeDocumentWindow>(clipboard);
     documentWindows.push_back(made.get());
     return made;
   }
@@ -147,6 +147,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   bool enabled = true;
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
+  // The clipboard the document windows share.
+  std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   ScriptedLanguagesDialog languagesDialog;
   ScriptedNewProcessDialog newProcessDialog;
 

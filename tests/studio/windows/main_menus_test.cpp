@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -122,7 +124,7 @@ class MenuWalk : public MainMenus {
       int selected = 0;
       for (const diagram::FlowNode& node : diagram.nodes()) selected += node.Selected() ? 1 : 0;
       seen << " active " << document->DocKey << " net " << document->CurrentNetId() << " zoom "
-           << diagram.xZoom() << " selected " << selected;
+           << diagram.xZoom() << " shapes " << diagram.nodes().Count() << " selected " << selected;
       auto* documentWindow = dynamic_cast<QWidget*>(document->ofrmDocument());
       for (const char* panel : {"frmTrees", "frmDocumentation", "frmTasks"}) {
         const QWidget* shown = documentWindow->findChild<QWidget*>(panel);
@@ -136,6 +138,8 @@ class MenuWalk : public MainMenus {
     }
     for (const std::string& file : files)
       seen << " saved " << std::filesystem::last_write_time(file).time_since_epoch().count();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    seen << " clipboard " << (clipboard ? clipboard->formats().join(",").toStdString() : "");
     return seen.str();
   }
 
@@ -146,6 +150,21 @@ class MenuWalk : public MainMenus {
     if (active && id == "ID_ZoomNormal") active->ChangeZoomLevel(150);
     // Shapes to save as a pattern.
     if (active && id == "ID_SaveAsPattern") active->SelectAll();
+    // A shape of no link to copy, cut, duplicate or delete; the clipboard empty before a copy,
+    // and holding that shape before a paste.
+    const std::set<std::string> edits = {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete"};
+    if (active && edits.contains(id)) {
+      diagram::FlowDiagram& diagram = active->ofrmDocument()->Diagram();
+      diagram.deselectAll();
+      for (diagram::FlowNode& node : diagram.nodes())
+        if (node.Tag() == "Activity" && node.InLinks().Count() == 0 && node.OutLinks().Count() == 0)
+          diagram.setSelectedNode(&node);
+      if (id == "ID_Copy") QGuiApplication::clipboard()->clear();
+      if (id == "ID_Paste") {
+        active->Copy();
+        diagram.deselectAll();
+      }
+    }
     // A step to undo; the undo before the redo leaves one to redo.
     if (active && id == "ID_Undo") {
       active->ChangeZoomLevel(150);
@@ -242,6 +261,8 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
                          "ID_MRU2", "ID_Undo", "ID_Redo", "ID_SelectAll", "ID_SaveAsPattern", "ID_ProjectWindow",
                          "ID_ZoomNormal", "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
                          "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
+    EXPECT_TRUE(walked.contains(id)) << id;
+  for (const char* id : {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete"})
     EXPECT_TRUE(walked.contains(id)) << id;
   // The entries of the window list, one per document, were walked too.
   EXPECT_GE(std::count_if(walked.begin(), walked.end(),
@@ -445,6 +466,8 @@ TEST_F(MainMenus, TheStandardKeysRunTheirCommandsAndTheMenusShowThem) {
       {"ID_Undo", QKeySequence("Ctrl+Z")},         {"ID_Redo", QKeySequence("Ctrl+Y")},
       {"ID_Redo", QKeySequence("Ctrl+Shift+Z")},   {"ID_ZoomIn", QKeySequence("Ctrl++")},
       {"ID_ZoomOut", QKeySequence("Ctrl+-")},      {"ID_ZoomNormal", QKeySequence("Ctrl+0")},
+      {"ID_Cut", QKeySequence("Ctrl+X")},          {"ID_Copy", QKeySequence("Ctrl+C")},
+      {"ID_Paste", QKeySequence("Ctrl+V")},
   };
   for (const Case& c : cases) EXPECT_TRUE(action(c.command)->shortcuts().contains(c.key)) << c.command;
   // The menu entry shows the first key beside its caption.

@@ -1,0 +1,34 @@
+#include "system_clipboard.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QString>
+
+namespace diagram_view {
+
+namespace {
+
+QString Format() {
+  return QString::fromUtf8(diagram::kClipboardFormat.data(), qsizetype(diagram::kClipboardFormat.size()));
+}
+
+}  // namespace
+
+void SystemClipboard::setContent(std::string payload) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(Format(), QByteArray(payload.data(), qsizetype(payload.size())));
+  // The clipboard takes the data over.
+  QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+std::optional<std::string> SystemClipboard::content() const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasFormat(Format())) return std::nullopt;
+  return data->data(Format()).toStdString();
+}
+
+void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+}  // namespace diagram_view

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cBusinessProcess.h"
+#include "com/com_error.h"
+#include "model_drawing.h"
+
+namespace {
+
+using studio_test::FakeDocumentWindow;
+using studio_test::ModelDrawing;
+
+// Copy, cut, paste and duplicate on the empty process of the fixtures; every document of a test
+// shares one clipboard, as the windows of the program share the system clipboard.
+class DocumentClipboard : public ModelDrawing {
+ protected:
+  // A shape drawn whole with its left and top edges at (`left`, `top`).
+  std::string DrawAt(const std::string& kind, double left, double top) {
+    const std::string key = Draw(kind);
+    Flow().nodes().Item(key).setLeft(left);
+    Flow().nodes().Item(key).setTop(top);
+    return key;
+  }
+  void Select(const std::vector<std::string>& keys) {
+    Flow().deselectAll();
+    for (const std::string& key : keys) Flow().nodes().Item(key).setSelected(true);
+  }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const diagram::FlowNode& node : Flow().nodes()) keys.push_back(node.Key());
+    return keys;
+  }
+  std::vector<std::string> PastedKinds() const {
+    std::vector<std::string> kinds;
+    for (const diagram::FlowNode* node : Flow().SelNodes()) kinds.push_back(node->Tag());
+    return kinds;
+  }
+  int32_t Count(const std::string& path) const { return int32_t(Process().selectNodes(path).size()); }
+};
+
+TEST_F(DocumentClipboard, PastedShapesStartAtTheOriginWithNewIdsAndNewModelObjects) {
+  const std::string activity = DrawAt("Activity", 300, 200);
+  const std::string state = DrawAt("State", 500, 260);
+  Link(activity, state);
+  const std::string actId = Text(Entity(activity), "ActId");
+  Select({activity, state});
+  document->Copy();
+  ASSERT_TRUE(document->Paste());
+
+  const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  ASSERT_EQ(pasted.size(), 2u);
+  EXPECT_EQ(PastedKinds(), (std::vector<std::string>{"Activity", "State"}));
+  EXPECT_EQ(pasted[0]->Left(), 0);
+  EXPECT_EQ(pasted[0]->Top(), 0);
+  EXPECT_EQ(pasted[1]->Left(), 200);
+  EXPECT_EQ(pasted[1]->Top(), 60);
+  ASSERT_EQ(Flow().SelLinks().size(), 1u);
+  // New keys, each standing for an entity of the net at its pasted place.
+  const std::set<std::string> before{activity, state};
+  for (const diagram::FlowNode* node : pasted) {
+    EXPECT_FALSE(before.contains(node->Key())) << node->Key();
+    EXPECT_EQ(Text(Entity(node->Key()), "Properties/CoordX"), std::to_string(int(node->Left())));
+  }
+  // A new activity whose post-state is the new state.
+  const std::string newActId = Text(Entity(pasted[0]->Key()), "ActId");
+  const std::string newSttId = Text(Entity(pasted[1]->Key()), "SttId");
+  EXPECT_NE(newActId, actId);
+  EXPECT_EQ(Count("Activities/Activity"), 2);
+  EXPECT_EQ(Count("States/State"), 2);
+  EXPECT_EQ(Text(ModelItem("Activities/Activity[ActId='" + newActId + "']"), "PosStates/State/SttId"),
+            newSttId);
+  // The document changed; the undo step is the caller's.
+  EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_FALSE(document->CanUndo());
+}
+
+TEST_F(DocumentClipboard, TheSameActivityPastedTwiceGivesTwoEntitiesAndTwoActivities) {
+  Select({Draw("Activity")});
+  document->Copy();
+  ASSERT_TRUE(document->Paste());
+  const std::string first = Flow().SelectedNode()->Key();
+  ASSERT_TRUE(document->Paste());
+  const std::string second = Flow().SelectedNode()->Key();
+
+  EXPECT_NE(first, second);
+  EXPECT_NE(Text(Entity(first), "ActId"), Text(Entity(second), "ActId"));
+  EXPECT_EQ(Count("Activities/Activity"), 3);
+  EXPECT_EQ(Flow().nodes().Count(), 3);
+}
+
+TEST_F(DocumentClipboard, APastedRefinedActivityGetsASubNetOfItsOwn) {
+  const std::string before = Draw("State");
+  const std::string refined = Draw("Refined_Activity");
+  const std::string after = Draw("State");
+  Flow().nodes().Item(refined).setText("  Review ");
+  Link(before, refined);
+  Link(refined, after);
+  const std::string copiedSubNet = Text(Entity(refined), "SubNetId");
+  Select({before, refined, after});
+  document->Copy();
+  window->calls.clear();
+  ASSERT_TRUE(document->Paste());
+
+  const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  ASSERT_EQ(pasted.size(), 3u);
+  const std::string subNetId = Text(Entity(pasted[1]->Key()), "SubNetId");
+  EXPECT_NE(subNetId, copiedSubNet);
+  const xml::Node subNet = document->Nets().selectSingleNode("Net[NetId='" + subNetId + "']");
+  ASSERT_TRUE(subNet);
+  EXPECT_EQ(Text(subNet, "NetParentId"), std::to_string(document->CurrentNetId()));
+  EXPECT_EQ(Text(subNet, "Description"), "Review");
+  // One connector for each pasted link, standing for the pasted shape at its other end.
+  EXPECT_EQ(Text(subNet, "Entities/Entity[Type='InputEntity']/EntityParentId"), pasted[0]->Key().substr(2));
+  EXPECT_EQ(Text(subNet, "Entities/Entity[Type='OutputEntity']/EntityParentId"), pasted[2]->Key().substr(2));
+  EXPECT_EQ(subNet.selectNodes("Entities/Entity").size(), 3u);
+  EXPECT_TRUE(window->WasAsked("RefreshNets " + std::to_string(document->CurrentNetId())));
+}
+
+TEST_F(DocumentClipboard, TitlesInputsAndOutputsAreNeverCopied) {
+  const std::string before = Draw("State");
+  const std::string refined = Draw("Refined_Activity");
+  const std::string after = Draw("State");
+  Link(before, refined);
+  Link(refined, after);
+  EnterSubNet(refined);
+  Draw("Activity");
+  Flow().selectAll();
+  ASSERT_EQ(Flow().SelNodes().size(), 4u);  // the title, the input, the output and the activity
+  document->Copy();
+  EXPECT_EQ(Flow().SelNodes().size(), 1u);
+  ASSERT_TRUE(document->Paste());
+  EXPECT_EQ(PastedKinds(), (std::vector<std::string>{"Activity"}));
+
+  // With only fixed shapes selected nothing is copied: the clipboard keeps the activity.
+  Flow().deselectAll();
+  for (diagram::FlowNode& node : Flow().nodes())
+    if (node.Tag() != "Activity") node.setSelected(true);
+  document->Copy();
+  ASSERT_TRUE(document->Paste());
+  EXPECT_EQ(PastedKinds(), (std::vector<std::string>{"Activity"}));
+}
+
+TEST_F(DocumentClipboard, ACopyPastesIntoAnotherDocument) {
+  const std::string activity = Draw("Activity");
+  Link(Draw("State"), activity);
+  Flow().selectAll();
+  document->Copy();
+  const std::string source = document->GetDocumentAsXML();
+
+  const std::string path = folder.file("second.wfz");
+  testkit::CopyTree(testkit::Fixture("studio/model_blank.wfz"), path);
+  FakeDocumentWindow* first = window;
+  std::unique_ptr<cDocument> second = Open(path);
+  ASSERT_NE(window, first);
+  ASSERT_TRUE(second->Paste());
+
+  EXPECT_EQ(window->diagram.SelNodes().size(), 2u);
+  EXPECT_EQ(window->diagram.SelLinks().size(), 1u);
+  const xml::Node process = second->GetBusinessProcess()->GetBPXml();
+  EXPECT_EQ(process.selectNodes("Activities/Activity").size(), 1u);
+  EXPECT_EQ(process.selectNodes("Activities/Activity/PreStates/State").size(), 1u);
+  EXPECT_EQ(second->CurrentNet().selectNodes("Entities/Entity[Type='Activity']").size(), 1u);
+  // The first document is as it was.
+  EXPECT_EQ(document->GetDocumentAsXML(), source);
+}
+
+TEST_F(DocumentClipboard, NothingToPasteChangesNothing) {
+  Draw("Activity");
+  Flow().deselectAll();
+  const std::string xml = document->GetDocumentAsXML();
+  struct Case {
+    const char* shows;
+    const char* content;  // null: nothing on the clipboard
+  };
+  for (const Case& c :
+       {Case{"an empty clipboard", nullptr}, Case{"text of another program", "Activity"},
+        Case{"a diagram without shapes", "<Diagram/>"}, Case{"a broken diagram", "<Diagram><Node>"}}) {
+    SCOPED_TRACE(c.shows);
+    clipboard->clear();
+    if (c.content) clipboard->setContent(c.content);
+    EXPECT_FALSE(document->Paste());
+    EXPECT_EQ(document->GetDocumentAsXML(), xml);
+    EXPECT_EQ(Flow().nodes().Count(), 1);
+    EXPECT_FALSE(document->DocumentChanged());
+  }
+}
+
+TEST_F(DocumentClipboard, AfterDuplicatePasteChangesNothingUntilTheNextCopy) {
+  const std::string activity = DrawAt("Activity", 300, 200);
+  Select({activity});
+  ASSERT_TRUE(document->Duplicate());
+  ASSERT_EQ(Flow().SelNodes().size(), 1u);
+  EXPECT_NE(Flow().SelectedNode()->Key(), activity);
+  EXPECT_EQ(Flow().SelectedNode()->Left(), 0);
+  EXPECT_EQ(Count("Activities/Activity"), 2);
+  EXPECT_FALSE(clipboard->content());
+
+  const std::string xml = document->GetDocumentAsXML();
+  EXPECT_FALSE(document->Paste());
+  EXPECT_EQ(document->GetDocumentAsXML(), xml);
+  // Nothing selected: nothing is duplicated, and what was copied before stays on the clipboard.
+  Select({activity});
+  document->Copy();
+  Flow().deselectAll();
+  EXPECT_FALSE(document->Duplicate());
+  EXPECT_EQ(document->GetDocumentAsXML(), xml);
+  EXPECT_TRUE(document->Paste());
+  EXPECT_EQ(Count("Activities/Activity"), 3);
+}
+
+TEST_F(DocumentClipboard, CutThenPasteGivesNewIdsModelObjectsAndConditions) {
+  const std::string state = Draw("State");
+  const std::string activity = Draw("Activity");
+  Link(state, activity);
+  const std::string sttId = Text(Entity(state), "SttId");
+  const std::string actId = Text(Entity(activity), "ActId");
+  Select({state, activity});
+  document->Cut();
+  EXPECT_EQ(Flow().nodes().Count(), 0);
+  EXPECT_EQ(Count("States/State"), 0);
+  EXPECT_EQ(Count("Activities/Activity"), 0);
+  EXPECT_TRUE(document->CanUndo());
+
+  ASSERT_TRUE(document->Paste());
+  const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  ASSERT_EQ(pasted.size(), 2u);
+  for (const diagram::FlowNode* node : pasted) EXPECT_TRUE(node->Key() != state && node->Key() != activity);
+  const std::string newSttId = Text(Entity(pasted[0]->Key()), "SttId");
+  const std::string newActId = Text(Entity(pasted[1]->Key()), "ActId");
+  EXPECT_NE(newSttId, sttId);
+  EXPECT_NE(newActId, actId);
+  EXPECT_FALSE(ModelItem("States/State[SttId='" + sttId + "']"));
+  EXPECT_FALSE(ModelItem("Activities/Activity[ActId='" + actId + "']"));
+  // The pasted link carries a new condition of the new state, the new activity's pre-state.
+  const std::string condition = Text(Entity(pasted[0]->Key()), "OutLinks/Link/ConditionId");
+  EXPECT_TRUE(ModelItem("States/State[SttId='" + newSttId + "']/Conditions/Condition[ConditionId='" +
+                        condition + "']"));
+  EXPECT_EQ(Text(ModelItem("Activities/Activity[ActId='" + newActId + "']"), "PreStates/State/SttId"),
+            newSttId);
+}
+
+// A paste that fails part-way: the model's id counter runs out at the second shape, or the graph's
+// net counter at the refined activity's sub-net, after the net has taken every pasted shape.
+struct Failure {
+  const char* shows;
+  const char* counter;
+  int32_t value;
+  const char* second;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.shows; }
+
+class FailingPaste : public DocumentClipboard, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailingPaste, LeavesBothDocumentsAsTheyWere) {
+  Draw("Activity");
+  Draw(GetParam().second);
+  Flow().selectAll();
+  document->Copy();
+  FakeDocumentWindow* first = window;
+  const std::string source = document->GetDocumentAsXML();
+
+  const std::string path = folder.file("second.wfz");
+  testkit::CopyTree(testkit::Fixture("studio/model_blank.wfz"), path);
+  std::unique_ptr<cDocument> target = Open(path);
+  target->Nets()
+      .ownerDocument()
+      .selectSingleNode(GetParam().counter)
+      .setText(std::to_string(GetParam().value));
+  const std::string targetXml = target->GetDocumentAsXML();
+  const size_t shapes = window->diagram.nodes().Count();
+
+  try {
+    target->Paste();
+    ADD_FAILURE() << "the paste did not fail";
+  } catch (const com::ComError& error) {
+    EXPECT_EQ(error.number(), 6);
+    EXPECT_NE(error.source().find(" cDocument.Paste() "), std::string::npos) << error.source();
+  }
+  EXPECT_EQ(target->GetDocumentAsXML(), targetXml);
+  EXPECT_EQ(size_t(window->diagram.nodes().Count()), shapes);
+  EXPECT_EQ(window->diagram.linkCount(), 0);
+  EXPECT_FALSE(target->DocumentChanged());
+  EXPECT_FALSE(target->CanUndo());
+  EXPECT_EQ(document->GetDocumentAsXML(), source);
+  EXPECT_EQ(first->diagram.nodes().Count(), 2);
+
+  // The restored document is the one in use: with room in the counter the paste goes through,
+  // and its activities land in the document's own model.
+  target->Nets().ownerDocument().selectSingleNode(GetParam().counter).setText("50");
+  ASSERT_TRUE(target->Paste());
+  const xml::Document dom = target->Nets().ownerDocument();
+  for (const diagram::FlowNode* node : window->diagram.SelNodes()) {
+    if (node->Tag() != "Activity") continue;
+    const std::string actId = Text(EntityOf(target->CurrentNet(), node->Key()), "ActId");
+    EXPECT_TRUE(dom.selectSingleNode(
+        "/BPDefinition/KorvanBPEngine/BusinessProcess/Activities/Activity[ActId='" + actId + "']"))
+        << actId;
+  }
+  EXPECT_EQ(target->GetDocumentAsXML(), dom.xml());
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentClipboard, FailingPaste,
+                         testing::Values(Failure{"model counter",
+                                                 "/BPDefinition/KorvanBPEngine/BusinessProcess/LastEntityId",
+                                                 std::numeric_limits<int32_t>::max() - 1, "Activity"},
+                                         Failure{"net counter", "/BPDefinition/KorvanBPGraph/LastNetId",
+                                                 std::numeric_limits<int32_t>::max(), "Refined_Activity"}),
+                         [](const testing::TestParamInfo<Failure>& info) {
+                           return std::string(info.param.shows[0] == 'm' ? "ModelCounter" : "NetCounter");
+                         });
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model_drawing.h"
+
+namespace {
+
+using studio_test::ModelDrawing;
+
+// The diagram's keys as the view raises them, on the empty process of the fixtures.
+class DiagramKeys : public ModelDrawing {
+ protected:
+  void SetUp() override {
+    ModelDrawing::SetUp();
+    notifier.ZoomChangeEvent.Subscribe([this](int32_t zoom) { zooms.push_back(zoom); });
+  }
+  void Press(int16_t key) { Flow().KeyDownEvent.Raise(key, 0); }
+  void SelectOnly(const std::string& key) {
+    Flow().deselectAll();
+    Flow().setSelectedNode(&Flow().nodes().Item(key));
+  }
+
+  std::vector<int32_t> zooms;
+};
+
+TEST_F(DiagramKeys, KeypadZoomStaysBetweenTenAndNineHundredNinetyNine) {
+  struct Case {
+    int32_t from;
+    int16_t key;
+    int32_t to;
+  };
+  for (const Case& c : {Case{995, 107, 999}, Case{500, 107, 510}, Case{15, 109, 10}, Case{500, 109, 490},
+                        Case{250, 106, 100}}) {
+    SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
+    Flow().setXZoom(c.from);
+    Flow().setYZoom(c.from);
+    document->InicializarVector();
+    zooms.clear();
+    Press(c.key);
+    EXPECT_EQ(Flow().xZoom(), c.to);
+    EXPECT_EQ(Flow().yZoom(), c.to);
+    EXPECT_EQ(zooms, std::vector<int32_t>{c.to});
+    // One undo step, with the zoom written into the net.
+    EXPECT_TRUE(document->CanUndo());
+    EXPECT_EQ(Text(Net(), "Properties/ZoomLevel"), std::to_string(c.to));
+  }
+  // Other keys do nothing.
+  document->InicializarVector();
+  zooms.clear();
+  Press(65);
+  EXPECT_TRUE(zooms.empty());
+  EXPECT_FALSE(document->CanUndo());
+}
+
+TEST_F(DiagramKeys, DeleteRemovesTheShapeAndItsModelObjectsInOneStep) {
+  const std::string state = Draw("State");
+  const std::string activity = Draw("Activity");
+  Link(state, activity);
+  const std::string sttId = Text(Entity(state), "SttId");
+  document->SaveNet();
+  window->calls.clear();
+  SelectOnly(state);
+  Press(46);
+
+  EXPECT_FALSE(Entity(state));
+  EXPECT_FALSE(ModelItem("States/State[SttId='" + sttId + "']"));
+  EXPECT_EQ(Text(ModelItem("Activities/Activity"), "PreStates/State/SttId"), "(none)");
+  for (const char* call : {"RefreshNets 1", "SetNets", "RefreshMenuItemsByDelete"})
+    EXPECT_TRUE(window->WasAsked(call)) << call;
+  EXPECT_TRUE(document->DocumentChanged());
+  // One step back brings the state back, and the drawing before it is still there to go to.
+  document->Undo();
+  EXPECT_TRUE(Entity(state));
+  EXPECT_TRUE(ModelItem("States/State[SttId='" + sttId + "']"));
+  EXPECT_TRUE(document->CanUndo());
+}
+
+TEST_F(DiagramKeys, DeleteOfASelectionAndOfALinkTakeOneStepEach) {
+  const std::string first = Draw("Activity");
+  const std::string second = Draw("Activity");
+  const std::string state = Draw("State");
+  const std::string link = Link(first, state);
+  document->InicializarVector();
+  // A link alone: the activity loses its post-state.
+  Flow().deselectAll();
+  Flow().setSelectedLink(Flow().findLink(link));
+  Press(46);
+  EXPECT_FALSE(Flow().findLink(link));
+  EXPECT_EQ(Text(ModelItem("Activities/Activity"), "PosStates/State/SttId"), "(none)");
+  // Two shapes at once.
+  Flow().deselectAll();
+  Flow().nodes().Item(first).setSelected(true);
+  Flow().nodes().Item(second).setSelected(true);
+  Press(46);
+  EXPECT_FALSE(Entity(first));
+  EXPECT_FALSE(Entity(second));
+  EXPECT_EQ(Process().selectNodes("Activities/Activity").size(), 0u);
+  document->Undo();
+  EXPECT_TRUE(Entity(first));
+  EXPECT_TRUE(Entity(second));
+  EXPECT_FALSE(Flow().findLink(link));
+  document->Undo();
+  EXPECT_TRUE(Flow().findLink(link));
+  EXPECT_FALSE(document->CanUndo());
+}
+
+TEST_F(DiagramKeys, DeleteOfARefinedActivityStartsTheUndoHistoryAfresh) {
+  const std::string refined = Draw("Refined_Activity");
+  const std::string subNet = Text(Entity(refined), "SubNetId");
+  document->SaveNet();
+  ASSERT_TRUE(document->CanUndo());
+  SelectOnly(refined);
+  ui.answers.push_back(ui::Answer::Yes);
+  Press(46);
+
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, document->MsgRemoveEntityByRelatedButAsk);
+  EXPECT_FALSE(Entity(refined));
+  EXPECT_FALSE(document->Nets().selectSingleNode("Net[NetId='" + subNet + "']"));
+  EXPECT_FALSE(document->CanUndo());
+}
+
+TEST_F(DiagramKeys, ADeleteThatRemovesNothingChangesNothing) {
+  const std::string refined = Draw("Refined_Activity");
+  document->InicializarVector();
+  const std::string xml = document->GetDocumentAsXML();
+  struct Case {
+    const char* shows;
+    std::string selected;  // "" selects nothing
+    ui::Answer answer;
+  };
+  for (const Case& c : {Case{"nothing selected", "", ui::Answer::Yes},
+                        Case{"the refined activity, declined", refined, ui::Answer::No}}) {
+    SCOPED_TRACE(c.shows);
+    Flow().deselectAll();
+    if (!c.selected.empty()) SelectOnly(c.selected);
+    ui.answers.push_back(c.answer);
+    window->calls.clear();
+    Press(46);
+    EXPECT_EQ(document->GetDocumentAsXML(), xml);
+    EXPECT_EQ(Flow().nodes().Count(), 1);
+    EXPECT_FALSE(window->WasAsked("SetNets"));
+    EXPECT_FALSE(document->CanUndo());
+    EXPECT_FALSE(document->DocumentChanged());
+    ui.answers.clear();
+  }
+}
+
+}  // namespace
