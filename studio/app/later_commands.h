@@ -8,7 +8,7 @@
 namespace VireoStudio {
 
 // The tools of the main window whose commands are not part of the program yet: formatting,
-// shapes, grouping and drawing, clipboard and search, the zoom field (zooming in and out works),
+// shapes and grouping, clipboard and search, the zoom field (zooming in and out works),
 // page setup and printing, the repository, the imports of process types and of other tools'
 // processes, reports and documentation, resources, options, Office, the profile tools and the
 // about box. Their tools stay disabled, also while documents are open. The ids are in small

@@ -220,6 +220,9 @@ void cDocument::BindWindow() {
   window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
   window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
   window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
+  window.Diagram().MouseDownEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
+    AddFlow_MouseDown(pButton, pShift, pX, pY);
+  });
   window.Diagram().MouseUpEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
     AddFlow_MouseUp(pButton, pShift, pX, pY);
   });
