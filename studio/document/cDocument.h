@@ -494,6 +494,8 @@ class cDocument {
   void SetPermisosOrgFrame(const cNet& pNet);
   // Pointer mode: the default pointer, the mouse editing the diagram again.
   void ShowPointerMode();
+  // Pointer mode, and the main window told to show the pointer tool pressed.
+  void EndDrawing();
 
   std::string currentTool_ = "ID_Mouse";
   bool isDrawing_ = false;

@@ -88,10 +88,12 @@ void cDocument::DiagramToolClick(const std::string& pToolId, bool pPressed) {
 }
 
 void cDocument::CancelDrawing() {
-  com::WithLocation(" cDocument.CancelDrawing() ", [&] {
-    ShowPointerMode();
-    notifier_.ChangeStatusTool(kPointerTool, true);
-  });
+  com::WithLocation(" cDocument.CancelDrawing() ", [&] { EndDrawing(); });
+}
+
+void cDocument::EndDrawing() {
+  ShowPointerMode();
+  notifier_.ChangeStatusTool(kPointerTool, true);
 }
 
 void cDocument::ShowPointerMode() {
@@ -113,9 +115,7 @@ void cDocument::CreateEntityByDrawing(float pX, float pY, const std::string& pEn
   const diagram::Point at = DiagramPoint(pX, pY);
   if (DrawingToolOf(currentTool_))
     AddDrawnEntity(static_cast<float>(at.X), static_cast<float>(at.Y), pEntitiesPatternPath);
-  if (drawingLocked_) return;
-  ShowPointerMode();
-  notifier_.ChangeStatusTool(kPointerTool, true);
+  if (!drawingLocked_) EndDrawing();
 }
 
 void cDocument::AddDrawnEntity(float pX, float pY, const std::string& pEntitiesPatternPath) {
