@@ -50,6 +50,15 @@ std::vector<std::string> Names(const std::string& joined, char separator) {
   return names;
 }
 
+// A tool of the drawing palette: the active document draws the tool's kind of shape next, or
+// with the pointer tool selects again. The tool shows pressed, also when it was pressed already.
+cApplication::Command DrawingTool() {
+  return WithDocument([](cApplication& app, cDocument& document, const Tool& tool) {
+    document.DiagramToolClick(tool.id, true);
+    app.oToolMain().SetState(tool.id, 1);
+  });
+}
+
 // The window commands and the arrangement each passes.
 cApplication::Command Arrange(int32_t arrangement) {
   return [arrangement](cApplication& app, const Tool&) { app.ofrmMain()->Arrange(arrangement); };
@@ -87,6 +96,21 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        })},
       {"ID_SelectAll",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.SelectAll(); })},
+      // Drawing
+      {"ID_Mouse", DrawingTool()},
+      {"ID_Note", DrawingTool()},
+      {"ID_Activity", DrawingTool()},
+      {"ID_FinalActivity", DrawingTool()},
+      {"ID_InitialActivity", DrawingTool()},
+      {"ID_OrganizationalFrame", DrawingTool()},
+      {"ID_RefinedActivity", DrawingTool()},
+      {"ID_State", DrawingTool()},
+      {"ID_Subprocess", DrawingTool()},
+      {"ID_ExternalProcess", DrawingTool()},
+      {"ID_FreeEntity", DrawingTool()},
+      {"ID_Lock_UnlockDrawing", WithDocument([](cApplication&, cDocument& document, const Tool& tool) {
+         if (tool.state == 0 || tool.state == 1) document.DiagramToolClick(tool.id, tool.state == 1);
+       })},
       // View
       {"ID_ProjectWindow",
        [](cApplication& app, const Tool& tool) { app.ShowDocumentPanel(tool, "frmTrees"); }},

@@ -57,7 +57,12 @@ cDocument* cApplication::DocumentOfFile(const std::string& pPath) const {
   return nullptr;
 }
 
-void cApplication::SetActiveDocument(cDocument* pDocument) { ActiveDocument_ = pDocument; }
+void cApplication::SetActiveDocument(cDocument* pDocument) {
+  // The document that loses the focus leaves its drawing tool, unless it is closing.
+  if (ActiveDocument_ && ActiveDocument_ != pDocument && !ActiveDocument_->Unloading)
+    ActiveDocument_->CancelDrawing();
+  ActiveDocument_ = pDocument;
+}
 
 void cApplication::ReleaseClosedDocuments() { closed_.clear(); }
 

@@ -79,6 +79,8 @@ void cApplication::SubscribeNotifier() {
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
   oNotifier_.DiagramGridSizeEvent.Subscribe(
       [this](const std::string& size) { oNotifier_DiagramGridSize(size); });
+  oNotifier_.ChangeStatusToolEvent.Subscribe(
+      [this](const std::string& tool, bool checked) { oNotifier_ChangeStatusTool(tool, checked); });
   oNotifier_.ChangeStatusToolsNavigationNetEvent.Subscribe(
       [this](bool enabled) { oNotifier_ChangeStatusToolsNavigationNet(enabled); });
   for (const auto& [event, tool] :
@@ -286,4 +288,9 @@ void cApplication::oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled) {
     FlagScope updating(bUpdatingTools);
     ShowNetNavigation(pEnabled);
   });
+}
+
+void cApplication::oNotifier_ChangeStatusTool(const std::string& pToolId, bool pChecked) {
+  com::WithLocation(" cApplication.oNotifier_ChangeStatusTool() ",
+                    [&] { oToolMain().SetState(pToolId, pChecked ? 1 : 0); });
 }

@@ -168,6 +168,8 @@ class cApplication {
   void oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption);
   void oNotifier_ZoomChange(int32_t pZoom);
   void oNotifier_DiagramGridSize(const std::string& pGridSize);
+  // The drawing palette shows the tool the document went back to.
+  void oNotifier_ChangeStatusTool(const std::string& pToolId, bool pChecked);
   void oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled);
   // The panel tool's checked state follows the active document's panel.
   void oNotifier_ChangeStatusPanel(const std::string& pTool, bool pShown);

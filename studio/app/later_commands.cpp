@@ -25,12 +25,9 @@ const std::vector<std::string>& LaterKeys() {
       "ID_ShapeAutoSize", "ID_PicturePosition", "ID_ShapeBorderStyle", "ID_Shape", "ID_ZOrder",
       "ID_LineStyle", "ID_GridStyle", "ID_ShapeFillColor", "ID_DrawColor", "ID_GridColor", "ID_BackColor",
       "ID_FontColor", "ID_Bold", "ID_Italic", "ID_Underline", "ID_ShapeShowText", "ID_Grid", "ID_SnapToGrid",
-      "ID_SizeEntities", "ID_Lock_UnlockDrawing",
-      // The drawing palette and the other shape commands
-      "ID_Mouse", "ID_Note", "ID_Activity", "ID_FinalActivity", "ID_InitialActivity",
-      "ID_OrganizationalFrame", "ID_RefinedActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess",
-      "ID_FreeEntity", "ID_ShapePicture", "ID_ShapeEditText", "ID_ShapeDefaultSettings", "ID_Group",
-      "ID_UnGroup"};
+      "ID_SizeEntities",
+      // The other shape commands
+      "ID_ShapePicture", "ID_ShapeEditText", "ID_ShapeDefaultSettings", "ID_Group", "ID_UnGroup"};
   return keys;
 }
 

@@ -12,12 +12,14 @@
 #include "xml/xml.h"
 
 class cBusinessProcess;
+class cNet;
 namespace diagram {
 class FlowDiagram;
 class FlowLink;
 class FlowNode;
 class ItemFont;
 class Picture;
+struct Point;
 }  // namespace diagram
 namespace ui {
 class UiServices;
@@ -491,4 +493,52 @@ class cDocument {
   std::set<int32_t> toldUndrawable_;
   std::unique_ptr<VireoStudio::UndoHost> undoHost_;
   std::unique_ptr<VireoStudio::UndoHistory> undo_;
+
+  // ---- Drawing tools
+ public:
+  // The drawing tool chosen last ("ID_Mouse" at first); whether a left press on the diagram
+  // creates a shape of its kind; whether drawing stays on after a shape was created.
+  const std::string& CurrentTool() const { return currentTool_; }
+  bool IsDrawing() const { return isDrawing_; }
+  bool DrawingLocked() const { return drawingLocked_; }
+  // True while the trees panel waits for an activity picked on the diagram: a press then
+  // creates nothing.
+  bool AssigningActivity = false;
+  // A tool of the main window's drawing palette: "ID_Lock_UnlockDrawing" locks drawing on
+  // (`pPressed`) or off, "ID_Mouse" goes back to the pointer, any other id arms drawing with
+  // the drawing pointer.
+  void DiagramToolClick(const std::string& pToolId, bool pPressed);
+  // Back to the pointer, the main window told to show the pointer tool pressed; the tool chosen
+  // and the lock stay. The application calls it when another document becomes active.
+  void CancelDrawing();
+  // Creates a shape of the current tool's kind centred at the window point (`pX`, `pY`) of the
+  // diagram's events, with its model objects, the sub-net of a refined activity or the profile
+  // rights of an organisational frame, and takes its undo step (a refined activity restarts the
+  // history). Drawing then ends unless it is locked. A tool that draws no shape creates
+  // nothing. On a failure the shape is taken away again, drawing stays on and the error
+  // reaches the caller.
+  void CreateEntityByDrawing(float pX, float pY, const std::string& pEntitiesPatternPath);
+  // The diagram point under a window point of the diagram's events: X * 100 / horizontal zoom
+  // + horizontal scroll, the same vertically; a zoom below 1 counts as 1, as in the view.
+  diagram::Point DiagramPoint(float pX, float pY) const;
+
+ private:
+  void AddFlow_MouseDown(int16_t pButton, int16_t pShift, float pX, float pY);
+  // Adds the shape of the current tool at the diagram point with everything it brings, or,
+  // when that fails part-way, nothing.
+  void AddDrawnEntity(float pX, float pY, const std::string& pEntitiesPatternPath);
+  // What the new shape `pShape` of the current tool brings: its model objects, its rights or its
+  // sub-net, then its undo step.
+  void TakeDrawnEntity(const cNet& pNet, diagram::FlowNode& pShape);
+  // Every profile without a record of the organisational frame created last on the current net
+  // gets one, with the right "ViewInTrace".
+  void SetPermisosOrgFrame(const cNet& pNet);
+  // Pointer mode: the default pointer, the mouse editing the diagram again.
+  void ShowPointerMode();
+  // Pointer mode, and the main window told to show the pointer tool pressed.
+  void EndDrawing();
+
+  std::string currentTool_ = "ID_Mouse";
+  bool isDrawing_ = false;
+  bool drawingLocked_ = false;
 };

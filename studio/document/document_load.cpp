@@ -222,6 +222,9 @@ void cDocument::BindWindow() {
   window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });
+  window.Diagram().MouseDownEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
+    AddFlow_MouseDown(pButton, pShift, pX, pY);
+  });
   window.Diagram().MouseUpEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
     AddFlow_MouseUp(pButton, pShift, pX, pY);
   });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/event.h"
+#include "diagram/picture.h"
 #include "xml/xml.h"
 
 namespace diagram {
@@ -16,6 +17,20 @@ class cProfiles;
 class cTasks;
 
 namespace VireoStudio {
+
+// The pointers a document shows over its diagram: the default arrow, the four sizing arrows
+// over a selected shape's sizing spots (corner top-left or bottom-right, top or bottom edge,
+// corner top-right or bottom-left, left or right edge), the pointer of an armed drawing tool and
+// the pointer over the rim of a shape, where a link is drawn from.
+enum class DiagramPointer {
+  Default,
+  SizeDiagonalDown,
+  SizeVertical,
+  SizeDiagonalUp,
+  SizeHorizontal,
+  Entity,
+  Link,
+};
 
 // What a document asks of its window: the visible diagram and the hidden one that nets are
 // drawn through, the side panels it fills, its caption, and showing and unloading it. The window
@@ -71,6 +86,14 @@ class DocumentWindow {
   virtual void FormHide(const std::string& pName) = 0;
   // Starts (true, with the shape's diagram key) or ends the flashing of a shape.
   virtual void FlashEntity(bool pStart, const std::string& pKey) = 0;
+
+  // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing and link
+  // pointers, its custom pointer with the picture the window's cursor images hold under
+  // "ENTITY" or "LINK".
+  void SetDiagramPointer(DiagramPointer pKind);
+  // The picture of the window's cursor images (`ImgCursors`) under `pKey`; empty when the window
+  // has none, and the diagram then shows its arrow for the custom pointer.
+  virtual diagram::Picture CursorImage(const std::string& pKey) const;
 
   // Non-zero keeps the window open when the user asks to close it.
   int32_t CancelUnload = 0;

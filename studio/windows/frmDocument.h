@@ -7,6 +7,7 @@
 #include <string>
 
 #include "diagram/flow_diagram.h"
+#include "diagram_cursors.h"
 #include "document_layout.h"
 #include "document_window.h"
 #include "qt/diagram/system_clipboard.h"
@@ -72,6 +73,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void FormShow(const std::string& pName) override;
   void FormHide(const std::string& pName) override;
   void FlashEntity(bool pStart, const std::string& pKey) override;
+  diagram::Picture CursorImage(const std::string& pKey) const override { return ImgCursors.Picture(pKey); }
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
   // of width 2, tick 11 stops the timer and restores the shape's look.
   void tmrFlash_Timer();
@@ -107,6 +109,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   // Copies and pastes through the system clipboard, so they reach every document window.
   diagram::FlowDiagram addFlow_{std::make_shared<diagram_view::SystemClipboard>()};
   diagram::FlowDiagram flowGraficos_;
+  VireoStudio::DiagramCursors ImgCursors;
   diagram_view::FlowDiagramView* view_;
   QLabel* panelNet_;
   TabDock* tabDock_;

@@ -124,7 +124,8 @@ class MenuWalk : public MainMenus {
       int selected = 0;
       for (const diagram::FlowNode& node : diagram.nodes()) selected += node.Selected() ? 1 : 0;
       seen << " active " << document->DocKey << " net " << document->CurrentNetId() << " zoom "
-           << diagram.xZoom() << " shapes " << diagram.nodes().Count() << " selected " << selected;
+           << diagram.xZoom() << " shapes " << diagram.nodes().Count() << " selected " << selected
+           << " drawing " << document->CurrentTool() << document->IsDrawing() << document->DrawingLocked();
       auto* documentWindow = dynamic_cast<QWidget*>(document->ofrmDocument());
       for (const char* panel : {"frmTrees", "frmDocumentation", "frmTasks"}) {
         const QWidget* shown = documentWindow->findChild<QWidget*>(panel);
@@ -148,6 +149,8 @@ class MenuWalk : public MainMenus {
     const std::string id = command.objectName().toStdString();
     cDocument* active = app().ActiveDocument();
     if (active && id == "ID_ZoomNormal") active->ChangeZoomLevel(150);
+    // A drawing tool to go back from.
+    if (active && id == "ID_Mouse") active->DiagramToolClick("ID_Activity", true);
     // Shapes to save as a pattern.
     if (active && id == "ID_SaveAsPattern") active->SelectAll();
     // A shape of no link to copy, cut, duplicate or delete; the clipboard empty before a copy,
@@ -262,7 +265,8 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
                          "ID_ZoomNormal", "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
                          "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
     EXPECT_TRUE(walked.contains(id)) << id;
-  for (const char* id : {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete"})
+  for (const char* id : {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete", "ID_Lock_UnlockDrawing",
+                         "ID_Mouse"})
     EXPECT_TRUE(walked.contains(id)) << id;
   // The entries of the window list, one per document, were walked too.
   EXPECT_GE(std::count_if(walked.begin(), walked.end(),

@@ -1,0 +1,41 @@
+#include "document_window.h"
+
+#include "diagram/diagram_codes.h"
+#include "diagram/flow_diagram.h"
+
+namespace VireoStudio {
+
+namespace {
+
+struct PointerShown {
+  DiagramPointer kind;
+  int32_t code;
+  // The key of the window's cursor images for the custom pointer; null for the others.
+  const char* image;
+};
+
+constexpr PointerShown kPointers[] = {
+    {DiagramPointer::Default, diagram::kPointerDefault, nullptr},
+    {DiagramPointer::SizeDiagonalDown, diagram::kPointerSizeDiagonalDown, nullptr},
+    {DiagramPointer::SizeVertical, diagram::kPointerSizeVertical, nullptr},
+    {DiagramPointer::SizeDiagonalUp, diagram::kPointerSizeDiagonalUp, nullptr},
+    {DiagramPointer::SizeHorizontal, diagram::kPointerSizeHorizontal, nullptr},
+    {DiagramPointer::Entity, diagram::kPointerCustom, "ENTITY"},
+    {DiagramPointer::Link, diagram::kPointerCustom, "LINK"},
+};
+
+}  // namespace
+
+void DocumentWindow::SetDiagramPointer(DiagramPointer pKind) {
+  diagram::FlowDiagram& flow = Diagram();
+  for (const PointerShown& pointer : kPointers) {
+    if (pointer.kind != pKind) continue;
+    if (pointer.image) flow.setMouseIcon(CursorImage(pointer.image));
+    flow.setMousePointer(pointer.code);
+    return;
+  }
+}
+
+diagram::Picture DocumentWindow::CursorImage(const std::string&) const { return {}; }
+
+}  // namespace VireoStudio
