@@ -17,6 +17,12 @@ class cTasks;
 
 namespace VireoStudio {
 
+// The pointers of the window's cursor images (`ImgCursors`) that the document shows over the
+// diagram, each under the image key beside it.
+enum class DiagramPointer {
+  Link,  // "LINK": the rim of a shape, where a link is drawn from
+};
+
 // What a document asks of its window: the visible diagram and the hidden one that nets are
 // drawn through, the side panels it fills, its caption, and showing and unloading it. The window
 // raises its events to the document; the document subscribes when it creates the window.
@@ -71,6 +77,12 @@ class DocumentWindow {
   virtual void FormHide(const std::string& pName) = 0;
   // Starts (true, with the shape's diagram key) or ends the flashing of a shape.
   virtual void FlashEntity(bool pStart, const std::string& pKey) = 0;
+  // Shows the cursor image `pKind` over the diagram: the diagram's mouse icon becomes that
+  // picture and its pointer the custom one.
+  virtual void SetDiagramPointer(DiagramPointer pKind) = 0;
+  // Where the diagram's top-left corner lies in the window, in window units.
+  virtual int32_t DiagramLeft() const = 0;
+  virtual int32_t DiagramTop() const = 0;
 
   // Non-zero keeps the window open when the user asks to close it.
   int32_t CancelUnload = 0;

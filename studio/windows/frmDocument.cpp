@@ -289,8 +289,10 @@ void frmDocument::ShowWindow() {
   }
   // A document shown for the first time takes the whole document area, as the first view of a
   // net should; the user may then restore and arrange the windows.
-  if (!frame->isVisible()) frame->showMaximized();
-  else frame->show();
+  if (!frame->isVisible())
+    frame->showMaximized();
+  else
+    frame->show();
   show();
   frame->raise();
   if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
@@ -384,6 +386,14 @@ void frmDocument::SelectedActivityForAssign(int32_t pActivityId, const std::stri
   General::ReportingErrors(" frmDocument.SelectedActivityForAssign() ",
                            [&] { ofrmTrees_->SelectedActivityForAssign(pActivityId, pEntityKind); });
 }
+
+void frmDocument::SetDiagramPointer(VireoStudio::DiagramPointer pKind) {
+  addFlow_.setMouseIcon(ImgCursors.Picture(pKind));
+  addFlow_.setMousePointer(diagram::kPointerCustom);
+}
+
+int32_t frmDocument::DiagramLeft() const { return view_->x(); }
+int32_t frmDocument::DiagramTop() const { return view_->y(); }
 
 void frmDocument::CancelAssign() {
   com::WithLocation(" frmDocument.CancelAssign() ", [&] { ofrmTrees_->CancelAssign(); });

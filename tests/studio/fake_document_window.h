@@ -88,6 +88,15 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void FlashEntity(bool pStart, const std::string& pKey) override {
     record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
   }
+  // The pointer picture holds the image key's letters.
+  void SetDiagramPointer(VireoStudio::DiagramPointer pKind) override {
+    const std::string key = pKind == VireoStudio::DiagramPointer::Link ? "LINK" : "?";
+    diagram.setMouseIcon(diagram::Picture::FromBytes({key.begin(), key.end()}));
+    diagram.setMousePointer(diagram::kPointerCustom);
+    record("SetDiagramPointer " + key);
+  }
+  int32_t DiagramLeft() const override { return diagramLeft; }
+  int32_t DiagramTop() const override { return diagramTop; }
 
   // The user closes the window, as the real one does: it raises CloseForm and closes unless it
   // was told to stay. True when it closed.
@@ -110,6 +119,9 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
 
   diagram::FlowDiagram diagram;
   diagram::FlowDiagram auxiliary;
+  // Where the diagram lies in the window.
+  int32_t diagramLeft = 0;
+  int32_t diagramTop = 0;
   std::vector<DocumentationCall> documentation;
   std::string caption;
   std::string netTitle;
