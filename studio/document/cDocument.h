@@ -484,6 +484,9 @@ class cDocument {
   // The link the user has just drawn: replaced by the net's own when the link rules allow it,
   // dropped without a trace when they do not.
   void TakeDrawnLink(diagram::FlowDiagram& pFlow);
+  // Takes back the link the net added after its id counter stood at `pCounter`, when the model
+  // could not follow it.
+  void DropAddedLink(diagram::FlowDiagram& pFlow, const std::string& pOrgKey, int32_t pCounter);
   // Makes what lies under the pointer the selection (unless `pKeepSelection`) and tells the
   // rest of the program what is selected now.
   void SelectionFeedback(diagram::FlowDiagram& pFlow, const diagram::Hit& pHit, bool pKeepSelection);

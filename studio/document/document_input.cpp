@@ -14,8 +14,10 @@
 #include "diagram/flow_node.h"
 #include "diagram/hit_test.h"
 #include "document_window.h"
+#include "graph_lookup.h"
 #include "net/cNet.h"
 #include "net/net_lookup.h"
+#include "xml/keyed.h"
 
 namespace {
 
@@ -87,6 +89,12 @@ void SelectNodeUnderPointer(diagram::FlowDiagram& pFlow, diagram::FlowNode* pNod
 }
 void SelectLinkUnderPointer(diagram::FlowDiagram& pFlow, diagram::FlowLink* pLink) {
   if (pFlow.SelLinks().size() < 2) pFlow.setSelectedLink(pLink);
+}
+
+// Removes one link of the control, and nothing else it holds.
+void DeleteLink(diagram::FlowDiagram& pFlow, diagram::FlowLink& pLink) {
+  pLink.setMarked(true);
+  pFlow.DeleteMarked();
 }
 
 }  // namespace
@@ -257,17 +265,39 @@ void cDocument::TakeDrawnLink(diagram::FlowDiagram& pFlow) {
   const std::string dstKey = drawn->Dst().Key();
   const std::string orgKind = drawn->Org().Tag();
   const std::string dstKind = drawn->Dst().Tag();
-  drawn->setMarked(true);
-  pFlow.DeleteMarked();
+  DeleteLink(pFlow, *drawn);
   const cGraphicRestriction rules;
   if (!rules.ValidateLink(orgKind, dstKind)) return;
   if (!rules.ValidateLinkInOut(net_, orgKey, dstKey, orgKind, dstKind)) return;
   const std::string patterns = EntitiesPatternPath();
+  const cNet net;
+  const int32_t counter = net.GetLastEntityId(net_);
   changed_ = true;
-  cNet().AddLink(net_, orgKey, dstKey, pFlow, patterns);
-  AddEntitiesToSubnet(orgKey, dstKey);
-  AddLinkToBusinessProcess(orgKey, dstKey, patterns);
+  net.AddLink(net_, orgKey, dstKey, pFlow, patterns);
+  // Each of the two acts for its own pairs and checks what it needs before changing anything,
+  // so when one fails only the net's link has to go again.
+  try {
+    AddEntitiesToSubnet(orgKey, dstKey);
+    AddLinkToBusinessProcess(orgKey, dstKey, patterns);
+  } catch (...) {
+    DropAddedLink(pFlow, orgKey, counter);
+    throw;
+  }
   SaveNet();
+}
+
+// Takes back the link the net added after its id counter stood at `pCounter`: its out-link of
+// the origin, its drawing and the counter.
+void cDocument::DropAddedLink(diagram::FlowDiagram& pFlow, const std::string& pOrgKey, int32_t pCounter) {
+  const cNet net;
+  const std::string linkId = std::to_string(net.GetLastEntityId(net_));
+  const xml::Node outLinks =
+      VireoStudio::Graph::NeedEntity(net_, General::GetNumberFromKey(pOrgKey)).selectSingleNode("OutLinks");
+  if (const xml::Node added = outLinks ? xml::FindKeyed(outLinks, "Link", "LinkId", linkId) : xml::Node())
+    outLinks.removeChild(added);
+  net.SetLastEntityId(net_, pCounter);
+  if (diagram::FlowLink* drawn = pFlow.findLink(General::MakeKey(std::stoi(linkId))))
+    DeleteLink(pFlow, *drawn);
 }
 
 void cDocument::SelectionFeedback(diagram::FlowDiagram& pFlow, const diagram::Hit& pHit,

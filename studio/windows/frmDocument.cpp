@@ -392,8 +392,10 @@ void frmDocument::SetDiagramPointer(VireoStudio::DiagramPointer pKind) {
   addFlow_.setMousePointer(diagram::kPointerCustom);
 }
 
-int32_t frmDocument::DiagramLeft() const { return view_->x(); }
-int32_t frmDocument::DiagramTop() const { return view_->y(); }
+// The corner of the part of the diagram window that shows the diagram, where its mouse
+// positions are measured from.
+int32_t frmDocument::DiagramLeft() const { return view_->viewport()->mapTo(this, QPoint(0, 0)).x(); }
+int32_t frmDocument::DiagramTop() const { return view_->viewport()->mapTo(this, QPoint(0, 0)).y(); }
 
 void frmDocument::CancelAssign() {
   com::WithLocation(" frmDocument.CancelAssign() ", [&] { ofrmTrees_->CancelAssign(); });

@@ -30,6 +30,14 @@ inline diagram::Point InsideOf(const diagram::FlowDiagram& flow, const diagram::
   return p;
 }
 
+// A point just inside the outline of a shape not selected, where a press draws a link.
+inline diagram::Point RimOf(const diagram::FlowDiagram& flow, const diagram::FlowNode& node) {
+  const diagram::Point p{node.Left() + 1, node.bounds().center().Y};
+  if (diagram::HitTest(flow, p).code != diagram::kHitLinkSpot)
+    throw std::runtime_error("the left edge of " + node.Key() + " draws no link");
+  return p;
+}
+
 // A point of a link's path where a click hits that link and nothing else.
 inline diagram::Point OnLink(const diagram::FlowDiagram& flow, const diagram::FlowLink& link) {
   const std::vector<diagram::Point> path = link.path();

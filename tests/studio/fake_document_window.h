@@ -65,8 +65,8 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void RefreshMenuItemsByDelete() override { record("RefreshMenuItemsByDelete"); }
   void RefreshTextMenuItems() override { record("RefreshTextMenuItems"); }
   void CancelAssign() override { record("CancelAssign"); }
-  void SelectedActivityForAssign(int32_t, const std::string&) override {
-    record("SelectedActivityForAssign");
+  void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) override {
+    record("SelectedActivityForAssign " + std::to_string(pActivityId) + " " + pEntityKind);
   }
   void AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) override {
     record("AddRootItemFromActivity");
