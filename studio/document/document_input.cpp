@@ -151,7 +151,8 @@ void cDocument::Addflow_MouseMove(int16_t pButton, int16_t, float pX, float pY) 
     pointerY_ = com::RoundToLong(at.Y);
     notifier_.ChangeStatusBar(
         "XY", "Coord X: " + std::to_string(pointerX_) + " - " + "Coord Y: " + std::to_string(pointerY_));
-    if (CurrentTool == "ID_Mouse" && !(pButton & kLeftButton))
+    // While an activity is picked, the pointer the pick set stays.
+    if (CurrentTool == "ID_Mouse" && !(pButton & kLeftButton) && !AssigningActivity)
       ShowPointerFor(flow, diagram::HitCodeAt(flow, at));
   });
 }

@@ -96,10 +96,15 @@ TEST_F(DiagramPointer, ThePointerToolShowsWhatLiesUnderThePointer) {
     EXPECT_EQ(window->WasAsked("SetDiagramPointer LINK"), c.pointer == diagram::kPointerCustom);
   }
 
-  // With the button held, or under another tool, the pointer stays as it is.
+  // With the button held, while an activity is picked, or under another tool, the pointer stays
+  // as it is.
   Flow().setMousePointer(diagram::kPointerSizeVertical);
   studio_test::Move(Flow(), kLeft, studio_test::Nowhere());
   EXPECT_EQ(Flow().mousePointer(), diagram::kPointerSizeVertical);
+  document->AssigningActivity = true;
+  studio_test::Move(Flow(), kNoButton, studio_test::Nowhere());
+  EXPECT_EQ(Flow().mousePointer(), diagram::kPointerSizeVertical);
+  document->AssigningActivity = false;
   document->CurrentTool = "ID_Activity";
   studio_test::Move(Flow(), kNoButton, studio_test::Nowhere());
   EXPECT_EQ(Flow().mousePointer(), diagram::kPointerSizeVertical);
