@@ -59,16 +59,7 @@ int LinkTarget(int i, int shapes) { return (i + 1) % shapes; }
 
 // Where both roads start: the shipped example with one empty net and an empty model.
 void WriteStart(const std::string& file) {
-  xml::Document doc;
-  if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
-    throw std::runtime_error("the example does not load: " + doc.parseError().reason);
-  xml::WriteValue(doc.selectSingleNode("/BPDefinition/Properties/FileName"), file);
-  const xml::Node nets = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
-  while (xml::Node child = nets.firstChild()) nets.removeChild(child);
-  const xml::Node net = cNet().Create(Paths().net, 1);
-  net.selectSingleNode("NetParentId").setText("0");
-  nets.appendChild(net);
-  doc.selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId").setText("1");
+  const xml::Document doc = ExampleWithNet(cNet().Create(Paths().net, 1), file);
   const xml::Node process = doc.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess");
   for (const char* list : {"Activities", "States", "SubProcesses"}) {
     const xml::Node container = process.selectSingleNode(list);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "config_folder.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
+#include "xml/keyed.h"
 #include "xml/xml.h"
 
 namespace bench {
@@ -67,6 +69,20 @@ inline xml::Node BuildNet(int shapes, const Paths& paths, int32_t netId = 1) {
   for (int i = 1; i <= shapes; i += kPictureEvery) flow.nodes().Item(Key(i)).setPicture(MakePicture(i));
   net.SaveChanges(element, flow, paths.entities);
   return element;
+}
+
+// The shipped example named `file`, its nets replaced by `net` alone, the root net.
+inline xml::Document ExampleWithNet(const xml::Node& net, const std::string& file) {
+  xml::Document doc;
+  if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
+    throw std::runtime_error("the example does not load: " + doc.parseError().reason);
+  xml::WriteValue(doc.selectSingleNode("/BPDefinition/Properties/FileName"), file);
+  const xml::Node nets = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
+  while (xml::Node child = nets.firstChild()) nets.removeChild(child);
+  net.selectSingleNode("NetParentId").setText("0");
+  nets.appendChild(net);
+  doc.selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId").setText("1");
+  return doc;
 }
 
 }  // namespace bench

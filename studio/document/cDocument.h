@@ -19,6 +19,8 @@ class FlowLink;
 class FlowNode;
 class ItemFont;
 class Picture;
+struct DiagramErrorArgs;
+struct Hit;
 struct Point;
 }  // namespace diagram
 namespace ui {
@@ -403,9 +405,6 @@ class cDocument {
   void NotifyClickLink(const diagram::FlowLink& pLink);
   void NotifyFont(const diagram::ItemFont& pFont);
   bool IsActive() const { return !IsActiveDocument || IsActiveDocument(); }
-  void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
-  // Takes the diagram's last completed mouse action (diagram::ActionCode) into the document.
-  void TakeDiagramEdit(int32_t pAction);
 
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
@@ -465,7 +464,6 @@ class cDocument {
   void ofrmDocument_HideForm(const std::string& pPanel);
   void ofrmDocument_ShowForm(const std::string& pPanel);
   void SetPanelShown(const std::string& pPanel, bool pShown);
-  void AddFlow_DblClick();
 
   // The window; raises 91 before the document has been loaded.
   VireoStudio::DocumentWindow& Window() const;
@@ -541,4 +539,44 @@ class cDocument {
   std::string currentTool_ = "ID_Mouse";
   bool isDrawing_ = false;
   bool drawingLocked_ = false;
+
+  // ---- Diagram input: what the mouse does on the diagram
+
+ public:
+  // The last pointer position over the diagram, in diagram units.
+  int32_t PointerX() const { return pointerX_; }
+  int32_t PointerY() const { return pointerY_; }
+
+ private:
+  // Subscribes the handlers below to the window's diagram.
+  void BindDiagramInput();
+  void AddFlow_DblClick();
+  void Addflow_MouseMove(int16_t pButton, int16_t pShift, float pX, float pY);
+  void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
+  void AddFlow_Error(diagram::DiagramErrorArgs& pArgs);
+  // Where a double click on a shape other than a refined activity, an input or an output, or
+  // on the empty diagram, opens the property editor of that shape or of the process.
+  void EditPropertiesOnDoubleClick(const diagram::FlowNode* pNode);
+  // The pointer follows what lies under it while the pointer tool is chosen.
+  void ShowPointerFor(diagram::FlowDiagram& pFlow, int32_t pHitCode);
+  // The right button: the end of an activity pick, or the selection and the context menu.
+  void RightButtonUp(diagram::FlowDiagram& pFlow, const diagram::Hit& pHit, float pX, float pY);
+  // The kind of context menu for the selection over the hit code; none for no menu.
+  std::optional<int32_t> ContextMenuKind(const diagram::FlowDiagram& pFlow, int32_t pHitCode) const;
+  // The left button while an activity is being picked.
+  void PickActivity(diagram::FlowDiagram& pFlow, const diagram::Hit& pHit);
+  // Takes the diagram's last completed mouse action (diagram::ActionCode) into the document.
+  void TakeDiagramEdit(diagram::FlowDiagram& pFlow, int32_t pAction);
+  // The link the user has just drawn: replaced by the net's own when the link rules allow it,
+  // dropped without a trace when they do not.
+  void TakeDrawnLink(diagram::FlowDiagram& pFlow);
+  // Takes back the link the net added after its id counter stood at `pCounter`, when the model
+  // could not follow it.
+  void DropAddedLink(diagram::FlowDiagram& pFlow, const std::string& pOrgKey, int32_t pCounter);
+  // Makes what lies under the pointer the selection (unless `pKeepSelection`) and tells the
+  // rest of the program what is selected now.
+  void SelectionFeedback(diagram::FlowDiagram& pFlow, const diagram::Hit& pHit, bool pKeepSelection);
+
+  int32_t pointerX_ = 0;
+  int32_t pointerY_ = 0;
 };

@@ -171,7 +171,8 @@ bool cDocument::ExistPaths(const std::vector<std::string>& pPaths) const {
 }
 
 std::string cDocument::PatternPath(const char* pElement, const xml::Document* pDocument) const {
-  const xml::Node path = (pDocument ? *pDocument : dom_).selectSingleNode(std::string(kPropertiesPath) + "/" + pElement);
+  const xml::Node path =
+      (pDocument ? *pDocument : dom_).selectSingleNode(std::string(kPropertiesPath) + "/" + pElement);
   if (!path) return std::string();
   return VireoStudio::ResolvePatternPath(path.text(), cCustomize().GetPathTemplates())
       .value_or(std::string());
@@ -219,14 +220,11 @@ void cDocument::BindWindow() {
       [this](int32_t pNetId, int32_t pEntityId) { ofrmDocument_GoToActivity(pNetId, pEntityId); });
   window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
   window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
-  window.Diagram().DblClickEvent.Subscribe([this] { AddFlow_DblClick(); });
+  BindDiagramInput();
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });
   window.Diagram().MouseDownEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
     AddFlow_MouseDown(pButton, pShift, pX, pY);
-  });
-  window.Diagram().MouseUpEvent.Subscribe([this](int16_t pButton, int16_t pShift, float pX, float pY) {
-    AddFlow_MouseUp(pButton, pShift, pX, pY);
   });
 }
 

@@ -203,25 +203,3 @@ void cDocument::SetPanelShown(const std::string& pPanel, bool pShown) {
     notifier_.ChangeStatusPanelTasks(pShown);
   }
 }
-
-// A double-click on a refined activity goes down into its sub-net, one on an input or output
-// shape back up to the parent net.
-void cDocument::AddFlow_DblClick() {
-  VireoStudio::General::ReportingErrors(" cDocument.AddFlow_DblClick() ", [&] {
-    const diagram::FlowNode* node = Window().Diagram().SelectedNode();
-    if (!node) return;
-    const std::string kind = node->Tag();
-    if (kind == "Refined_Activity") {
-      const int32_t subNet = cNet().EntityGetSubNetId(net_, node->Key(), kind);
-      if (!VireoCanvas::NetById(nets_, subNet)) return;
-      SaveDiagramIntoNet();
-      Window().SelectNet(subNet);
-      ShowNet(subNet);
-      StartUndoInNewNet();
-    } else if (kind == "InputEntity" || kind == "OutputEntity") {
-      const int32_t shown = currentNetId_;
-      GoToParentNet();
-      if (currentNetId_ != shown) StartUndoInNewNet();
-    }
-  });
-}

@@ -86,6 +86,9 @@ class DocumentWindow {
   virtual void FormHide(const std::string& pName) = 0;
   // Starts (true, with the shape's diagram key) or ends the flashing of a shape.
   virtual void FlashEntity(bool pStart, const std::string& pKey) = 0;
+  // Where the diagram's top-left corner lies in the window, in window units.
+  virtual int32_t DiagramLeft() const = 0;
+  virtual int32_t DiagramTop() const = 0;
 
   // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing and link
   // pointers, its custom pointer with the picture the window's cursor images hold under

@@ -289,8 +289,10 @@ void frmDocument::ShowWindow() {
   }
   // A document shown for the first time takes the whole document area, as the first view of a
   // net should; the user may then restore and arrange the windows.
-  if (!frame->isVisible()) frame->showMaximized();
-  else frame->show();
+  if (!frame->isVisible())
+    frame->showMaximized();
+  else
+    frame->show();
   show();
   frame->raise();
   if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
@@ -384,6 +386,11 @@ void frmDocument::SelectedActivityForAssign(int32_t pActivityId, const std::stri
   General::ReportingErrors(" frmDocument.SelectedActivityForAssign() ",
                            [&] { ofrmTrees_->SelectedActivityForAssign(pActivityId, pEntityKind); });
 }
+
+// The corner of the part of the diagram window that shows the diagram, where its mouse
+// positions are measured from.
+int32_t frmDocument::DiagramLeft() const { return view_->viewport()->mapTo(this, QPoint(0, 0)).x(); }
+int32_t frmDocument::DiagramTop() const { return view_->viewport()->mapTo(this, QPoint(0, 0)).y(); }
 
 void frmDocument::CancelAssign() {
   com::WithLocation(" frmDocument.CancelAssign() ", [&] { ofrmTrees_->CancelAssign(); });

@@ -29,8 +29,8 @@ class FlowDiagramView;
 // a hidden second diagram for the drawing code, and the side panels in the docking control
 // around them (tasks above, documentation below, trees on the left), any of which may float in a
 // window of its own. The diagram takes the space the shown, docked panels leave free, and at least
-// two thirds of the width and half of the height, less its title bar. Panel events reach the document as this window's events, and
-// errors of the diagram controls go to the central error reporter.
+// two thirds of the width and half of the height, less its title bar. Panel events reach the document as this
+// window's events, and errors of the diagram controls go to the central error reporter.
 class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
  public:
   explicit frmDocument(QWidget* parent = nullptr);
@@ -74,6 +74,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void FormHide(const std::string& pName) override;
   void FlashEntity(bool pStart, const std::string& pKey) override;
   diagram::Picture CursorImage(const std::string& pKey) const override { return ImgCursors.Picture(pKey); }
+  int32_t DiagramLeft() const override;
+  int32_t DiagramTop() const override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
   // of width 2, tick 11 stops the timer and restores the shape's look.
   void tmrFlash_Timer();

@@ -8,6 +8,7 @@
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_link.h"
 #include "diagram/flow_node.h"
+#include "diagram_mouse.h"
 #include "document_home.h"
 #include "xml/keyed.h"
 
@@ -17,7 +18,7 @@ using studio_test::DocumentHome;
 using studio_test::FakeDocumentWindow;
 
 constexpr int16_t kLeft = 1;
-constexpr int16_t kRight = 2;
+constexpr int16_t kMiddle = 4;
 
 std::string Text(bool value) { return value ? "true" : "false"; }
 std::string Text(const std::string& value) { return value; }
@@ -63,13 +64,13 @@ class DocumentFeedback : public DocumentHome {
     window->documentation.clear();
   }
 
-  // The user releases the button over the diagram with the shape of `key` selected.
+  // The user releases the button over the shape of `key`, which the press selected.
   void ClickShape(const std::string& key, int16_t button = kLeft) {
     diagram::FlowNode* node = window->diagram.nodes().find(key);
     ASSERT_NE(node, nullptr) << key;
     window->diagram.setSelectedLink(nullptr);
     window->diagram.setSelectedNode(node);
-    window->diagram.MouseUpEvent.Raise(button, 0, 10, 10);
+    studio_test::Release(window->diagram, button, studio_test::InsideOf(window->diagram, *node));
   }
 
   void ClickLink(const std::string& key) {
@@ -77,13 +78,13 @@ class DocumentFeedback : public DocumentHome {
     ASSERT_NE(link, nullptr) << key;
     window->diagram.setSelectedNode(nullptr);
     window->diagram.setSelectedLink(link);
-    window->diagram.MouseUpEvent.Raise(kLeft, 0, 10, 10);
+    studio_test::Release(window->diagram, kLeft, studio_test::OnLink(window->diagram, *link));
   }
 
   void ClickDiagram(int16_t button = kLeft) {
     window->diagram.setSelectedNode(nullptr);
     window->diagram.setSelectedLink(nullptr);
-    window->diagram.MouseUpEvent.Raise(button, 0, 10, 10);
+    studio_test::Release(window->diagram, button, studio_test::Nowhere());
   }
 
   xml::Node Entity(int32_t id) const {
@@ -247,9 +248,9 @@ TEST_F(DocumentFeedback, AReleaseOnTheEmptyDiagramReportsTheGridAndTheNet) {
   ExpectBlocksOf(call, document->CurrentNet());
 }
 
-TEST_F(DocumentFeedback, OtherButtonsReportNothing) {
-  ClickShape("K|3", kRight);
-  ClickDiagram(kRight);
+TEST_F(DocumentFeedback, TheMiddleButtonReportsNothing) {
+  ClickShape("K|3", kMiddle);
+  ClickDiagram(kMiddle);
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(window->documentation.empty());
 }

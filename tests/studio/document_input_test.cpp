@@ -11,6 +11,7 @@
 #include "diagram/flow_link.h"
 #include "diagram/flow_node.h"
 #include "diagram/user_edits.h"
+#include "diagram_mouse.h"
 #include "document_home.h"
 
 namespace {
@@ -71,6 +72,7 @@ class DocumentInput : public studio_test::DocumentHome {
     ASSERT_NE(window, nullptr);
     net = document->CurrentNet().xml();
     drawn = Geometry(window->diagram);
+    links = window->diagram.linkCount();
     events.clear();
     window->diagram.beginAction();
     edit.edit(window->diagram);
@@ -80,6 +82,7 @@ class DocumentInput : public studio_test::DocumentHome {
   std::unique_ptr<cDocument> document;
   std::string net;
   std::string drawn;
+  int32_t links = 0;
 };
 
 TEST_F(DocumentInput, WhatChangesTheDrawingIsAChangeAndOneUndoStep) {
@@ -118,6 +121,16 @@ TEST_F(DocumentInput, WhatChangesTheDrawingIsAChangeAndOneUndoStep) {
          diagram::MoveSelection(flow, 0, 0);
        },
        false},
+      // A link from the state "Received" to the activity "Bill later" is allowed; one between two
+      // activities is refused and leaves nothing.
+      {"link",
+       [](FlowDiagram& flow) {
+         diagram::DrawLink(flow, flow.nodes().Item("K|1"), flow.nodes().Item("K|12"));
+       },
+       true},
+      {"refused",
+       [](FlowDiagram& flow) { diagram::DrawLink(flow, flow.nodes().Item("K|2"), flow.nodes().Item("K|4")); },
+       false},
       // Only the left button edits; another button's release takes nothing.
       {"right", MoveShape, false, kRight},
   };
@@ -125,11 +138,13 @@ TEST_F(DocumentInput, WhatChangesTheDrawingIsAChangeAndOneUndoStep) {
     SCOPED_TRACE(edit.name);
     OpenAndDo(edit);
     EXPECT_EQ(document->DocumentChanged(), edit.changes);
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(document->CanUndo(), edit.changes);
     EXPECT_EQ(logged("Undo on"), edit.changes);
     // What changed was written into the net: the drawing is part of the document now.
     const std::string edited = document->CurrentNet().xml();
     EXPECT_EQ(edited != net, edit.changes);
+    EXPECT_EQ(window->diagram.linkCount(), links + (edit.name == std::string("link") ? 1 : 0));
     if (!edit.changes) continue;
 
     document->Undo();
@@ -148,6 +163,247 @@ TEST_F(DocumentInput, AMovedShapeIsWrittenWhereItWasLeft) {
       document->CurrentNet().selectSingleNode("Entities/Entity[EntityId=2]/Properties");
   EXPECT_EQ(properties.selectSingleNode("CoordX").text(), std::to_string(std::lround(moved.left)));
   EXPECT_EQ(properties.selectSingleNode("CoordY").text(), std::to_string(std::lround(moved.top)));
+}
+
+// Releases on the example's root net shown at zoom 200, scrolled by (10, 20), in a window whose
+// diagram lies at (7, 30); the context-menu requests and the panel's picks are logged.
+class DiagramReleases : public studio_test::DocumentHome {
+ protected:
+  void SetUp() override {
+    DocumentHome::SetUp();
+    document = Open(Example());
+    ASSERT_NE(window, nullptr);
+    window->diagramLeft = 7;
+    window->diagramTop = 30;
+    FlowDiagram& flow = window->diagram;
+    flow.setXZoom(200);
+    flow.setYZoom(200);
+    flow.setXScroll(10);
+    flow.setYScroll(20);
+    notifier.RightButtonInEntityEvent.Subscribe([this](float x, float y, int32_t kind) {
+      log("menu " + std::to_string(kind) + " at " + std::to_string(std::lround(x)) + "," +
+          std::to_string(std::lround(y)));
+    });
+    flow.deselectAll();
+    events.clear();
+    window->calls.clear();
+  }
+
+  FlowDiagram& Flow() { return window->diagram; }
+  diagram::FlowNode& Node(const std::string& key) { return Flow().nodes().Item(key); }
+  diagram::FlowLink& LinkOf(const std::string& key) { return *Flow().findLink(key); }
+  // Where a point of the diagram lies in the window the diagram is in.
+  std::string InWindow(diagram::Point p) {
+    const studio_test::WindowPoint w = studio_test::ToWindow(Flow(), p);
+    return std::to_string(std::lround(w.x + 7)) + "," + std::to_string(std::lround(w.y + 30));
+  }
+  std::string SelectedKeys() {
+    std::string keys;
+    for (const diagram::FlowNode* node : Flow().SelNodes()) keys += node->Key() + " ";
+    for (const diagram::FlowLink* link : Flow().SelLinks()) keys += link->Key() + " ";
+    return keys;
+  }
+  // The calls the window was asked for about the activity pick.
+  std::string PickCalls() {
+    std::string calls;
+    for (const std::string& call : window->calls)
+      if (call.rfind("CancelAssign", 0) == 0 || call.rfind("SelectedActivityForAssign", 0) == 0)
+        calls += call + ";";
+    return calls;
+  }
+
+  std::unique_ptr<cDocument> document;
+};
+
+// Where the right button comes up: on a shape, a link, the rim of a shape or the empty diagram.
+struct Place {
+  enum { kShape, kLink, kRim, kNowhere } kind;
+  const char* key;
+};
+
+diagram::Point Where(FlowDiagram& flow, const Place& place) {
+  switch (place.kind) {
+    case Place::kShape:
+      return studio_test::InsideOf(flow, flow.nodes().Item(place.key));
+    case Place::kLink:
+      return studio_test::OnLink(flow, *flow.findLink(place.key));
+    case Place::kRim:
+      return studio_test::RimOf(flow, flow.nodes().Item(place.key));
+    case Place::kNowhere:
+      return studio_test::Nowhere();
+  }
+  return {};
+}
+
+struct RightClickCase {
+  const char* name;
+  std::vector<const char*> selectedBefore;  // node or link keys, in the order selected
+  Place place;
+  const char* tool;
+  int32_t menu;  // the context menu's kind; -1: none
+  const char* selectedAfter;
+};
+
+TEST_F(DiagramReleases, TheRightButtonSelectsWhatIsUnderItAndAsksForTheMenuOfTheSelection) {
+  const RightClickCase cases[] = {
+      {"EmptyDiagram", {"K|4"}, {Place::kNowhere, nullptr}, "ID_Mouse", 0, "K|4 "},
+      {"Shape", {}, {Place::kShape, "K|4"}, "ID_Mouse", 1, "K|4 "},
+      {"ShapeWithALinkSelected", {"K|23"}, {Place::kShape, "K|4"}, "ID_Mouse", 3, "K|4 K|23 "},
+      // Several shapes selected stay selected.
+      {"ShapeAmongSeveral", {"K|2", "K|4"}, {Place::kShape, "K|12"}, "ID_Mouse", 1, "K|2 K|4 "},
+      {"Link", {}, {Place::kLink, "K|23"}, "ID_Mouse", 2, "K|23 "},
+      {"LinkWithAShapeSelected", {"K|2"}, {Place::kLink, "K|23"}, "ID_Mouse", 3, "K|2 K|23 "},
+      {"RimOfAShape", {}, {Place::kRim, "K|4"}, "ID_Mouse", -1, ""},
+      {"AnotherTool", {}, {Place::kShape, "K|4"}, "ID_Activity", -1, "K|4 "},
+  };
+  for (const RightClickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flow().deselectAll();
+    for (const char* key : c.selectedBefore) {
+      if (diagram::FlowNode* node = Flow().nodes().find(key))
+        node->setSelected(true);
+      else
+        LinkOf(key).setSelected(true);
+    }
+    document->DiagramToolClick(c.tool, true);
+    events.clear();
+    const diagram::Point at = Where(Flow(), c.place);
+    studio_test::Release(Flow(), kRight, at);
+    EXPECT_EQ(SelectedKeys(), c.selectedAfter);
+    const std::vector<std::string> menus =
+        c.menu < 0 ? std::vector<std::string>{}
+                   : std::vector<std::string>{"menu " + std::to_string(c.menu) + " at " + InWindow(at)};
+    std::vector<std::string> asked;
+    for (const std::string& e : events)
+      if (e.rfind("menu ", 0) == 0) asked.push_back(e);
+    EXPECT_EQ(asked, menus);
+  }
+  EXPECT_FALSE(document->DocumentChanged());
+  EXPECT_FALSE(document->CanUndo());
+}
+
+struct PickCase {
+  const char* name;
+  std::function<diagram::Point(FlowDiagram&)> where;
+  int16_t button;
+  const char* calls;  // what the window is told
+  bool stillPicking;
+};
+
+TEST_F(DiagramReleases, AnActivityIsPickedForTheTreesPanelOrThePickEnds) {
+  const PickCase cases[] = {
+      {"Activity", [](FlowDiagram& flow) { return studio_test::InsideOf(flow, flow.nodes().Item("K|4")); },
+       kLeft, "SelectedActivityForAssign 4 Activity;", false},
+      {"RimOfAnActivity",
+       [](FlowDiagram& flow) { return studio_test::RimOf(flow, flow.nodes().Item("K|2")); }, kLeft,
+       "SelectedActivityForAssign 2 Activity;", false},
+      {"State", [](FlowDiagram& flow) { return studio_test::InsideOf(flow, flow.nodes().Item("K|1")); },
+       kLeft, "CancelAssign;", false},
+      {"RefinedActivity",
+       [](FlowDiagram& flow) { return studio_test::InsideOf(flow, flow.nodes().Item("K|3")); }, kLeft,
+       "CancelAssign;", false},
+      {"EmptyDiagram", [](FlowDiagram&) { return studio_test::Nowhere(); }, kLeft, "CancelAssign;", false},
+      {"Link", [](FlowDiagram& flow) { return studio_test::OnLink(flow, *flow.findLink("K|23")); }, kLeft,
+       "CancelAssign;", false},
+      // A bend point of the selected link is none of these: the pick goes on.
+      {"BendPoint",
+       [](FlowDiagram& flow) {
+         diagram::FlowLink& bent = *flow.findLink("K|20");
+         bent.setSelected(true);
+         return bent.ExtraPoints().Item(1);
+       },
+       kLeft, "", true},
+      {"RightButton", [](FlowDiagram& flow) { return studio_test::InsideOf(flow, flow.nodes().Item("K|4")); },
+       kRight, "CancelAssign;", false},
+  };
+  for (const PickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flow().deselectAll();
+    document->AssigningActivity = true;
+    Flow().setMousePointer(diagram::kPointerCustom);
+    window->calls.clear();
+    events.clear();
+    const diagram::Point at = c.where(Flow());
+    ASSERT_EQ(c.name != std::string("BendPoint"), diagram::HitCodeAt(Flow(), at) != diagram::kHitLinkPoint);
+    studio_test::Release(Flow(), c.button, at);
+    EXPECT_EQ(PickCalls(), c.calls);
+    EXPECT_EQ(document->AssigningActivity, c.stillPicking);
+    EXPECT_EQ(Flow().mousePointer(), c.button == kLeft ? diagram::kPointerDefault : diagram::kPointerCustom);
+    EXPECT_FALSE(logged("menu 1 at " + InWindow(at)));
+  }
+  EXPECT_FALSE(document->DocumentChanged());
+}
+
+TEST_F(DiagramReleases, WhileAnActivityIsPickedADoubleClickDoesNothing) {
+  Node("K|3").setSelected(true);
+  document->AssigningActivity = true;
+  Flow().DblClickEvent.Raise();
+  EXPECT_EQ(document->CurrentNetId(), 1);
+  EXPECT_TRUE(window->calls.empty());
+  EXPECT_TRUE(document->AssigningActivity);
+}
+
+// After a press the view has already selected: with Shift or Ctrl held, or after a band, that
+// selection stands; a plain release makes the shape under the pointer the current one.
+TEST_F(DiagramReleases, ALeftReleaseKeepsTheSelectionTheUserBuilt) {
+  const struct {
+    const char* name;
+    std::function<void(FlowDiagram&)> press;
+    int16_t shift;
+    const char* selected;
+  } cases[] = {
+      {"CtrlClickDeselects",
+       [](FlowDiagram& flow) {
+         flow.nodes().Item("K|2").setSelected(true);
+         flow.nodes().Item("K|4").setSelected(true);
+         diagram::ClickSelect(flow, flow.nodes().Item("K|4").bounds().center(), true);
+       },
+       2, "K|2 "},
+      {"ShiftClickAdds",
+       [](FlowDiagram& flow) {
+         flow.nodes().Item("K|2").setSelected(true);
+         diagram::ClickSelect(flow, flow.nodes().Item("K|4").bounds().center(), true);
+       },
+       1, "K|2 K|4 "},
+      {"BandEndingOverAShape",
+       [](FlowDiagram& flow) {
+         const diagram::Rect r = flow.nodes().Item("K|2").bounds();
+         diagram::SelectArea(flow, {r.left - 5, r.top - 5, r.width + 10, r.height + 10}, false);
+       },
+       0, "K|2 "},
+      {"PlainClick",
+       [](FlowDiagram& flow) {
+         diagram::ClickSelect(flow, flow.nodes().Item("K|4").bounds().center(), false);
+       },
+       0, "K|4 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flow().deselectAll();
+    Flow().beginAction();
+    c.press(Flow());
+    studio_test::Release(Flow(), kLeft, studio_test::InsideOf(Flow(), Node("K|4")), c.shift);
+    EXPECT_EQ(SelectedKeys(), c.selected);
+  }
+  EXPECT_FALSE(document->DocumentChanged());
+}
+
+// The activity "Bill" has no model object, so the model cannot give a link to it its pre-state:
+// the error is reported and the net's link goes again, leaving the document as it was.
+TEST_F(DiagramReleases, ALinkTheModelCannotFollowIsTakenBackWhole) {
+  const std::string before = document->GetDocumentAsXML();
+  const int32_t links = Flow().linkCount();
+  Flow().beginAction();
+  diagram::DrawLink(Flow(), Node("K|13"), Node("K|11"));
+  studio_test::Release(Flow(), kLeft, studio_test::InsideOf(Flow(), Node("K|11")));
+
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(" cDocument.AddLinkToBusinessProcess()  cDocument.AddFlow_MouseUp() "),
+            std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_EQ(Flow().linkCount(), links);
+  EXPECT_FALSE(document->CanUndo());
 }
 
 }  // namespace

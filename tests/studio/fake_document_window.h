@@ -69,8 +69,8 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void RefreshMenuItemsByDelete() override { record("RefreshMenuItemsByDelete"); }
   void RefreshTextMenuItems() override { record("RefreshTextMenuItems"); }
   void CancelAssign() override { record("CancelAssign"); }
-  void SelectedActivityForAssign(int32_t, const std::string&) override {
-    record("SelectedActivityForAssign");
+  void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) override {
+    record("SelectedActivityForAssign " + std::to_string(pActivityId) + " " + pEntityKind);
   }
   void AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) override {
     record("AddRootItemFromActivity");
@@ -92,6 +92,12 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void FlashEntity(bool pStart, const std::string& pKey) override {
     record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
   }
+  // A cursor picture holds the letters of its image key.
+  diagram::Picture CursorImage(const std::string& pKey) const override {
+    return diagram::Picture::FromBytes({pKey.begin(), pKey.end()});
+  }
+  int32_t DiagramLeft() const override { return diagramLeft; }
+  int32_t DiagramTop() const override { return diagramTop; }
 
   // The user closes the window, as the real one does: it raises CloseForm and closes unless it
   // was told to stay. True when it closed.
@@ -114,6 +120,9 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
 
   diagram::FlowDiagram diagram;
   diagram::FlowDiagram auxiliary;
+  // Where the diagram lies in the window.
+  int32_t diagramLeft = 0;
+  int32_t diagramTop = 0;
   std::vector<DocumentationCall> documentation;
   std::string caption;
   std::string netTitle;

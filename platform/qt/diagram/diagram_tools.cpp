@@ -132,6 +132,8 @@ class DrawLinkTool : public DiagramTool {
     if (dst && dst != &org_) diagram::DrawLink(diagram_, org_, *dst);
   }
 
+  bool cancelsOnEscape() const override { return true; }
+
   void paintOverlay(QPainter& painter, const ViewTransform& transform) const override {
     painter.setPen(OverlayPen());
     painter.drawLine(transform.toWindow(org_.bounds().center()), transform.toWindow(current_));

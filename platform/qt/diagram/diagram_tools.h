@@ -26,6 +26,8 @@ class DiagramTool {
   virtual void release(diagram::Point p, bool dragged) {}
   // What the tool shows while it works (a band, a line being drawn), in window units.
   virtual void paintOverlay(QPainter& painter, const ViewTransform& transform) const {}
+  // Whether Escape drops the tool before it has changed anything (a link being drawn).
+  virtual bool cancelsOnEscape() const { return false; }
 };
 
 // The tool for a press at `p`, by what lies there: a sizing spot resizes its node, a bend point

@@ -215,6 +215,7 @@ void FlowDiagramView::mouseDoubleClickEvent(QMouseEvent*) {
 
 void FlowDiagramView::keyPressEvent(QKeyEvent* event) {
   guarded([&] {
+    if (event->key() == Qt::Key_Escape && tool_ && tool_->cancelsOnEscape()) cancelTool();
     if (auto code = KeyCodeOf(event->key(), event->modifiers()))
       diagram_.KeyDownEvent.Raise(*code, ShiftState(event->modifiers()));
   });

@@ -18,7 +18,8 @@
 // them, repaints when the diagram tells it something changed, and shows the diagram's mouse
 // pointer. Mouse and keys become the control's events (MouseDown, MouseMove, MouseUp, DblClick,
 // KeyDown) with positions in window units; while the diagram allows drawing, the left button
-// also edits it through the tools of diagram_tools.h. The diagram must outlive the view.
+// also edits it through the tools of diagram_tools.h, and Escape drops a link being drawn. The
+// diagram must outlive the view.
 namespace diagram_view {
 
 class FlowDiagramView : public QAbstractScrollArea {

@@ -217,6 +217,29 @@ TEST_F(InteractionTest, DraggingFromTheRimOfAShapeDrawsALink) {
   EXPECT_EQ(d.linkCount(), 2);
 }
 
+// Escape while the line of a new link follows the pointer drops it: the release over a shape
+// draws nothing. The key still reaches the handlers.
+TEST_F(InteractionTest, EscapeDropsALinkBeingDrawn) {
+  Point rim{278.5, 60};
+  ASSERT_EQ(diagram::HitCodeAt(d, rim), diagram::kHitLinkSpot);
+  input.press(at(rim));
+  input.move(at(rim) - QPointF(40, 0));
+  input.move(centre(b));
+  input.key(Qt::Key_Escape);
+  input.move(centre(b) + QPointF(2, 0));
+  input.release(centre(b));
+  EXPECT_EQ(c.OutLinks().Count(), 0);
+  EXPECT_EQ(d.linkCount(), 1);
+  EXPECT_FALSE(log.has("link added"));
+  EXPECT_TRUE(log.has("key 27 0"));
+  EXPECT_THAT(log.only("up").back(), testing::EndsWith("action=1"));
+
+  // The next drag draws again (from the rim of a shape not selected, which has no sizing spots).
+  d.deselectAll();
+  input.drag(at(rim), centre(b));
+  EXPECT_EQ(c.OutLinks().Count(), 1);
+}
+
 TEST_F(InteractionTest, WhileDrawingIsOffTheMouseOnlyRaisesEvents) {
   d.setCanDraw(false);
   a.setSelected(true);

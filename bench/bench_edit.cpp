@@ -1,0 +1,346 @@
+// What drawing on a large net through the document's diagram input costs, against adding the same
+// nodes and links straight into the diagram control's model in the same run.
+//
+// The document road opens a process whose one net already holds EXISTING shapes (every kind, as
+// many links, bend points and pictures) and draws DRAWN new shapes below them (states and
+// activities in turn) and DRAWN new links (each new shape to the next, the last to the first),
+// each one user gesture taking its undo step:
+// - a shape: the net adds it where the pointer is and the document gives it its model object,
+//   then the undo step (cNet.AddEntity, AddEntityToBusinessProcess, SaveNet), which is what the
+//   drawing tools' press does once the shape tool is armed;
+// - a link: the control draws its own link from shape to shape, as its link tool does, and the
+//   button comes up over the target; the document's release handler passes it through the link
+//   rules, has the net draw it, gives it its model side and takes the undo step.
+// For comparison the same shapes and links are also made through the net and the model alone,
+// without the link rules, the control's own link and the undo steps. The bare road adds as many
+// nodes and links to a diagram control holding as many nodes as the
+// net had, with nothing else.
+//
+// Then it times single gestures of each kind on nets of SMALL and LARGE existing shapes: the
+// cost of one gesture should not grow with the net.
+//
+// Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]
+//        (defaults 2000, 2000, 400,4000, 50 and 1; DRAWN and GESTURES even)
+// Exit code 1 when a step fails or the net does not come back whole; the ratios never fail it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "General.h"
+#include "bench_document.h"
+#include "bench_support.h"
+#include "com/com_error.h"
+#include "config_folder.h"
+#include "diagram/user_edits.h"
+#include "diagram_mouse.h"
+#include "fs/temp_folder.h"
+#include "net/cNet.h"
+#include "net_builder.h"
+#include "two_roads.h"
+#include "ui/recording_ui_services.h"
+#include "xml/xml.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
+
+constexpr double kTargetRatio = 20;
+constexpr double kTargetGrowth = 1.5;
+constexpr int16_t kLeftButton = 1;
+
+struct Options {
+  int existing = 2000;
+  int drawn = 2000;
+  int small = 400;
+  int large = 4000;
+  int gestures = 50;
+  int repetitions = 1;
+};
+
+// New shape i (from 0): a state for even i, an activity for odd i, in rows below the net's own.
+const char* KindOf(int i) { return i % 2 == 0 ? "State" : "Activity"; }
+diagram::Point PointOf(int i, int existing) {
+  const int firstRow = existing / bench::kPerRow + 2;
+  return {80.0 + 160 * (i % bench::kPerRow), 60.0 + 120 * (firstRow + i / bench::kPerRow)};
+}
+
+// The example with its nets replaced by one net of `existing` shapes, written to `file`.
+void WriteStart(int existing, const std::string& file) {
+  bench::ExampleWithNet(bench::BuildNet(existing, bench::Paths()), file).save(file);
+}
+
+// One open document of the start file and the drawing gestures on it.
+class Drawing {
+ public:
+  explicit Drawing(const std::string& start) {
+    if (!opened_.document.DocLoad(1, start)) throw std::runtime_error("DocLoad refused the start document");
+    opened_.document.DocShow();
+    existing_ = flow().nodes().Count();
+    links_ = flow().linkCount();
+    languages_ = opened_.document.GetLanguagesAvailablesforDoc();
+  }
+
+  diagram::FlowDiagram& flow() { return opened_.window->Diagram(); }
+  cDocument& document() { return opened_.document; }
+
+  // What the shape tool's press will do: the shape where the pointer is, its model object and
+  // the gesture's undo step. Until the drawing tools reach the document this calls the same
+  // members directly. Without `pUndoStep`, only the net and the model.
+  void shape(int i, bool pUndoStep = true) {
+    const diagram::Point at = PointOf(i, existing_);
+    xml::Node net = document().CurrentNet();
+    net_.AddEntity(net, float(at.X), float(at.Y), flow(), KindOf(i), patterns_, languages_);
+    const std::string key = flow().SelectedNode()->Key();
+    document().AddEntityToBusinessProcess(net, key, KindOf(i));
+    if (pUndoStep) document().SaveNet();
+    drawn_.push_back(key);
+  }
+
+  // The control's own link from new shape i to the next one, then the release over the target.
+  void link(int i) {
+    diagram::FlowNode& from = flow().nodes().Item(drawn_[size_t(i)]);
+    diagram::FlowNode& to = flow().nodes().Item(drawn_[(size_t(i) + 1) % drawn_.size()]);
+    flow().beginAction();
+    diagram::DrawLink(flow(), from, to);
+    studio_test::Release(flow(), kLeftButton, to.bounds().center());
+  }
+
+  // The same link made by the net and the model alone: no link rules, no drawing of the
+  // control's own, no undo step.
+  void netLink(int i) {
+    const std::string& from = drawn_[size_t(i)];
+    const std::string& to = drawn_[(size_t(i) + 1) % drawn_.size()];
+    net_.AddLink(document().CurrentNet(), from, to, flow(), patterns_);
+    document().AddEntitiesToSubnet(from, to);
+    document().AddLinkToBusinessProcess(from, to, patterns_);
+  }
+
+  // The net and the diagram hold every shape and link drawn, each once.
+  void check(int drawn) {
+    const xml::Node net = document().CurrentNet();
+    const auto expect = [](size_t got, size_t want, const char* what) {
+      if (got != want)
+        throw std::runtime_error(std::string(what) + ": " + std::to_string(got) + " instead of " +
+                                 std::to_string(want));
+    };
+    expect(size_t(flow().nodes().Count()), size_t(existing_ + drawn), "diagram shapes");
+    expect(size_t(flow().linkCount()), size_t(links_ + drawn), "diagram links");
+    expect(net.selectNodes("Entities/Entity").size(), size_t(existing_ + drawn), "net entities");
+    expect(net.selectNodes("Entities/Entity/OutLinks/Link").size(), size_t(links_ + drawn), "net links");
+  }
+
+ private:
+  bench::BenchDocument opened_;
+  cNet net_;
+  std::string patterns_ = bench::Paths().entities;
+  xml::Node languages_;
+  int existing_ = 0;
+  int links_ = 0;
+  std::vector<std::string> drawn_;
+};
+
+// ---- The document's input against the bare control ------------------------------------------
+
+struct Phases {
+  double shapes = 0;
+  double links = 0;
+};
+
+// Through the diagram input with an undo step per gesture, or (`pInput` false) through the net
+// and the model alone.
+Phases RunDocument(const std::string& start, int drawn, bool pInput) {
+  Drawing drawing(start);
+  Phases t;
+  Clock::time_point begin = Clock::now();
+  for (int i = 0; i < drawn; ++i) drawing.shape(i, pInput);
+  t.shapes = MsSince(begin);
+  begin = Clock::now();
+  for (int i = 0; i < drawn; ++i) {
+    if (pInput)
+      drawing.link(i);
+    else
+      drawing.netLink(i);
+  }
+  t.links = MsSince(begin);
+  drawing.check(drawn);
+  if (pInput != drawing.document().CanUndo()) throw std::runtime_error("the undo steps went wrong");
+  return t;
+}
+
+Phases RunControl(int existing, int drawn) {
+  diagram::FlowDiagram flow;
+  for (int i = 0; i < existing; ++i) {
+    diagram::FlowNode& node =
+        flow.nodes().Add(80.0 + 160 * (i % bench::kPerRow), 60.0 + 120 * (i / bench::kPerRow), 100, 50);
+    node.setKey(bench::Key(i + 1));
+  }
+  Phases t;
+  Clock::time_point begin = Clock::now();
+  for (int i = 0; i < drawn; ++i) {
+    const diagram::Point at = PointOf(i, existing);
+    diagram::FlowNode& node = flow.nodes().Add(at.X - 50, at.Y - 25, 100, 50);
+    node.setKey(bench::Key(existing + i + 1));
+    node.setTag(KindOf(i));
+  }
+  t.shapes = MsSince(begin);
+  begin = Clock::now();
+  for (int i = 0; i < drawn; ++i) {
+    diagram::FlowLink& link =
+        flow.nodes().Item(existing + i + 1).OutLinks().Add(flow.nodes().Item(existing + (i + 1) % drawn + 1));
+    link.setKey(bench::Key(existing + drawn + i + 1));
+  }
+  t.links = MsSince(begin);
+  if (flow.linkCount() != drawn) throw std::runtime_error("the control lost links");
+  return t;
+}
+
+// ---- One gesture on a small and a large net --------------------------------------------------
+
+struct Gesture {
+  double shape = 0;  // milliseconds per gesture
+  double link = 0;
+};
+
+Gesture RunGestures(const std::string& start, int gestures) {
+  Drawing drawing(start);
+  Clock::time_point begin = Clock::now();
+  for (int i = 0; i < gestures; ++i) drawing.shape(i);
+  Gesture g;
+  g.shape = MsSince(begin) / gestures;
+  begin = Clock::now();
+  for (int i = 0; i < gestures; ++i) drawing.link(i);
+  g.link = MsSince(begin) / gestures;
+  drawing.check(gestures);
+  return g;
+}
+
+Gesture MedianGesture(const std::string& start, int gestures, int repetitions) {
+  std::vector<double> shapes, links;
+  for (int rep = 0; rep < repetitions; ++rep) {
+    const Gesture g = RunGestures(start, gestures);
+    shapes.push_back(g.shape);
+    links.push_back(g.link);
+  }
+  return {Median(shapes), Median(links)};
+}
+
+void Run(const Options& o) {
+  fs::TempFolder folder("bench_edit");
+  ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);
+  prefs::PrepareConfigFolder();
+  // Every error the handlers report lands here instead of a message box.
+  ui::RecordingUiServices ui;
+  VireoStudio::General::SetServices({nullptr, &ui, nullptr});
+  const auto noErrors = [&ui] {
+    if (!ui.messages.empty()) throw std::runtime_error("a handler reported: " + ui.messages.front().text);
+  };
+
+  const std::string start = folder.file("edit-start.wfz");
+  WriteStart(o.existing, start);
+  bench::RoadsAtSize roads;
+  bench::RoadSeries model;
+  roads.size = o.drawn;
+  for (int rep = 0; rep < o.repetitions; ++rep) {
+    const Phases document = RunDocument(start, o.drawn, true);
+    noErrors();
+    roads.layer.add(document.shapes, document.links);
+    const Phases direct = RunDocument(start, o.drawn, false);
+    noErrors();
+    model.add(direct.shapes, direct.links);
+    const Phases control = RunControl(o.existing, o.drawn);
+    roads.bare.add(control.shapes, control.links);
+  }
+  std::printf(
+      "bench_edit: %d shapes and %d links drawn through the diagram input on a net of %d shapes, "
+      "median milliseconds of %d repetitions\n",
+      o.drawn, o.drawn, o.existing, o.repetitions);
+  const double lt = Median(roads.layer.total), bt = Median(roads.bare.total);
+  std::printf("  %-10s %10s %10s %10s\n", "road", "shapes", "links", "total");
+  std::printf("  %-10s %10.2f %10.2f %10.2f\n", "document", Median(roads.layer.first),
+              Median(roads.layer.second), lt);
+  std::printf("  %-10s %10.2f %10.2f %10.2f   (the same without input handling and undo steps)\n",
+              "net+model", Median(model.first), Median(model.second), Median(model.total));
+  std::printf("  %-10s %10.3f %10.3f %10.3f\n", "control", Median(roads.bare.first),
+              Median(roads.bare.second), bt);
+
+  Gesture at[2];
+  const int sizes[2] = {o.small, o.large};
+  for (int k = 0; k < 2; ++k) {
+    const std::string file = folder.file("edit-" + std::to_string(sizes[k]) + ".wfz");
+    WriteStart(sizes[k], file);
+    at[k] = MedianGesture(file, o.gestures, o.repetitions);
+    noErrors();
+  }
+  std::printf("one gesture (median milliseconds over %d of each kind) on nets of %d and %d shapes\n",
+              o.gestures, o.small, o.large);
+  std::printf("  %-10s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
+  std::printf("  %-10s %10.2f %10.2f %10.2f   (target <= %.1f)\n", "shape", at[0].shape, at[1].shape,
+              bench::Ratio(at[1].shape, at[0].shape), kTargetGrowth);
+  std::printf("  %-10s %10.2f %10.2f %10.2f   (target <= %.1f)\n", "link", at[0].link, at[1].link,
+              bench::Ratio(at[1].link, at[0].link), kTargetGrowth);
+  std::printf(
+      "ratio drawing through the diagram input to the bare control at %d shapes: %.2f (target <= %.0f)\n",
+      o.existing, bench::Ratio(lt, bt), kTargetRatio);
+}
+
+// "--name N" or "--name A,B" with positive numbers.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options o;
+  const auto number = [](const char* text, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || value < 1 || value > 1000000) return static_cast<const char*>(nullptr);
+    out = int(value);
+    return static_cast<const char*>(end);
+  };
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const char* value = argv[i + 1];
+    const char* end = nullptr;
+    if (!std::strcmp(argv[i], "--existing"))
+      end = number(value, o.existing);
+    else if (!std::strcmp(argv[i], "--drawn"))
+      end = number(value, o.drawn);
+    else if (!std::strcmp(argv[i], "--gestures"))
+      end = number(value, o.gestures);
+    else if (!std::strcmp(argv[i], "--repetitions"))
+      end = number(value, o.repetitions);
+    else if (!std::strcmp(argv[i], "--sizes") && (end = number(value, o.small)) && *end == ',')
+      end = number(end + 1, o.large);
+    if (!end || *end) return std::nullopt;
+  }
+  if (argc % 2 == 0 || o.drawn % 2 || o.gestures % 2 || o.drawn < 2 || o.gestures < 2) return std::nullopt;
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fprintf(
+        stderr,
+        "usage: %s [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]\n"
+        "       (defaults 2000, 2000, 400,4000, 50 and 1; DRAWN and GESTURES even)\n",
+        argv[0]);
+    return 1;
+  }
+  try {
+    Run(*options);
+  } catch (const com::ComError& e) {
+    std::fprintf(stderr, "bench_edit failed: %d %s (%s)\n", e.number(), e.description().c_str(),
+                 e.source().c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_edit failed: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
