@@ -5,9 +5,9 @@
 // many links, bend points and pictures) and draws DRAWN new shapes below them (states and
 // activities in turn) and DRAWN new links (each new shape to the next, the last to the first),
 // each one user gesture taking its undo step:
-// - a shape: the net adds it where the pointer is and the document gives it its model object,
-//   then the undo step (cNet.AddEntity, AddEntityToBusinessProcess, SaveNet), which is what the
-//   drawing tools' press does once the shape tool is armed;
+// - a shape: the shape tool is armed and the press on the diagram goes to the document, which
+//   has the net add the shape where the pointer is, gives it its model object and takes the
+//   undo step;
 // - a link: the control draws its own link from shape to shape, as its link tool does, and the
 //   button comes up over the target; the document's release handler passes it through the link
 //   rules, has the net draw it, gives it its model side and takes the undo step.
@@ -65,8 +65,10 @@ struct Options {
   int repetitions = 1;
 };
 
-// New shape i (from 0): a state for even i, an activity for odd i, in rows below the net's own.
+// New shape i (from 0): a state for even i, an activity for odd i, in rows below the net's own;
+// its kind and the palette tool that draws it.
 const char* KindOf(int i) { return i % 2 == 0 ? "State" : "Activity"; }
+const char* ToolOf(int i) { return i % 2 == 0 ? "ID_State" : "ID_Activity"; }
 diagram::Point PointOf(int i, int existing) {
   const int firstRow = existing / bench::kPerRow + 2;
   return {80.0 + 160 * (i % bench::kPerRow), 60.0 + 120 * (firstRow + i / bench::kPerRow)};
@@ -91,17 +93,20 @@ class Drawing {
   diagram::FlowDiagram& flow() { return opened_.window->Diagram(); }
   cDocument& document() { return opened_.document; }
 
-  // What the shape tool's press will do: the shape where the pointer is, its model object and
-  // the gesture's undo step. Until the drawing tools reach the document this calls the same
-  // members directly. Without `pUndoStep`, only the net and the model.
+  // The shape tool armed and its press where the shape goes: the shape, its model object and
+  // the gesture's undo step. Without `pUndoStep`, only what the press does to the net and the
+  // model.
   void shape(int i, bool pUndoStep = true) {
     const diagram::Point at = PointOf(i, existing_);
-    xml::Node net = document().CurrentNet();
-    net_.AddEntity(net, float(at.X), float(at.Y), flow(), KindOf(i), patterns_, languages_);
-    const std::string key = flow().SelectedNode()->Key();
-    document().AddEntityToBusinessProcess(net, key, KindOf(i));
-    if (pUndoStep) document().SaveNet();
-    drawn_.push_back(key);
+    if (pUndoStep) {
+      document().DiagramToolClick(ToolOf(i), true);
+      studio_test::Press(flow(), kLeftButton, at);
+    } else {
+      xml::Node net = document().CurrentNet();
+      net_.AddEntity(net, float(at.X), float(at.Y), flow(), KindOf(i), patterns_, languages_);
+      document().AddEntityToBusinessProcess(net, flow().SelectedNode()->Key(), KindOf(i));
+    }
+    drawn_.push_back(flow().SelectedNode()->Key());
   }
 
   // The control's own link from new shape i to the next one, then the release over the target.

@@ -60,6 +60,11 @@ inline void Release(diagram::FlowDiagram& flow, int16_t button, diagram::Point a
   flow.MouseUpEvent.Raise(button, shift, w.x, w.y);
 }
 
+inline void Press(diagram::FlowDiagram& flow, int16_t button, diagram::Point at, int16_t shift = 0) {
+  const WindowPoint w = ToWindow(flow, at);
+  flow.MouseDownEvent.Raise(button, shift, w.x, w.y);
+}
+
 inline void Move(diagram::FlowDiagram& flow, int16_t button, diagram::Point at) {
   const WindowPoint w = ToWindow(flow, at);
   flow.MouseMoveEvent.Raise(button, 0, w.x, w.y);
