@@ -271,37 +271,42 @@ KeyIndex& AddIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath
 namespace {
 
 // Tells every index above `node` of the change. An index that cannot take the news (no memory)
-// is dropped, never left behind the tree.
-void Notify(xmlNodePtr node, KeyIndex::Change change) {
+// is dropped, never left behind the tree; when even the way up cannot be followed, all of the
+// document's indexes go.
+void Notify(xmlNodePtr node, KeyIndex::Change change) noexcept {
   DocCore& core = *CoreOf(node->doc);
   if (core.indexed.empty()) return;
   thread_local std::vector<xmlNodePtr> chain;
-  chain.clear();
-  chain.push_back(node);
-  for (xmlNodePtr above = node->parent; above && above->type == XML_ELEMENT_NODE; above = above->parent) {
-    if (IndexSet* set = SetOf(above)) {
-      auto& all = set->indexes;
-      for (auto& index : all) {
-        try {
-          index->notice(chain, change);
-        } catch (...) {
-          index.reset();
+  try {
+    chain.clear();
+    chain.push_back(node);
+    for (xmlNodePtr above = node->parent; above && above->type == XML_ELEMENT_NODE; above = above->parent) {
+      if (IndexSet* set = SetOf(above)) {
+        auto& all = set->indexes;
+        for (auto& index : all) {
+          try {
+            index->notice(chain, change);
+          } catch (...) {
+            index.reset();
+          }
         }
+        all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
+        if (all.empty()) DropSet(above, core);
       }
-      all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
-      if (all.empty()) DropSet(above, core);
+      chain.push_back(above);
     }
-    chain.push_back(above);
+  } catch (...) {
+    DropAllIndexes(core);
   }
 }
 
 }  // namespace
 
-void NoticeUnlinking(xmlNodePtr node) { Notify(node, KeyIndex::Change::Unlinking); }
-void NoticeLinked(xmlNodePtr node) { Notify(node, KeyIndex::Change::Linked); }
-void NoticeTextChanged(xmlNodePtr node) { Notify(node, KeyIndex::Change::Text); }
+void NoticeUnlinking(xmlNodePtr node) noexcept { Notify(node, KeyIndex::Change::Unlinking); }
+void NoticeLinked(xmlNodePtr node) noexcept { Notify(node, KeyIndex::Change::Linked); }
+void NoticeTextChanged(xmlNodePtr node) noexcept { Notify(node, KeyIndex::Change::Text); }
 
-void DropIndexesIn(xmlNodePtr root) {
+void DropIndexesIn(xmlNodePtr root) noexcept {
   // Only an element can hold one.
   if (root->type != XML_ELEMENT_NODE) return;
   auto& indexed = CoreOf(root->doc)->indexed;
@@ -315,12 +320,12 @@ void DropIndexesIn(xmlNodePtr root) {
   }
 }
 
-void DropAllIndexes(DocCore& core) {
+void DropAllIndexes(DocCore& core) noexcept {
   for (xmlNodePtr element : core.indexed) DeleteSet(element);
   core.indexed.clear();
 }
 
-void MoveIndexes(xmlNodePtr root, DocCore& from, DocCore& to) {
+void MoveIndexes(xmlNodePtr root, DocCore& from, DocCore& to) noexcept {
   if (root->type != XML_ELEMENT_NODE) return;
   for (auto it = from.indexed.begin(); it != from.indexed.end();) {
     const xmlNodePtr element = *it;

@@ -87,19 +87,19 @@ class KeyIndex {
 // ---- Change hooks, called by every routine of the layer that changes a tree ----------------
 
 // Before `node` leaves its parent.
-void NoticeUnlinking(xmlNodePtr node);
+void NoticeUnlinking(xmlNodePtr node) noexcept;
 // After `node` was put under a parent.
-void NoticeLinked(xmlNodePtr node);
+void NoticeLinked(xmlNodePtr node) noexcept;
 // After the value of `node` (a text, CDATA section, comment or instruction) changed.
-void NoticeTextChanged(xmlNodePtr node);
-// Before the subtree of `root` is freed: drops the indexes kept on its elements. These three
-// never raise, so the routines that free or move nodes stay whole.
-void DropIndexesIn(xmlNodePtr root);
+void NoticeTextChanged(xmlNodePtr node) noexcept;
+// Before the subtree of `root` is freed: drops the indexes kept on its elements. None of these
+// hooks raises, so the routines that change, free or move nodes stay whole.
+void DropIndexesIn(xmlNodePtr root) noexcept;
 // Before every tree of a document is freed: drops all the indexes its elements keep.
-void DropAllIndexes(DocCore& core);
+void DropAllIndexes(DocCore& core) noexcept;
 // Before the subtree of `root` moves from the document of `from` to that of `to`: its indexed
 // elements are listed with `to` from then on.
-void MoveIndexes(xmlNodePtr root, DocCore& from, DocCore& to);
+void MoveIndexes(xmlNodePtr root, DocCore& from, DocCore& to) noexcept;
 
 // ---- Template bodies ---------------------------------------------------------------------------
 

@@ -11,7 +11,9 @@
 namespace xml {
 
 // A container that is searched often by the same key keeps an index of its items by that key,
-// which every change made through this layer keeps exact; queries answer as a walk would.
+// which every change made through this layer keeps exact; queries answer as a walk would. A query
+// may build or update that index, so queries of one document from several threads need the same
+// exclusion as changes to it.
 
 // One key: the text of the element at `path` below an item (a child name or a path of child
 // names, "Properties/Id") must equal `value` exactly.
