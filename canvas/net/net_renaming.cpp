@@ -32,22 +32,11 @@ constexpr std::string_view kSubprocess = "Subprocess";
 constexpr std::string_view kState = "State";
 constexpr std::string_view kTitleEntity = "TitleEntity";
 
-// The elements named `item` under `path` of every net of `nets` whose keys all match, in
-// document order.
-std::vector<xml::Node> AcrossNets(const xml::Node& nets, std::string_view path, std::string_view item,
-                                  std::initializer_list<xml::Key> keys) {
-  std::vector<xml::Node> found;
-  for (const xml::Node& net : xml::ChildElements(NeedNode(nets), "Net"))
-    for (const xml::Node& container : net.selectNodes(path))
-      for (xml::Node& element : xml::SelectKeyed(container, item, keys)) found.push_back(std::move(element));
-  return found;
-}
-
 // The entities of every net whose keys all match and whose `Type` is not `kind`.
 std::vector<xml::Node> OtherKindsStandingFor(const xml::Node& nets, std::initializer_list<xml::Key> keys,
                                              std::string_view kind) {
   std::vector<xml::Node> found;
-  for (xml::Node& entity : AcrossNets(nets, "Entities", "Entity", keys)) {
+  for (xml::Node& entity : xml::SelectKeyedAtPath(nets, "Net/Entities/Entity", keys)) {
     xml::Node type = entity.selectSingleNode("Type");
     if (type && type.text() != kind) found.push_back(std::move(entity));
   }
@@ -105,8 +94,8 @@ void cNet::ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const x
     BlockDefaultText(pTextXML);
     std::string state = com::ToText(pSttId);
     std::string condition = com::ToText(pConditionId);
-    for (const xml::Node& link : AcrossNets(pNets, "Entities/Entity/OutLinks", "Link",
-                                            {{"SttId", state}, {"ConditionId", condition}})) {
+    for (const xml::Node& link : xml::SelectKeyedAtPath(pNets, "Net/Entities/Entity/OutLinks/Link",
+                                                        {{"SttId", state}, {"ConditionId", condition}})) {
       xml::Node origin = link.parentNode().parentNode();
       shapeOf(ReadText(origin, "Type"))
           ->ChangeLinkDescription(origin, pTextXML, ReadNumber(link, "LinkId"), ReadText(link, "Type"),

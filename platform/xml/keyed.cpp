@@ -1,8 +1,9 @@
 #include "keyed.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "com/com_error.h"
+#include "key_index.h"
 #include "xml_core.h"
 
 namespace xml {
@@ -12,24 +13,18 @@ using detail::Wrap;
 
 namespace {
 
-bool NameIs(xmlNodePtr n, std::string_view name) {
-  if (n->type != XML_ELEMENT_NODE || n->ns != nullptr) return false;
-  const char* s = reinterpret_cast<const char*>(n->name);
-  return std::strlen(s) == name.size() && std::memcmp(s, name.data(), name.size()) == 0;
-}
+using detail::KeyText;
+using detail::NameIs;
+using detail::Steps;
+
+// A query that looks at this many nodes gives its container an index for the queries after it.
+constexpr size_t kIndexAfter = 32;
+// The most candidates an index answers with; a value that more items share is found by a walk.
+constexpr size_t kMostCandidates = 16;
 
 bool TextEquals(xmlNodePtr n, std::string_view value) {
-  // The common case, one text or CDATA child, is compared in place without a copy.
-  xmlNodePtr only = n->children;
-  if (only && !only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE)) {
-    const char* text = only->content ? reinterpret_cast<const char*>(only->content) : "";
-    return std::string_view(text) == value;
-  }
-  if (!only) return value.empty();
-  xmlChar* content = xmlNodeGetContent(n);
-  bool same = content ? std::string_view(reinterpret_cast<const char*>(content)) == value : value.empty();
-  xmlFree(content);
-  return same;
+  std::string scratch;
+  return KeyText(n, scratch) == value;
 }
 
 // True when some element at `path` below `item` has exactly `value` as its text.
@@ -47,11 +42,62 @@ bool PathHasValue(xmlNodePtr item, std::string_view path, std::string_view value
   return false;
 }
 
-bool Matches(xmlNodePtr n, std::string_view item, std::initializer_list<Key> keys) {
-  if (!NameIs(n, item)) return false;
+bool KeysMatch(xmlNodePtr n, std::initializer_list<Key> keys) {
   for (const Key& k : keys)
     if (!PathHasValue(n, k.path, k.value)) return false;
   return true;
+}
+
+bool Matches(xmlNodePtr n, std::string_view item, std::initializer_list<Key> keys) {
+  return NameIs(n, item) && KeysMatch(n, keys);
+}
+
+// True when `a` comes before `b` in document order; both lie equally deep below some element.
+bool Before(xmlNodePtr a, xmlNodePtr b) {
+  while (a->parent != b->parent) {
+    a = a->parent;
+    b = b->parent;
+  }
+  // Siblings: looked for in both directions at once, so near ones are found soon.
+  for (xmlNodePtr ahead = a->next, behind = a->prev; ahead || behind;) {
+    if (ahead == b) return true;
+    if (behind == b) return false;
+    if (ahead) ahead = ahead->next;
+    if (behind) behind = behind->prev;
+  }
+  return false;
+}
+
+// The elements reached from `root` by the child names of `steps` whose keys all match, in
+// document order; only the first when `firstOnly`. Answered from the root's index when it has
+// one for the first key, else by a walk, after which a long walk leaves an index behind.
+std::vector<xmlNodePtr> Select(xmlNodePtr root, const Steps& steps, std::initializer_list<Key> keys,
+                               bool firstOnly) {
+  const bool indexable = keys.size() > 0 && root->type == XML_ELEMENT_NODE;
+  detail::KeyIndex* index = indexable ? detail::FindIndex(root, steps, keys.begin()->path) : nullptr;
+  std::vector<xmlNodePtr> found;
+  if (index && index->candidates(keys.begin()->value, kMostCandidates, found)) {
+    found.erase(std::remove_if(found.begin(), found.end(), [&](xmlNodePtr n) { return !KeysMatch(n, keys); }),
+                found.end());
+    std::sort(found.begin(), found.end(), Before);
+    if (firstOnly && found.size() > 1) found.resize(1);
+    return found;
+  }
+  size_t visited = 0;
+  detail::WalkSteps(root, steps, 0, visited, [&](xmlNodePtr n) {
+    if (!KeysMatch(n, keys)) return false;
+    found.push_back(n);
+    return firstOnly;
+  });
+  if (indexable && !index && visited >= kIndexAfter) detail::AddIndex(root, steps, keys.begin()->path);
+  return found;
+}
+
+std::vector<Node> Wrapped(const std::vector<xmlNodePtr>& nodes) {
+  std::vector<Node> out;
+  out.reserve(nodes.size());
+  for (xmlNodePtr n : nodes) out.push_back(Wrap(n));
+  return out;
 }
 
 xmlNodePtr Need(const Node& n) {
@@ -64,9 +110,8 @@ bool IsTextual(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML
 }  // namespace
 
 Node FindKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
-  for (xmlNodePtr c = Need(container)->children; c; c = c->next)
-    if (Matches(c, item, keys)) return Wrap(c);
-  return Node();
+  std::vector<xmlNodePtr> found = Select(Need(container), Steps{item}, keys, true);
+  return found.empty() ? Node() : Wrap(found.front());
 }
 
 Node FindKeyed(const Node& container, std::string_view item, std::string_view keyPath,
@@ -74,12 +119,13 @@ Node FindKeyed(const Node& container, std::string_view item, std::string_view ke
   return FindKeyed(container, item, {Key{keyPath, value}});
 }
 
-std::vector<Node> SelectKeyed(const Node& container, std::string_view item,
-                              std::initializer_list<Key> keys) {
-  std::vector<Node> out;
-  for (xmlNodePtr c = Need(container)->children; c; c = c->next)
-    if (Matches(c, item, keys)) out.push_back(Wrap(c));
-  return out;
+std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
+  return Wrapped(Select(Need(container), Steps{item}, keys, false));
+}
+
+std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path,
+                                    std::initializer_list<Key> keys) {
+  return Wrapped(Select(Need(root), detail::SplitSteps(path), keys, false));
 }
 
 std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,
@@ -113,8 +159,10 @@ void WriteValue(const Node& element, std::string_view value) {
   for (xmlNodePtr c = e->children; c;) {
     xmlNodePtr next = c->next;
     if (IsTextual(c)) {
-      if (!first) first = c;
-      else detail::Discard(c);
+      if (!first)
+        first = c;
+      else
+        detail::Discard(c);
     }
     c = next;
   }

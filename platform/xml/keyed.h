@@ -10,6 +10,11 @@
 // Keyed selection and value writing, shared by every library.
 namespace xml {
 
+// A container that is searched often by the same key keeps an index of its items by that key,
+// which every change made through this layer keeps exact; queries answer as a walk would. A query
+// may build or update that index, so queries of one document from several threads need the same
+// exclusion as changes to it.
+
 // One key: the text of the element at `path` below an item (a child name or a path of child
 // names, "Properties/Id") must equal `value` exactly.
 struct Key {
@@ -25,8 +30,11 @@ Node FindKeyed(const Node& container, std::string_view item, std::string_view ke
                std::string_view value);
 
 // Every such child, in document order.
-std::vector<Node> SelectKeyed(const Node& container, std::string_view item,
-                              std::initializer_list<Key> keys);
+std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys);
+
+// Every element reached from `root` by the child names of `path` ("Net/Entities/Entity") whose
+// keys all match, in document order.
+std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path, std::initializer_list<Key> keys);
 
 // The same over every descendant of `root` named `item` (not `root` itself), in document order.
 std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,

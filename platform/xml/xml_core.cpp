@@ -6,6 +6,7 @@
 #include <new>
 
 #include "com/com_error.h"
+#include "key_index.h"
 
 namespace xml::detail {
 
@@ -41,7 +42,17 @@ bool AnyInSubtree(xmlNodePtr root, Visit&& visit) {
 
 DocCore::DocCore(xmlDocPtr document) : doc(document) { doc->_private = this; }
 
+namespace {
+
+void FreeNode(xmlNodePtr node) {
+  DropIndexesIn(node);
+  xmlFreeNode(node);
+}
+
+}  // namespace
+
 DocCore::~DocCore() {
+  DropAllIndexes(*this);
   for (xmlNodePtr n : detached) xmlFreeNode(n);
   if (xpath) xmlXPathFreeContext(xpath);
   for (xmlDocPtr d : retired) xmlFreeDoc(d);
@@ -50,6 +61,7 @@ DocCore::~DocCore() {
 
 void DocCore::replaceDoc(xmlDocPtr document) {
   if (liveRefs == 0) {
+    DropAllIndexes(*this);
     for (xmlNodePtr n : detached) xmlFreeNode(n);
     detached.clear();
     xmlFreeDoc(doc);
@@ -79,8 +91,10 @@ NodeRef* HandleOf(xmlNodePtr node) {
 }
 
 void SetHandle(xmlNodePtr node, NodeRef* ref) {
-  if (node->type == XML_DOCUMENT_NODE) CoreOf(reinterpret_cast<xmlDocPtr>(node))->documentRef = ref;
-  else node->_private = ref;
+  if (node->type == XML_DOCUMENT_NODE)
+    CoreOf(reinterpret_cast<xmlDocPtr>(node))->documentRef = ref;
+  else
+    node->_private = ref;
 }
 
 }  // namespace
@@ -107,19 +121,23 @@ bool SubtreeHasHandles(xmlNodePtr root) {
 
 void Detach(xmlNodePtr node) {
   if (node->parent) {
+    NoticeUnlinking(node);
     xmlUnlinkNode(node);
     CoreOf(node->doc)->adopt(node);
   }
 }
 
 void Discard(xmlNodePtr node) {
-  if (node->parent) xmlUnlinkNode(node);
+  if (node->parent) {
+    NoticeUnlinking(node);
+    xmlUnlinkNode(node);
+  }
   DocCore* core = CoreOf(node->doc);
   if (SubtreeHasHandles(node)) {
     core->adopt(node);
   } else {
     core->release(node);
-    xmlFreeNode(node);
+    FreeNode(node);
   }
 }
 
@@ -145,10 +163,9 @@ void ReleaseRef(NodeRef* ref) {
   std::shared_ptr<DocCore> owner = std::move(ref->owner);
   --owner->liveRefs;
   delete ref;
-  if (n->type != XML_DOCUMENT_NODE && !n->parent && owner->detached.count(n) &&
-      !SubtreeHasHandles(n)) {
+  if (n->type != XML_DOCUMENT_NODE && !n->parent && owner->detached.count(n) && !SubtreeHasHandles(n)) {
     owner->release(n);
-    xmlFreeNode(n);
+    FreeNode(n);
   }
 }
 

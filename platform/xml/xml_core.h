@@ -37,6 +37,9 @@ struct DocCore : std::enable_shared_from_this<DocCore> {
   xmlXPathContextPtr xpath = nullptr;
   long liveRefs = 0;
   NodeRef* documentRef = nullptr;  // the handle state of the document node itself
+  // The elements of this document (in its tree, its retired trees or its detached subtrees)
+  // that keep keyed indexes (key_index.h); while there are none, changes need not look for them.
+  std::unordered_set<xmlNodePtr> indexed;
 };
 
 // The shared state behind the handles of one node, stored in the node's `_private` field.

@@ -2,6 +2,7 @@
 
 #include "base64.h"
 #include "com/com_error.h"
+#include "key_index.h"
 #include "xml_core.h"
 
 namespace xml {
@@ -15,16 +16,16 @@ namespace {
 
 constexpr const char* kDatatypesUri = "urn:schemas-microsoft-com:datatypes";
 
-[[noreturn]] void RaiseDom(const std::string& what) {
-  throw com::ComError(com::kInvalidProcedureCall, what);
-}
+[[noreturn]] void RaiseDom(const std::string& what) { throw com::ComError(com::kInvalidProcedureCall, what); }
 
 xmlNodePtr Need(const Node& n) {
   if (!n) com::Raise(com::kObjectNotSet);
   return Raw(n);
 }
 
-std::string Str(const xmlChar* s) { return s ? std::string(reinterpret_cast<const char*>(s)) : std::string(); }
+std::string Str(const xmlChar* s) {
+  return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+}
 
 std::string TakeStr(xmlChar* s) {
   std::string out = Str(s);
@@ -33,8 +34,7 @@ std::string TakeStr(xmlChar* s) {
 }
 
 bool CanHaveChildren(xmlNodePtr n) {
-  return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ||
-         n->type == XML_DOCUMENT_FRAG_NODE;
+  return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE || n->type == XML_DOCUMENT_FRAG_NODE;
 }
 
 bool IsAncestorOrSelf(xmlNodePtr candidate, xmlNodePtr node) {
@@ -84,33 +84,45 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
     RaiseDom("This kind of node cannot be inserted");
   if (IsAncestorOrSelf(child, parent)) RaiseDom("A node cannot be inserted below itself");
   xmlDocPtr oldDoc = child->doc;
-  if (child->parent) xmlUnlinkNode(child);
-  else CoreOf(oldDoc)->release(child);
+  if (child->parent) {
+    detail::NoticeUnlinking(child);
+    xmlUnlinkNode(child);
+  } else {
+    CoreOf(oldDoc)->release(child);
+  }
 
   child->parent = parent;
   if (before) {
     child->next = before;
     child->prev = before->prev;
-    if (before->prev) before->prev->next = child;
-    else parent->children = child;
+    if (before->prev)
+      before->prev->next = child;
+    else
+      parent->children = child;
     before->prev = child;
   } else {
     child->next = nullptr;
     child->prev = parent->last;
-    if (parent->last) parent->last->next = child;
-    else parent->children = child;
+    if (parent->last)
+      parent->last->next = child;
+    else
+      parent->children = child;
     parent->last = child;
   }
   if (oldDoc != parent->doc) {
+    // Before the handles move: the old document may go with its last handle.
+    detail::MoveIndexes(child, *CoreOf(oldDoc), *CoreOf(parent->doc));
     xmlSetTreeDoc(child, parent->doc);
     detail::Rehome(child, CoreOf(parent->doc));
   }
   if (child->type == XML_ELEMENT_NODE && !NamespacesSelfContained(child))
     xmlReconciliateNs(parent->doc, child);
+  detail::NoticeLinked(child);
 }
 
 void SetContent(xmlNodePtr n, std::string_view value) {
   xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), detail::TextLength(value));
+  detail::NoticeTextChanged(n);
 }
 
 xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
@@ -178,31 +190,50 @@ void* Node::raw() const { return ref_ ? ref_->node : nullptr; }
 
 NodeType Node::nodeType() const {
   switch (Need(*this)->type) {
-    case XML_ELEMENT_NODE: return NodeType::Element;
-    case XML_ATTRIBUTE_NODE: return NodeType::Attribute;
-    case XML_TEXT_NODE: return NodeType::Text;
-    case XML_CDATA_SECTION_NODE: return NodeType::CData;
-    case XML_ENTITY_REF_NODE: return NodeType::EntityReference;
-    case XML_ENTITY_NODE: return NodeType::Entity;
-    case XML_PI_NODE: return NodeType::ProcessingInstruction;
-    case XML_COMMENT_NODE: return NodeType::Comment;
-    case XML_DOCUMENT_NODE: return NodeType::Document;
-    case XML_DOCUMENT_TYPE_NODE: return NodeType::DocumentType;
-    case XML_DOCUMENT_FRAG_NODE: return NodeType::DocumentFragment;
-    case XML_NOTATION_NODE: return NodeType::Notation;
-    default: return NodeType::Element;
+    case XML_ELEMENT_NODE:
+      return NodeType::Element;
+    case XML_ATTRIBUTE_NODE:
+      return NodeType::Attribute;
+    case XML_TEXT_NODE:
+      return NodeType::Text;
+    case XML_CDATA_SECTION_NODE:
+      return NodeType::CData;
+    case XML_ENTITY_REF_NODE:
+      return NodeType::EntityReference;
+    case XML_ENTITY_NODE:
+      return NodeType::Entity;
+    case XML_PI_NODE:
+      return NodeType::ProcessingInstruction;
+    case XML_COMMENT_NODE:
+      return NodeType::Comment;
+    case XML_DOCUMENT_NODE:
+      return NodeType::Document;
+    case XML_DOCUMENT_TYPE_NODE:
+      return NodeType::DocumentType;
+    case XML_DOCUMENT_FRAG_NODE:
+      return NodeType::DocumentFragment;
+    case XML_NOTATION_NODE:
+      return NodeType::Notation;
+    default:
+      return NodeType::Element;
   }
 }
 
 std::string Node::nodeName() const {
   xmlNodePtr n = Need(*this);
   switch (n->type) {
-    case XML_TEXT_NODE: return "#text";
-    case XML_CDATA_SECTION_NODE: return "#cdata-section";
-    case XML_COMMENT_NODE: return "#comment";
-    case XML_DOCUMENT_NODE: return "#document";
-    case XML_DOCUMENT_FRAG_NODE: return "#document-fragment";
-    default: return QualifiedName(n);
+    case XML_TEXT_NODE:
+      return "#text";
+    case XML_CDATA_SECTION_NODE:
+      return "#cdata-section";
+    case XML_COMMENT_NODE:
+      return "#comment";
+    case XML_DOCUMENT_NODE:
+      return "#document";
+    case XML_DOCUMENT_FRAG_NODE:
+      return "#document-fragment";
+    default:
+      return QualifiedName(n);
   }
 }
 
@@ -211,10 +242,17 @@ std::string Node::text() const { return TakeStr(xmlNodeGetContent(Need(*this)));
 void Node::setText(std::string_view value) const {
   xmlNodePtr n = Need(*this);
   switch (n->type) {
-    case XML_ELEMENT_NODE: ReplaceChildrenWithText(n, value); break;
-    case XML_ATTRIBUTE_NODE: ReplaceAttributeValue(n, value); break;
-    case XML_DOCUMENT_NODE: RaiseDom("The text of a document cannot be set");
-    default: SetContent(n, value); break;
+    case XML_ELEMENT_NODE:
+      ReplaceChildrenWithText(n, value);
+      break;
+    case XML_ATTRIBUTE_NODE:
+      ReplaceAttributeValue(n, value);
+      break;
+    case XML_DOCUMENT_NODE:
+      RaiseDom("The text of a document cannot be set");
+    default:
+      SetContent(n, value);
+      break;
   }
 }
 
@@ -350,8 +388,10 @@ std::vector<uint8_t> Node::nodeTypedValue() const {
 }
 
 void Node::setNodeTypedValue(const std::vector<uint8_t>& bytes) const {
-  if (dataType() == "bin.base64") setText(EncodeBase64(bytes));
-  else setText(std::string(bytes.begin(), bytes.end()));
+  if (dataType() == "bin.base64")
+    setText(EncodeBase64(bytes));
+  else
+    setText(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace xml

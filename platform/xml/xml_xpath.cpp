@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "com/com_error.h"
+#include "key_index.h"
 #include "xml_core.h"
 
 namespace xml {
@@ -18,7 +19,7 @@ namespace {
 // everything else goes to the XPath engine. Both give the matches in document order.
 struct SimplePath {
   bool absolute = false;
-  std::vector<std::string> steps;
+  detail::Steps steps;  // views into the path
 };
 
 bool IsNameChar(char c, bool first) {
@@ -40,32 +41,13 @@ bool ParseSimple(std::string_view xpath, SimplePath& out) {
       ++i;
     }
     if (i == start) return false;
-    out.steps.emplace_back(xpath.substr(start, i - start));
+    out.steps.push_back(xpath.substr(start, i - start));
     if (i < xpath.size()) {
       ++i;
       if (i == xpath.size()) return false;
     }
   }
   return !out.steps.empty();
-}
-
-bool NameIs(xmlNodePtr n, const std::string& name) {
-  return n->type == XML_ELEMENT_NODE && n->ns == nullptr &&
-         name == reinterpret_cast<const char*>(n->name);
-}
-
-// Depth-first over the steps, which yields the matches in document order.
-template <class Found>
-bool Walk(xmlNodePtr from, const std::vector<std::string>& steps, size_t step, Found&& found) {
-  for (xmlNodePtr c = from->children; c; c = c->next) {
-    if (!NameIs(c, steps[step])) continue;
-    if (step + 1 == steps.size()) {
-      if (found(c)) return true;
-    } else if (Walk(c, steps, step + 1, found)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 xmlNodePtr Start(xmlNodePtr context, const SimplePath& p) {
@@ -114,7 +96,8 @@ std::vector<Node> Evaluate(xmlNodePtr context, std::string_view xpath, bool firs
   std::vector<Node> out;
   SimplePath simple;
   if (ParseSimple(xpath, simple)) {
-    Walk(Start(context, simple), simple.steps, 0, [&](xmlNodePtr n) {
+    size_t visited = 0;
+    detail::WalkSteps(Start(context, simple), simple.steps, 0, visited, [&](xmlNodePtr n) {
       out.push_back(Wrap(n));
       return firstOnly;
     });
