@@ -15,7 +15,7 @@ namespace {
 
 using detail::KeyText;
 using detail::NameIs;
-using detail::Steps;
+using detail::StepView;
 
 // A query that looks at this many nodes gives its container an index for the queries after it.
 constexpr size_t kIndexAfter = 32;
@@ -71,7 +71,7 @@ bool Before(xmlNodePtr a, xmlNodePtr b) {
 // The elements reached from `root` by the child names of `steps` whose keys all match, in
 // document order; only the first when `firstOnly`. Answered from the root's index when it has
 // one for the first key, else by a walk, after which a long walk leaves an index behind.
-std::vector<xmlNodePtr> Select(xmlNodePtr root, const Steps& steps, std::initializer_list<Key> keys,
+std::vector<xmlNodePtr> Select(xmlNodePtr root, StepView steps, std::initializer_list<Key> keys,
                                bool firstOnly) {
   const bool indexable = keys.size() > 0 && root->type == XML_ELEMENT_NODE;
   detail::KeyIndex* index = indexable ? detail::FindIndex(root, steps, keys.begin()->path) : nullptr;
@@ -110,7 +110,7 @@ bool IsTextual(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML
 }  // namespace
 
 Node FindKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
-  std::vector<xmlNodePtr> found = Select(Need(container), Steps{item}, keys, true);
+  std::vector<xmlNodePtr> found = Select(Need(container), StepView(&item, 1), keys, true);
   return found.empty() ? Node() : Wrap(found.front());
 }
 
@@ -120,7 +120,7 @@ Node FindKeyed(const Node& container, std::string_view item, std::string_view ke
 }
 
 std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
-  return Wrapped(Select(Need(container), Steps{item}, keys, false));
+  return Wrapped(Select(Need(container), StepView(&item, 1), keys, false));
 }
 
 std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path,
