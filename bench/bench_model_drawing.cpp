@@ -299,11 +299,16 @@ RoadsAtSize RunSize(int shapes, int repetitions, const fs::TempFolder& folder) {
   const std::string linkLanguage = cCustomize().GetDocDefaultLanguage();
   const std::string documentOut = folder.file("drawing-document.xml");
   const std::string bareOut = folder.file("drawing-libxml2.xml");
+  const std::string scratchOut = folder.file("drawing-scratch.xml");
   RoadsAtSize r;
   r.size = shapes;
   for (int rep = 0; rep < repetitions; ++rep) {
     const Timing document = RunDocument(shapes, start, documentOut);
     r.layer.add(document.shapes, document.links);
+    // The net library keeps, per thread, the entity of the last link whose text changed, and with
+    // it that entity's whole document. A small process drawn after each timed run takes that
+    // place, so the large document is freed here, outside the timing, as the bare road frees its own.
+    RunDocument(2, start, scratchOut);
     const Timing bare = RunBare(shapes, start, linkLanguage, bareOut);
     r.bare.add(bare.shapes, bare.links);
   }

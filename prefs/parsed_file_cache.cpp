@@ -39,7 +39,7 @@ xml::Document CopyOf(const xml::Document& parsed) {
   xml::Document copy;
   const xml::Node target = copy.asNode();
   for (xml::Node n = parsed.asNode().firstChild(); n; n = n.nextSibling())
-    target.appendChild(n.cloneNode(true));
+    target.appendChild(copy.importNode(n, true));
   return copy;
 }
 
@@ -70,10 +70,11 @@ bool StillHolds(Parsed& kept, const std::string& path, const FileState& now, con
 }
 
 // The kept parse of `path` as the file stands now, parsed again when the file changed; null when
-// it could not be parsed. `fresh` receives the load when one was made. A parse is kept when the
-// file stood unchanged while it was read; a file that changed meanwhile, or is no regular file,
-// is parsed for this caller alone (`fresh` itself).
-const xml::Document* Current(const std::string& path, xml::Document& fresh) {
+// it could not be parsed. `fresh` receives the load when one was made (it stays empty while the
+// kept parse holds, so a hit makes no document). A parse is kept when the file stood unchanged
+// while it was read; a file that changed meanwhile, or is no regular file, is parsed for this
+// caller alone (`fresh` itself).
+const xml::Document* Current(const std::string& path, std::optional<xml::Document>& fresh) {
   const timespec readAt = Now();
   const std::optional<FileState> before = StateOf(path);
   std::optional<std::string> text;
@@ -83,30 +84,31 @@ const xml::Document* Current(const std::string& path, xml::Document& fresh) {
     gParsed.erase(found);
   }
   if (before && !text) text = fs::ReadFile(path);
-  if (!before || !text) return fresh.load(path) ? &fresh : nullptr;
-  if (!fresh.loadXML(*text)) return nullptr;
-  if (StateOf(path) != before) return &fresh;
+  fresh.emplace();
+  if (!before || !text) return fresh->load(path) ? &*fresh : nullptr;
+  if (!fresh->loadXML(*text)) return nullptr;
+  if (StateOf(path) != before) return &*fresh;
   if (SettledBefore(before->modified, readAt)) text.reset();
-  return &gParsed.emplace(path, Parsed{*before, std::move(text), fresh}).first->second.document;
+  return &gParsed.emplace(path, Parsed{*before, std::move(text), *fresh}).first->second.document;
 }
 
 }  // namespace
 
 bool LoadParsedFile(const std::string& path, xml::Document& out) {
   std::lock_guard<std::recursive_mutex> lock(gMutex);
-  xml::Document loaded;
+  std::optional<xml::Document> loaded;
   const xml::Document* current = Current(path, loaded);
   if (!current) {
-    out = loaded;
+    out = *loaded;
     return false;
   }
-  out = current == &loaded ? loaded : CopyOf(*current);
+  out = loaded && current == &*loaded ? *loaded : CopyOf(*current);
   return true;
 }
 
 bool ReadParsedFile(const std::string& path, const std::function<void(const xml::Document&)>& read) {
   std::lock_guard<std::recursive_mutex> lock(gMutex);
-  xml::Document loaded;
+  std::optional<xml::Document> loaded;
   const xml::Document* current = Current(path, loaded);
   if (!current) return false;
   read(*current);

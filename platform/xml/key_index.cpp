@@ -39,7 +39,7 @@ bool Inside(xmlNodePtr node, xmlNodePtr root) {
   return false;
 }
 
-std::vector<std::string> Owned(const Steps& steps) { return {steps.begin(), steps.end()}; }
+std::vector<std::string> Owned(StepView steps) { return {steps.begin(), steps.end()}; }
 
 Steps ViewsOf(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
 
@@ -106,7 +106,7 @@ struct KeyIndex::Store {
   std::unordered_map<xmlNodePtr, size_t> pending;
 };
 
-KeyIndex::KeyIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath)
+KeyIndex::KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath)
     : itemNames_(Owned(items)),
       keyPath_(keyPath),
       items_(ViewsOf(itemNames_)),
@@ -121,8 +121,8 @@ KeyIndex::KeyIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath
 
 KeyIndex::~KeyIndex() = default;
 
-bool KeyIndex::serves(const Steps& items, std::string_view keyPath) const {
-  return keyPath == keyPath_ && items == items_;
+bool KeyIndex::serves(StepView items, std::string_view keyPath) const {
+  return keyPath == keyPath_ && std::ranges::equal(items, items_);
 }
 
 bool KeyIndex::candidates(std::string_view value, size_t limit, std::vector<xmlNodePtr>& out) {
@@ -239,7 +239,7 @@ void KeyIndex::forgetBelow(xmlNodePtr node, size_t level) {
 
 // ---- The indexes of an element -------------------------------------------------------------------
 
-KeyIndex* FindIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath) {
+KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
   IndexSet* set = SetOf(root);
   if (!set) return nullptr;
   auto& all = set->indexes;
@@ -251,7 +251,7 @@ KeyIndex* FindIndex(xmlNodePtr root, const Steps& items, std::string_view keyPat
   return nullptr;
 }
 
-KeyIndex& AddIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath) {
+KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
   auto index = std::make_unique<KeyIndex>(root, items, keyPath);
   IndexSet* set = SetOf(root);
   if (!set) {

@@ -14,6 +14,7 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct DocCore;
 // The steps of a path of element names ("Net/Entities/Entity"); views into the path given.
 using Steps = std::vector<std::string_view>;
 Steps SplitSteps(std::string_view path);
+// Steps as routines take them, wherever they are kept.
+using StepView = std::span<const std::string_view>;
 
 // True for an element without a namespace whose name is `name`.
 bool NameIs(xmlNodePtr node, std::string_view name);
@@ -37,24 +40,24 @@ std::string_view KeyText(xmlNodePtr element, std::string& scratch);
 // Calls `found` with every element reached from `from` by `steps[first...]`, in document order;
 // stops when `found` returns true. `visited` counts the elements looked at.
 template <class Found>
-bool WalkSteps(xmlNodePtr from, const Steps& steps, size_t first, size_t& visited, Found&& found);
+bool WalkSteps(xmlNodePtr from, StepView steps, size_t first, size_t& visited, Found&& found);
 
 class KeyIndex;
 
 // The index of `root` for the items at `items` keyed by `keyPath`, or null.
-KeyIndex* FindIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath);
+KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
 // Builds that index on `root`, which must be an element, and returns it.
-KeyIndex& AddIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath);
+KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
 
 class KeyIndex {
  public:
   // Indexes every item below `root` at once.
-  KeyIndex(xmlNodePtr root, const Steps& items, std::string_view keyPath);
+  KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
   KeyIndex(const KeyIndex&) = delete;
   KeyIndex& operator=(const KeyIndex&) = delete;
   ~KeyIndex();
 
-  bool serves(const Steps& items, std::string_view keyPath) const;
+  bool serves(StepView items, std::string_view keyPath) const;
 
   // The items that may have `value` as key text: those whose only key element holds it and every
   // item with several key elements, in no particular order. False, with `out` unchanged, when
@@ -104,7 +107,7 @@ void MoveIndexes(xmlNodePtr root, DocCore& from, DocCore& to) noexcept;
 // ---- Template bodies ---------------------------------------------------------------------------
 
 template <class Found>
-bool WalkSteps(xmlNodePtr from, const Steps& steps, size_t first, size_t& visited, Found&& found) {
+bool WalkSteps(xmlNodePtr from, StepView steps, size_t first, size_t& visited, Found&& found) {
   for (xmlNodePtr c = from->children; c; c = c->next) {
     ++visited;
     if (!NameIs(c, steps[first])) continue;

@@ -1,6 +1,7 @@
 #include "keyed.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "com/com_error.h"
 #include "key_index.h"
@@ -15,7 +16,7 @@ namespace {
 
 using detail::KeyText;
 using detail::NameIs;
-using detail::Steps;
+using detail::StepView;
 
 // A query that looks at this many nodes gives its container an index for the queries after it.
 constexpr size_t kIndexAfter = 32;
@@ -68,28 +69,47 @@ bool Before(xmlNodePtr a, xmlNodePtr b) {
   return false;
 }
 
-// The elements reached from `root` by the child names of `steps` whose keys all match, in
-// document order; only the first when `firstOnly`. Answered from the root's index when it has
-// one for the first key, else by a walk, after which a long walk leaves an index behind.
-std::vector<xmlNodePtr> Select(xmlNodePtr root, const Steps& steps, std::initializer_list<Key> keys,
-                               bool firstOnly) {
-  const bool indexable = keys.size() > 0 && root->type == XML_ELEMENT_NODE;
-  detail::KeyIndex* index = indexable ? detail::FindIndex(root, steps, keys.begin()->path) : nullptr;
-  std::vector<xmlNodePtr> found;
-  if (index && index->candidates(keys.begin()->value, kMostCandidates, found)) {
-    found.erase(std::remove_if(found.begin(), found.end(), [&](xmlNodePtr n) { return !KeysMatch(n, keys); }),
-                found.end());
-    std::sort(found.begin(), found.end(), Before);
-    if (firstOnly && found.size() > 1) found.resize(1);
-    return found;
-  }
+// The candidates of `index` that match every key, in document order (the first alone when
+// `firstOnly`); false when the first key's value is shared by too many items to be worth it.
+bool FromIndex(detail::KeyIndex& index, std::initializer_list<Key> keys, bool firstOnly,
+               std::vector<xmlNodePtr>& found) {
+  if (!index.candidates(keys.begin()->value, kMostCandidates, found)) return false;
+  found.erase(std::remove_if(found.begin(), found.end(), [&](xmlNodePtr n) { return !KeysMatch(n, keys); }),
+              found.end());
+  std::sort(found.begin(), found.end(), Before);
+  if (firstOnly && found.size() > 1) found.resize(1);
+  return true;
+}
+
+// Walks for the elements of Select; false, having stopped, once it looked at `stopAfter` nodes.
+bool Walk(xmlNodePtr root, StepView steps, std::initializer_list<Key> keys, bool firstOnly, size_t stopAfter,
+          std::vector<xmlNodePtr>& found) {
+  bool stopped = false;
   size_t visited = 0;
   detail::WalkSteps(root, steps, 0, visited, [&](xmlNodePtr n) {
+    if (visited >= stopAfter) return stopped = true;
     if (!KeysMatch(n, keys)) return false;
     found.push_back(n);
     return firstOnly;
   });
-  if (indexable && !index && visited >= kIndexAfter) detail::AddIndex(root, steps, keys.begin()->path);
+  return !stopped;
+}
+
+// The elements reached from `root` by the child names of `steps` whose keys all match, in
+// document order; only the first when `firstOnly`. Answered from the root's index when it has
+// one for the first key, else by a walk; a walk that grows long stops and indexes the root for
+// this query and the ones after it.
+std::vector<xmlNodePtr> Select(xmlNodePtr root, StepView steps, std::initializer_list<Key> keys,
+                               bool firstOnly) {
+  constexpr size_t kWhole = std::numeric_limits<size_t>::max();
+  const bool indexable = keys.size() > 0 && root->type == XML_ELEMENT_NODE;
+  detail::KeyIndex* index = indexable ? detail::FindIndex(root, steps, keys.begin()->path) : nullptr;
+  std::vector<xmlNodePtr> found;
+  if (index && FromIndex(*index, keys, firstOnly, found)) return found;
+  if (Walk(root, steps, keys, firstOnly, indexable && !index ? kIndexAfter : kWhole, found)) return found;
+  found.clear();
+  if (FromIndex(detail::AddIndex(root, steps, keys.begin()->path), keys, firstOnly, found)) return found;
+  Walk(root, steps, keys, firstOnly, kWhole, found);
   return found;
 }
 
@@ -110,7 +130,7 @@ bool IsTextual(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML
 }  // namespace
 
 Node FindKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
-  std::vector<xmlNodePtr> found = Select(Need(container), Steps{item}, keys, true);
+  std::vector<xmlNodePtr> found = Select(Need(container), StepView(&item, 1), keys, true);
   return found.empty() ? Node() : Wrap(found.front());
 }
 
@@ -120,7 +140,7 @@ Node FindKeyed(const Node& container, std::string_view item, std::string_view ke
 }
 
 std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
-  return Wrapped(Select(Need(container), Steps{item}, keys, false));
+  return Wrapped(Select(Need(container), StepView(&item, 1), keys, false));
 }
 
 std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path,

@@ -165,6 +165,9 @@ class Document {
   Node createTextNode(std::string_view text);
   Node createCDATASection(std::string_view text);
   Node createComment(std::string_view text);
+  // A copy of a node of any document, made in this one and attached to no tree: what a copy
+  // moved here would be, without making it in the other document first.
+  Node importNode(const Node& node, bool deep);
 
   Node selectSingleNode(std::string_view xpath) const { return asNode().selectSingleNode(xpath); }
   std::vector<Node> selectNodes(std::string_view xpath) const { return asNode().selectNodes(xpath); }

@@ -312,16 +312,27 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) const {
   return oldChild;
 }
 
-Node Node::cloneNode(bool deep) const {
-  xmlNodePtr n = Need(*this);
+namespace {
+
+// A copy of `n` made in `target`, attached to no tree.
+Node CopyInto(xmlNodePtr n, xmlDocPtr target, bool deep) {
   if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_DOCUMENT_NODE)
     RaiseDom("This kind of node cannot be copied");
-  xmlNodePtr copy = xmlDocCopyNode(n, n->doc, deep ? 1 : 2);
+  xmlNodePtr copy = xmlDocCopyNode(n, target, deep ? 1 : 2);
   if (!copy) throw std::bad_alloc();
   detail::ForgetHandles(copy);
   CoreOf(copy->doc)->adopt(copy);
   return Wrap(copy);
 }
+
+}  // namespace
+
+Node Node::cloneNode(bool deep) const {
+  xmlNodePtr n = Need(*this);
+  return CopyInto(n, n->doc, deep);
+}
+
+Node Document::importNode(const Node& node, bool deep) { return CopyInto(Need(node), core_->doc, deep); }
 
 std::string Node::getAttribute(std::string_view name) const {
   xmlAttrPtr a = FindAttribute(Need(*this), name);

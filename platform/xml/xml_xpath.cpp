@@ -1,5 +1,7 @@
 #include <libxml/xpathInternals.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -17,9 +19,26 @@ namespace {
 
 // A path made only of element names ("Paths/Templates", "/Settings/Paths") is walked directly;
 // everything else goes to the XPath engine. Both give the matches in document order.
+// The steps are views into the path, kept in place up to kInline of them.
 struct SimplePath {
+  static constexpr size_t kInline = 16;
   bool absolute = false;
-  detail::Steps steps;  // views into the path
+  std::array<std::string_view, kInline> first{};
+  size_t count = 0;
+  detail::Steps more;  // every step, once there are more than kInline
+
+  void add(std::string_view step) {
+    if (count < kInline) {
+      first[count] = step;
+    } else {
+      if (more.empty()) more.assign(first.begin(), first.end());
+      more.push_back(step);
+    }
+    ++count;
+  }
+  detail::StepView steps() const {
+    return count <= kInline ? detail::StepView(first.data(), count) : detail::StepView(more);
+  }
 };
 
 bool IsNameChar(char c, bool first) {
@@ -41,13 +60,13 @@ bool ParseSimple(std::string_view xpath, SimplePath& out) {
       ++i;
     }
     if (i == start) return false;
-    out.steps.push_back(xpath.substr(start, i - start));
+    out.add(xpath.substr(start, i - start));
     if (i < xpath.size()) {
       ++i;
       if (i == xpath.size()) return false;
     }
   }
-  return !out.steps.empty();
+  return out.count > 0;
 }
 
 xmlNodePtr Start(xmlNodePtr context, const SimplePath& p) {
@@ -92,16 +111,15 @@ xmlXPathCompExprPtr Compile(xmlXPathContextPtr ctxt, std::string_view xpath) {
   return comp;
 }
 
-std::vector<Node> Evaluate(xmlNodePtr context, std::string_view xpath, bool firstOnly) {
-  std::vector<Node> out;
+// Calls `found` with each node the path selects from `context`, in document order, until it
+// returns true.
+template <class Found>
+void Evaluate(xmlNodePtr context, std::string_view xpath, Found&& found) {
   SimplePath simple;
   if (ParseSimple(xpath, simple)) {
     size_t visited = 0;
-    detail::WalkSteps(Start(context, simple), simple.steps, 0, visited, [&](xmlNodePtr n) {
-      out.push_back(Wrap(n));
-      return firstOnly;
-    });
-    return out;
+    detail::WalkSteps(Start(context, simple), simple.steps(), 0, visited, found);
+    return;
   }
   xmlXPathContextPtr ctxt = CoreOf(context->doc)->xpathContext();
   ctxt->doc = context->doc;
@@ -118,16 +136,14 @@ std::vector<Node> Evaluate(xmlNodePtr context, std::string_view xpath, bool firs
     xmlXPathFreeObject(result);
     RaiseBadPath(xpath, "the expression does not select nodes");
   }
+  // The result is freed whatever `found` does.
+  std::unique_ptr<xmlXPathObject, void (*)(xmlXPathObjectPtr)> owned(result, xmlXPathFreeObject);
   if (xmlNodeSetPtr set = result->nodesetval) {
     for (int i = 0; i < set->nodeNr; ++i) {
       xmlNodePtr n = set->nodeTab[i];
-      if (n->type == XML_NAMESPACE_DECL) continue;
-      out.push_back(Wrap(n));
-      if (firstOnly) break;
+      if (n->type != XML_NAMESPACE_DECL && found(n)) break;
     }
   }
-  xmlXPathFreeObject(result);
-  return out;
 }
 
 xmlNodePtr Context(const Node& n) {
@@ -138,12 +154,21 @@ xmlNodePtr Context(const Node& n) {
 }  // namespace
 
 Node Node::selectSingleNode(std::string_view xpath) const {
-  std::vector<Node> found = Evaluate(Context(*this), xpath, true);
-  return found.empty() ? Node() : found.front();
+  xmlNodePtr first = nullptr;
+  Evaluate(Context(*this), xpath, [&first](xmlNodePtr n) {
+    first = n;
+    return true;
+  });
+  return Wrap(first);
 }
 
 std::vector<Node> Node::selectNodes(std::string_view xpath) const {
-  return Evaluate(Context(*this), xpath, false);
+  std::vector<Node> out;
+  Evaluate(Context(*this), xpath, [&out](xmlNodePtr n) {
+    out.push_back(Wrap(n));
+    return false;
+  });
+  return out;
 }
 
 }  // namespace xml

@@ -1,11 +1,11 @@
+#include "xml/xml.h"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include "testkit.h"
 #include "xml/keyed.h"
-#include "xml/xml.h"
 
 using xml::Document;
 using xml::Node;
@@ -44,6 +44,22 @@ TEST(XmlLifetime, NodeOutlivesEveryOtherHolderOfItsDocument) {
   EXPECT_EQ(kept.ownerDocument().documentElement().xml(), "<a><b>x</b></a>");
   detached.setText("z");
   EXPECT_EQ(detached.xml(), "<c>z</c>");
+}
+
+TEST(XmlLifetime, ImportedCopyIsTheCopyAMoveWouldBring) {
+  const Document source = Parse("<p:t xmlns:p=\"urn:p\"><p:item k=\"1\"><v>1</v><!--c--></p:item></p:t>");
+  const Node item = source.selectSingleNode("/*/*");
+  Document target = Parse("<root/>");
+  const Node imported = target.importNode(item, true);
+  EXPECT_TRUE(imported.parentNode().isNull());
+  EXPECT_TRUE(imported.ownerDocument().sameAs(target));
+  Document moved = Parse("<root/>");
+  moved.documentElement().appendChild(item.cloneNode(true));
+  target.documentElement().appendChild(imported);
+  EXPECT_EQ(target.xml(), moved.xml());
+  imported.selectSingleNode("v").setText("2");
+  EXPECT_EQ(item.selectSingleNode("v").text(), "1");
+  EXPECT_EQ(target.importNode(item, false).xml(), item.cloneNode(false).xml());
 }
 
 TEST(XmlLifetime, AppendIntoAnotherDocumentKeepsIdentity) {
@@ -125,8 +141,7 @@ TEST(XmlLoad, MissingFileIsAParseErrorNotAThrow) {
 TEST(XmlLoad, ExternalEntitiesAndDtdsAreNeverRead) {
   testkit::TempDir dir;
   testkit::WriteAll(dir.file("secret.txt"), "SECRET");
-  std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + dir.file("secret.txt") +
-                     "\">]><a>&e;</a>";
+  std::string text = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + dir.file("secret.txt") + "\">]><a>&e;</a>";
   Document d;
   EXPECT_FALSE(d.loadXML(text));
   EXPECT_TRUE(d.documentElement().isNull());
@@ -215,7 +230,8 @@ TEST(XmlKeyedSelect, PairKeysPathsAndDescendants) {
   Document d = Parse(
       "<P><Entity><NetId>1</NetId><EntityId>2</EntityId></Entity>"
       "<Entity><NetId>2</NetId><EntityId>1</EntityId></Entity>"
-      "<Function><Properties><Id>x</Id></Properties><M><Function><Properties><Id>x</Id></Properties></Function></M></Function></P>");
+      "<Function><Properties><Id>x</Id></Properties><M><Function><Properties><Id>x</Id></Properties></"
+      "Function></M></Function></P>");
   Node root = d.documentElement();
   Node e = xml::FindKeyed(root, "Entity", {{"NetId", "2"}, {"EntityId", "1"}});
   ASSERT_TRUE(e);
