@@ -292,6 +292,7 @@ Timing RunBare(int shapes, const std::string& start, const std::string& linkLang
 using bench::RoadsAtSize;
 
 constexpr RoadNames kNames{"document", "shapes", "links"};
+constexpr int kSmallRepeatFactor = 3;
 
 RoadsAtSize RunSize(int shapes, int repetitions, const fs::TempFolder& folder) {
   const std::string start = folder.file("drawing-start.wfz");
@@ -327,8 +328,12 @@ void PrintSize(const RoadsAtSize& r) {
 }  // namespace
 
 void Run(int small, int large, int repetitions, const fs::TempFolder& folder) {
-  std::printf("new shapes and links through the document: %d repetitions of each road\n", repetitions);
-  const RoadsAtSize first = RunSize(small, repetitions, folder);
+  // The small size runs in a tenth of the time, so one busy moment of the machine moves its
+  // median far more; it is repeated more often for a median as steady as the large size's.
+  const int smallRepetitions = repetitions * kSmallRepeatFactor;
+  std::printf("new shapes and links through the document: %d repetitions of each road (%d at %d shapes)\n",
+              repetitions, smallRepetitions, small);
+  const RoadsAtSize first = RunSize(small, smallRepetitions, folder);
   PrintSize(first);
   const RoadsAtSize second = RunSize(large, repetitions, folder);
   PrintSize(second);
