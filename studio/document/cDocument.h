@@ -336,6 +336,61 @@ class cDocument {
   // False before a long operation, true after it: the main toolbar's repainting.
   com::Event<bool> ActualizarRedrawEvent;
 
+  // ---- Formatting the selection and the diagram. Colours are the control's (BGR order), the
+  // codes the control's enumerations. Each marks the document changed and repaints; the
+  // members that say so take one undo step when they changed something, the others leave the
+  // step to their caller. A failure is raised again with the member named in its source.
+
+  void ChangeBackColor(int32_t pColor);
+  void ChangeGridColor(int32_t pColor);
+  void ChangeGridSize(int32_t pSize);
+  void ChangeGridStyle(int32_t pStyle);
+  void ChangeSnapToGrid(bool pSnap);
+  // Selected shapes, then selected links.
+  void ChangeDrawColor(int32_t pColor);
+  // Selected links.
+  void ChangeLineDrawColor(int32_t pColor);
+  // Selected shapes and selected common links; one undo step.
+  void ChangeDrawWidth(int32_t pWidth);
+  // Selected links; one undo step.
+  void ChangeLineStyle(int32_t pStyle);
+  // Selected shapes; one undo step each (the border style and the picture position only while
+  // TakeSnapshot is true).
+  void ChangeEntityAutoSize(int32_t pMode);
+  void ChangeEntityBorderStyle(int32_t pStyle);
+  void ChangeEntityOrientation(int32_t pRotation);
+  void ChangeEntityPicturePosition(int32_t pPosition);
+  void ChangeEntityShape(int32_t pShape);
+  void ChangeEntitySizeable(bool pSizeable);
+  void ChangeTextAlignment(int32_t pAlignment);
+  // 0 to the front, 1 to the back: selected shapes, then selected links.
+  void ChangeEntityLinkZorder(int32_t pOrder);
+  // The font of the selected shapes, then of the selected links.
+  void ChangeFont(const std::string& pFontName);
+  void ChangeFontBold(bool pBold);
+  void ChangeFontItalic(bool pItalic);
+  void ChangeFontUnderline(bool pUnderline);
+  void ChangeFontSize(int32_t pSize);
+  void ChangeFontColor(int32_t pColor);
+  // Selected shapes but activities of execution type "A"; -1 makes them transparent.
+  void ChangeEntityFillColor(int32_t pColor);
+  // Selected shapes; an empty picture removes theirs. The caller takes the undo step.
+  void ChangeEntityPicture(const diagram::Picture& pPicture);
+  // 0 top, 1 bottom, 2 left, 3 right: the selected shapes centred on one line; no repaint.
+  void AlignEntities(int32_t pMode);
+  // 0 height, 1 width, 2 both, copied from the first selected shape; one undo step.
+  void EntitiesMakeSameSize(int32_t pMode);
+  // 0 tree, 1 hierarchical, 2 symmetric; the links keep their line styles; no repaint.
+  void ChangeLayout(int32_t pKind);
+  // The selected shapes back to their patterns, without picture; one undo step.
+  void ChangeToDefaultSettings();
+  // The process description, the current net's title and, on the root net, its title shapes.
+  void ChangeBusinessProcesDescription(const xml::Node& pDescription);
+  // Shows the document window, not modally.
+  void DocShowForm();
+  // While false, ChangeEntityBorderStyle and ChangeEntityPicturePosition take no undo step.
+  bool TakeSnapshot = true;
+
   // ---- Selection feedback: what the user clicked, for the toolbar and the documentation panel
 
   // The kind (Tag) of the shape clicked last; empty after a click on the net's title shape.
