@@ -155,6 +155,8 @@ class cApplication {
   void AfterOpenOrClose();
   // Leaves only the none entry in the profile list, selected.
   void ResetProfileList();
+  // Refills the profile list from the active document's profiles.
+  void CargarPerfilesComboMenu();
   bool CloseDocuments();
   void ShowStayingOpen();
   void SetActiveDocument(cDocument* pDocument);
@@ -245,4 +247,7 @@ class cApplication {
   std::string mVarNingunoCombo;
   // True while the application mirrors state into the tools; clicks are ignored meanwhile.
   bool bUpdatingTools = false;
+  // The colour button whose drop-down was opened last: the colour entries apply to it. Empty
+  // after the transparent entry.
+  std::string sColorTarget;
 };
