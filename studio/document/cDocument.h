@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class UiServices;
 namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
+class LayoutEngine;
 class UndoHistory;
 class UndoHost;
 class VireoHerald;
@@ -337,12 +339,17 @@ class cDocument {
   com::Event<bool> ActualizarRedrawEvent;
 
   // ---- Formatting the selection and the diagram. Colours are the control's (BGR order), the
-  // codes the control's enumerations. Each marks the document changed and repaints; the
-  // members that say so take one undo step when they changed something, the others leave the
-  // step to their caller. A failure is raised again with the member named in its source.
+  // codes the control's enumerations. Selected shapes and links are visited in the order they
+  // were selected; an item a command does not apply to is left as it is. Each command marks the
+  // document changed and repaints the diagram unless it says otherwise; the members that say so
+  // take one undo step when they changed something, the others leave the step to their caller.
+  // A failure is raised again with the member named in its source; what the command changed
+  // before it stays, and the document is then not marked changed.
 
+  // The diagram's background and grid; no undo step.
   void ChangeBackColor(int32_t pColor);
   void ChangeGridColor(int32_t pColor);
+  // Both grid spacings.
   void ChangeGridSize(int32_t pSize);
   void ChangeGridStyle(int32_t pStyle);
   void ChangeSnapToGrid(bool pSnap);
@@ -363,34 +370,62 @@ class cDocument {
   void ChangeEntityShape(int32_t pShape);
   void ChangeEntitySizeable(bool pSizeable);
   void ChangeTextAlignment(int32_t pAlignment);
-  // 0 to the front, 1 to the back: selected shapes, then selected links.
+  // 0 to the front, 1 to the back: selected shapes, then selected links; no undo step.
   void ChangeEntityLinkZorder(int32_t pOrder);
-  // The font of the selected shapes, then of the selected links.
+  // The font and text colour of the selected shapes, then of the selected links; no undo step.
   void ChangeFont(const std::string& pFontName);
   void ChangeFontBold(bool pBold);
   void ChangeFontItalic(bool pItalic);
   void ChangeFontUnderline(bool pUnderline);
   void ChangeFontSize(int32_t pSize);
   void ChangeFontColor(int32_t pColor);
-  // Selected shapes but activities of execution type "A"; -1 makes them transparent.
+  // Selected shapes but activities of execution type "A"; -1 makes them transparent. No undo step.
   void ChangeEntityFillColor(int32_t pColor);
-  // Selected shapes; an empty picture removes theirs. The caller takes the undo step.
+  // Selected shapes. A picture is placed relative to the text, with no fill (activities of
+  // execution type "A" keep theirs) and no border. An empty picture removes theirs, and an
+  // activity whose picture is removed gets its kind's fill and a solid border back; other
+  // shapes keep their look. The caller takes the undo step.
   void ChangeEntityPicture(const diagram::Picture& pPicture);
-  // 0 top, 1 bottom, 2 left, 3 right: the selected shapes centred on one line; no repaint.
+  // 0 top, 1 bottom, 2 left, 3 right: the selected shapes centred on one line; any other mode
+  // moves nothing. No repaint, no undo step.
   void AlignEntities(int32_t pMode);
   // 0 height, 1 width, 2 both, copied from the first selected shape; one undo step.
   void EntitiesMakeSameSize(int32_t pMode);
-  // 0 tree, 1 hierarchical, 2 symmetric; the links keep their line styles; no repaint.
+  // 0 tree, 1 hierarchical, 2 symmetric: the diagram arranged by the document's engine of that
+  // kind, when it has one; the links keep their line styles. No repaint, no undo step.
   void ChangeLayout(int32_t pKind);
   // The selected shapes back to their patterns, without picture; one undo step.
   void ChangeToDefaultSettings();
-  // The process description, the current net's title and, on the root net, its title shapes.
+  // The process description and the current net's title; on the root net the title shapes'
+  // texts too (they end as the diagram's selection). No undo step.
   void ChangeBusinessProcesDescription(const xml::Node& pDescription);
   // Shows the document window, not modally.
   void DocShowForm();
   // While false, ChangeEntityBorderStyle and ChangeEntityPicturePosition take no undo step.
   bool TakeSnapshot = true;
 
+ private:
+  // What a formatting command does to one selected shape or link; false when the command does
+  // not apply to it.
+  using ShapeFormat = std::function<bool(diagram::FlowNode&)>;
+  using LinkFormat = std::function<bool(diagram::FlowLink&)>;
+  // Runs the formatting command `pLocation` over the selection: `pShape` on every selected
+  // shape, then `pLink` on every selected link (either may be empty). With `pSnapshot` one undo
+  // step is taken when the command applied to any item. Repaints and marks the document changed.
+  void FormatSelection(const char* pLocation, bool pSnapshot, const ShapeFormat& pShape,
+                       const LinkFormat& pLink = {});
+  // Runs the diagram-wide command `pLocation`; repaints and marks the document changed.
+  void FormatDiagram(const char* pLocation, const std::function<void(diagram::FlowDiagram&)>& pChange);
+  // The execution type of the model activity a shape of kind "Activity" stands for; none for
+  // other shapes and for an activity the model does not hold.
+  std::optional<std::string> ActivityExecutionType(const diagram::FlowNode& pShape) const;
+  // Gives a shape whose picture was removed its fill and border back (activities only).
+  void ResetLookWithoutPicture(diagram::FlowNode& pShape) const;
+
+  // One automatic layout engine per kind (tree, hierarchical, symmetric); none is given today.
+  std::array<std::shared_ptr<VireoStudio::LayoutEngine>, 3> layoutEngines_;
+
+ public:
   // ---- Selection feedback: what the user clicked, for the toolbar and the documentation panel
 
   // The kind (Tag) of the shape clicked last; empty after a click on the net's title shape.

@@ -60,18 +60,23 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
       if (!chosen) return false;
     }
     const std::string target = chosen ? *chosen : dom_.selectSingleNode(kFileNamePath).text();
-    if (CannotWrite(target) || !WriteDocument(target, pSaveAs)) {
-      Ui().Inform(Title(), MsgDocSaveFileReadOnly);
-      return false;
+    bool written = false;
+    {
+      // The questions above and the notice below are shown with the normal pointer.
+      const VireoStudio::WindowBusy busy(window_.get());
+      written = !CannotWrite(target) && WriteDocument(target, pSaveAs);
+      if (written) {
+        hasFile_ = true;
+        fileName_ = target;
+        changed_ = false;
+        Window().SetCaption(target);
+        if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
+        notifier_.DocChangeCaption(oldPath, target);
+        RestartUndo(true);
+      }
     }
-    hasFile_ = true;
-    fileName_ = target;
-    changed_ = false;
-    Window().SetCaption(target);
-    if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
-    notifier_.DocChangeCaption(oldPath, target);
-    RestartUndo(true);
-    return true;
+    if (!written) Ui().Inform(Title(), MsgDocSaveFileReadOnly);
+    return written;
   });
 }
 

@@ -20,7 +20,7 @@ void Forward(VireoStudio::UndoHistory* pHistory, void (VireoStudio::UndoHistory:
 }  // namespace
 
 // The document's side of its undo history. The net on display is the document's current net;
-// the window has no repainting lock or pointer of its own to set, so those two calls do nothing.
+// the repainting lock and the wait pointer are the window's.
 class cDocument::UndoAdapter : public VireoStudio::UndoHost {
  public:
   explicit UndoAdapter(cDocument& pDocument) : document_(pDocument) {}
@@ -37,8 +37,12 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
   std::string EntitiesPatternPath() const override { return document_.EntitiesPatternPath(); }
   diagram::FlowDiagram& Diagram() override { return document_.Window().Diagram(); }
   void RedrawCurrentNet() override { document_.RedrawCurrentNet(); }
-  void LockWindow(bool) override {}
-  void SetWaitCursor(bool) override {}
+  void LockWindow(bool pLocked) override {
+    if (document_.window_) document_.window_->LockWindow(pLocked);
+  }
+  void SetWaitCursor(bool pWait) override {
+    if (document_.window_) document_.window_->SetWaitCursor(pWait);
+  }
   void NotifyClickInDiagram() override { document_.NotifyClickInDiagram(); }
 
  private:

@@ -38,4 +38,16 @@ void DocumentWindow::SetDiagramPointer(DiagramPointer pKind) {
 
 diagram::Picture DocumentWindow::CursorImage(const std::string&) const { return {}; }
 
+WindowBusy::WindowBusy(DocumentWindow* pWindow) : window_(pWindow) {
+  if (!window_) return;
+  window_->SetWaitCursor(true);
+  window_->LockWindow(true);
+}
+
+WindowBusy::~WindowBusy() {
+  if (!window_) return;
+  window_->LockWindow(false);
+  window_->SetWaitCursor(false);
+}
+
 }  // namespace VireoStudio

@@ -89,6 +89,11 @@ class DocumentWindow {
   // Where the diagram's top-left corner lies in the window, in window units.
   virtual int32_t DiagramLeft() const = 0;
   virtual int32_t DiagramTop() const = 0;
+  // Stops (true) and restarts (false) the repainting of the diagram, and shows the wait pointer
+  // (true) or the normal one (false). Calls nest: each true is matched by one false, and the
+  // window is back to normal when the last one came.
+  virtual void LockWindow(bool pLocked) = 0;
+  virtual void SetWaitCursor(bool pWait) = 0;
 
   // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing and link
   // pointers, its custom pointer with the picture the window's cursor images hold under
@@ -128,6 +133,19 @@ class DocumentWindow {
   com::Event<xml::Node> ActualizarAtributosEvent;
   com::Event<xml::Node> ActualizarPerfilesEvent;
   com::Event<std::shared_ptr<cTasks>> ActualizarTareasEvent;
+};
+
+// Keeps a document window's diagram from repainting, with the wait pointer shown, while it lives;
+// both come back on every path. Without a window it does nothing.
+class WindowBusy {
+ public:
+  explicit WindowBusy(DocumentWindow* pWindow);
+  ~WindowBusy();
+  WindowBusy(const WindowBusy&) = delete;
+  WindowBusy& operator=(const WindowBusy&) = delete;
+
+ private:
+  DocumentWindow* window_;
 };
 
 }  // namespace VireoStudio

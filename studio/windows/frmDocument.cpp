@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -92,6 +93,7 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
 
 // The view goes before the diagram it shows; the frame a document area gave the window goes with it.
 frmDocument::~frmDocument() {
+  for (; waits_ > 0; --waits_) QGuiApplication::restoreOverrideCursor();
   delete view_;
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     setParent(nullptr);
@@ -531,4 +533,20 @@ void frmDocument::FollowFrameActivation() {
           [this](Qt::WindowStates before, Qt::WindowStates now) {
             if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) Activate();
           });
+}
+
+void frmDocument::LockWindow(bool pLocked) {
+  if (!pLocked && locks_ == 0) return;
+  locks_ += pLocked ? 1 : -1;
+  view_->setUpdatesEnabled(locks_ == 0);
+}
+
+void frmDocument::SetWaitCursor(bool pWait) {
+  if (pWait) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++waits_;
+  } else if (waits_ > 0) {
+    QGuiApplication::restoreOverrideCursor();
+    --waits_;
+  }
 }

@@ -76,6 +76,11 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   diagram::Picture CursorImage(const std::string& pKey) const override { return ImgCursors.Picture(pKey); }
   int32_t DiagramLeft() const override;
   int32_t DiagramTop() const override;
+  // The diagram view stops repainting while any lock is held; the wait pointer is shown over the
+  // whole program while any wait is open. An unmatched false is ignored; the window gives back
+  // what it still holds when it goes.
+  void LockWindow(bool pLocked) override;
+  void SetWaitCursor(bool pWait) override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
   // of width 2, tick 11 stops the timer and restores the shape's look.
   void tmrFlash_Timer();
@@ -127,6 +132,9 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   std::array<int32_t, 4> FlashSaved{};
   VireoStudio::DiagramPlace place_;
   bool PendingFirstActivation = true;
+  // The repainting locks and the wait pointers asked for and not yet given back.
+  int32_t locks_ = 0;
+  int32_t waits_ = 0;
   bool closingByCode_ = false;
   bool followsFrame_ = false;
 };

@@ -98,6 +98,8 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   }
   int32_t DiagramLeft() const override { return diagramLeft; }
   int32_t DiagramTop() const override { return diagramTop; }
+  void LockWindow(bool pLocked) override { busy.push_back(pLocked ? "lock" : "unlock"); }
+  void SetWaitCursor(bool pWait) override { busy.push_back(pWait ? "wait" : "normal"); }
 
   // The user closes the window, as the real one does: it raises CloseForm and closes unless it
   // was told to stay. True when it closed.
@@ -134,9 +136,16 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::shared_ptr<cProfiles> profiles;
   std::shared_ptr<cTasks> tasks;
   std::vector<std::string> calls;
+  // The repainting lock and the pointer, in the order asked: "lock", "unlock", "wait", "normal".
+  std::vector<std::string> busy;
+  // Runs after every call recorded in `calls`; a test throws from it to make the caller fail there.
+  std::function<void(const std::string&)> onCall;
 
  private:
-  void record(const std::string& pCall) { calls.push_back(pCall); }
+  void record(const std::string& pCall) {
+    calls.push_back(pCall);
+    if (onCall) onCall(pCall);
+  }
 };
 
 // A languages dialog that cancels, or confirms the copy it was given after `edit` changed it.
