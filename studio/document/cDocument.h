@@ -336,6 +336,15 @@ class cDocument {
   // False before a long operation, true after it: the main toolbar's repainting.
   com::Event<bool> ActualizarRedrawEvent;
 
+  // ---- Net view events: raised when a net's view settings are applied to the diagram (a net
+  // drawn, an undo or a redo) with the grid's values read back, and when the window reports
+  // that the profiles changed, with the document itself.
+
+  com::Event<bool> ActualizarShowGridEvent;
+  com::Event<bool> ActualizarSnapToGridEvent;
+  com::Event<const std::string&> ActualizarGridSizeEvent;
+  com::Event<cDocument&> RecargarPerfilesComboMenuEvent;
+
   // ---- Formatting the selection and the diagram. Colours are the control's (BGR order), the
   // codes the control's enumerations. Each marks the document changed and repaints; the
   // members that say so take one undo step when they changed something, the others leave the
