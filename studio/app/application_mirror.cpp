@@ -97,7 +97,10 @@ void cApplication::MirrorText(const char* pEvent, const std::string& pTool, cons
 void cApplication::MirrorPicture(const char* pEvent, const std::string& pButton, int32_t pValue) {
   com::WithLocation(Location(pEvent).c_str(), [&] {
     FlagScope updating(bUpdatingTools);
-    if (const char* entry = VireoStudio::PictureDropDownOf(pButton).EntryOf(pValue))
+    // An entry without a picture of its own leaves the button's picture, which would otherwise
+    // go blank.
+    const char* entry = VireoStudio::PictureDropDownOf(pButton).EntryOf(pValue);
+    if (entry && !oToolMain().Get(entry).picture.empty())
       oToolMain().SetPicture(pButton, oToolMain().Get(entry).picture);
     oToolMain().SetTag(pButton, std::to_string(pValue));
   });

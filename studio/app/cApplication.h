@@ -250,8 +250,8 @@ class cApplication {
   // insertion; subscribed by SubscribeNotifier.
   void SubscribeToolMirrors();
   // Guarded: the state of the tool from `pChecked`, the text of the field, or the picture
-  // drop-down `pButton` showing `pValue` (the entry's picture when the value has an entry, the
-  // value in its tag always). `pEvent` names the event in the error's location.
+  // drop-down `pButton` showing `pValue` (the picture of the value's entry when it has one with
+  // a picture, the value in its tag always). `pEvent` names the event in the error's location.
   void MirrorState(const char* pEvent, const std::string& pTool, bool pChecked);
   void MirrorText(const char* pEvent, const std::string& pTool, const std::string& pText);
   void MirrorPicture(const char* pEvent, const std::string& pButton, int32_t pValue);

@@ -100,6 +100,11 @@ TEST_F(ToolMirror, APictureDropDownShowsItsValuesEntryAndKeepsTheValue) {
         << c.button << " " << c.tag;
     EXPECT_EQ(button.tag, c.tag) << c.button;
   }
+  // An entry without a picture of its own leaves the button's.
+  tools().SetPicture("ID_ShapeEllipse", "");
+  notifier().EntityShapeStatus(0);
+  EXPECT_EQ(tools().Get("ID_Shape").picture, "before");
+  EXPECT_EQ(tools().Get("ID_Shape").tag, "0");
 }
 
 TEST_F(ToolMirror, TheSelectionsStatesAndFontReachTheirTools) {
