@@ -261,6 +261,16 @@ TEST_F(ToolMirror, TheGridSizeOfTheActiveDocumentIsSelectedInTheListAndAddedWhen
   EXPECT_NO_THROW(document.ActualizarShowGridEvent.Raise(true));
 }
 
+// The window's notice that the profiles changed reaches the application as the document's own,
+// naming the document.
+TEST_F(ToolMirror, TheDocumentPassesOnItsWindowsProfileNotice) {
+  cDocument& document = OpenExample();
+  std::vector<cDocument*> raised;
+  document.RecargarPerfilesComboMenuEvent.Subscribe([&](cDocument& from) { raised.push_back(&from); });
+  windowOf(document).RecargarPerfilesComboMenuEvent.Raise();
+  EXPECT_EQ(raised, (std::vector<cDocument*>{&document}));
+}
+
 // A net whose grid size is not in the list brings its size into the list when it is drawn.
 TEST_F(ToolMirror, OpeningANetOfAnotherGridSizeAddsItToTheList) {
   OpenExample("Claims.wfz", [](xml::Document& document) {
