@@ -51,8 +51,8 @@ void cDocument::DrawNet() {
   });
 }
 
-// The view settings the net was saved with, the grid's told to the application as the diagram
-// holds them. Showing a net is no change of the document, so the changed flag stays as it is.
+// The view settings the net was saved with; the grid's settings, as the diagram holds them then,
+// go to the application. Showing a net is no change of the document, so the changed flag stays.
 void cDocument::ApplyNetView() {
   diagram::FlowDiagram& flow = Window().Diagram();
   const cNet net;
