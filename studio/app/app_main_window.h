@@ -45,6 +45,11 @@ class AppMainWindow {
   // The dialog a new document's name and process type are asked in; it lives as long as the window.
   virtual NewProcessDialog& NewProcess() = 0;
 
+  // ---- Status-bar panels
+  // The text of the status-bar panel with that key ("XY": the pointer's position over the
+  // diagram); a key no panel has raises 9.
+  virtual void SetPanelText(const std::string& pKey, const std::string& pText) = 0;
+
   virtual void Show() = 0;
   virtual void Unload() = 0;
   virtual void SetEnabled(bool pEnabled) = 0;

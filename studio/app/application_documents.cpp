@@ -91,6 +91,7 @@ void cApplication::SubscribeDocument(cDocument& pDocument) {
   pDocument.ActualizarRedrawEvent.Subscribe([this, document](bool redraw) {
     if (document == ActiveDocument_) ActiveDocument_ActualizarRedraw(redraw);
   });
+  SubscribeNetViewEvents(pDocument);
 }
 
 cDocument* cApplication::LoadDocument(const std::string& pPath) {
@@ -101,6 +102,7 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
   cDocument* loaded = document.get();
   Documents_.push_back(std::move(document));
   SetActiveDocument(loaded);
+  CargarPerfilesComboMenu();
   return loaded;
 }
 
@@ -261,6 +263,7 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     cDocument* document = Document(pDocKey);
     if (!document) com::Raise(com::kSubscriptOutOfRange);
     SetActiveDocument(document);
+    CargarPerfilesComboMenu();
     // Each document keeps its own history: activation only shows what this one can undo.
     ShowActiveDocumentOnTools();
   });

@@ -77,23 +77,16 @@ void cApplication::SubscribeNotifier() {
       [this] { com::WithLocation(" cApplication.oNotifier_ChangeSkinNow() ", [&] { ChangeSettings(); }); });
   oNotifier_.DocActivateEvent.Subscribe([this](const std::string& key) { oNotifier_DocActivate(key); });
   oNotifier_.ZoomChangeEvent.Subscribe([this](int32_t zoom) { oNotifier_ZoomChange(zoom); });
-  oNotifier_.DiagramGridSizeEvent.Subscribe(
-      [this](const std::string& size) { oNotifier_DiagramGridSize(size); });
   oNotifier_.ChangeStatusToolEvent.Subscribe(
       [this](const std::string& tool, bool checked) { oNotifier_ChangeStatusTool(tool, checked); });
   oNotifier_.ChangeStatusToolsNavigationNetEvent.Subscribe(
       [this](bool enabled) { oNotifier_ChangeStatusToolsNavigationNet(enabled); });
-  for (const auto& [event, tool] :
-       {std::pair{&oNotifier_.ChangeStatusPanelDocumentationEvent, "ID_DocumentationWindow"},
-        std::pair{&oNotifier_.ChangeStatusPanelTasksEvent, "ID_TasksWindow"},
-        std::pair{&oNotifier_.ChangeStatusPanelTreesEvent, "ID_ProjectWindow"},
-        std::pair{&oNotifier_.ChangeStatusPanelTemplatesEvent, "ID_Templates"}})
-    event->Subscribe([this, id = tool](bool shown) { oNotifier_ChangeStatusPanel(id, shown); });
   oNotifier_.DocDestroyEvent.Subscribe([this](const std::string& key) { oNotifier_DocDestroy(key); });
   oNotifier_.DocChangeCaptionEvent.Subscribe(
       [this](const std::string& oldCaption, const std::string& newCaption) {
         oNotifier_DocChangeCaption(oldCaption, newCaption);
       });
+  SubscribeToolMirrors();
 }
 
 void cApplication::TakeMainWindow() {
@@ -267,20 +260,6 @@ void cApplication::DisableLaterCommands() {
   RedrawPause pause(oToolMain());
   for (const std::string& id : laterCommands_)
     if (oToolMain().Exists(id)) oToolMain().SetEnabled(id, false);
-}
-
-void cApplication::oNotifier_DiagramGridSize(const std::string& pGridSize) {
-  com::WithLocation(" cApplication.oNotifier_DiagramGridSize() ", [&] {
-    FlagScope updating(bUpdatingTools);
-    oToolMain().SetText("ID_GridSize", pGridSize);
-  });
-}
-
-void cApplication::oNotifier_ChangeStatusPanel(const std::string& pTool, bool pShown) {
-  com::WithLocation(" cApplication.oNotifier_ChangeStatusPanel() ", [&] {
-    FlagScope updating(bUpdatingTools);
-    oToolMain().SetState(pTool, pShown ? 1 : 0);
-  });
 }
 
 void cApplication::oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled) {

@@ -169,12 +169,9 @@ class cApplication {
   void oNotifier_DocActivate(const std::string& pDocKey);
   void oNotifier_DocChangeCaption(const std::string& pOldCaption, const std::string& pNewCaption);
   void oNotifier_ZoomChange(int32_t pZoom);
-  void oNotifier_DiagramGridSize(const std::string& pGridSize);
   // The drawing palette shows the tool the document went back to.
   void oNotifier_ChangeStatusTool(const std::string& pToolId, bool pChecked);
   void oNotifier_ChangeStatusToolsNavigationNet(bool pEnabled);
-  // The panel tool's checked state follows the active document's panel.
-  void oNotifier_ChangeStatusPanel(const std::string& pTool, bool pShown);
   void oNotifier_DocDestroy(const std::string& pDocKey);
   void ActiveDocument_ActualizarRedraw(bool pRedraw);
   void ActiveDocument_ActualizarUndo(bool pEnabled);
@@ -247,6 +244,47 @@ class cApplication {
   std::string mVarNingunoCombo;
   // True while the application mirrors state into the tools; clicks are ignored meanwhile.
   bool bUpdatingTools = false;
+  // ---- Tools mirroring the active document
+
+  // The notifier's events that set tools, the status bar, the context menus and the thumbnail
+  // insertion; subscribed by SubscribeNotifier.
+  void SubscribeToolMirrors();
+  // Guarded: the state of the tool from `pChecked`, the text of the field, or the picture
+  // drop-down `pButton` showing `pValue` (the picture of the value's entry when it has one with
+  // a picture, the value in its tag always). `pEvent` names the event in the error's location.
+  void MirrorState(const char* pEvent, const std::string& pTool, bool pChecked);
+  void MirrorText(const char* pEvent, const std::string& pTool, const std::string& pText);
+  void MirrorPicture(const char* pEvent, const std::string& pButton, int32_t pValue);
+  // The status-bar panel with that key shows the text and one blank.
+  void oNotifier_ChangeStatusBar(const std::string& pPanelKey, const std::string& pText);
+  // The options found the repository client connected: the connection ends.
+  void oNotifier_DisconnectByError();
+  // Ends the repository connection; the client of this program is never connected, so only the
+  // repository tools are brought in step.
+  void Disconnect();
+  // The templates navigator put a pattern on the clipboard: the active document pastes it as
+  // one undo step and the clipboard is emptied. Without a document nothing happens.
+  void oNotifier_InsertFromThumbnail();
+  // Opens the context menu of the kind of selection (0 diagram, 1 shapes, 2 links, 3 both) at
+  // the position in the document window; links at 1.5 times `pY`. Other kinds open nothing.
+  void oNotifier_RightButtonInEntity(float pX, float pY, int32_t pKind);
+  // The active document's own events for its net view and its profiles.
+  void SubscribeNetViewEvents(cDocument& pDocument);
+  void ActiveDocument_ActualizarShowGrid(bool pShown);
+  void ActiveDocument_ActualizarSnapToGrid(bool pSnap);
+  // Sets the grid or snap tool's state with the grid tools' clicks ignored.
+  void ShowGridTool(const std::string& pTool, bool pChecked);
+  // Selects the entry equal to the size in the grid-size list, adding it at the end first when
+  // the list has none.
+  void ActiveDocument_ActualizarGridSize(const std::string& pGridSize);
+  // Set by the options dialog's OK: the skin or the interface language chosen differs from the
+  // one it opened with.
+  bool bSkinChanged = false;
+  bool bLanguageChanged = false;
+  // False while the active document's grid events set the grid and snap tools: the clicks on
+  // those two tools are ignored meanwhile.
+  bool bGridToolsEnabled = true;
+
   // The colour button whose drop-down was opened last: the colour entries apply to it. Empty
   // after the transparent entry.
   std::string sColorTarget;

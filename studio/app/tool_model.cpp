@@ -170,6 +170,10 @@ void ToolModel::SetRedraw(bool redraw) {
   RedrawEvent.Raise(redraw);
 }
 
+void ToolModel::PopupMenu(const std::string& id, float x, float y) {
+  PopupMenuEvent.Raise(menuTool(id), x, y);
+}
+
 void ToolModel::Click(const std::string& id) { ToolClickEvent.Raise(Get(id)); }
 
 prefs::ToolbarTools& ToolModel::Tools() { return *toolList_; }

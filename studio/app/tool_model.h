@@ -94,6 +94,10 @@ class ToolModel {
   void SetRedraw(bool redraw);
   bool Redraw() const { return redraw_; }
 
+  // Opens the menu tool, or the menu of the drop-down button, as a pop-up menu at (`x`, `y`) in
+  // the coordinates of the active document window; an id naming neither raises 13.
+  void PopupMenu(const std::string& id, float x, float y);
+
   // A click on a tool by the user: the view has already set a state button's new state.
   void Click(const std::string& id);
 
@@ -108,6 +112,8 @@ class ToolModel {
   com::Event<const Tool&> MenuChangedEvent;
   com::Event<bool> RedrawEvent;
   com::Event<const Tool&> ToolClickEvent;
+  // A pop-up of the menu tool at a position (PopupMenu).
+  com::Event<const Tool&, float, float> PopupMenuEvent;
 
  private:
   class ToolList;

@@ -338,6 +338,15 @@ class cDocument {
   // False before a long operation, true after it: the main toolbar's repainting.
   com::Event<bool> ActualizarRedrawEvent;
 
+  // ---- Net view events: raised when a net's view settings are applied to the diagram (a net
+  // drawn, an undo or a redo) with the grid's values read back, and when the window reports
+  // that the profiles changed, with the document itself.
+
+  com::Event<bool> ActualizarShowGridEvent;
+  com::Event<bool> ActualizarSnapToGridEvent;
+  com::Event<const std::string&> ActualizarGridSizeEvent;
+  com::Event<cDocument&> RecargarPerfilesComboMenuEvent;
+
   // ---- Formatting the selection and the diagram. Colours are the control's (BGR order), the
   // codes the control's enumerations. Selected shapes and links are visited in the order they
   // were selected; an item a command does not apply to is left as it is. Each command marks the

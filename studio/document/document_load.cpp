@@ -220,6 +220,10 @@ void cDocument::BindWindow() {
       [this](int32_t pNetId, int32_t pEntityId) { ofrmDocument_GoToActivity(pNetId, pEntityId); });
   window.HideFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_HideForm(pPanel); });
   window.ShowFormEvent.Subscribe([this](const std::string& pPanel) { ofrmDocument_ShowForm(pPanel); });
+  window.RecargarPerfilesComboMenuEvent.Subscribe([this] {
+    com::WithLocation(" cDocument.ofrmDocument_RecargarPerfilesComboMenu() ",
+                      [&] { RecargarPerfilesComboMenuEvent.Raise(*this); });
+  });
   BindDiagramInput();
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });

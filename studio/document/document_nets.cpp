@@ -39,7 +39,7 @@ void cDocument::DrawNet() {
     diagram::FlowDiagram& flow = Window().Diagram();
     flow.nodes().Clear();
     flow.Refresh();
-    notifier_.ChangeStatusToolsNavigationNet(currentNetId_ != rootNetId_);
+    if (IsActive()) notifier_.ChangeStatusToolsNavigationNet(currentNetId_ != rootNetId_);
     const cNet net = NetObject();
     Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
@@ -51,23 +51,26 @@ void cDocument::DrawNet() {
   });
 }
 
-// The view settings the net was saved with. Showing a net is no change of the document, so
-// the changed flag stays as it is.
+// The view settings the net was saved with; the grid's settings, as the diagram holds them then,
+// go to the application. Showing a net is no change of the document, so the changed flag stays.
 void cDocument::ApplyNetView() {
   diagram::FlowDiagram& flow = Window().Diagram();
   const cNet net;
-  flow.setBackColor(net.GetNetBackColor(net_));
-  flow.setGridColor(net.GetNetGridColor(net_));
+  flow.setShowGrid(net.GetNetGridVisible(net_));
+  ActualizarShowGridEvent.Raise(flow.ShowGrid());
+  flow.setSnapToGrid(net.GetNetSnapToGrid(net_));
+  ActualizarSnapToGridEvent.Raise(flow.SnapToGrid());
   const int32_t gridSize = net.GetNetGridSize(net_);
   flow.setXGrid(gridSize);
   flow.setYGrid(gridSize);
+  ActualizarGridSizeEvent.Raise(std::to_string(gridSize));
+  flow.setGridColor(net.GetNetGridColor(net_));
   flow.setGridStyle(net.GetNetGridStyle(net_));
+  flow.setBackColor(net.GetNetBackColor(net_));
   const int32_t zoom = net.GetNetZoomValue(net_);
   flow.setXZoom(zoom);
   flow.setYZoom(zoom);
-  notifier_.ZoomChange(zoom);
-  flow.setSnapToGrid(net.GetNetSnapToGrid(net_));
-  flow.setShowGrid(net.GetNetGridVisible(net_));
+  if (IsActive()) notifier_.ZoomChange(zoom);
 }
 
 void cDocument::NotifyClickInDiagram() {
@@ -87,7 +90,7 @@ void cDocument::ChangeZoomLevel(int32_t pLevel) {
     diagram::FlowDiagram& flow = Window().Diagram();
     flow.setXZoom(pLevel);
     flow.setYZoom(pLevel);
-    notifier_.ZoomChange(pLevel);
+    if (IsActive()) notifier_.ZoomChange(pLevel);
     changed_ = true;
   });
 }

@@ -19,6 +19,7 @@
 
 #include "General.h"
 #include "cCustomize.h"
+#include "com/com_error.h"
 #include "document_layout.h"
 #include "floating_panel.h"
 #include "frmDocument.h"
@@ -77,6 +78,12 @@ frmMain::frmMain() : imgToolbar_(*style()) {
   panel->addWidget(connectText_);
   statusBar()->setObjectName("StatusBar");
   statusBar()->addWidget(connect);
+  auto* position = new QLabel(this);
+  position->setObjectName("XY");
+  statusBar()->addWidget(position);
+  panels_ = {{"Connect", connectText_}, {"XY", position}};
+  tools_.PopupMenuEvent.Subscribe(
+      [this](const VireoStudio::Tool& menu, float x, float y) { PopupMenu(menu, x, y); });
 
   PlaceOnScreen();
   MDIForm_Load();
@@ -236,6 +243,21 @@ void frmMain::ChangeStatusBarConnectStatus(bool pConnected, const std::string& p
     connectPicture_->setPixmap(imgToolbar_.Icon(pConnected ? "ID_Connect" : "ID_Disconnect").pixmap(16));
     connectText_->setText(Text(pText));
   });
+}
+
+void frmMain::SetPanelText(const std::string& pKey, const std::string& pText) {
+  const auto panel = panels_.find(pKey);
+  if (panel == panels_.end()) com::Raise(com::kSubscriptOutOfRange);
+  panel->second->setText(Text(pText));
+}
+
+// The point is one of the document window the request came from: the current one of the area.
+void frmMain::PopupMenu(const VireoStudio::Tool& pMenu, float pX, float pY) {
+  QMenu* menu = ssToolMain_->Menu(pMenu.id);
+  if (!menu) com::Raise(com::kSubscriptOutOfRange);
+  const QMdiSubWindow* frame = MDIClient_->currentSubWindow();
+  const QWidget* document = frame && frame->widget() ? frame->widget() : MDIClient_->viewport();
+  menu->popup(document->mapToGlobal(QPointF(pX, pY)).toPoint());
 }
 
 void frmMain::SetCaption(const std::string& pCaption) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app_main_window.h"
 #include "qt_languages_dialog.h"
@@ -23,10 +25,10 @@ class SplitterStyle;
 
 // The designer's main window: a frame of document windows (MDIClient) with the main toolbar
 // (ssToolMain: menu bar and toolbars), the status bar with its connection panel "Connect" and
-// the docking pane TabDockMain that holds the templates navigator. A close asked for by the user
-// is refused and raises DestroyEvent, so that the application decides; Unload takes it down.
-// The pane can be resized, closed and floated: docked, it takes at most a third of the window's
-// width; floated, it opens beside the window.
+// the pointer's position panel "XY", and the docking pane TabDockMain that holds the templates navigator. A
+// close asked for by the user is refused and raises DestroyEvent, so that the application decides; Unload
+// takes it down. The pane can be resized, closed and floated: docked, it takes at most a third of the
+// window's width; floated, it opens beside the window.
 class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
  public:
   frmMain();
@@ -49,6 +51,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
+  void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;
   void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }
@@ -78,6 +81,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowCaption();
   bool WheelZoom(QWheelEvent& event);
   void ClickIfEnabled(const std::string& pId);
+  // Opens the menu tool as a pop-up at a point of the current document window.
+  void PopupMenu(const VireoStudio::Tool& pMenu, float pX, float pY);
 
   VireoStudio::ToolModel tools_;
   // Owned by the window.
@@ -88,6 +93,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   QDockWidget* TabDockMain_ = nullptr;
   QLabel* connectPicture_ = nullptr;
   QLabel* connectText_ = nullptr;
+  // The status bar's text panels by their keys.
+  std::map<std::string, QLabel*> panels_;
   frmTemplatesNavigator* ofrmTemplates_ = nullptr;
   VireoStudio::QtLanguagesDialog languagesDialog_{this};
   VireoStudio::QtNewProcessDialog newProcessDialog_{this};

@@ -148,6 +148,8 @@ void MainToolbar::ShowField(const Tool& tool) {
     if (!grown) combo->clear();
     for (size_t i = size_t(combo->count()); i < tool.items.size(); ++i) combo->addItem(Text(tool.items[i]));
     if (combo->isEditable()) {
+      // The entry equal to the text is the one selected; a text outside the list selects none.
+      combo->setCurrentIndex(combo->findText(Text(tool.text), Qt::MatchExactly | Qt::MatchCaseSensitive));
       combo->setEditText(Text(tool.text));
     } else {
       combo->setCurrentIndex(combo->findText(Text(tool.text)));

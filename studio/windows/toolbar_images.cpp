@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry_images.h"
 #include "pictograms.h"
 #include "qt/diagram/colour_map.h"
 
@@ -364,6 +365,7 @@ ToolbarImages::ToolbarImages(const QStyle& style) {
   icons_["Unlock"] = Padlock(false);
 
   AddPaletteShapes(icons_);
+  AddDropDownEntryImages(icons_);
 }
 
 }  // namespace VireoStudio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,11 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   }
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
+  void SetPanelText(const std::string& pKey, const std::string& pText) override {
+    const auto panel = panels.find(pKey);
+    if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
+    panel->second = pText;
+  }
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
@@ -143,6 +149,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::optional<std::string> caption;
   std::optional<bool> connected;
   std::string statusText;
+  // The status bar's text panels by key.
+  std::map<std::string, std::string> panels = {{"Connect", ""}, {"XY", ""}};
   std::optional<bool> winTemplatesVisible;
   bool enabled = true;
   std::optional<com::ComError> arrangeFailure;

@@ -1,0 +1,107 @@
+#include "entry_images.h"
+
+#include <QPainter>
+#include <array>
+
+#include "pictograms.h"
+#include "picture_dropdowns.h"
+
+namespace VireoStudio {
+
+namespace {
+
+const QColor kInk(40, 40, 40);
+
+// Where a place of a node's rectangle lies (0-8: left, right or centre by thirds of the value,
+// then top, middle or bottom), as the left and top of a mark of that size inside a 13-pixel box.
+QPointF PlaceOf(int32_t value, double markWidth, double markHeight) {
+  constexpr std::array<double, 3> kColumn = {0, 2, 1};  // left, right, centre
+  const double room = 11;
+  return {2.5 + kColumn[size_t(value / 3)] * (room - markWidth) / 2,
+          2.5 + (value % 3) * (room - markHeight) / 2};
+}
+
+// Each entry of the drop-down drawn by `draw` with the entry's value.
+template <class Draw>
+void AddEntries(std::map<std::string, QIcon>& icons, const char* button, Draw draw) {
+  for (const auto& [value, entry] : PictureDropDownOf(button).entries)
+    icons[entry] = Drawn([&draw, value = value](QPainter& p) { draw(p, value); });
+}
+
+void Box(QPainter& p) {
+  p.setBrush(QColor(250, 250, 250));
+  p.drawRect(QRectF(1.5, 1.5, 13, 13));
+}
+
+}  // namespace
+
+void AddDropDownEntryImages(std::map<std::string, QIcon>& icons) {
+  // A line of text at its place in the shape.
+  AddEntries(icons, "ID_ShapeAligment", [](QPainter& p, int32_t value) {
+    Box(p);
+    const QPointF at = PlaceOf(value, 6, 3);
+    p.fillRect(QRectF(at.x(), at.y(), 6, 1.5), kInk);
+    p.fillRect(QRectF(at.x(), at.y() + 2.5, 6, 1.5), kInk);
+  });
+  // A picture at its place, or beside a line of text.
+  AddEntries(icons, "ID_PicturePosition", [](QPainter& p, int32_t value) {
+    Box(p);
+    const QColor picture(60, 110, 190);
+    if (value > 8) {
+      p.fillRect(QRectF(3, 6, 4, 4), picture);
+      p.fillRect(QRectF(8, 7.5, 5, 1.5), kInk);
+      return;
+    }
+    const QPointF at = PlaceOf(value, 4, 4);
+    p.fillRect(QRectF(at.x(), at.y(), 4, 4), picture);
+  });
+  // An arrow turned by quarter turns, clockwise.
+  AddEntries(icons, "ID_ShapeRotate", [](QPainter& p, int32_t value) {
+    p.translate(8, 8);
+    p.rotate(90.0 * value);
+    p.setBrush(QColor(255, 236, 179));
+    const QPointF arrow[] = {{0, -6.5}, {5, 0}, {2, 0}, {2, 6}, {-2, 6}, {-2, 0}, {-5, 0}};
+    p.drawPolygon(arrow, 7);
+  });
+  AddEntries(icons, "ID_DrawWidth",
+             [](QPainter& p, int32_t value) { p.fillRect(QRectF(1.5, 8 - value / 2.0, 13, value), kInk); });
+  AddEntries(icons, "ID_ShapeBorderStyle", [](QPainter& p, int32_t value) {
+    constexpr std::array<Qt::PenStyle, 6> kStyles = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                                     Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    p.setPen(QPen(kInk, 1.5, kStyles[size_t(value)]));
+    p.drawRect(QRectF(2.5, 3.5, 11, 9));
+    if (value == 5) {
+      p.setPen(QPen(QColor(170, 170, 170), 1, Qt::DotLine));
+      p.drawRect(QRectF(2.5, 3.5, 11, 9));
+    }
+  });
+  AddEntries(icons, "ID_GridStyle", [](QPainter& p, int32_t value) {
+    if (value == 0) {
+      p.setPen(QPen(kInk, 1.5));
+      for (double x : {3.5, 8.0, 12.5})
+        for (double y : {3.5, 8.0, 12.5}) p.drawPoint(QPointF(x, y));
+      return;
+    }
+    p.setPen(QPen(QColor(90, 90, 90), 1, value == 1 ? Qt::SolidLine : Qt::DotLine));
+    for (double v : {3.5, 8.0, 12.5}) {
+      p.drawLine(QPointF(v, 1.5), QPointF(v, 14.5));
+      p.drawLine(QPointF(1.5, v), QPointF(14.5, v));
+    }
+  });
+  // The shape's box and its picture or text: the one that follows the other is dashed.
+  AddEntries(icons, "ID_ShapeAutoSize", [](QPainter& p, int32_t value) {
+    const QPen solid(kInk, 1);
+    const QPen following(kInk, 1, Qt::DashLine);
+    p.setPen(value == 2 || value == 3 ? following : solid);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(value == 1 ? following : solid);
+    if (value == 3) {
+      p.fillRect(QRectF(4, 7, 8, 1.5), kInk);
+    } else {
+      p.setBrush(QColor(60, 110, 190));
+      p.drawRect(QRectF(4.5, 4.5, 7, 7));
+    }
+  });
+}
+
+}  // namespace VireoStudio
