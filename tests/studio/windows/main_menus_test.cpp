@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -176,6 +177,17 @@ class MenuWalk : public MainMenus {
         diagram.deselectAll();
       }
     }
+    // An entry of a drop-down: another entry of it first, so that the button holds another value.
+    if (active)
+      for (const VireoStudio::Tool* button : app().oToolMain().All()) {
+        if (button->type != VireoStudio::ToolType::DropDownButton) continue;
+        const std::vector<std::string>& entries = app().oToolMain().Get(button->menu).entries;
+        const auto entry = std::find(entries.begin(), entries.end(), id);
+        if (entry == entries.end()) continue;
+        const std::string& other = entry == entries.begin() ? entries.back() : entries.front();
+        if (QAction* sibling = window().ssToolMain().Action(other)) sibling->trigger();
+        break;
+      }
     // A colour entry applies to the fill colour tool, as after opening its drop-down.
     if (id.rfind("ID_Color", 0) == 0) app().SetColorTarget("ID_ShapeFillColor");
     // A shape of its own colour to take back to the default.
