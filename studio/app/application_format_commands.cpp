@@ -13,9 +13,13 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "command_helpers.h"
+#include "format_tools.h"
 #include "program_start.h"
 #include "tool_layout.h"
 
+using VireoStudio::FormatEntry;
+using VireoStudio::PictureDropDown;
+using VireoStudio::PictureDropDowns;
 using VireoStudio::Tool;
 
 namespace {
@@ -23,142 +27,6 @@ namespace {
 using Command = cApplication::Command;
 using VireoStudio::app_detail::WithDocument;
 using Operation = void (cDocument::*)(int32_t);
-
-// An entry of a picture drop-down and the value it passes.
-struct Entry {
-  const char* id;
-  int32_t value;
-};
-
-// A picture drop-down: its button, the document operation that takes the values, whether the
-// net then takes an undo step, and the entries.
-struct PictureDropDown {
-  const char* button;
-  Operation operation;
-  bool save;
-  std::vector<Entry> entries;
-};
-
-const std::vector<PictureDropDown>& PictureDropDowns() {
-  static const std::vector<PictureDropDown> dropDowns = {
-      {"ID_ShapeAligment",
-       &cDocument::ChangeTextAlignment,
-       false,
-       {{"ID_Top-Left", 0},
-        {"ID_Middle-Left", 1},
-        {"ID_Bottom-Left", 2},
-        {"ID_Top-Right", 3},
-        {"ID_Middle-Right", 4},
-        {"ID_Bottom-Right", 5},
-        {"ID_Top-Middle", 6},
-        {"ID_Middle-Middle", 7},
-        {"ID_Bottom-Middle", 8}}},
-      {"ID_ShapeAlignments",
-       &cDocument::AlignEntities,
-       true,
-       {{"ID_AlignTop", 0}, {"ID_AlignBottom", 1}, {"ID_AlignLeft", 2}, {"ID_AlignRight", 3}}},
-      {"ID_ShapeSizing",
-       &cDocument::EntitiesMakeSameSize,
-       false,
-       {{"ID_SizingSameHeight", 0}, {"ID_SizingSameWidth", 1}, {"ID_SizingBoth", 2}}},
-      {"ID_ShapeRotate",
-       &cDocument::ChangeEntityOrientation,
-       false,
-       {{"ID_Rotate0", 0}, {"ID_Rotate90", 1}, {"ID_Rotate180", 2}, {"ID_Rotate270", 3}}},
-      {"ID_DrawWidth",
-       &cDocument::ChangeDrawWidth,
-       false,
-       {{"ID_BorderW1", 1}, {"ID_BorderW2", 2}, {"ID_BorderW3", 3}, {"ID_BorderW4", 4}, {"ID_BorderW5", 5}}},
-      {"ID_ShapeAutoSize",
-       &cDocument::ChangeEntityAutoSize,
-       false,
-       {{"ID_AutoSizeNone", 0},
-        {"ID_AutoSizePictureToNode", 1},
-        {"ID_AutoSizeNodeToPicture", 2},
-        {"ID_AutoSizeNodeToText", 3}}},
-      {"ID_PicturePosition",
-       &cDocument::ChangeEntityPicturePosition,
-       false,
-       {{"ID_PictureLeftTop", 0},
-        {"ID_PictureLeftMiddle", 1},
-        {"ID_PictureLeftBottom", 2},
-        {"ID_PictureRightTop", 3},
-        {"ID_PictureRigthMiddle", 4},
-        {"ID_PictureRigthBottom", 5},
-        {"ID_PictureCenterTop", 6},
-        {"ID_PictureCenterMiddle", 7},
-        {"ID_PictureCenterBottom", 8},
-        {"ID_PictureRelativeToText", 9}}},
-      {"ID_ShapeBorderStyle",
-       &cDocument::ChangeEntityBorderStyle,
-       false,
-       {{"ID_BorderSolid", 0},
-        {"ID_BorderDash", 1},
-        {"ID_BorderDot", 2},
-        {"ID_BorderDashDot", 3},
-        {"ID_BorderDashDotDot", 4},
-        {"ID_BorderTransparent", 5}}},
-      {"ID_Shape",
-       &cDocument::ChangeEntityShape,
-       false,
-       {{"ID_ShapeEllipse", 0},
-        {"ID_ShapeRectangle", 1},
-        {"ID_ShapeRoundRect", 2},
-        {"ID_ShapeDiamond", 3},
-        {"ID_NorthTriangle", 4},
-        {"ID_ShapeSouthTriangle", 5},
-        {"ID_ShapeEastTriangle", 6},
-        {"ID_ShapeWestTriangle", 7},
-        {"ID_ShapeHexagon", 8},
-        {"ID_ShapeRectEdgeBump", 9},
-        {"ID_ShapeRectEdgeEtched", 10},
-        {"ID_ShapeRectEdgeRaised", 11},
-        {"ID_ShapeRectEdgeSunken", 12},
-        {"ID_ShapeTriangleRectangle", 13},
-        {"ID_ShapePentagon", 14},
-        {"ID_ShapeOctogon", 15},
-        {"ID_ShapeProcess", 50},
-        {"ID_ShapeAlternateProcess", 51},
-        {"ID_ShapeDesicion", 52},
-        {"ID_ShapeData", 53},
-        {"ID_ShapePredefinedProcess", 54},
-        {"ID_ShapeInternalStorage", 55},
-        {"ID_ShapeDocument", 56},
-        {"ID_ShapeMultiDocument", 57},
-        {"ID_ShapeTermination", 58},
-        {"ID_ShapePreparation", 59},
-        {"ID_ShapeManualInput", 60},
-        {"ID_ShapeManualOperation", 61},
-        {"ID_ShapeConnector", 62},
-        {"ID_ShapeOffPageConnection", 63},
-        {"ID_ShapeCard", 64},
-        {"ID_ShapePunchedTape", 65},
-        {"ID_ShapeSummingJunction", 66},
-        {"ID_ShapeOr", 67},
-        {"ID_ShapeCollate", 68},
-        {"ID_ShapeSort", 69},
-        {"ID_ShapeExtract", 70},
-        {"ID_ShapeMerge", 71},
-        {"ID_ShapeStoredData", 72},
-        {"ID_ShapeDelay", 73},
-        {"ID_ShapeSequentialAccessStorage", 74},
-        {"ID_ShapeMagneticDisk", 75},
-        {"ID_ShapeDirectAccessStorage", 76},
-        {"ID_ShapeDisplay", 77},
-        {"ID_ShapeTransport", 78},
-        {"ID_ShapeProcessIso9000", 79}}},
-      {"ID_ZOrder",
-       &cDocument::ChangeEntityLinkZorder,
-       true,
-       {{"ID_OrderBringToFront", 0}, {"ID_OrderSendToBack", 1}}},
-      {"ID_LineStyle", &cDocument::ChangeLineStyle, false, {{"ID_LinePolyline", 0}, {"ID_LineBezier", 1}}},
-      {"ID_GridStyle",
-       &cDocument::ChangeGridStyle,
-       true,
-       {{"ID_GridDots", 0}, {"ID_GridLines", 1}, {"ID_GridDotLines", 2}}},
-  };
-  return dropDowns;
-}
 
 // A colour tool: the document operation its colour goes to and whether the net then takes an
 // undo step when the tool is clicked.
@@ -217,7 +85,7 @@ void Apply(cDocument& document, Operation operation, int32_t value, bool save) {
 
 // The entry's picture and value go to the drop-down's button, then the value to the document.
 // An entry without a picture of its own leaves the button's picture as it is.
-Command PictureEntry(const PictureDropDown& dropDown, const Entry& entry) {
+Command PictureEntry(const PictureDropDown& dropDown, const FormatEntry& entry) {
   return WithDocument([&dropDown, &entry](cApplication& app, cDocument& document, const Tool&) {
     VireoStudio::ToolModel& tools = app.oToolMain();
     if (const std::string& picture = tools.Get(entry.id).picture; !picture.empty())
@@ -248,7 +116,7 @@ Command ColourButton(const ColourTool& colourTool) {
 std::map<std::string, Command> cApplication::WithFormatCommands(std::map<std::string, Command> pTable) {
   for (const PictureDropDown& dropDown : PictureDropDowns()) {
     pTable.emplace(dropDown.button, PictureButton(dropDown));
-    for (const Entry& entry : dropDown.entries) pTable.emplace(entry.id, PictureEntry(dropDown, entry));
+    for (const FormatEntry& entry : dropDown.entries) pTable.emplace(entry.id, PictureEntry(dropDown, entry));
   }
   for (const ColourTool& colourTool : ColourTools()) pTable.emplace(colourTool.id, ColourButton(colourTool));
   for (const VireoStudio::FixedColour& fixed : VireoStudio::FixedColours())

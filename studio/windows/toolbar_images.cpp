@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry_pictures.h"
 #include "pictograms.h"
 #include "qt/diagram/colour_map.h"
 #include "tool_layout.h"
@@ -370,6 +371,7 @@ ToolbarImages::ToolbarImages(const QStyle& style) {
   icons_["Unlock"] = Padlock(false);
 
   AddPaletteShapes(icons_);
+  AddEntryPictures(icons_);
 }
 
 }  // namespace VireoStudio
