@@ -1,6 +1,8 @@
 // The format, shape, colour and Office commands of the main window: the picture drop-downs, the
 // colour tools with their colour entries, the two-state format tools and the Office programs.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,16 +121,17 @@ std::map<std::string, Command> cApplication::WithFormatCommands(std::map<std::st
     for (const FormatEntry& entry : dropDown.entries) pTable.emplace(entry.id, PictureEntry(dropDown, entry));
   }
   for (const ColourTool& colourTool : ColourTools()) pTable.emplace(colourTool.id, ColourButton(colourTool));
-  for (const VireoStudio::FixedColour& fixed : VireoStudio::FixedColours())
-    pTable.emplace(fixed.id, [colour = fixed.colour](cApplication& app, const Tool&) {
-      app.ChangeColor(app.sColorTarget, colour);
-      if (app.ActiveDocument_) app.ActiveDocument_->SaveNet();
-    });
-  pTable.emplace("ID_ColorMore...", [](cApplication& app, const Tool&) {
-    const int32_t colour = app.SelectColor();
-    if (colour < 0) return;
+  // A colour entry gives its colour to the colour tool whose drop-down was opened last.
+  const auto applyColour = [](cApplication& app, int32_t colour) {
     app.ChangeColor(app.sColorTarget, colour);
     if (app.ActiveDocument_) app.ActiveDocument_->SaveNet();
+  };
+  for (const VireoStudio::FixedColour& fixed : VireoStudio::FixedColours())
+    pTable.emplace(fixed.id, [applyColour, colour = fixed.colour](cApplication& app, const Tool&) {
+      applyColour(app, colour);
+    });
+  pTable.emplace("ID_ColorMore...", [applyColour](cApplication& app, const Tool&) {
+    if (const int32_t colour = app.SelectColor(); colour >= 0) applyColour(app, colour);
   });
   pTable.emplace("ID_ColorTransparent", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
                    document.ChangeEntityFillColor(-1);
