@@ -75,6 +75,19 @@ TEST_F(FormatCommands, ATwoStateToolSwitchesTheSelectedShapesFontAndTakesAStep) 
   EXPECT_TRUE(boxes.messages.empty());
 }
 
+TEST_F(FormatCommands, TheGridToolShowsAndHidesTheGridOneStepEach) {
+  ASSERT_TRUE(flow().ShowGrid());
+  ClickState("ID_Grid", 0);
+  EXPECT_FALSE(flow().ShowGrid());
+  ASSERT_TRUE(document().CanUndo());
+  ClickState("ID_Grid", 1);
+  EXPECT_TRUE(flow().ShowGrid());
+  // Each click was a step of its own.
+  tools().Click("ID_Undo");
+  EXPECT_FALSE(flow().ShowGrid());
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
 TEST_F(FormatCommands, AColourEntryGoesToTheToolWhoseDropDownWasOpened) {
   diagram::FlowNode& state = SelectAlone("State");
   PickColour("ID_ShapeFillColor", "ID_ColorRed");
