@@ -55,4 +55,9 @@ std::optional<std::string> RecordingUiServices::InputText(const TextInput& input
   return Next<std::optional<std::string>>(texts, std::nullopt);
 }
 
+std::optional<int32_t> RecordingUiServices::ChooseColor() {
+  ++colorChoices;
+  return Next<std::optional<int32_t>>(colors, std::nullopt);
+}
+
 }  // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 
 // Answers from queues that a test fills beforehand and records everything it was asked. With
 // an empty queue a message box gets its default button (else its first) and a file or list choice
-// or a text input is cancelled.
+// or a text input or a colour choice is cancelled.
 class RecordingUiServices : public UiServices {
  public:
   Answer ShowMessage(const Message& message) override;
@@ -19,17 +19,20 @@ class RecordingUiServices : public UiServices {
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseItem(const ItemChoice& choice) override;
   std::optional<std::string> InputText(const TextInput& input) override;
+  std::optional<int32_t> ChooseColor() override;
 
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<std::string>> chosenItems;
   std::deque<std::optional<std::string>> texts;
+  std::deque<std::optional<int32_t>> colors;
 
   std::vector<Message> messages;
   std::vector<FileChoice> openChoices;
   std::vector<FileChoice> saveChoices;
   std::vector<ItemChoice> itemChoices;
   std::vector<TextInput> textInputs;
+  int32_t colorChoices = 0;
 };
 
 // The first button of a box with these buttons.

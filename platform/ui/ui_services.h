@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ class UiServices {
   virtual std::optional<std::string> ChooseItem(const ItemChoice& choice) = 0;
   // The text as typed, never blank; none when the user cancelled.
   virtual std::optional<std::string> InputText(const TextInput& input) = 0;
+
+  // ---- Colour choice
+  // The colour the user chose, as a 32-bit value in the 0x00BBGGRR form; none when the user
+  // cancelled.
+  virtual std::optional<int32_t> ChooseColor() = 0;
 
   // Shorthands over ShowMessage: a notice with one OK button, and a question.
   void Inform(const std::string& caption, const std::string& text, Icon icon = Icon::Information);

@@ -11,6 +11,7 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
+#include "command_helpers.h"
 #include "document_window.h"
 #include "tool_layout.h"
 #include "ui/ui_services.h"
@@ -19,13 +20,7 @@ using VireoStudio::Tool;
 
 namespace {
 
-// A command that needs an active document and does nothing without one.
-template <class Body>
-cApplication::Command WithDocument(Body body) {
-  return [body](cApplication& app, const Tool& tool) {
-    if (cDocument* document = app.ActiveDocument()) body(app, *document, tool);
-  };
-}
+using VireoStudio::app_detail::WithDocument;
 
 // A menu caption as a window title: "&&" stands for "&", a single "&" marks the access key.
 std::string WithoutAccelerator(const std::string& caption) {
@@ -67,7 +62,7 @@ cApplication::Command Arrange(int32_t arrangement) {
 }  // namespace
 
 const std::map<std::string, cApplication::Command>& cApplication::CommandTable() {
-  static const std::map<std::string, Command> table = {
+  static const std::map<std::string, Command> table = WithFormatCommands({
       // File
       {"ID_New", [](cApplication& app, const Tool&) { app.AppDocNew(); }},
       {"ID_Open", [](cApplication& app, const Tool&) { app.AppDocOpen(""); }},
@@ -138,7 +133,7 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_TileHorizontally", Arrange(1)},
       {"ID_TileVertically", Arrange(2)},
       {"ID_ArrangeIcons", Arrange(3)},
-  };
+  });
   return table;
 }
 

@@ -13,7 +13,7 @@
 #include "cDocument.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
-#include "picture_dropdowns.h"
+#include "format_tools.h"
 
 using VireoStudio::app_detail::FlagScope;
 using VireoStudio::app_detail::Skipping;

@@ -139,7 +139,7 @@ void cApplication::AppInit() {
     mTemplatesVisible = oToolMain().Get("ID_Templates").state == 1;
     ofrmMain_->SetWinTemplatesVisible(mTemplatesVisible);
     ChangeLanguage();
-    laterCommands_ = VireoStudio::LaterCommands(oToolMain());
+    laterCommands_ = VireoStudio::LaterCommands();
     ToolbarChangeStatus(false);
     DisableLaterCommands();
     ChangeStatusConnectTool();

@@ -133,6 +133,11 @@ class cApplication {
   // The command dispatcher of the main toolbar. Never lets an error escape.
   void oToolMain_ToolClick(const VireoStudio::Tool& pTool);
 
+  // ---- Formatting, colour and Office commands (public part)
+
+  // The colour tool whose drop-down the user opened last; the colour entries apply to it.
+  void SetColorTarget(const std::string& pToolId) { sColorTarget = pToolId; }
+
  private:
   // Recent-file list
   int32_t GetIndexFormMRU(const std::string& pPath) const;
@@ -201,6 +206,26 @@ class cApplication {
   // Lets the user choose one of the language files of the languages folder; a language other
   // than the current one becomes the interface language and relabels every window at once.
   void ChooseInterfaceLanguage(const VireoStudio::Tool& pTool);
+  // ---- Formatting, colour and Office commands
+
+  // The command table with the commands of the picture drop-downs, colour tools, two-state
+  // format tools, the other shape commands and the Office tools added.
+  static std::map<std::string, Command> WithFormatCommands(std::map<std::string, Command> pTable);
+  // With an active document, gives the colour to the property the colour tool names (fill,
+  // line, link, grid, background or text colour of the selection or the net) and keeps it in
+  // that tool's tag, so that a click on the tool applies it again. The colour target is cleared
+  // in every case.
+  void ChangeColor(const std::string& pToolId, int32_t pColor);
+  // The colour the user chooses in the colour dialog; -1 when the dialog was cancelled or failed.
+  int32_t SelectColor();
+  // Starts the Office program whose path the settings hold for the number (0 Word to 5
+  // FrontPage) with no arguments; true when it started. A failure is reported as the Office
+  // message.
+  bool LaunchOffice(int32_t pApplication);
+  // While false the grid state is being shown on the grid tools, and "ID_Grid" and
+  // "ID_SnapToGrid" do nothing.
+  bool bGridToolsEnabled = true;
+
   // Enables a tool, unless its command is not available in the program yet.
   void EnableTool(const std::string& pId, bool pEnabled);
   void DisableLaterCommands();

@@ -3,17 +3,15 @@
 #include <set>
 #include <string>
 
-#include "tool_model.h"
-
 namespace VireoStudio {
 
-// The tools of the main window whose commands are not part of the program yet: formatting,
-// shapes and grouping, search, pictures for the clipboard or a file, the zoom field (zooming in
-// and out works), page setup and printing, the repository, the imports of process types and of
-// other tools' processes, reports and documentation, resources, options, Office, the profile
-// tools and the about box. Their tools stay disabled, also while documents are open. The ids are
-// in small letters (tools are looked up without regard to case); the entries of the menus that
-// only those commands open are taken from `pTools`.
-std::set<std::string> LaterCommands(const ToolModel& pTools);
+// The tools of the main window whose commands are not part of the program yet: shape pictures
+// and texts, grouping, search, pictures for the clipboard or a file, the zoom field (zooming in
+// and out works), the font, size, grid size and profile lists, page setup and printing, the
+// repository, the imports of process types and of other tools' processes, reports and
+// documentation, resources, options, the profile tools and the about box. Their tools stay
+// disabled, also while documents are open. The ids are in small letters (tools are looked up
+// without regard to case).
+std::set<std::string> LaterCommands();
 
 }  // namespace VireoStudio

@@ -18,9 +18,9 @@ struct MenuLayout {
 
 // The colours every colour drop-down offers.
 std::vector<std::string> ColourEntries(bool withTransparent) {
-  std::vector<std::string> entries = {"ID_ColorRed",    "ID_ColorBlue",  "ID_ColorGreen",
-                                      "ID_ColorYellow", "ID_ColorCyan",  "ID_ColorWhite",
-                                      "ID_ColorGray",   "ID_ColorBlack", S};
+  std::vector<std::string> entries;
+  for (const FixedColour& fixed : FixedColours()) entries.push_back(fixed.id);
+  entries.push_back(S);
   if (withTransparent) entries.push_back("ID_ColorTransparent");
   entries.push_back("ID_ColorMore...");
   return entries;
@@ -169,6 +169,7 @@ const std::vector<std::pair<const char*, const char*>>& DropDowns() {
   static const std::vector<std::pair<const char*, const char*>> dropDowns = {
       {"ID_ShapeFillColor", "ID_ShapeFillColors"},
       {"ID_DrawColor", "ID_DrawColors"},
+      {"ID_LineDrawColor", "ID_DrawColors"},
       {"ID_FontColor", "ID_FontColors"},
       {"ID_GridColor", "ID_GridColors"},
       {"ID_BackColor", "ID_BackColors"},
@@ -297,6 +298,14 @@ void AddOnce(ToolModel& model, const std::string& id) {
 
 }  // namespace
 
+const std::vector<FixedColour>& FixedColours() {
+  static const std::vector<FixedColour> colours = {{"ID_ColorRed", 0x0000FF},   {"ID_ColorBlue", 0xFF0000},
+                                                   {"ID_ColorGreen", 0x00FF00}, {"ID_ColorYellow", 0x00FFFF},
+                                                   {"ID_ColorCyan", 0xFFFF00},  {"ID_ColorWhite", 0xFFFFFF},
+                                                   {"ID_ColorGray", 0xC0C0C0},  {"ID_ColorBlack", 0x000000}};
+  return colours;
+}
+
 const std::vector<ToolKeys>& MainToolKeys() {
   static const std::vector<ToolKeys> keys = {
       {"ID_Open", {"Ctrl+O"}},
@@ -368,6 +377,7 @@ const std::vector<ToolbarLayout>& MainToolbars() {
         S,
         "ID_ShapeFillColor",
         "ID_DrawColor",
+        "ID_LineDrawColor",
         "ID_DrawWidth",
         "ID_ShapeBorderStyle",
         "ID_Shape",

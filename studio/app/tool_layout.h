@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct ToolKeys {
   std::string id;
   std::vector<std::string> keys;
 };
+
+// A fixed colour of the colour drop-downs and its value in the 0x00BBGGRR form.
+struct FixedColour {
+  const char* id;
+  int32_t colour;
+};
+// The fixed colours, in the order the colour drop-downs list them.
+const std::vector<FixedColour>& FixedColours();
 
 // The keyboard shortcuts of the main window's commands. A key acts only while its tool is enabled.
 const std::vector<ToolKeys>& MainToolKeys();

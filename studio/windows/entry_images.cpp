@@ -1,10 +1,11 @@
 #include "entry_images.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <array>
 
 #include "pictograms.h"
-#include "picture_dropdowns.h"
+#include "format_tools.h"
 
 namespace VireoStudio {
 
@@ -24,8 +25,8 @@ QPointF PlaceOf(int32_t value, double markWidth, double markHeight) {
 // Each entry of the drop-down drawn by `draw` with the entry's value.
 template <class Draw>
 void AddEntries(std::map<std::string, QIcon>& icons, const char* button, Draw draw) {
-  for (const auto& [value, entry] : PictureDropDownOf(button).entries)
-    icons[entry] = Drawn([&draw, value = value](QPainter& p) { draw(p, value); });
+  for (const FormatEntry& entry : PictureDropDownOf(button).entries)
+    icons[entry.id] = Drawn([&draw, value = entry.value](QPainter& p) { draw(p, value); });
 }
 
 void Box(QPainter& p) {
@@ -74,6 +75,18 @@ void AddDropDownEntryImages(std::map<std::string, QIcon>& icons) {
       p.setPen(QPen(QColor(170, 170, 170), 1, Qt::DotLine));
       p.drawRect(QRectF(2.5, 3.5, 11, 9));
     }
+  });
+  // Straight segments (0) or a curve (1).
+  AddEntries(icons, "ID_LineStyle", [](QPainter& p, int32_t value) {
+    QPainterPath line(QPointF(1.5, 13));
+    if (value == 1) {
+      line.cubicTo(QPointF(4, 1), QPointF(12, 15), QPointF(14.5, 3));
+    } else {
+      line.lineTo(QPointF(6, 4));
+      line.lineTo(QPointF(10, 12));
+      line.lineTo(QPointF(14.5, 3));
+    }
+    p.drawPath(line);
   });
   AddEntries(icons, "ID_GridStyle", [](QPainter& p, int32_t value) {
     if (value == 0) {

@@ -1,6 +1,7 @@
 #include "qt_ui_services.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -151,6 +152,13 @@ std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice
 
 std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
   return AskText(input.prompt, input.caption);
+}
+
+std::optional<int32_t> QtUiServices::ChooseColor() {
+  const QColor color = QColorDialog::getColor(Qt::white, QApplication::activeWindow(), QString(),
+                                              QColorDialog::DontUseNativeDialog);
+  if (!color.isValid()) return std::nullopt;
+  return int32_t(color.red() | color.green() << 8 | color.blue() << 16);
 }
 
 }  // namespace VireoStudio

@@ -7,8 +7,8 @@
 
 namespace VireoStudio {
 
-// The user-interface services over Qt's message boxes, file dialogs and input boxes, owned by the
-// window that is active when they are asked. Carriage returns in a message become line breaks.
+// The user-interface services over Qt's message boxes, file dialogs, input boxes and colour dialog, owned by
+// the window that is active when they are asked. Carriage returns in a message become line breaks.
 class QtUiServices : public ui::UiServices {
  public:
   ui::Answer ShowMessage(const ui::Message& message) override;
@@ -16,6 +16,7 @@ class QtUiServices : public ui::UiServices {
   std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseItem(const ui::ItemChoice& choice) override;
   std::optional<std::string> InputText(const ui::TextInput& input) override;
+  std::optional<int32_t> ChooseColor() override;
 };
 
 // The filters of a file choice in the form of Qt's file dialogs ("Processes (*.wfz);;All (*)"). A

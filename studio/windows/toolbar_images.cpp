@@ -12,6 +12,7 @@
 #include "entry_images.h"
 #include "pictograms.h"
 #include "qt/diagram/colour_map.h"
+#include "tool_layout.h"
 
 namespace VireoStudio {
 
@@ -195,6 +196,15 @@ std::map<std::string, QIcon> Pictograms() {
         p.drawPolygon(pen, 5);
       },
       blue);
+  icons["ID_LineDrawColor"] = ColourTool(
+      [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 1.5));
+        p.drawLine(QPointF(2, 10), QPointF(13, 2));
+        p.setBrush(QColor(40, 40, 40));
+        const QPointF head[] = {{13.5, 1.5}, {9, 2.5}, {12, 6}};
+        p.drawPolygon(head, 3);
+      },
+      Qt::darkRed);
   icons["ID_GridColor"] = ColourTool([](QPainter& p) { Grid(p, Qt::SolidLine); }, QColor(0, 160, 0));
   icons["ID_BackColor"] = ColourTool(
       [](QPainter& p) {
@@ -356,11 +366,7 @@ ToolbarImages::ToolbarImages(const QStyle& style) {
                          {"CHECK", QStyle::SP_DialogApplyButton},
                      });
 
-  const std::vector<std::pair<const char*, int32_t>> colours = {
-      {"ID_ColorRed", 0x0000FF},   {"ID_ColorBlue", 0xFF0000},  {"ID_ColorGreen", 0x00FF00},
-      {"ID_ColorWhite", 0xFFFFFF}, {"ID_ColorBlack", 0x000000}, {"ID_ColorYellow", 0x00FFFF},
-      {"ID_ColorGray", 0xC0C0C0},  {"ID_ColorCyan", 0xFFFF00}};
-  for (const auto& [key, colour] : colours) icons_[key] = Swatch(colour);
+  for (const FixedColour& fixed : FixedColours()) icons_[fixed.id] = Swatch(fixed.colour);
   icons_["Lock"] = Padlock(true);
   icons_["Unlock"] = Padlock(false);
 

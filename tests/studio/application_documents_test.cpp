@@ -103,7 +103,7 @@ TEST_F(AppDocuments, TheWindowListFollowsOpensAndClosesAndKeysAreNeverReused) {
   const std::string second = Example("Second.wfz");
   const std::string third = Example("Third.wfz");
   OpenByDialog(first);
-  const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  const std::set<std::string> later = VireoStudio::LaterCommands();
   // The net shown is the root: there is no net above it to go to.
   const std::set<std::string> navigation = {"id_rootnet", "id_parentnet"};
   for (const std::string& id : VireoStudio::DocumentTools()) {
@@ -369,7 +369,7 @@ TEST_F(AppDocuments, QuittingSavesTheRecentFilesWithTheirToolsHiddenInTheLayout)
 
 TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
   OpenByDialog(Example("Claims.wfz"));
-  const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  const std::set<std::string> later = VireoStudio::LaterCommands();
   // Keys that select nothing to do.
   const std::set<std::string> none = {"ID_Group", "ID_UnGroup", VireoStudio::kSeparatorTool};
   for (const Tool* tool : tools().All()) {

@@ -93,7 +93,7 @@ TEST_F(AppNewProcess, TheFirstNewDocumentEnablesTheDocumentTools) {
   cDocument* document = New("Claims intake", "");
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->Caption(), "Process1");
-  const std::set<std::string> later = VireoStudio::LaterCommands(tools());
+  const std::set<std::string> later = VireoStudio::LaterCommands();
   for (const char* id : {"ID_Save", "ID_SaveAs", "ID_Close", "ID_ConverttoProcessKorvanBPM"}) {
     EXPECT_FALSE(later.contains(com::LCase(id))) << id;
     EXPECT_TRUE(tools().Get(id).enabled) << id;

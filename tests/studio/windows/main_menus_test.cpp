@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "cApplication.h"
 #include "cCustomize.h"
 #include "cDocument.h"
+#include "diagram/diagram_file.h"
+#include "diagram/flow_diagram.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
@@ -118,9 +121,15 @@ class MenuWalk : public MainMenus {
     seen << "documents " << app().Documents().size() << " main " << window().isVisible() << " pane "
          << window().findChild<QDockWidget*>("TabDockMain")->isVisible() << " language "
          << cCustomize().GetCurrentLanguage() << " asked " << ui.messages.size() << ui.openChoices.size()
-         << ui.saveChoices.size() << ui.itemChoices.size() << ui.textInputs.size() << modals->opened;
+         << ui.saveChoices.size() << ui.itemChoices.size() << ui.textInputs.size() << ui.colorChoices
+         << modals->opened;
+    // The toolbar's buttons: their states, the pictures they show and the values they keep.
+    for (const VireoStudio::Tool* tool : app().oToolMain().All())
+      seen << " " << tool->id << tool->state << tool->picture << tool->tag;
     if (cDocument* document = app().ActiveDocument()) {
       diagram::FlowDiagram& diagram = document->ofrmDocument()->Diagram();
+      // Every shape's and link's formatting and the diagram's view.
+      seen << " diagram " << std::hash<std::string>()(diagram::WriteDiagram(diagram));
       int selected = 0;
       for (const diagram::FlowNode& node : diagram.nodes()) selected += node.Selected() ? 1 : 0;
       seen << " active " << document->DocKey << " net " << document->CurrentNetId() << " zoom "
@@ -167,6 +176,30 @@ class MenuWalk : public MainMenus {
         active->Copy();
         diagram.deselectAll();
       }
+    }
+    // An entry of a drop-down: another entry of it first, so that the button holds another value.
+    if (active)
+      for (const VireoStudio::Tool* button : app().oToolMain().All()) {
+        if (button->type != VireoStudio::ToolType::DropDownButton) continue;
+        const std::vector<std::string>& entries = app().oToolMain().Get(button->menu).entries;
+        const auto entry = std::find(entries.begin(), entries.end(), id);
+        if (entry == entries.end()) continue;
+        const std::string& other = entry == entries.begin() ? entries.back() : entries.front();
+        if (QAction* sibling = window().ssToolMain().Action(other)) sibling->trigger();
+        break;
+      }
+    // A colour entry applies to the fill colour tool, as after opening its drop-down.
+    if (id.rfind("ID_Color", 0) == 0) app().SetColorTarget("ID_ShapeFillColor");
+    // A shape of its own colour to take back to the default.
+    if (active && id == "ID_ShapeDefaultSettings") {
+      diagram::FlowDiagram& diagram = active->ofrmDocument()->Diagram();
+      diagram.deselectAll();
+      for (diagram::FlowNode& node : diagram.nodes())
+        if (node.Tag() == "Activity") {
+          node.setFillColor(0x123456);
+          diagram.setSelectedNode(&node);
+          break;
+        }
     }
     // A step to undo; the undo before the redo leaves one to redo.
     if (active && id == "ID_Undo") {
@@ -260,13 +293,29 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
   const std::set<std::string> walked = Walk([this] {
     if (app().Documents().size() < files.size()) OpenBoth();
   });
-  for (const char* id : {"ID_New", "ID_Close", "ID_CloseAll", "ID_Save", "ID_SaveAs", "ID_SaveAll", "ID_MRU1",
-                         "ID_MRU2", "ID_Undo", "ID_Redo", "ID_SelectAll", "ID_SaveAsPattern", "ID_ProjectWindow",
-                         "ID_ZoomNormal", "ID_LanguageDoc", "ID_ConverttoProcessKorvanBPM", "ID_Cascade",
-                         "ID_TileHorizontally", "ID_TileVertically", "ID_ArrangeIcons"})
+  for (const char* id : {"ID_New",
+                         "ID_Close",
+                         "ID_CloseAll",
+                         "ID_Save",
+                         "ID_SaveAs",
+                         "ID_SaveAll",
+                         "ID_MRU1",
+                         "ID_MRU2",
+                         "ID_Undo",
+                         "ID_Redo",
+                         "ID_SelectAll",
+                         "ID_SaveAsPattern",
+                         "ID_ProjectWindow",
+                         "ID_ZoomNormal",
+                         "ID_LanguageDoc",
+                         "ID_ConverttoProcessKorvanBPM",
+                         "ID_Cascade",
+                         "ID_TileHorizontally",
+                         "ID_TileVertically",
+                         "ID_ArrangeIcons"})
     EXPECT_TRUE(walked.contains(id)) << id;
-  for (const char* id : {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete", "ID_Lock_UnlockDrawing",
-                         "ID_Mouse"})
+  for (const char* id :
+       {"ID_Cut", "ID_Copy", "ID_Paste", "ID_Duplicate", "ID_Delete", "ID_Lock_UnlockDrawing", "ID_Mouse"})
     EXPECT_TRUE(walked.contains(id)) << id;
   // The entries of the window list, one per document, were walked too.
   EXPECT_GE(std::count_if(walked.begin(), walked.end(),

@@ -1,0 +1,142 @@
+#include "format_tools.h"
+
+#include "cDocument.h"
+#include "com/com_error.h"
+#include "tool_model.h"
+
+namespace VireoStudio {
+
+const std::vector<PictureDropDown>& PictureDropDowns() {
+  static const std::vector<PictureDropDown> dropDowns = {
+      {"ID_ShapeAligment",
+       &cDocument::ChangeTextAlignment,
+       false,
+       {{"ID_Top-Left", 0},
+        {"ID_Middle-Left", 1},
+        {"ID_Bottom-Left", 2},
+        {"ID_Top-Right", 3},
+        {"ID_Middle-Right", 4},
+        {"ID_Bottom-Right", 5},
+        {"ID_Top-Middle", 6},
+        {"ID_Middle-Middle", 7},
+        {"ID_Bottom-Middle", 8}}},
+      {"ID_ShapeAlignments",
+       &cDocument::AlignEntities,
+       true,
+       {{"ID_AlignTop", 0}, {"ID_AlignBottom", 1}, {"ID_AlignLeft", 2}, {"ID_AlignRight", 3}}},
+      {"ID_ShapeSizing",
+       &cDocument::EntitiesMakeSameSize,
+       false,
+       {{"ID_SizingSameHeight", 0}, {"ID_SizingSameWidth", 1}, {"ID_SizingBoth", 2}}},
+      {"ID_ShapeRotate",
+       &cDocument::ChangeEntityOrientation,
+       false,
+       {{"ID_Rotate0", 0}, {"ID_Rotate90", 1}, {"ID_Rotate180", 2}, {"ID_Rotate270", 3}}},
+      {"ID_DrawWidth",
+       &cDocument::ChangeDrawWidth,
+       false,
+       {{"ID_BorderW1", 1}, {"ID_BorderW2", 2}, {"ID_BorderW3", 3}, {"ID_BorderW4", 4}, {"ID_BorderW5", 5}}},
+      {"ID_ShapeAutoSize",
+       &cDocument::ChangeEntityAutoSize,
+       false,
+       {{"ID_AutoSizeNone", 0},
+        {"ID_AutoSizePictureToNode", 1},
+        {"ID_AutoSizeNodeToPicture", 2},
+        {"ID_AutoSizeNodeToText", 3}}},
+      {"ID_PicturePosition",
+       &cDocument::ChangeEntityPicturePosition,
+       false,
+       {{"ID_PictureLeftTop", 0},
+        {"ID_PictureLeftMiddle", 1},
+        {"ID_PictureLeftBottom", 2},
+        {"ID_PictureRightTop", 3},
+        {"ID_PictureRigthMiddle", 4},
+        {"ID_PictureRigthBottom", 5},
+        {"ID_PictureCenterTop", 6},
+        {"ID_PictureCenterMiddle", 7},
+        {"ID_PictureCenterBottom", 8},
+        {"ID_PictureRelativeToText", 9}}},
+      {"ID_ShapeBorderStyle",
+       &cDocument::ChangeEntityBorderStyle,
+       false,
+       {{"ID_BorderSolid", 0},
+        {"ID_BorderDash", 1},
+        {"ID_BorderDot", 2},
+        {"ID_BorderDashDot", 3},
+        {"ID_BorderDashDotDot", 4},
+        {"ID_BorderTransparent", 5}}},
+      {"ID_Shape",
+       &cDocument::ChangeEntityShape,
+       false,
+       {{"ID_ShapeEllipse", 0},
+        {"ID_ShapeRectangle", 1},
+        {"ID_ShapeRoundRect", 2},
+        {"ID_ShapeDiamond", 3},
+        {"ID_NorthTriangle", 4},
+        {"ID_ShapeSouthTriangle", 5},
+        {"ID_ShapeEastTriangle", 6},
+        {"ID_ShapeWestTriangle", 7},
+        {"ID_ShapeHexagon", 8},
+        {"ID_ShapeRectEdgeBump", 9},
+        {"ID_ShapeRectEdgeEtched", 10},
+        {"ID_ShapeRectEdgeRaised", 11},
+        {"ID_ShapeRectEdgeSunken", 12},
+        {"ID_ShapeTriangleRectangle", 13},
+        {"ID_ShapePentagon", 14},
+        {"ID_ShapeOctogon", 15},
+        {"ID_ShapeProcess", 50},
+        {"ID_ShapeAlternateProcess", 51},
+        {"ID_ShapeDesicion", 52},
+        {"ID_ShapeData", 53},
+        {"ID_ShapePredefinedProcess", 54},
+        {"ID_ShapeInternalStorage", 55},
+        {"ID_ShapeDocument", 56},
+        {"ID_ShapeMultiDocument", 57},
+        {"ID_ShapeTermination", 58},
+        {"ID_ShapePreparation", 59},
+        {"ID_ShapeManualInput", 60},
+        {"ID_ShapeManualOperation", 61},
+        {"ID_ShapeConnector", 62},
+        {"ID_ShapeOffPageConnection", 63},
+        {"ID_ShapeCard", 64},
+        {"ID_ShapePunchedTape", 65},
+        {"ID_ShapeSummingJunction", 66},
+        {"ID_ShapeOr", 67},
+        {"ID_ShapeCollate", 68},
+        {"ID_ShapeSort", 69},
+        {"ID_ShapeExtract", 70},
+        {"ID_ShapeMerge", 71},
+        {"ID_ShapeStoredData", 72},
+        {"ID_ShapeDelay", 73},
+        {"ID_ShapeSequentialAccessStorage", 74},
+        {"ID_ShapeMagneticDisk", 75},
+        {"ID_ShapeDirectAccessStorage", 76},
+        {"ID_ShapeDisplay", 77},
+        {"ID_ShapeTransport", 78},
+        {"ID_ShapeProcessIso9000", 79}}},
+      {"ID_ZOrder",
+       &cDocument::ChangeEntityLinkZorder,
+       true,
+       {{"ID_OrderBringToFront", 0}, {"ID_OrderSendToBack", 1}}},
+      {"ID_LineStyle", &cDocument::ChangeLineStyle, false, {{"ID_LinePolyline", 0}, {"ID_LineBezier", 1}}},
+      {"ID_GridStyle",
+       &cDocument::ChangeGridStyle,
+       true,
+       {{"ID_GridDots", 0}, {"ID_GridLines", 1}, {"ID_GridDotLines", 2}}},
+  };
+  return dropDowns;
+}
+
+const char* PictureDropDown::EntryOf(int32_t value) const {
+  for (const FormatEntry& entry : entries)
+    if (entry.value == value) return entry.id;
+  return nullptr;
+}
+
+const PictureDropDown& PictureDropDownOf(const std::string& button) {
+  for (const PictureDropDown& dropDown : PictureDropDowns())
+    if (SameToolId(dropDown.button, button)) return dropDown;
+  com::Raise(com::kSubscriptOutOfRange);
+}
+
+}  // namespace VireoStudio

@@ -1,0 +1,85 @@
+// The format tools on the real main window: a drop-down entry shows its picture on its button,
+// which applies the entry again, and the link colour tool opens the line colours.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <string>
+
+#include "../studio_home.h"
+#include "General.h"
+#include "cApplication.h"
+#include "cDocument.h"
+#include "diagram/diagram_codes.h"
+#include "diagram/flow_diagram.h"
+#include "document_window.h"
+#include "frmMain.h"
+#include "main_toolbar.h"
+#include "qt_app.h"
+#include "qt_program_shell.h"
+#include "testkit.h"
+
+namespace {
+
+namespace General = VireoStudio::General;
+
+class FormatTools : public studio_test::StudioHome {
+ protected:
+  void SetUp() override {
+    studio_test::App();
+    StudioHome::SetUp();
+    UseLanguage("English", testkit::DataPath("languages"));
+    ASSERT_TRUE(General::Main(shell));
+    app().AppDocOpen(testkit::DataPath("examples/Claims.wfz"));
+    ASSERT_NE(app().ActiveDocument(), nullptr);
+  }
+  void TearDown() override {
+    General::oApplication.reset();
+    StudioHome::TearDown();
+  }
+
+  cApplication& app() { return *General::oApplication; }
+  frmMain& window() { return *dynamic_cast<frmMain*>(app().ofrmMain()); }
+  QAction* action(const char* id) { return window().ssToolMain().Action(id); }
+  diagram::FlowDiagram& flow() { return app().ActiveDocument()->ofrmDocument()->Diagram(); }
+  diagram::FlowNode& SelectState() {
+    flow().deselectAll();
+    for (diagram::FlowNode& node : flow().nodes())
+      if (node.Tag() == "State") {
+        flow().setSelectedNode(&node);
+        return node;
+      }
+    ADD_FAILURE() << "no state";
+    return *flow().nodes().begin();
+  }
+
+  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio"}};
+};
+
+TEST_F(FormatTools, TheChosenEntryShowsOnItsButtonWhichAppliesItAgain) {
+  diagram::FlowNode& state = SelectState();
+  const qint64 before = action("ID_ShapeAligment")->icon().cacheKey();
+  ASSERT_TRUE(action("ID_Middle-Middle")->isEnabled());
+  action("ID_Middle-Middle")->trigger();
+  EXPECT_EQ(app().oToolMain().Get("ID_ShapeAligment").picture, "ID_Middle-Middle");
+  EXPECT_EQ(app().oToolMain().Get("ID_ShapeAligment").tag, "7");
+  EXPECT_NE(action("ID_ShapeAligment")->icon().cacheKey(), before);
+  EXPECT_EQ(state.Alignment(), diagram::kPlaceCenterMiddle);
+  state.setAlignment(diagram::kPlaceLeftBottom);
+  action("ID_ShapeAligment")->trigger();
+  EXPECT_EQ(state.Alignment(), diagram::kPlaceCenterMiddle);
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(FormatTools, TheLinkColourToolSitsOnTheFormatToolbarWithTheLineColours) {
+  QAction* tool = action("ID_LineDrawColor");
+  ASSERT_NE(tool, nullptr);
+  EXPECT_TRUE(tool->isEnabled());
+  EXPECT_FALSE(tool->icon().isNull());
+  EXPECT_EQ(tool->text().toStdString(), "Link Colour");
+  ASSERT_NE(tool->menu(), nullptr);
+  EXPECT_EQ(tool->menu(), action("ID_DrawColor")->menu());
+}
+
+}  // namespace
