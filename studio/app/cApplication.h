@@ -306,9 +306,6 @@ class cApplication {
   // one it opened with.
   bool bSkinChanged = false;
   bool bLanguageChanged = false;
-  // False while the active document's grid events set the grid and snap tools: the clicks on
-  // those two tools are ignored meanwhile.
-  bool bGridToolsEnabled = true;
 
   // The colour button whose drop-down was opened last: the colour entries apply to it. Empty
   // after the transparent entry.
