@@ -145,6 +145,7 @@ void cApplication::AppDocOpenPath(const std::string& pPath) {
   RedrawPause pause(oToolMain());
   mNewDocument = false;
   RememberOpened(*document);
+  CargarPerfilesComboMenu();
 }
 
 void cApplication::ActivateOpenDocument(const cDocument& pDocument) {
@@ -263,6 +264,7 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     SetActiveDocument(document);
     // Each document keeps its own history: activation only shows what this one can undo.
     ShowActiveDocumentOnTools();
+    CargarPerfilesComboMenu();
   });
 }
 

@@ -18,8 +18,8 @@ const std::vector<std::string>& LaterKeys() {
       "ID_BusinessProcessProperties", "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportFilters",
       "ID_ReportStyles", "ID_Resources", "ID_DocumentResources", "ID_Options", "ID_ArisImports", "ID_MSWord",
       "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage", "ID_About",
-      // The lists and the zoom field, which act through their own events
-      "ID_ZoomLevel", "ID_GridSize", "ID_Font", "ID_FontSize", "ID_Perfil",
+      // The profile list, which assigns no profile yet
+      "ID_Perfil",
       // Picture drop-down buttons, colour buttons and two-state format tools
       "ID_ShapeAligment", "ID_ShapeAlignments", "ID_ShapeSizing", "ID_ShapeRotate", "ID_DrawWidth",
       "ID_ShapeAutoSize", "ID_PicturePosition", "ID_ShapeBorderStyle", "ID_Shape", "ID_ZOrder",

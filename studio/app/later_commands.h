@@ -8,8 +8,8 @@
 namespace VireoStudio {
 
 // The tools of the main window whose commands are not part of the program yet: formatting,
-// shapes and grouping, search, pictures for the clipboard or a file, the zoom field (zooming in
-// and out works), page setup and printing, the repository, the imports of process types and of
+// shapes and grouping, search, pictures for the clipboard or a file, page setup and printing,
+// the repository, the imports of process types and of
 // other tools' processes, reports and documentation, resources, options, Office, the profile
 // tools and the about box. Their tools stay disabled, also while documents are open. The ids are
 // in small letters (tools are looked up without regard to case); the entries of the menus that
