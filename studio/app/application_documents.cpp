@@ -110,6 +110,8 @@ void cApplication::RememberOpened(cDocument& pDocument) {
   AddMRUItem(pDocument.Caption());
   MakeMRU();
   General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
+  // The window's activation came before its trees panel had the profiles.
+  CargarPerfilesComboMenu();
 }
 
 void cApplication::AppDocOpen(const std::string& pDocByMRU) {
@@ -145,7 +147,6 @@ void cApplication::AppDocOpenPath(const std::string& pPath) {
   RedrawPause pause(oToolMain());
   mNewDocument = false;
   RememberOpened(*document);
-  CargarPerfilesComboMenu();
 }
 
 void cApplication::ActivateOpenDocument(const cDocument& pDocument) {

@@ -347,7 +347,10 @@ TEST_F(ToolbarFields, TheProfileListHoldsTheActiveDocumentsProfiles) {
     return texts;
   };
   const std::vector<std::string> claimsProfiles = {"[Ninguno]", "Clerk", "Boss's \"desk\""};
-  cDocument& first = Open(claims);
+  // Opened as the command line opens it.
+  app().AppDocOpenByShell(claims);
+  QApplication::processEvents();
+  cDocument& first = *app().ActiveDocument();
   EXPECT_EQ(items(), claimsProfiles);
   EXPECT_EQ(profiles.currentText(), "[Ninguno]");
   // A document without profiles shows the none entry alone.
