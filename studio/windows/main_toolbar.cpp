@@ -223,7 +223,9 @@ void MainToolbar::AddDropDown(QToolButton& button, const std::string& id) {
   auto* opened = new QMenu(&button);
   connect(opened, &QMenu::aboutToShow, this, [this, id, opened] {
     opened->clear();
-    if (const QMenu* menu = Menu(model().Get(id).menu)) opened->addActions(menu->actions());
+    const Tool* tool = model().Find(id);
+    if (!tool) return;
+    if (const QMenu* menu = Menu(tool->menu)) opened->addActions(menu->actions());
     model().DropDown(id);
   });
   button.setMenu(opened);
