@@ -54,6 +54,10 @@ class AppMainWindow {
   virtual void Unload() = 0;
   virtual void SetEnabled(bool pEnabled) = 0;
 
+  // ---- Toolbar fields
+  // Takes the keyboard focus away from the toolbar's fields to the window itself.
+  virtual void SetFocus() = 0;
+
   com::Event<> DestroyEvent;
   com::Event<std::string> TabDockMainFormShowEvent;
   com::Event<std::string> TabDockMainFormHideEvent;

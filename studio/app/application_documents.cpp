@@ -102,7 +102,6 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
   cDocument* loaded = document.get();
   Documents_.push_back(std::move(document));
   SetActiveDocument(loaded);
-  CargarPerfilesComboMenu();
   return loaded;
 }
 
@@ -112,6 +111,8 @@ void cApplication::RememberOpened(cDocument& pDocument) {
   AddMRUItem(pDocument.Caption());
   MakeMRU();
   General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
+  // The window's activation came before its trees panel had the profiles.
+  CargarPerfilesComboMenu();
 }
 
 void cApplication::AppDocOpen(const std::string& pDocByMRU) {

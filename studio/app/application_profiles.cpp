@@ -1,5 +1,29 @@
-// Placeholder body of the profile list's refill; the toolbar-fields work replaces it.
+// The profile list of the main toolbar: the none entry, then the profiles of the active
+// document's trees panel.
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "application_helpers.h"
 #include "cApplication.h"
+#include "cDocument.h"
+#include "cProfiles.h"
+#include "com/com_error.h"
 
-void cApplication::CargarPerfilesComboMenu() {}
+void cApplication::CargarPerfilesComboMenu() {
+  if (!ActiveDocument_) return;
+  // A document whose profiles cannot be read leaves the list as it was.
+  VireoStudio::app_detail::Skipping([&] {
+    const std::shared_ptr<cProfiles> profiles = ActiveDocument_->GetProfilesFromTree();
+    if (!profiles) com::Raise(com::kObjectNotSet);
+    std::vector<std::string> ids;
+    for (const auto& profile : profiles->GetProfilesAsCollection()) ids.push_back(profile->GetProfileId());
+    ResetProfileList();
+    for (const std::string& id : ids) oToolMain().AddItem("ID_Perfil", id);
+  });
+}
+
+void cApplication::SelectFirstProfile() {
+  const std::vector<std::string>& items = oToolMain().Get("ID_Perfil").items;
+  if (!items.empty()) oToolMain().SetText("ID_Perfil", items.front());
+}

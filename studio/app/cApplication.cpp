@@ -94,6 +94,7 @@ void cApplication::TakeMainWindow() {
   if (!ofrmMain_) com::Raise(com::kObjectNotSet);
   ofrmMain_->DestroyEvent.Subscribe([this] { ofrmMain_Destroy(); });
   oToolMain().ToolClickEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolClick(tool); });
+  SubscribeToolbarFields();
   ofrmMain_->TabDockMainFormShowEvent.Subscribe([this](const std::string& name) {
     com::WithLocation(" cApplication.oTabDockMain_FormShow() ", [&] { FollowTemplatesPane(name, true); });
   });
@@ -201,6 +202,7 @@ void cApplication::ChangeLanguage() {
     shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();
     for (cDocument* document : Documents()) document->ChangeLanguage(true);
+    CargarPerfilesComboMenu();
   });
 }
 

@@ -310,4 +310,31 @@ class cApplication {
   // The colour button whose drop-down was opened last: the colour entries apply to it. Empty
   // after the transparent entry.
   std::string sColorTarget;
+
+  // ---- Toolbar fields and drop-down buttons
+
+ public:
+  // The colour button whose drop-down was opened last (see sColorTarget).
+  const std::string& ColorTarget() const { return sColorTarget; }
+
+ private:
+  void SubscribeToolbarFields();
+  // A list closed on a choice: the font, the font size or the grid size goes to the active
+  // document as one undo step each; a profile goes back to the none entry.
+  void oToolMain_ComboCloseUp(const VireoStudio::Tool& pTool);
+  // A colour button's drop-down makes that button the colour entries' target.
+  void oToolMain_ToolDropDown(const VireoStudio::Tool& pTool);
+  // The zoom box: its text at the focus gain is kept for Escape; it takes digits, the point and
+  // Backspace, Enter and Escape leave it; on the focus loss the level is applied.
+  void oToolMain_ToolGotFocus(const VireoStudio::Tool& pTool);
+  void oToolMain_ToolKeyPress(const VireoStudio::Tool& pTool, int16_t& pKeyCode);
+  void oToolMain_ToolLostFocus(const VireoStudio::Tool& pTool);
+  // The level in the zoom box given to the active document: a text that is no number becomes
+  // "100", one below 10 becomes "10"; a level the document has already changes nothing.
+  void ApplyZoomLevelBox();
+  // Selects the profile list's first entry, the none entry, when it has one.
+  void SelectFirstProfile();
+
+  // The text of the zoom box when it gained the focus; empty after another field's focus gain.
+  std::string sZoomLevelOnFocus;
 };

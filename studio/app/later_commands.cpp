@@ -16,8 +16,8 @@ const std::vector<std::string>& LaterKeys() {
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_BusinessProcessProperties", "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportFilters",
       "ID_ReportStyles", "ID_Resources", "ID_DocumentResources", "ID_Options", "ID_ArisImports", "ID_About",
-      // The lists and the zoom field, which act through their own events
-      "ID_ZoomLevel", "ID_GridSize", "ID_Font", "ID_FontSize", "ID_Perfil",
+      // The profile list, which assigns no profile yet
+      "ID_Perfil",
       // The other shape commands
       "ID_ShapePicture", "ID_ShapeEditText", "ID_Group", "ID_UnGroup"};
   return keys;

@@ -176,6 +176,19 @@ void ToolModel::PopupMenu(const std::string& id, float x, float y) {
 
 void ToolModel::Click(const std::string& id) { ToolClickEvent.Raise(Get(id)); }
 
+void ToolModel::CloseUp(const std::string& id) { ComboCloseUpEvent.Raise(Get(id)); }
+
+void ToolModel::DropDown(const std::string& id) { ToolDropDownEvent.Raise(Get(id)); }
+
+void ToolModel::GotFocus(const std::string& id) { ToolGotFocusEvent.Raise(Get(id)); }
+
+void ToolModel::LostFocus(const std::string& id) { ToolLostFocusEvent.Raise(Get(id)); }
+
+int16_t ToolModel::KeyPress(const std::string& id, int16_t keyCode) {
+  ToolKeyPressEvent.Raise(Get(id), keyCode);
+  return keyCode;
+}
+
 prefs::ToolbarTools& ToolModel::Tools() { return *toolList_; }
 
 prefs::ToolbarTools* ToolModel::MenuTools(const std::string& key) {

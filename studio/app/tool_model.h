@@ -100,6 +100,17 @@ class ToolModel {
 
   // A click on a tool by the user: the view has already set a state button's new state.
   void Click(const std::string& id);
+  // The list of a combo box closed on a choice; the view has already set the tool's text.
+  void CloseUp(const std::string& id);
+  // The menu of a drop-down button is about to open from its arrow.
+  void DropDown(const std::string& id);
+  // A combo box or text box gained or lost the keyboard focus; on the loss the view has already
+  // set the tool's text.
+  void GotFocus(const std::string& id);
+  void LostFocus(const std::string& id);
+  // A character typed into a combo box or text box (its character code, 8 for Backspace, 13
+  // for Enter, 27 for Escape). Answers the code the subscribers left: 0 drops the key.
+  int16_t KeyPress(const std::string& id, int16_t keyCode);
 
   // The collection and the menus as the settings library walks them.
   prefs::ToolbarTools& Tools();
@@ -114,6 +125,11 @@ class ToolModel {
   com::Event<const Tool&> ToolClickEvent;
   // A pop-up of the menu tool at a position (PopupMenu).
   com::Event<const Tool&, float, float> PopupMenuEvent;
+  com::Event<const Tool&> ComboCloseUpEvent;
+  com::Event<const Tool&> ToolDropDownEvent;
+  com::Event<const Tool&> ToolGotFocusEvent;
+  com::Event<const Tool&> ToolLostFocusEvent;
+  com::Event<const Tool&, int16_t&> ToolKeyPressEvent;
 
  private:
   class ToolList;

@@ -14,6 +14,7 @@
 
 class cBusinessProcess;
 class cNet;
+class cProfiles;
 namespace diagram {
 class FlowDiagram;
 class FlowLink;
@@ -678,4 +679,11 @@ class cDocument {
 
   int32_t pointerX_ = 0;
   int32_t pointerY_ = 0;
+
+  // ---- Profiles of the trees panel
+
+ public:
+  // The profiles the window's trees panel holds: the process's own from the window's first
+  // activation on, null before. Raises 91 before the document has a window.
+  std::shared_ptr<cProfiles> GetProfilesFromTree() const;
 };

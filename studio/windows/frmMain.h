@@ -55,6 +55,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void Show() override { show(); }
   void Unload() override;
   void SetEnabled(bool pEnabled) override { setEnabled(pEnabled); }
+  void SetFocus() override { setFocus(); }
 
   // Whether the templates navigator is shown when it is docked at the first activation.
   bool WinTemplatesVisible = false;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -99,8 +101,10 @@ void MainToolbar::CreateField(const Tool& tool) {
     combo->setEditable(tool.editable);
     combo->setMinimumContentsLength(tool.id == "ID_Font" ? 14 : 4);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(combo, &QComboBox::textActivated, this,
-            [this, toolId](const QString& text) { model().SetText(toolId, text.toStdString()); });
+    connect(combo, &QComboBox::textActivated, this, [this, toolId](const QString& text) {
+      model().SetText(toolId, text.toStdString());
+      model().CloseUp(toolId);
+    });
     combos_[Key(tool.id)] = combo;
     widget = combo;
   } else {
@@ -112,6 +116,7 @@ void MainToolbar::CreateField(const Tool& tool) {
     widget = field;
   }
   widget->setObjectName(id);
+  widget->installEventFilter(this);
   action->setDefaultWidget(widget);
   actions_[Key(tool.id)] = action;
 }
@@ -192,7 +197,7 @@ void MainToolbar::BuildToolbars() {
       toolbar->addAction(action);
       if (model().Get(id).type == ToolType::DropDownButton) {
         if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
-          button->setPopupMode(QToolButton::MenuButtonPopup);
+          AddDropDown(*button, id);
       }
     }
     window_.addToolBar(Qt::TopToolBarArea, toolbar);
@@ -211,6 +216,65 @@ void MainToolbar::AddKeys() {
     action->setShortcuts(keys);
     window_.addAction(action);
   }
+}
+
+// The button opens a menu of its own, holding the entries of the tool's menu as they are when
+// it opens, so that the model learns which button opened it (several buttons share a menu).
+void MainToolbar::AddDropDown(QToolButton& button, const std::string& id) {
+  button.setPopupMode(QToolButton::MenuButtonPopup);
+  auto* opened = new QMenu(&button);
+  connect(opened, &QMenu::aboutToShow, this, [this, id, opened] {
+    opened->clear();
+    const Tool* tool = model().Find(id);
+    if (!tool) return;
+    if (const QMenu* menu = Menu(tool->menu)) opened->addActions(menu->actions());
+    model().DropDown(id);
+  });
+  button.setMenu(opened);
+}
+
+bool MainToolbar::eventFilter(QObject* watched, QEvent* event) {
+  const std::string id = watched->objectName().toStdString();
+  if (!model().Exists(id)) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      // A pop-up over the field or another window taking the keyboard leaves the field in use.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+      if (event->type() == QEvent::FocusIn) {
+        model().GotFocus(id);
+      } else {
+        if (const QLineEdit* field = Field(id)) model().SetText(id, field->text().toStdString());
+        model().LostFocus(id);
+      }
+      return false;
+    }
+    case QEvent::KeyPress:
+      return !PassKey(id, *static_cast<QKeyEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+// Characters are the printable ones typed without Ctrl, Alt or Meta, and Backspace, Enter and
+// Escape; editing and shortcut keys always reach the field.
+bool MainToolbar::PassKey(const std::string& id, const QKeyEvent& key) {
+  int16_t code = 0;
+  if (key.key() == Qt::Key_Backspace) {
+    code = 8;
+  } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    code = 13;
+  } else if (key.key() == Qt::Key_Escape) {
+    code = 27;
+  } else {
+    const QString text = key.text();
+    if (text.size() != 1 || !text.at(0).isPrint() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      return true;
+    code = static_cast<int16_t>(text.at(0).unicode());
+  }
+  return model().KeyPress(id, code) != 0;
 }
 
 void MainToolbar::Triggered(const std::string& id, bool checked) {

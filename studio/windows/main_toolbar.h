@@ -11,10 +11,12 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QToolButton;
 
 namespace VireoStudio {
 
@@ -41,6 +43,10 @@ class MainToolbar : public QObject, public ToolModelControl {
   QLineEdit* Field(const std::string& id) const;
   const std::vector<QToolBar*>& Toolbars() const { return toolbars_; }
 
+ protected:
+  // The fields' focus changes and typed characters go to the model.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Create(const Tool& tool);
   void CreateField(const Tool& tool);
@@ -51,6 +57,10 @@ class MainToolbar : public QObject, public ToolModelControl {
   void BuildMenuBar();
   void BuildToolbars();
   void AddKeys();
+  // A drop-down button on a toolbar tells the model when its arrow opens the menu.
+  void AddDropDown(QToolButton& button, const std::string& id);
+  // Whether a character typed into a field reaches it: the model may drop it.
+  bool PassKey(const std::string& id, const QKeyEvent& key);
   void Triggered(const std::string& id, bool checked);
   // The bars whose colours and repainting the control sets.
   std::vector<QWidget*> Bars() const;

@@ -379,7 +379,11 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
       continue;
     const bool routed = cApplication::CommandTable().contains(id);
     const bool waits = later.contains(com::LCase(id));
-    EXPECT_NE(routed, waits) << id;
+    // The lists and the zoom box act through their own events, never through a click.
+    if (tool->type == VireoStudio::ToolType::ComboBox || tool->type == VireoStudio::ToolType::TextBox)
+      EXPECT_FALSE(routed) << id;
+    else
+      EXPECT_NE(routed, waits) << id;
     if (waits) {
       EXPECT_FALSE(tool->enabled) << id;
     }

@@ -143,6 +143,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   void Show() override { journal_.add("main window shown"); }
   void Unload() override { journal_.add("main window unloaded"); }
   void SetEnabled(bool pEnabled) override { enabled = pEnabled; }
+  void SetFocus() override { ++focused; }
 
   VireoStudio::ToolModel tools;
   FakeToolbar toolbar;
@@ -153,6 +154,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::map<std::string, std::string> panels = {{"Connect", ""}, {"XY", ""}};
   std::optional<bool> winTemplatesVisible;
   bool enabled = true;
+  // How often the program took the focus away from the toolbar's fields.
+  int focused = 0;
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
   // The clipboard the document windows share.

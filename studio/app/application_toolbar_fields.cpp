@@ -1,0 +1,133 @@
+// The main toolbar's fields and drop-down buttons: the lists whose choice takes effect when they
+// close, the zoom level typed into its box, and the colour button whose menu opened last.
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "General.h"
+#include "cApplication.h"
+#include "cDocument.h"
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "diagram/flow_diagram.h"
+
+using VireoStudio::Tool;
+
+namespace {
+
+constexpr const char* kZoomLevel = "ID_ZoomLevel";
+
+// What a list's choice does to the active document, by the list's key; the profile list is
+// handled apart.
+using ListChoice = std::function<void(cDocument&, const std::string&)>;
+const std::map<std::string, ListChoice>& ListChoices() {
+  static const std::map<std::string, ListChoice> choices = {
+      {"ID_GridSize",
+       [](cDocument& document, const std::string& text) { document.ChangeGridSize(com::ToLong(text)); }},
+      {"ID_Font", [](cDocument& document, const std::string& text) { document.ChangeFont(text); }},
+      {"ID_FontSize",
+       [](cDocument& document, const std::string& text) { document.ChangeFontSize(com::ToLong(text)); }},
+  };
+  return choices;
+}
+
+// The colour buttons: opening the menu of one makes the colour entries apply to what it colours.
+const std::set<std::string>& ColourButtons() {
+  static const std::set<std::string> buttons = {"ID_ShapeFillColor", "ID_DrawColor", "ID_FontColor",
+                                                "ID_LineDrawColor",  "ID_GridColor", "ID_BackColor"};
+  return buttons;
+}
+
+// The keys the zoom box takes: the digits, the point and Backspace.
+bool ZoomLevelKey(int16_t pKeyCode) {
+  return (pKeyCode >= '0' && pKeyCode <= '9') || pKeyCode == '.' || pKeyCode == 8;
+}
+
+// The number a text stands for; none when it is not a number.
+std::optional<double> NumberIn(const std::string& pText) {
+  try {
+    return com::ToDouble(pText);
+  } catch (const com::ComError& error) {
+    if (error.number() != com::kTypeMismatch) throw;
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void cApplication::SubscribeToolbarFields() {
+  VireoStudio::ToolModel& tools = oToolMain();
+  tools.ComboCloseUpEvent.Subscribe([this](const Tool& tool) { oToolMain_ComboCloseUp(tool); });
+  tools.ToolDropDownEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolDropDown(tool); });
+  tools.ToolGotFocusEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolGotFocus(tool); });
+  tools.ToolKeyPressEvent.Subscribe(
+      [this](const Tool& tool, int16_t& keyCode) { oToolMain_ToolKeyPress(tool, keyCode); });
+  tools.ToolLostFocusEvent.Subscribe([this](const Tool& tool) { oToolMain_ToolLostFocus(tool); });
+}
+
+void cApplication::oToolMain_ComboCloseUp(const Tool& pTool) {
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ComboCloseUp() ", [&] {
+    // The program filling a list while it shows a document's state acts on nothing.
+    if (!ActiveDocument_ || bUpdatingTools) return;
+    const std::string text = pTool.text;
+    if (com::Trim(text).empty()) return;
+    const auto& choices = ListChoices();
+    if (const auto choice = choices.find(pTool.id); choice != choices.end()) {
+      cDocument& document = *ActiveDocument_;
+      choice->second(document, text);
+      document.SaveNet();
+    } else if (pTool.id == "ID_Perfil") {
+      // Profiles are not assigned from the list yet: it only returns to its none entry.
+      SelectFirstProfile();
+    }
+  });
+}
+
+void cApplication::oToolMain_ToolDropDown(const Tool& pTool) {
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolDropDown() ", [&] {
+    if (ActiveDocument_ && ColourButtons().contains(pTool.id)) sColorTarget = pTool.id;
+  });
+}
+
+void cApplication::oToolMain_ToolGotFocus(const Tool& pTool) {
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolGotFocus() ", [&] {
+    sZoomLevelOnFocus.clear();
+    if (pTool.id == kZoomLevel) sZoomLevelOnFocus = pTool.text;
+  });
+}
+
+void cApplication::oToolMain_ToolKeyPress(const Tool& pTool, int16_t& pKeyCode) {
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolKeyPress() ", [&] {
+    if (pTool.id != kZoomLevel || ZoomLevelKey(pKeyCode)) return;
+    const int16_t key = pKeyCode;
+    pKeyCode = 0;
+    if (key == 27) oToolMain().SetText(kZoomLevel, sZoomLevelOnFocus);
+    // Leaving the box applies its level.
+    if (key == 27 || key == 13) ofrmMain_->SetFocus();
+  });
+}
+
+void cApplication::oToolMain_ToolLostFocus(const Tool& pTool) {
+  VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolLostFocus() ", [&] {
+    if (pTool.id == kZoomLevel) ApplyZoomLevelBox();
+  });
+}
+
+void cApplication::ApplyZoomLevelBox() {
+  const std::optional<double> number = NumberIn(com::Trim(oToolMain().Get(kZoomLevel).text));
+  if (!number)
+    oToolMain().SetText(kZoomLevel, "100");
+  else if (*number < 10)
+    oToolMain().SetText(kZoomLevel, "10");
+  if (!ActiveDocument_) return;
+  const int32_t level = com::ToLong(oToolMain().Get(kZoomLevel).text);
+  const diagram::FlowDiagram* diagram = ActiveDocument_->AddFlow();
+  // Leaving the box without a new level takes no undo step and leaves the document unchanged.
+  if (diagram && diagram->xZoom() == level) {
+    oToolMain().SetText(kZoomLevel, com::ToText(level));
+    return;
+  }
+  ZoomTo(level);
+}
