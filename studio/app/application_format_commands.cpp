@@ -45,7 +45,7 @@ const std::vector<ColourTool>& ColourTools() {
       // The links alone.
       {"ID_LineDrawColor", &cDocument::ChangeLineDrawColor, true},
       {"ID_GridColor", &cDocument::ChangeGridColor, true},
-      {"ID_BackColor", &cDocument::ChangeBackColor, false},
+      {"ID_BackColor", &cDocument::ChangeBackColor, true},
       {"ID_FontColor", &cDocument::ChangeFontColor, true},
   };
   return tools;
@@ -135,6 +135,7 @@ std::map<std::string, Command> cApplication::WithFormatCommands(std::map<std::st
   });
   pTable.emplace("ID_ColorTransparent", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
                    document.ChangeEntityFillColor(-1);
+                   document.SaveNet();
                    app.sColorTarget.clear();
                  }));
   // State 1 switches the operation on, state 0 off, any other state neither; the undo step is

@@ -24,7 +24,6 @@ std::string Location(const char* pEvent) { return std::string(" cApplication.oNo
 
 // The context menus by the kind of what is selected.
 constexpr const char* kContextMenus[] = {"ID_Diagram", "ID_Shapes", "ID_Lines", "ID_ShapesLinks"};
-constexpr int32_t kLinksMenu = 2;
 
 template <class Value>
 struct Mirror {
@@ -135,7 +134,7 @@ void cApplication::oNotifier_InsertFromThumbnail() {
 void cApplication::oNotifier_RightButtonInEntity(float pX, float pY, int32_t pKind) {
   com::WithLocation(" cApplication.oNotifier_RightButtonInEntity() ", [&] {
     if (pKind < 0 || pKind >= int32_t(std::size(kContextMenus))) return;
-    oToolMain().PopupMenu(kContextMenus[pKind], pX, pKind == kLinksMenu ? pY + pY / 2 : pY);
+    oToolMain().PopupMenu(kContextMenus[pKind], pX, pY);
   });
 }
 

@@ -291,7 +291,7 @@ class cApplication {
   // one undo step and the clipboard is emptied. Without a document nothing happens.
   void oNotifier_InsertFromThumbnail();
   // Opens the context menu of the kind of selection (0 diagram, 1 shapes, 2 links, 3 both) at
-  // the position in the document window; links at 1.5 times `pY`. Other kinds open nothing.
+  // the position in the document window. Other kinds open nothing.
   void oNotifier_RightButtonInEntity(float pX, float pY, int32_t pKind);
   // The active document's own events for its net view and its profiles.
   void SubscribeNetViewEvents(cDocument& pDocument);

@@ -186,6 +186,8 @@ TEST_F(FormatCommands, AfterTheTransparentEntryAColourHasNoToolToGoTo) {
   diagram::FlowNode& state = SelectAlone("State");
   PickColour("ID_ShapeFillColor", "ID_ColorTransparent");
   EXPECT_TRUE(state.Transparent());
+  // Like every other colour, no fill is one step the user can undo.
+  EXPECT_TRUE(document().CanUndo());
   // The target went with the transparent entry: the next colour reaches no tool.
   tools().Click("ID_ColorYellow");
   EXPECT_NE(state.FillColor(), 0x00FFFF);

@@ -218,7 +218,8 @@ TEST_F(ToolMirror, TheContextMenuOfTheSelectionsKindOpensWhereTheButtonWasReleas
   const std::vector<Case> cases = {
       {0, {"ID_Diagram 100,200"}},
       {1, {"ID_Shapes 100,200"}},
-      {2, {"ID_Lines 100,300"}},
+      // At the pointer like the others, not half as far again below it.
+      {2, {"ID_Lines 100,200"}},
       {3, {"ID_ShapesLinks 100,200"}},
       {4, {}},
       {-1, {}},
