@@ -99,7 +99,9 @@ void MainToolbar::CreateField(const Tool& tool) {
   if (tool.type == ToolType::ComboBox) {
     auto* combo = new QComboBox;
     combo->setEditable(tool.editable);
-    combo->setMinimumContentsLength(tool.id == "ID_Font" ? 14 : 4);
+    // The font and profile lists hold names; the others numbers.
+    const bool names = SameToolId(tool.id, "ID_Font") || SameToolId(tool.id, "ID_Perfil");
+    combo->setMinimumContentsLength(names ? 14 : 4);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(combo, &QComboBox::textActivated, this, [this, toolId](const QString& text) {
       model().SetText(toolId, text.toStdString());
