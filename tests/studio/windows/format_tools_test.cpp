@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <string>
 
-#include "../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cDocument.h"
@@ -16,7 +15,7 @@
 #include "document_window.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
-#include "qt_app.h"
+#include "program_window.h"
 #include "qt_program_shell.h"
 #include "testkit.h"
 
@@ -24,24 +23,15 @@ namespace {
 
 namespace General = VireoStudio::General;
 
-class FormatTools : public studio_test::StudioHome {
+class FormatTools : public studio_test::ProgramWindow {
  protected:
   void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
+    ProgramWindow::SetUp();
     UseLanguage("English", testkit::DataPath("languages"));
-    ASSERT_TRUE(General::Main(shell));
+    ASSERT_TRUE(Start());
     app().AppDocOpen(testkit::DataPath("examples/Claims.wfz"));
     ASSERT_NE(app().ActiveDocument(), nullptr);
   }
-  void TearDown() override {
-    General::oApplication.reset();
-    StudioHome::TearDown();
-  }
-
-  cApplication& app() { return *General::oApplication; }
-  frmMain& window() { return *dynamic_cast<frmMain*>(app().ofrmMain()); }
-  QAction* action(const char* id) { return window().ssToolMain().Action(id); }
   diagram::FlowDiagram& flow() { return app().ActiveDocument()->ofrmDocument()->Diagram(); }
   diagram::FlowNode& SelectState() {
     flow().deselectAll();
@@ -53,8 +43,6 @@ class FormatTools : public studio_test::StudioHome {
     ADD_FAILURE() << "no state";
     return *flow().nodes().begin();
   }
-
-  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio"}};
 };
 
 TEST_F(FormatTools, TheChosenEntryShowsOnItsButtonWhichAppliesItAgain) {

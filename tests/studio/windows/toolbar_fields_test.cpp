@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cDocument.h"
@@ -27,7 +26,7 @@
 #include "document_window.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
-#include "qt_app.h"
+#include "program_window.h"
 #include "qt_program_shell.h"
 #include "testkit.h"
 
@@ -35,27 +34,18 @@ namespace {
 
 namespace General = VireoStudio::General;
 
-class ToolbarFields : public studio_test::StudioHome {
+class ToolbarFields : public studio_test::ProgramWindow {
  protected:
   void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
+    ProgramWindow::SetUp();
     UseLanguage("Spanish", testkit::DataPath("languages"));
     // The program saves what it opened: it works on copies.
     claims = home.file("Claims.wfz");
     std::filesystem::copy_file(testkit::DataPath("examples/Claims.wfz"), claims);
     noProfiles = home.file("Four nets.wfz");
     std::filesystem::copy_file(testkit::Fixture("studio/four_nets.wfz"), noProfiles);
-    ASSERT_TRUE(General::Main(shell));
+    ASSERT_TRUE(Start());
   }
-  void TearDown() override {
-    General::oApplication.reset();
-    StudioHome::TearDown();
-  }
-
-  cApplication& app() { return *General::oApplication; }
-  frmMain& window() { return *dynamic_cast<frmMain*>(app().ofrmMain()); }
-  QAction* action(const char* id) { return window().ssToolMain().Action(id); }
   QComboBox& combo(const char* id) { return *window().findChild<QComboBox*>(id); }
   QLineEdit& zoomBox() { return *window().findChild<QLineEdit*>("ID_ZoomLevel"); }
   cDocument& Open(const std::string& path) {
@@ -95,7 +85,6 @@ class ToolbarFields : public studio_test::StudioHome {
 
   std::string claims;
   std::string noProfiles;
-  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio"}};
 };
 
 // Picks `text` from the list as the user does: the list opens and the item is clicked.

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "../diagram_mouse.h"
-#include "../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cCustomize.h"
@@ -29,8 +28,8 @@
 #include "frmMain.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
+#include "program_window.h"
 #include "qt/diagram/flow_diagram_view.h"
-#include "qt_app.h"
 #include "qt_program_shell.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -40,24 +39,15 @@ namespace {
 
 namespace General = VireoStudio::General;
 
-class ToolsMirror : public studio_test::StudioHome {
+class ToolsMirror : public studio_test::ProgramWindow {
  protected:
   void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
+    ProgramWindow::SetUp();
     UseLanguage("English", testkit::DataPath("languages"));
-    ASSERT_TRUE(General::Main(shell));
+    ASSERT_TRUE(Start());
     // Room for the root net's shapes beside the panels.
     window().resize(1600, 1000);
   }
-  void TearDown() override {
-    General::oApplication.reset();
-    StudioHome::TearDown();
-  }
-
-  cApplication& app() { return *General::oApplication; }
-  frmMain& window() { return *dynamic_cast<frmMain*>(app().ofrmMain()); }
-  QAction* action(const char* id) { return window().ssToolMain().Action(id); }
   QImage Picture(const char* id) { return action(id)->icon().pixmap(16).toImage(); }
   // A copy of the example with every net's grid size `gridSize`, opened and active.
   cDocument& Open(const std::string& name, const char* gridSize = "10") {
@@ -88,8 +78,6 @@ class ToolsMirror : public studio_test::StudioHome {
                tool->text + "] [" + tool->tag + "] " + tool->picture + "\n";
     return shown;
   }
-
-  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio"}};
 };
 
 TEST_F(ToolsMirror, AClickedShapesAlignmentShowsItsPictureAndTagOnTheAlignmentDropDown) {
