@@ -195,10 +195,12 @@ std::vector<Point> RoundedBox(const Rect& r, double share) {
                             {r.right() - radius, r.bottom() - radius, 0},
                             {r.left + radius, r.bottom() - radius, 90},
                             {r.left + radius, r.top + radius, 180}};
+  // larger corners take more steps, so that the ends of a termination stay round
+  int steps = std::max(kCornerSteps, static_cast<int>(std::lround(share * 24)));
   std::vector<Point> out;
   for (const Corner& c : corners) {
-    for (int i = 0; i <= kCornerSteps; ++i) {
-      double a = (c.startAngle + 90.0 * i / kCornerSteps) * std::numbers::pi / 180;
+    for (int i = 0; i <= steps; ++i) {
+      double a = (c.startAngle + 90.0 * i / steps) * std::numbers::pi / 180;
       out.push_back({c.cx + radius * std::cos(a), c.cy + radius * std::sin(a)});
     }
   }
