@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "diagram_codes.h"
 
@@ -46,13 +47,13 @@ struct Form {
   double rounding = 0;
 };
 
-const std::vector<Form>& Forms() {
+std::vector<Form> Forms() {
   const Figure box = {L(0, 0), L(1, 0), L(1, 1), L(0, 1)};
   const Figure ellipse = {Arc(0.5, 0.5, 0.5, 0.5, 0, 360)};
   const Figure diamond = {L(0.5, 0), L(1, 0.5), L(0.5, 1), L(0, 0.5)};
   const Figure north = {L(0.5, 0), L(1, 1), L(0, 1)};
   const Figure south = {L(0, 0), L(1, 0), L(0.5, 1)};
-  static const std::vector<Form> forms = {
+  return {
       {kShapeEllipse, ellipse},
       {kShapeRectangle, box},
       {kShapeRoundRectangle, {}, {}, 1.0 / 6},
@@ -118,13 +119,6 @@ const std::vector<Form>& Forms() {
        {L(0, 0.25), L(0.6, 0.25), L(0.6, 0), L(1, 0.5), L(0.6, 1), L(0.6, 0.75), L(0, 0.75)}},
       {kShapeProcessIso9000, {L(0, 0), L(0.8, 0), L(1, 0.5), L(0.8, 1), L(0, 1), L(0.2, 0.5)}},
   };
-  return forms;
-}
-
-const Form& FormOf(int32_t shape) {
-  const std::vector<Form>& forms = Forms();
-  auto found = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.code == shape; });
-  return found != forms.end() ? *found : forms[1];  // the rectangle
 }
 
 bool Near(Point a, Point b) { return std::abs(a.X - b.X) < 1e-9 && std::abs(a.Y - b.Y) < 1e-9; }
@@ -170,6 +164,30 @@ std::vector<Point> Trace(const Figure& figure) {
   return out;
 }
 
+// A shape of the table with its figures traced into points of the unit square, once.
+struct TracedForm {
+  int32_t code;
+  std::vector<Point> outline;
+  std::vector<std::vector<Point>> marks;
+  double rounding;
+};
+
+const TracedForm& FormOf(int32_t shape) {
+  static const std::vector<TracedForm> traced = [] {
+    std::vector<TracedForm> out;
+    for (const Form& form : Forms()) {
+      TracedForm t{form.code, Trace(form.outline), {}, form.rounding};
+      if (t.outline.size() > 1 && Near(t.outline.front(), t.outline.back())) t.outline.pop_back();
+      for (const Figure& mark : form.marks) t.marks.push_back(Trace(mark));
+      out.push_back(std::move(t));
+    }
+    return out;
+  }();
+  auto found =
+      std::find_if(traced.begin(), traced.end(), [&](const TracedForm& f) { return f.code == shape; });
+  return found != traced.end() ? *found : FormOf(kShapeRectangle);
+}
+
 // A quarter turn clockwise about the centre of the unit square.
 Point TurnQuarter(Point p) { return {1 - p.Y, p.X}; }
 
@@ -210,16 +228,14 @@ std::vector<Point> RoundedBox(const Rect& r, double share) {
 }  // namespace
 
 std::vector<Point> ShapeOutline(int32_t shape, int32_t orientation, const Rect& r) {
-  const Form& form = FormOf(shape);
+  const TracedForm& form = FormOf(shape);
   if (form.rounding > 0) return RoundedBox(r, form.rounding);
-  std::vector<Point> unit = Trace(form.outline);
-  if (unit.size() > 1 && Near(unit.front(), unit.back())) unit.pop_back();  // a closed arc
-  return Place(unit, orientation, r);
+  return Place(form.outline, orientation, r);
 }
 
 std::vector<std::vector<Point>> ShapeMarks(int32_t shape, int32_t orientation, const Rect& r) {
   std::vector<std::vector<Point>> out;
-  for (const Figure& mark : FormOf(shape).marks) out.push_back(Place(Trace(mark), orientation, r));
+  for (const std::vector<Point>& mark : FormOf(shape).marks) out.push_back(Place(mark, orientation, r));
   return out;
 }
 
