@@ -31,25 +31,103 @@ constexpr std::array<CodeText, A + B> JoinCodes(const std::array<CodeText, A>& a
   return out;
 }
 
-// `Shape` of a node: its outline inside the node's rectangle.
+// `Shape` of a node: its outline inside the node's rectangle. The basic forms take 0 to 15, the
+// flowchart symbols 50 to 79; the numbers between have no shape.
 enum ShapeCode : int32_t {
-  kShapeRectangle = 0,
-  kShapeRoundRectangle = 1,
-  kShapeEllipse = 2,
+  kShapeEllipse = 0,
+  kShapeRectangle = 1,
+  kShapeRoundRectangle = 2,
   kShapeDiamond = 3,
-  kShapeTriangle = 4,
-  kShapeHexagon = 5,
-  kShapeOctagon = 6,
-  kShapeParallelogram = 7,
-  kShapeTrapezoid = 8,
-  kShapePentagon = 9,
+  kShapeNorthTriangle = 4,
+  kShapeSouthTriangle = 5,
+  kShapeEastTriangle = 6,
+  kShapeWestTriangle = 7,
+  kShapeHexagon = 8,
+  kShapeRectEdgeBump = 9,  // the four rectangles with a sculpted edge
+  kShapeRectEdgeEtched = 10,
+  kShapeRectEdgeRaised = 11,
+  kShapeRectEdgeSunken = 12,
+  kShapeRightTriangle = 13,
+  kShapePentagon = 14,
+  kShapeOctagon = 15,
+  kShapeProcess = 50,
+  kShapeAlternateProcess = 51,
+  kShapeDecision = 52,
+  kShapeData = 53,
+  kShapePredefinedProcess = 54,
+  kShapeInternalStorage = 55,
+  kShapeDocument = 56,
+  kShapeMultiDocument = 57,
+  kShapeTermination = 58,
+  kShapePreparation = 59,
+  kShapeManualInput = 60,
+  kShapeManualOperation = 61,
+  kShapeConnector = 62,
+  kShapeOffPageConnection = 63,
+  kShapeCard = 64,
+  kShapePunchedTape = 65,
+  kShapeSummingJunction = 66,
+  kShapeOr = 67,
+  kShapeCollate = 68,
+  kShapeSort = 69,
+  kShapeExtract = 70,
+  kShapeMerge = 71,
+  kShapeStoredData = 72,
+  kShapeDelay = 73,
+  kShapeSequentialAccessStorage = 74,
+  kShapeMagneticDisk = 75,
+  kShapeDirectAccessStorage = 76,
+  kShapeDisplay = 77,
+  kShapeTransport = 78,
+  kShapeProcessIso9000 = 79,
 };
 inline constexpr CodeText kShapeCodes[] = {
-    {kShapeRectangle, "Rectangle"}, {kShapeRoundRectangle, "RoundRectangle"},
-    {kShapeEllipse, "Ellipse"},     {kShapeDiamond, "Diamond"},
-    {kShapeTriangle, "Triangle"},   {kShapeHexagon, "Hexagon"},
-    {kShapeOctagon, "Octagon"},     {kShapeParallelogram, "Parallelogram"},
-    {kShapeTrapezoid, "Trapezoid"}, {kShapePentagon, "Pentagon"},
+    {kShapeEllipse, "Ellipse"},
+    {kShapeRectangle, "Rectangle"},
+    {kShapeRoundRectangle, "RoundRectangle"},
+    {kShapeDiamond, "Diamond"},
+    {kShapeNorthTriangle, "NorthTriangle"},
+    {kShapeSouthTriangle, "SouthTriangle"},
+    {kShapeEastTriangle, "EastTriangle"},
+    {kShapeWestTriangle, "WestTriangle"},
+    {kShapeHexagon, "Hexagon"},
+    {kShapeRectEdgeBump, "RectEdgeBump"},
+    {kShapeRectEdgeEtched, "RectEdgeEtched"},
+    {kShapeRectEdgeRaised, "RectEdgeRaised"},
+    {kShapeRectEdgeSunken, "RectEdgeSunken"},
+    {kShapeRightTriangle, "RightTriangle"},
+    {kShapePentagon, "Pentagon"},
+    {kShapeOctagon, "Octagon"},
+    {kShapeProcess, "Process"},
+    {kShapeAlternateProcess, "AlternateProcess"},
+    {kShapeDecision, "Decision"},
+    {kShapeData, "Data"},
+    {kShapePredefinedProcess, "PredefinedProcess"},
+    {kShapeInternalStorage, "InternalStorage"},
+    {kShapeDocument, "Document"},
+    {kShapeMultiDocument, "MultiDocument"},
+    {kShapeTermination, "Termination"},
+    {kShapePreparation, "Preparation"},
+    {kShapeManualInput, "ManualInput"},
+    {kShapeManualOperation, "ManualOperation"},
+    {kShapeConnector, "Connector"},
+    {kShapeOffPageConnection, "OffPageConnection"},
+    {kShapeCard, "Card"},
+    {kShapePunchedTape, "PunchedTape"},
+    {kShapeSummingJunction, "SummingJunction"},
+    {kShapeOr, "Or"},
+    {kShapeCollate, "Collate"},
+    {kShapeSort, "Sort"},
+    {kShapeExtract, "Extract"},
+    {kShapeMerge, "Merge"},
+    {kShapeStoredData, "StoredData"},
+    {kShapeDelay, "Delay"},
+    {kShapeSequentialAccessStorage, "SequentialAccessStorage"},
+    {kShapeMagneticDisk, "MagneticDisk"},
+    {kShapeDirectAccessStorage, "DirectAccessStorage"},
+    {kShapeDisplay, "Display"},
+    {kShapeTransport, "Transport"},
+    {kShapeProcessIso9000, "ProcessIso9000"},
 };
 
 // `ShapeOrientation`: quarter turns of the outline, clockwise, inside the same rectangle.
@@ -101,16 +179,18 @@ inline constexpr auto kPicturePositionCodes = JoinCodes(
     kPlacementCodes,
     std::array<CodeText, 2>{{{kPictureRelativeToText, "RelativeToText"}, {kPictureStretch, "Stretch"}}});
 
-// `AutoSize`: whether the view fits a node's rectangle to its content.
+// `AutoSize`: how a node's rectangle and its picture are fitted to each other or to the text.
 enum AutoSizeCode : int32_t {
   kAutoSizeNone = 0,
-  kAutoSizeToText = 1,
-  kAutoSizeToPicture = 2,
+  kAutoSizePictureToNode = 1,  // the picture is stretched over the node's rectangle
+  kAutoSizeNodeToPicture = 2,
+  kAutoSizeNodeToText = 3,
 };
 inline constexpr CodeText kAutoSizeCodes[] = {
     {kAutoSizeNone, "None"},
-    {kAutoSizeToText, "ToText"},
-    {kAutoSizeToPicture, "ToPicture"},
+    {kAutoSizePictureToNode, "PictureToNode"},
+    {kAutoSizeNodeToPicture, "NodeToPicture"},
+    {kAutoSizeNodeToText, "NodeToText"},
 };
 
 // `DrawStyle`: the pen of a node's outline or of a link.
@@ -147,10 +227,12 @@ inline constexpr CodeText kLinkStyleCodes[] = {
 enum GridStyleCode : int32_t {
   kGridDots = 0,
   kGridLines = 1,
+  kGridDotLines = 2,  // dotted lines
 };
 inline constexpr CodeText kGridStyleCodes[] = {
     {kGridDots, "Dots"},
     {kGridLines, "Lines"},
+    {kGridDotLines, "DotLines"},
 };
 
 // What lies under a point of the diagram (HitTest).

@@ -3,6 +3,7 @@
 #include "diagram_errors.h"
 #include "flow_diagram.h"
 #include "flow_link.h"
+#include "shape_outlines.h"
 
 namespace diagram {
 

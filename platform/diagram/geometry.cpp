@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "diagram_codes.h"
@@ -11,62 +10,7 @@ namespace diagram {
 
 namespace {
 
-constexpr int kEllipseSteps = 32;
-constexpr int kCornerSteps = 4;
 constexpr int kCurveSteps = 8;
-
-using Unit = std::vector<Point>;  // a polygon in the unit square, y downwards
-
-Unit UnitPolygon(int32_t shape) {
-  switch (shape) {
-    case kShapeDiamond:
-      return {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}};
-    case kShapeTriangle:
-      return {{0.5, 0}, {1, 1}, {0, 1}};
-    case kShapeHexagon:
-      return {{0.25, 0}, {0.75, 0}, {1, 0.5}, {0.75, 1}, {0.25, 1}, {0, 0.5}};
-    case kShapeOctagon:
-      return {{0.29, 0}, {0.71, 0}, {1, 0.29}, {1, 0.71}, {0.71, 1}, {0.29, 1}, {0, 0.71}, {0, 0.29}};
-    case kShapeParallelogram:
-      return {{0.25, 0}, {1, 0}, {0.75, 1}, {0, 1}};
-    case kShapeTrapezoid:
-      return {{0.2, 0}, {0.8, 0}, {1, 1}, {0, 1}};
-    case kShapePentagon:
-      return {{0.5, 0}, {1, 0.38}, {0.81, 1}, {0.19, 1}, {0, 0.38}};
-    case kShapeEllipse: {
-      Unit u;
-      for (int i = 0; i < kEllipseSteps; ++i) {
-        double a = 2 * std::numbers::pi * i / kEllipseSteps;
-        u.push_back({0.5 + 0.5 * std::cos(a), 0.5 + 0.5 * std::sin(a)});
-      }
-      return u;
-    }
-    default:
-      return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  }
-}
-
-// A quarter turn clockwise about the centre of the unit square.
-Point TurnQuarter(Point p) { return {1 - p.Y, p.X}; }
-
-std::vector<Point> RoundRectangle(const Rect& r) {
-  double radius = std::min(r.width, r.height) / 6;
-  struct Corner {
-    double cx, cy, startAngle;
-  };
-  const Corner corners[] = {{r.right() - radius, r.top + radius, -90},
-                            {r.right() - radius, r.bottom() - radius, 0},
-                            {r.left + radius, r.bottom() - radius, 90},
-                            {r.left + radius, r.top + radius, 180}};
-  std::vector<Point> out;
-  for (const Corner& c : corners) {
-    for (int i = 0; i <= kCornerSteps; ++i) {
-      double a = (c.startAngle + 90.0 * i / kCornerSteps) * std::numbers::pi / 180;
-      out.push_back({c.cx + radius * std::cos(a), c.cy + radius * std::sin(a)});
-    }
-  }
-  return out;
-}
 
 // Where segment a-b crosses segment c-d, as the parameter along a-b.
 std::optional<double> Crossing(Point a, Point b, Point c, Point d) {
@@ -113,19 +57,6 @@ Point CatmullRom(Point p0, Point p1, Point p2, Point p3, double t) {
 
 Rect RectAround(Point p, double halfWidth, double halfHeight) {
   return {p.X - halfWidth, p.Y - halfHeight, 2 * halfWidth, 2 * halfHeight};
-}
-
-std::vector<Point> ShapeOutline(int32_t shape, int32_t orientation, const Rect& r) {
-  if (shape == kShapeRoundRectangle) return RoundRectangle(r);
-  Unit unit = UnitPolygon(shape);
-  int turns = orientation >= kOrientationRight && orientation <= kOrientationLeft ? orientation : 0;
-  std::vector<Point> out;
-  out.reserve(unit.size());
-  for (Point p : unit) {
-    for (int i = 0; i < turns; ++i) p = TurnQuarter(p);
-    out.push_back({r.left + p.X * r.width, r.top + p.Y * r.height});
-  }
-  return out;
 }
 
 bool PolygonContains(std::span<const Point> polygon, Point p) {

@@ -34,11 +34,6 @@ struct Rect {
 // A rectangle centred on `p`, `halfWidth` and `halfHeight` to each side.
 Rect RectAround(Point p, double halfWidth, double halfHeight);
 
-// The closed outline of a node: `shape` and `orientation` codes (diagram_codes.h) inside `r`.
-// Curved outlines come as polygons fine enough to paint; unknown codes give the rectangle and
-// no turn.
-std::vector<Point> ShapeOutline(int32_t shape, int32_t orientation, const Rect& r);
-
 // Even-odd rule; a point on an edge may fall either way.
 bool PolygonContains(std::span<const Point> polygon, Point p);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "cStates.h"
 #include "cSubProcesses.h"
 #include "canvas_home.h"
+#include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/flow_link.h"
 #include "diagram/flow_node.h"
@@ -82,6 +85,34 @@ TEST_F(ExampleDocument, EveryNetDrawsWithAllItsShapesAndLinks) {
     EXPECT_TRUE(
         root.selectSingleNode(std::string("KorvanBPGraph/Nets/Net/Entities/Entity[Type='") + type + "']"))
         << type;
+}
+
+// The example keeps its look: states are ellipses, activities rounded boxes, the connectors to
+// a parent net data symbols, sub-processes triangles, and titles and notes plain boxes.
+TEST_F(ExampleDocument, EachKindOfShapeHasItsOutline) {
+  const std::map<std::string, int32_t> byKind = {
+      {"State", diagram::kShapeEllipse},
+      {"Activity", diagram::kShapeRoundRectangle},
+      {"Refined_Activity", diagram::kShapeRoundRectangle},
+      {"InputEntity", diagram::kShapeData},
+      {"OutputEntity", diagram::kShapeData},
+      {"Subprocess", diagram::kShapeNorthTriangle},
+      {"TitleEntity", diagram::kShapeRectangle},
+      {"Note", diagram::kShapeRectangle},
+  };
+  std::set<std::string> seen;
+  for (const xml::Node& net : root.selectNodes("KorvanBPGraph/Nets/Net")) {
+    diagram::FlowDiagram flow;
+    diagram::FlowDiagram graphics;
+    cNet().Draw(flow, net, graphics);
+    for (const diagram::FlowNode& node : flow.nodes()) {
+      SCOPED_TRACE(node.Tag() + " " + node.Key());
+      ASSERT_EQ(byKind.count(node.Tag()), 1u);
+      EXPECT_EQ(node.Shape(), byKind.at(node.Tag()));
+      seen.insert(node.Tag());
+    }
+  }
+  for (const auto& [kind, shape] : byKind) EXPECT_EQ(seen.count(kind), 1u) << kind;
 }
 
 // Two rectangles share some area (touching edges do not count).

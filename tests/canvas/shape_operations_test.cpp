@@ -98,7 +98,7 @@ TEST_F(ShapeOperations, DrawMakesOneSelectedNodeFromTheEntity) {
   EXPECT_EQ(review.Top(), 40);
   EXPECT_EQ(review.Width(), 100);
   EXPECT_EQ(review.Height(), 50);
-  EXPECT_EQ(review.Shape(), 1);
+  EXPECT_EQ(review.Shape(), diagram::kShapeRoundRectangle);
   EXPECT_EQ(review.FillColor(), 0xCCFFFF);
   EXPECT_EQ(review.Font().Size(), 10);
   EXPECT_TRUE(review.Font().Bold());

@@ -36,7 +36,7 @@ void Fill(FlowDiagram& d) {
   a.setShape(diagram::kShapeEllipse);
   a.setShapeOrientation(diagram::kOrientationDown);
   a.setAlignment(diagram::kPlaceLeftBottom);
-  a.setAutoSize(diagram::kAutoSizeToText);
+  a.setAutoSize(diagram::kAutoSizeNodeToText);
   a.setPicturePosition(diagram::kPictureRelativeToText);
   a.setDrawStyle(diagram::kDrawNone);
   a.setDrawWidth(3);
@@ -160,7 +160,7 @@ TEST(DiagramFile, BadContentIsRefusedAndChangesNothing) {
       {"empty", ""},
       {"another document", "<?xml version=\"1.0\"?><Net/>"},
       {"unknown version", Replace(good, "Version=\"1\"", "Version=\"2\"")},
-      {"a number that is none", Replace(good, "Shape=\"2\"", "Shape=\"round\"")},
+      {"a number that is none", Replace(good, "Shape=\"0\"", "Shape=\"round\"")},
       {"a number too large", Replace(good, "DrawWidth=\"3\"", "DrawWidth=\"99999999999\"")},
       {"a truth value that is none", Replace(good, "ShowGrid=\"1\"", "ShowGrid=\"yes\"")},
       {"a link to no node", Replace(good, "Org=\"1\"", "Org=\"9\"")},

@@ -118,7 +118,7 @@ TEST(DiagramNodes, MembersKeepWhatTheyAreGiven) {
   const int32_t systemColour = static_cast<int32_t>(0x80000005u);
   n.setFillColor(systemColour);
   n.setDrawColor(0x0000FF);
-  n.setShape(77);  // a code no table knows still travels
+  n.setShape(33);  // a code no table knows still travels
   n.setFont("Verdana");
   n.Font().setSize(9.75);
   n.Font().setBold(true);
@@ -126,7 +126,7 @@ TEST(DiagramNodes, MembersKeepWhatTheyAreGiven) {
   n.setHeight(80);
   EXPECT_EQ(n.FillColor(), systemColour);
   EXPECT_EQ(n.DrawColor(), 0xFF);
-  EXPECT_EQ(n.Shape(), 77);
+  EXPECT_EQ(n.Shape(), 33);
   EXPECT_EQ(n.Font().Name(), "Verdana");
   EXPECT_EQ(n.Font().Size(), 9.75);
   EXPECT_TRUE(n.Font().Bold());

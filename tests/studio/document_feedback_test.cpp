@@ -186,7 +186,7 @@ TEST_F(DocumentFeedback, AShapeReportsItsLookInTheToolbarsOrder) {
   shape.Font().setUnderline(true);
   shape.setShape(diagram::kShapeHexagon);
   shape.setAlignment(diagram::kPlaceRightMiddle);
-  shape.setAutoSize(diagram::kAutoSizeToText);
+  shape.setAutoSize(diagram::kAutoSizeNodeToText);
   shape.setDrawStyle(diagram::kDrawDot);
   shape.setPicturePosition(diagram::kPlaceCenterBottom);
   shape.setShapeOrientation(diagram::kOrientationLeft);
@@ -196,7 +196,7 @@ TEST_F(DocumentFeedback, AShapeReportsItsLookInTheToolbarsOrder) {
   ClickShape("K|4");
 
   EXPECT_EQ(events, (std::vector<std::string>{"Font Verdana", "Bold true", "Italic false", "Underline true",
-                                              "Size 10", "Shape 5", "Alignment 4", "AutoSize 1",
+                                              "Size 10", "Shape 8", "Alignment 4", "AutoSize 3",
                                               "BorderStyle 2", "PicturePosition 8", "Rotate 3",
                                               "Sizeable false", "DrawWidth 6", "ShowText true"}));
 }

@@ -26,11 +26,12 @@ void PaintGrid(QPainter& painter, const diagram::FlowDiagram& diagram, const dia
   double dx = diagram.xGrid(), dy = diagram.yGrid();
   if (dx <= 0 || dy <= 0) return;
   if (dx * devicePerUnit.x() < kMinimumGridPixels || dy * devicePerUnit.y() < kMinimumGridPixels) return;
-  QPen pen(ToQColor(diagram.GridColor(), palette), 0);
+  bool dotLines = diagram.GridStyle() == diagram::kGridDotLines;
+  QPen pen(ToQColor(diagram.GridColor(), palette), 0, dotLines ? Qt::DotLine : Qt::SolidLine);
   pen.setCosmetic(true);
   painter.setPen(pen);
   double x0 = FirstGridLine(region.left, dx), y0 = FirstGridLine(region.top, dy);
-  if (diagram.GridStyle() == diagram::kGridLines) {
+  if (dotLines || diagram.GridStyle() == diagram::kGridLines) {
     for (double x = x0; x <= region.right(); x += dx)
       painter.drawLine(QPointF(x, region.top), QPointF(x, region.bottom()));
     for (double y = y0; y <= region.bottom(); y += dy)

@@ -86,6 +86,10 @@ NodeLayout LayoutNode(const diagram::FlowNode& node, QSizeF pictureSize, const Q
   layout.textFlags = int(PlacementAlignment(node.Alignment())) | Qt::TextWordWrap;
   layout.textRect = inner;
   if (pictureSize.isEmpty()) return layout;
+  if (node.AutoSize() == diagram::kAutoSizePictureToNode) {
+    layout.pictureRect = bounds;
+    return layout;
+  }
   switch (node.PicturePosition()) {
     case diagram::kPictureStretch:
       layout.pictureRect = bounds;

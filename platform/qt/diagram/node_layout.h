@@ -30,7 +30,8 @@ QFont ToQFont(const diagram::ItemFont& font);
 // The Qt alignment of a placement code (diagram_codes.h); centre-middle for an unknown code.
 Qt::Alignment PlacementAlignment(int32_t placement);
 
-// `pictureSize` is the picture's size in diagram units, empty when the node shows none.
+// `pictureSize` is the picture's size in diagram units, empty when the node shows none. A node
+// whose AutoSize fits the picture to it shows the picture over its whole rectangle.
 NodeLayout LayoutNode(const diagram::FlowNode& node, QSizeF pictureSize, const QFont& font);
 
 }  // namespace diagram_view

@@ -6,6 +6,7 @@
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/hit_test.h"
+#include "diagram/shape_outlines.h"
 #include "node_layout.h"
 #include "picture_cache.h"
 #include "view_transform.h"
@@ -30,16 +31,65 @@ QImage PictureOf(const diagram::FlowNode& node, const PaintContext& context) {
   return context.pictures ? context.pictures->image(node.Picture()) : DecodePicture(node.Picture());
 }
 
+// The two tones of one band of a sculpted edge: its top and left sides, its bottom and right.
+struct EdgeBand {
+  QPalette::ColorRole topLeft, bottomRight;
+};
+constexpr EdgeBand kRaisedOuter{QPalette::Midlight, QPalette::Shadow};
+constexpr EdgeBand kRaisedInner{QPalette::Light, QPalette::Dark};
+constexpr EdgeBand kSunkenOuter{QPalette::Dark, QPalette::Light};
+constexpr EdgeBand kSunkenInner{QPalette::Shadow, QPalette::Midlight};
+
+// The rectangles with a sculpted edge: an outer and an inner band, each one unit wide.
+struct SculptedEdge {
+  int32_t shape;
+  EdgeBand outer, inner;
+};
+constexpr SculptedEdge kSculptedEdges[] = {
+    {diagram::kShapeRectEdgeBump, kRaisedOuter, kSunkenInner},
+    {diagram::kShapeRectEdgeEtched, kSunkenOuter, kRaisedInner},
+    {diagram::kShapeRectEdgeRaised, kRaisedOuter, kRaisedInner},
+    {diagram::kShapeRectEdgeSunken, kSunkenOuter, kSunkenInner},
+};
+
+// One band drawn as the rectangle `r`'s four sides.
+void PaintBand(QPainter& painter, const QRectF& r, const EdgeBand& band, const QPalette& palette) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(palette.color(band.topLeft), 1, Qt::SolidLine, Qt::FlatCap));
+  painter.drawPolyline(QPolygonF({r.bottomLeft(), r.topLeft(), r.topRight()}));
+  painter.setPen(QPen(palette.color(band.bottomRight), 1, Qt::SolidLine, Qt::FlatCap));
+  painter.drawPolyline(QPolygonF({r.topRight(), r.bottomRight(), r.bottomLeft()}));
+}
+
+// The sculpted edge of the shapes that have one, just inside the node's own pen.
+void PaintSculptedEdge(QPainter& painter, const diagram::FlowNode& node, double penWidth,
+                       const QPalette& palette) {
+  for (const SculptedEdge& edge : kSculptedEdges) {
+    if (edge.shape != node.Shape()) continue;
+    QRectF bounds = ToQRectF(node.bounds());
+    double outer = penWidth / 2 + 0.5;
+    if (bounds.width() <= 2 * (outer + 1) || bounds.height() <= 2 * (outer + 1)) return;
+    PaintBand(painter, bounds.adjusted(outer, outer, -outer, -outer), edge.outer, palette);
+    PaintBand(painter, bounds.adjusted(outer + 1, outer + 1, -outer - 1, -outer - 1), edge.inner, palette);
+  }
+}
+
 void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const PaintContext& context) {
   QPen pen = ItemPen(node, context.palette);
   pen.setJoinStyle(Qt::MiterJoin);
-  QPolygonF outline = ToPolygon(node.outline());
-  if (node.DrawStyle() == diagram::kDrawInsideSolid)
-    outline = InsetOutline(outline, ToQRectF(node.bounds()), pen.widthF());
+  QRectF bounds = ToQRectF(node.bounds());
+  bool inside = node.DrawStyle() == diagram::kDrawInsideSolid;
+  auto placed = [&](const std::vector<diagram::Point>& points) {
+    QPolygonF polygon = ToPolygon(points);
+    return inside ? InsetOutline(polygon, bounds, pen.widthF()) : polygon;
+  };
   painter.setPen(pen);
   painter.setBrush(node.Transparent() ? QBrush(Qt::NoBrush)
                                       : QBrush(ToQColor(node.FillColor(), context.palette)));
-  painter.drawPolygon(outline);
+  painter.drawPolygon(placed(node.outline()));
+  for (const auto& mark : diagram::ShapeMarks(node.Shape(), node.ShapeOrientation(), node.bounds()))
+    painter.drawPolyline(placed(mark));
+  PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
 }
 
 }  // namespace

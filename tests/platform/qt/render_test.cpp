@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "diagram/diagram_codes.h"
 #include "diagram/hit_test.h"
 #include "qt/diagram/diagram_render.h"
@@ -36,13 +40,13 @@ TEST_F(RenderTest, EveryShapeIsFilledInsideItsOutline) {
       {diagram::kShapeRoundRectangle, QColor(0, 200, 0), true},
       {diagram::kShapeEllipse, QColor(0, 0, 200), true},
       {diagram::kShapeDiamond, QColor(200, 200, 0), true},
-      {diagram::kShapeTriangle, QColor(0, 200, 200), true},
+      {diagram::kShapeNorthTriangle, QColor(0, 200, 200), true},
       {diagram::kShapeHexagon, QColor(200, 0, 200), true},
       {diagram::kShapeOctagon, QColor(100, 50, 0), true},
-      {diagram::kShapeParallelogram, QColor(0, 100, 50), true},
-      {diagram::kShapeTrapezoid, QColor(50, 0, 100), true},
+      {diagram::kShapeData, QColor(0, 100, 50), true},
+      {diagram::kShapeManualOperation, QColor(50, 0, 100), false},
       {diagram::kShapePentagon, QColor(120, 120, 120), true},
-      {77, QColor(10, 20, 30), false},  // unknown: a rectangle
+      {33, QColor(10, 20, 30), false},  // unknown: a rectangle
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -64,12 +68,39 @@ TEST_F(RenderTest, EveryShapeIsFilledInsideItsOutline) {
   EXPECT_EQ(Pixel(image, {470, 290}), kBack) << "background";
 }
 
+// Every shape number of the toolbar draws a look of its own, its inner lines and sculpted edges
+// included; two numbers look alike only where the flowchart symbol is the basic form.
+TEST_F(RenderTest, EveryShapeCodeDrawsItsOwnLook) {
+  const std::set<std::pair<int32_t, int32_t>> alike = {
+      {diagram::kShapeEllipse, diagram::kShapeConnector},
+      {diagram::kShapeRectangle, diagram::kShapeProcess},
+      {diagram::kShapeDiamond, diagram::kShapeDecision},
+      {diagram::kShapeNorthTriangle, diagram::kShapeExtract},
+      {diagram::kShapeSouthTriangle, diagram::kShapeMerge},
+  };
+  std::vector<std::pair<int32_t, QImage>> looks;
+  for (const diagram::CodeText& entry : diagram::kShapeCodes) {
+    diagram::FlowDiagram one;
+    one.setBackColor(ColourNumber(kBack));
+    diagram::FlowNode& n = AddNode(one, "K|1", {10, 10, 100, 70}, ColourNumber(Qt::white));
+    n.setShape(entry.code);
+    n.setDrawColor(ColourNumber(kBlack));
+    looks.emplace_back(entry.code, Render(one, {120, 90}));
+  }
+  for (size_t i = 0; i < looks.size(); ++i) {
+    for (size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(testing::Message() << looks[i].first << " and " << looks[j].first);
+      EXPECT_EQ(looks[i].second == looks[j].second, alike.count({looks[i].first, looks[j].first}) == 1);
+    }
+  }
+}
+
 TEST_F(RenderTest, OrientationTurnsTheOutline) {
   // A triangle points up; turned a quarter to the right it points right, so its top-right corner fills.
   diagram::FlowNode& up = AddNode(d, "K|1", {10, 10, 80, 80}, ColourNumber(Qt::red));
   diagram::FlowNode& right = AddNode(d, "K|2", {110, 10, 80, 80}, ColourNumber(Qt::red));
   for (diagram::FlowNode* n : {&up, &right}) {
-    n->setShape(diagram::kShapeTriangle);
+    n->setShape(diagram::kShapeNorthTriangle);
     n->setDrawStyle(diagram::kDrawNone);
   }
   right.setShapeOrientation(diagram::kOrientationRight);
@@ -132,12 +163,19 @@ TEST_F(RenderTest, PicturesSitWhereTheirPositionSays) {
     int32_t position;
     QPointF red;    // a point the picture covers, from the node's top-left corner
     QPointF green;  // a point it leaves to the fill
+    int32_t autoSize = diagram::kAutoSizeNone;
   };
   const Case cases[] = {
-      {diagram::kPlaceLeftTop, {4, 4}, {60, 40}},          {diagram::kPlaceCenterMiddle, {60, 40}, {4, 4}},
-      {diagram::kPlaceRightBottom, {116, 76}, {60, 40}},   {diagram::kPlaceCenterTop, {60, 4}, {60, 76}},
-      {diagram::kPlaceLeftMiddle, {4, 40}, {116, 40}},     {diagram::kPictureStretch, {4, 4}, {}},
+      {diagram::kPlaceLeftTop, {4, 4}, {60, 40}},
+      {diagram::kPlaceCenterMiddle, {60, 40}, {4, 4}},
+      {diagram::kPlaceRightBottom, {116, 76}, {60, 40}},
+      {diagram::kPlaceCenterTop, {60, 4}, {60, 76}},
+      {diagram::kPlaceLeftMiddle, {4, 40}, {116, 40}},
+      {diagram::kPictureStretch, {4, 4}, {}},
       {diagram::kPictureRelativeToText, {60, 40}, {4, 4}},
+      // fitted to the node, the picture covers it wherever its position would put it
+      {diagram::kPlaceLeftTop, {116, 76}, {}, diagram::kAutoSizePictureToNode},
+      {diagram::kPlaceLeftTop, {4, 4}, {60, 40}, diagram::kAutoSizeNodeToText},
   };
   diagram::Picture red = view_support::PngPicture(Qt::red, {20, 20});
   int i = 0;
@@ -147,16 +185,17 @@ TEST_F(RenderTest, PicturesSitWhereTheirPositionSays) {
     n.setDrawStyle(diagram::kDrawNone);
     n.setPicture(red);
     n.setPicturePosition(c.position);
+    n.setAutoSize(c.autoSize);
     ++i;
   }
   diagram_view::PictureCache cache;
-  QImage image(140, 720, QImage::Format_RGB32);
+  QImage image(140, 920, QImage::Format_RGB32);
   QPainter painter(&image);
-  diagram_view::RenderDiagram(painter, d, {{0, 0, 140, 720}, QRectF(0, 0, 140, 720), {}, QPalette(), &cache});
+  diagram_view::RenderDiagram(painter, d, {{0, 0, 140, 920}, QRectF(0, 0, 140, 920), {}, QPalette(), &cache});
   painter.end();
   i = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.position);
+    SCOPED_TRACE(testing::Message() << c.position << "/" << c.autoSize);
     QPointF corner(10, 10.0 + 100 * i++);
     EXPECT_EQ(Pixel(image, corner + c.red), QColor(Qt::red));
     if (!c.green.isNull()) {
@@ -343,6 +382,29 @@ TEST_F(LinkRenderTest, MarksHandlesAndGridAreSwitchedByTheRequest) {
   d.setGridStyle(diagram::kGridLines);
   QImage lines = Render(d, {300, 200});
   EXPECT_EQ(Pixel(lines, {15, 10}), QColor(0, 0, 255)) << "grid lines run between the crossings";
+}
+
+// Along one grid row: dots mark only the crossings, lines run through, dotted lines in between;
+// an unknown style draws dots.
+TEST_F(RenderTest, GridStylesDrawDotsLinesOrDottedLines) {
+  d.setShowGrid(true);
+  d.setGridColor(ColourNumber(QColor(0, 0, 255)));
+  d.setXGrid(10);
+  d.setYGrid(10);
+  auto gridPixels = [&](int32_t style) {
+    d.setGridStyle(style);
+    QImage image = Render(d, {200, 100});
+    int count = 0;
+    for (int x = 5; x < 195; ++x) count += image.pixelColor(x, 50) == QColor(0, 0, 255);
+    return count;
+  };
+  int dots = gridPixels(diagram::kGridDots), lines = gridPixels(diagram::kGridLines);
+  int dotted = gridPixels(diagram::kGridDotLines);
+  EXPECT_EQ(dots, 19);
+  EXPECT_EQ(lines, 190);
+  EXPECT_GT(dotted, dots + 20);
+  EXPECT_LT(dotted, lines - 20);
+  EXPECT_EQ(gridPixels(7), dots);
 }
 
 TEST_F(RenderTest, TheRegionIsStretchedOverTheTarget) {
