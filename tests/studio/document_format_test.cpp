@@ -87,7 +87,7 @@ const std::vector<CommandRow> kCommands = {
     {"ChangeLineDrawColor", [](cDocument& d) { d.ChangeLineDrawColor(0x00FF00); }, 0, true},
     {"ChangeDrawWidth", [](cDocument& d) { d.ChangeDrawWidth(3); }, 1, true},
     {"ChangeLineStyle", [](cDocument& d) { d.ChangeLineStyle(diagram::kLinkSpline); }, 1, true},
-    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeToText); }, 1, true},
+    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeNodeToText); }, 1, true},
     {"ChangeEntityBorderStyle", [](cDocument& d) { d.ChangeEntityBorderStyle(diagram::kDrawDash); }, 1, true},
     {"ChangeEntityOrientation", [](cDocument& d) { d.ChangeEntityOrientation(diagram::kOrientationDown); }, 1,
      true},
