@@ -183,8 +183,8 @@ inline constexpr auto kPicturePositionCodes = JoinCodes(
 enum AutoSizeCode : int32_t {
   kAutoSizeNone = 0,
   kAutoSizePictureToNode = 1,  // the picture is stretched over the node's rectangle
-  kAutoSizeNodeToPicture = 2,
-  kAutoSizeNodeToText = 3,
+  kAutoSizeNodeToPicture = 2,  // the node takes its picture's size
+  kAutoSizeNodeToText = 3,     // the node takes the size of its text in its font
 };
 inline constexpr CodeText kAutoSizeCodes[] = {
     {kAutoSizeNone, "None"},

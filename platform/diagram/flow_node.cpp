@@ -1,5 +1,6 @@
 #include "flow_node.h"
 
+#include "content_measure.h"
 #include "diagram_errors.h"
 #include "flow_diagram.h"
 #include "flow_link.h"
@@ -52,6 +53,12 @@ std::vector<Point> FlowNode::outline() const { return ShapeOutline(shape_, orien
 void FlowNode::changed(ItemChange change) {
   if (change == ItemChange::Geometry) followLinks();
   owner_->NodeChangedEvent.Raise(*this, change);
+  if (change == ItemChange::Appearance) fitToContent();
+}
+
+void FlowNode::fitToContent() {
+  if (std::optional<Size> size = FittedSize(*this, InstalledContentMeasure()))
+    setBounds({bounds_.left, bounds_.top, size->width, size->height});
 }
 
 void FlowNode::rekey(const std::string& newKey) { owner_->nodes_.keys_.rekey(*this, Key(), newKey); }

@@ -113,6 +113,9 @@ class FlowNode : public FlowItem {
   void select(bool on) override;
   // Puts the ends of the node's links on its centre.
   void followLinks();
+  // Gives a node whose AutoSize follows its text or picture the size they take, keeping its
+  // top-left corner where it is (content_measure.h).
+  void fitToContent();
 
   int32_t shape_ = kShapeRectangle;
   int32_t orientation_ = kOrientationNone;

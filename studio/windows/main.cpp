@@ -5,6 +5,7 @@
 #include "cApplication.h"
 #include "config_folder.h"
 #include "log/ErrorLogger.h"
+#include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
 #include "qt_ui_services.h"
 
@@ -13,6 +14,7 @@ namespace General = VireoStudio::General;
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("VireoStudio");
+  diagram::ContentMeasureScope measure(&diagram_view::ProgramContentMeasure());
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;
   General::SetServices({nullptr, &ui, &logger});

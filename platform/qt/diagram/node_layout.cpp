@@ -48,9 +48,7 @@ void PlaceBesideText(NodeLayout& layout, const QRectF& inner, QSizeF picture, co
   double textRoom = std::max(0.0, inner.width() - picture.width() - kPictureGap);
   QSizeF textSize;
   if (!text.isEmpty()) {
-    textSize = QFontMetricsF(font)
-                   .boundingRect(QRectF(0, 0, textRoom, inner.height()), layout.textFlags, text)
-                   .size();
+    textSize = MeasureText(text, font, layout.textFlags, QRectF(0, 0, textRoom, inner.height()));
     textSize.setWidth(std::min(textSize.width(), textRoom));
   }
   double gap = text.isEmpty() ? 0 : kPictureGap;
@@ -72,6 +70,12 @@ QFont ToQFont(const diagram::ItemFont& font) {
   return out;
 }
 
+int NodeTextFlags(int32_t placement) { return int(PlacementAlignment(placement)) | Qt::TextWordWrap; }
+
+QSizeF MeasureText(const QString& text, const QFont& font, int flags, const QRectF& room) {
+  return QFontMetricsF(font).boundingRect(room, flags, text).size();
+}
+
 Qt::Alignment PlacementAlignment(int32_t placement) {
   for (const Placement& p : kPlacements) {
     if (p.code == placement) return p.alignment;
@@ -83,7 +87,7 @@ NodeLayout LayoutNode(const diagram::FlowNode& node, QSizeF pictureSize, const Q
   QRectF bounds = ToQRectF(node.bounds());
   QRectF inner = bounds.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
   NodeLayout layout;
-  layout.textFlags = int(PlacementAlignment(node.Alignment())) | Qt::TextWordWrap;
+  layout.textFlags = NodeTextFlags(node.Alignment());
   layout.textRect = inner;
   if (pictureSize.isEmpty()) return layout;
   if (node.AutoSize() == diagram::kAutoSizePictureToNode) {

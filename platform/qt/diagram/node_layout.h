@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "diagram/content_measure.h"
 #include "diagram/flow_item.h"
 #include "diagram/flow_node.h"
 
@@ -13,7 +14,7 @@
 namespace diagram_view {
 
 // The space left between a node's edge and its text, and between a picture and the text beside it.
-inline constexpr double kTextMargin = 2;
+inline constexpr double kTextMargin = diagram::kNodeTextMargin;
 inline constexpr double kPictureGap = 4;
 
 struct NodeLayout {
@@ -29,6 +30,12 @@ QFont ToQFont(const diagram::ItemFont& font);
 
 // The Qt alignment of a placement code (diagram_codes.h); centre-middle for an unknown code.
 Qt::Alignment PlacementAlignment(int32_t placement);
+
+// The flags a node's text is laid out with for a placement code: its alignment, wrapping words.
+int NodeTextFlags(int32_t placement);
+
+// The size `text` takes laid out in `font` with `flags` (textFlags) inside `room`.
+QSizeF MeasureText(const QString& text, const QFont& font, int flags, const QRectF& room);
 
 // `pictureSize` is the picture's size in diagram units, empty when the node shows none. A node
 // whose AutoSize fits the picture to it shows the picture over its whole rectangle.
