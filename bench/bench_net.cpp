@@ -3,11 +3,13 @@
 //
 // The program builds a net of the requested number of shapes through the net object itself (as
 // many links as shapes, one link in three with two bend points, one shape in ten with a
-// picture), saves it to a file, and then, over several repetitions, times in one loop: the bare
-// libxml2 parse of that file, its load through the XML layer, cNet.Draw onto an empty control,
-// cNet.SaveChanges back into the net, and cNet.ReDraw onto the cleared control. It prints the
-// median of each step, its ratio to the bare parse, and the same figures for a tenth of the size,
-// so that the growth from the small net to the large one shows whether the work stays linear.
+// picture), saves it to a file, and then, over several repetitions, times in one loop: building
+// the same net again through the net object (every shape and link added one by one, then saved
+// from the control), the bare libxml2 parse of that file, its load through the XML layer,
+// cNet.Draw onto an empty control, cNet.SaveChanges back into the net, and cNet.ReDraw onto the
+// cleared control. It prints the median of each step, its ratio to the bare parse, and the same
+// figures for a tenth of the size, so that the growth from the small net to the large one shows
+// whether the work stays linear; the bare parse grows with the file alone, as the reference.
 //
 // Usage: bench_net [--shapes N]   (N >= 10, default 2000)
 // Exit code 1 when a step fails or a redraw does not give back every shape, link and picture;
@@ -42,8 +44,9 @@ using bench::MsSince;
 
 constexpr int kWarmups = 1;
 constexpr int kRepetitions = 5;
-constexpr double kTargetRatio = 20;    // draw + save + redraw over the bare parse
-constexpr double kTargetGrowth = 1.5;  // cost per shape of the large net over the small one
+constexpr double kTargetRatio = 20;        // draw + save + redraw over the bare parse
+constexpr double kTargetGrowth = 1.5;      // cost per shape of the large net over the small one
+constexpr double kTargetBuildGrowth = 12;  // building the large net over the small one (10 times as many)
 
 using bench::kPictureEvery;
 using bench::Paths;
@@ -56,7 +59,7 @@ void BuildNet(int shapes, const Paths& paths, const std::string& file) {
 // ---- Timed steps -----------------------------------------------------------------------------
 
 struct Timing {
-  double bare = 0, load = 0, draw = 0, save = 0, redraw = 0;
+  double build = 0, bare = 0, load = 0, draw = 0, save = 0, redraw = 0;
   double steps() const { return draw + save + redraw; }
 };
 
@@ -74,8 +77,16 @@ void ExpectWhole(const diagram::FlowDiagram& flow, int shapes, const char* step)
                              std::to_string(PicturesShown(flow)) + " pictures");
 }
 
+// Building the net through the net object, in milliseconds; freeing it is not timed.
+double TimeBuild(int shapes, const Paths& paths) {
+  Clock::time_point start = Clock::now();
+  xml::Node built = bench::BuildNet(shapes, paths);
+  return MsSince(start);
+}
+
 Timing RunOnce(const std::string& file, int shapes, const Paths& paths) {
   Timing t;
+  t.build = TimeBuild(shapes, paths);
   t.bare = bench::BareParse(file);
   cNet net;
   diagram::FlowDiagram flow;
@@ -114,8 +125,8 @@ Timing Measure(int shapes, const fs::TempFolder& folder, const Paths& paths) {
     for (const Timing& t : runs) v.push_back(t.*field);
     return Median(v);
   };
-  Timing m{median(&Timing::bare), median(&Timing::load), median(&Timing::draw), median(&Timing::save),
-           median(&Timing::redraw)};
+  Timing m{median(&Timing::build), median(&Timing::bare), median(&Timing::load),
+           median(&Timing::draw),  median(&Timing::save), median(&Timing::redraw)};
   std::printf("%d shapes, %d links, net file %.2f MB\n", shapes, shapes,
               double(std::filesystem::file_size(file)) / (1024.0 * 1024.0));
   return m;
@@ -134,6 +145,7 @@ void PrintTable(const char* title, const Timing& t) {
   row("SaveChanges", t.save);
   row("ReDraw", t.redraw);
   row("draw + save + redraw", t.steps());
+  row("build through cNet", t.build);
 }
 
 std::optional<int> ParseShapes(int argc, char** argv) {
@@ -164,6 +176,10 @@ void Run(int shapes) {
               largeNet.steps() / largeNet.bare, kTargetRatio);
   std::printf("cost per shape at %d over %d shapes: %.2f (linear is 1; target <= %.1f)\n", shapes, small,
               growth, kTargetGrowth);
+  std::printf("growth %d -> %d shapes: libxml2 parse %.2f, build through cNet %.2f\n", small, shapes,
+              largeNet.bare / smallNet.bare, largeNet.build / smallNet.build);
+  std::printf("ratio building the net through cNet at %d over %d shapes: %.2f (target <= %.0f)\n", shapes,
+              small, largeNet.build / smallNet.build, kTargetBuildGrowth);
 }
 
 }  // namespace
