@@ -5,10 +5,12 @@
 // (GetLastEntityId + 1, Create, SetActId / SetStateId, SetLastEntityId, AddState / AddActivity),
 // states carry a condition, activities link their state before and after, and the activities
 // are offered as menu items in a few profiles, nested in folders. Then it deletes every tenth
-// activity through the process root, which resets that activity's menu items in every profile.
+// activity through the process root as one selection, as the delete of a selection in the
+// designer does, which resets their menu items in every profile.
 //
 // In the same run it builds the same elements with bare libxml2 calls (the templates parsed
-// once and copied, texts set directly, the same deletions and menu resets by a plain tree walk)
+// once and copied, texts set directly, the same deletions and menu resets by one plain walk of
+// each profile's tree)
 // and checks that both roads saved the same file. It prints the median times of both roads,
 // the ratio of the model road to bare libxml2, and how each road grew from the small size to
 // the large one. Targets: the large run costs at most 12 times the small one for the default
@@ -32,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -208,17 +211,26 @@ class BareRoad {
     xmlAddChild(Child(process_, "Profiles"), profile);
   }
 
-  // Removes the first activity with the id; when there was one, resets its menu items.
-  void deleteActivity(int32_t id) {
-    const std::string key = Num(id);
-    for (xmlNodePtr a = Child(process_, "Activities")->children; a; a = a->next) {
-      if (!isElement(a, "Activity") || text(Child(a, "ActId")) != key) continue;
-      xmlUnlinkNode(a);
-      xmlFreeNode(a);
-      for (xmlNodePtr p = Child(process_, "Profiles")->children; p; p = p->next)
-        if (isElement(p, "Profile")) resetMenuItems(p, key);
-      return;
+  // Removes the first activity of each id (the ids differ) and resets the menu items of those
+  // removed.
+  void deleteActivities(const std::vector<int32_t>& ids) {
+    std::set<std::string> wanted;
+    for (int32_t id : ids) wanted.insert(Num(id));
+    std::set<std::string> removed;
+    for (xmlNodePtr a = Child(process_, "Activities")->children; a;) {
+      xmlNodePtr next = a->next;
+      if (isElement(a, "Activity")) {
+        const std::string key = text(Child(a, "ActId"));
+        if (wanted.count(key) && removed.insert(key).second) {
+          xmlUnlinkNode(a);
+          xmlFreeNode(a);
+        }
+      }
+      a = next;
     }
+    if (removed.empty()) return;
+    for (xmlNodePtr p = Child(process_, "Profiles")->children; p; p = p->next)
+      if (isElement(p, "Profile")) resetMenuItems(p, removed);
   }
 
  private:
@@ -244,13 +256,14 @@ class BareRoad {
 
   static std::string text(xmlNodePtr n) { return bench::Content(n); }
 
-  // Every menu item below `root`, at any depth and in document order, that stands for `key`.
-  static void resetMenuItems(xmlNodePtr root, const std::string& key) {
+  // Every menu item below `root`, at any depth and in document order, that stands for one of
+  // `keys`.
+  static void resetMenuItems(xmlNodePtr root, const std::set<std::string>& keys) {
     std::vector<xmlNodePtr> found;
     for (xmlNodePtr n = root->children; n;) {
       if (isElement(n, "MenuItem")) {
         xmlNodePtr props = Child(n, "BusinessProcessProperties");
-        if (text(Child(props, "ActId")) == key) found.push_back(n);
+        if (keys.count(text(Child(props, "ActId")))) found.push_back(n);
       }
       if (n->type == XML_ELEMENT_NODE && n->children) {
         n = n->children;
@@ -287,7 +300,8 @@ struct Timing {
 };
 
 // Builds `activities` activities with their states, then the profiles, then deletes every
-// tenth activity. `Road` offers state(), activity(before), profile(k, ids), deleteActivity(id).
+// tenth activity as one selection. `Road` offers state(), activity(before), profile(k, ids),
+// deleteActivities(ids).
 template <class Road>
 Timing Drive(Road& road, int activities) {
   Timing t;
@@ -301,8 +315,10 @@ Timing Drive(Road& road, int activities) {
   std::vector<std::vector<int32_t>> plan = MenuPlan(ids);
   for (int k = 0; k < kProfiles; ++k) road.profile(k, plan[size_t(k)]);
   t.build = MsSince(start);
+  std::vector<int32_t> selection;
+  for (size_t i = kDeleteEvery - 1; i < ids.size(); i += kDeleteEvery) selection.push_back(ids[i]);
   start = Clock::now();
-  for (size_t i = kDeleteEvery - 1; i < ids.size(); i += kDeleteEvery) road.deleteActivity(ids[i]);
+  road.deleteActivities(selection);
   t.remove = MsSince(start);
   return t;
 }
@@ -314,7 +330,7 @@ class ModelRoad {
   int32_t state() { return ModelState(bp_); }
   int32_t activity(int32_t before) { return ModelActivity(bp_, before); }
   void profile(int k, const std::vector<int32_t>& ids) { ModelProfile(bp_, k, ids); }
-  void deleteActivity(int32_t id) { bp_.GetActivities()->DeleteActivity(id); }
+  void deleteActivities(const std::vector<int32_t>& ids) { bp_.GetActivities()->DeleteActivities(ids); }
 
  private:
   cBusinessProcess bp_;

@@ -27,6 +27,16 @@ bool cActivities::DeleteActivity(int32_t pActId) {
   });
 }
 
+bool cActivities::DeleteActivities(const std::vector<int32_t>& pActIds) {
+  return WithLocation(" cActivities.DeleteActivities() ", [&] {
+    std::vector<int32_t> removed;
+    for (int32_t actId : pActIds)
+      if (items_.removeFirst(com::ToText(actId))) removed.push_back(actId);
+    if (!removed.empty()) DeleteActivitiesEvent.Raise(removed);
+    return true;
+  });
+}
+
 std::shared_ptr<cActivity> cActivities::GetActivity(const std::string& pActId) {
   return WithLocation(" cActivities.GetActivity() ", [&] { return items_.get(pActId); });
 }

@@ -30,6 +30,8 @@ void cBusinessProcess::MakeCollections() {
     remakeList<cActivities, &cActivities::SetActivitiesXML>(mActivities, "Activities");
     activitiesToken_ = mActivities->DeleteActivityEvent.Subscribe(
         [this](int32_t pActId) { mActivities_DeleteActivity(pActId); });
+    activitiesBatchToken_ = mActivities->DeleteActivitiesEvent.Subscribe(
+        [this](const std::vector<int32_t>& pActIds) { mActivities_DeleteActivities(pActIds); });
     remakeList<cSubProcesses, &cSubProcesses::SetSubProcessesXML>(subProcesses_, "SubProcesses");
     remakeList<cStates, &cStates::SetStatesXML>(states_, "States");
     remakeList<cAttributes, &cAttributes::SetAttributesXML>(mAttributes, "Attributes");
@@ -46,9 +48,12 @@ void cBusinessProcess::MakeCollections() {
 }
 
 void cBusinessProcess::unsubscribe() {
-  if (mActivities) mActivities->DeleteActivityEvent.Unsubscribe(activitiesToken_);
+  if (mActivities) {
+    mActivities->DeleteActivityEvent.Unsubscribe(activitiesToken_);
+    mActivities->DeleteActivitiesEvent.Unsubscribe(activitiesBatchToken_);
+  }
   if (mAttributes) mAttributes->DeleteAttributeEvent.Unsubscribe(attributesToken_);
-  activitiesToken_ = attributesToken_ = 0;
+  activitiesToken_ = activitiesBatchToken_ = attributesToken_ = 0;
 }
 
 xml::Node cBusinessProcess::GetBPXml(bool pClone) {
@@ -102,6 +107,13 @@ void cBusinessProcess::mActivities_DeleteActivity(int32_t pActId) {
   WithLocation(" cBusinessProcess.mActivities_DeleteActivity() ", [&] {
     for (const auto& profile : model::Need(profiles_).GetProfilesAsCollection())
       profile->DeleteMenuItemsByAct(pActId);
+  });
+}
+
+void cBusinessProcess::mActivities_DeleteActivities(const std::vector<int32_t>& pActIds) {
+  WithLocation(" cBusinessProcess.mActivities_DeleteActivities() ", [&] {
+    for (const auto& profile : model::Need(profiles_).GetProfilesAsCollection())
+      profile->DeleteMenuItemsByActs(pActIds);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cActivities.h"
 #include "cAttributes.h"
@@ -99,6 +100,7 @@ class cBusinessProcess : public model::NodeWrapper {
   void MakeCollections();
   // The cascades, run inside the delete that raised the event.
   void mActivities_DeleteActivity(int32_t pActId);
+  void mActivities_DeleteActivities(const std::vector<int32_t>& pActIds);
   void mAttributes_DeleteAttribute(const std::string& pAtrId);
   // Ends the subscriptions to the activities and attributes objects held now.
   void unsubscribe();
@@ -114,5 +116,6 @@ class cBusinessProcess : public model::NodeWrapper {
   std::shared_ptr<cResources> resources_;
   std::shared_ptr<cResStructures> resStructures_;
   int activitiesToken_ = 0;
+  int activitiesBatchToken_ = 0;
   int attributesToken_ = 0;
 };

@@ -6,6 +6,23 @@
 
 using com::WithLocation;
 
+namespace {
+
+// A menu item that no longer stands for an activity: a plain item without functions or filters.
+void ResetMenuItems(const std::vector<xml::Node>& elements) {
+  for (const xml::Node& element : elements) {
+    cMenuItem item;
+    item.SetMenuItemXML(element);
+    item.SetActId(0);
+    item.SetSubProId(0);
+    item.SetType("MenuItem");
+    item.GetFunctions()->DeleteAllFunctions();
+    item.GetFilters()->DeleteAllFilters();
+  }
+}
+
+}  // namespace
+
 xml::Node cProfile::Create() {
   return WithLocation(" cProfile.Create() ", [&] {
     xml::Node made = bindTemplate("Profile");
@@ -15,17 +32,13 @@ xml::Node cProfile::Create() {
 }
 
 void cProfile::DeleteMenuItemsByAct(int32_t pActId) {
-  WithLocation(" cProfile.DeleteMenuItemsByAct() ", [&] {
-    for (const xml::Node& element : model::MenuItemsOfActivity(bound(), pActId)) {
-      cMenuItem item;
-      item.SetMenuItemXML(element);
-      item.SetActId(0);
-      item.SetSubProId(0);
-      item.SetType("MenuItem");
-      item.GetFunctions()->DeleteAllFunctions();
-      item.GetFilters()->DeleteAllFilters();
-    }
-  });
+  WithLocation(" cProfile.DeleteMenuItemsByAct() ",
+               [&] { ResetMenuItems(model::MenuItemsOfActivity(bound(), pActId)); });
+}
+
+void cProfile::DeleteMenuItemsByActs(const std::vector<int32_t>& pActIds) {
+  WithLocation(" cProfile.DeleteMenuItemsByActs() ",
+               [&] { ResetMenuItems(model::MenuItemsOfActivities(bound(), pActIds)); });
 }
 
 std::shared_ptr<cMenuItem> cProfile::GetMenuItemFromTree(const std::string& pKey) {

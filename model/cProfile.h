@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cEntities.h"
 #include "cMenuItems.h"
@@ -18,6 +19,8 @@ class cProfile : public model::NodeWrapper {
   // Resets every menu item of the tree, at any depth, that stands for the activity `pActId`:
   // no activity, no sub-process, type "MenuItem", no functions and no filters. The items stay.
   void DeleteMenuItemsByAct(int32_t pActId);
+  // The same for every activity of `pActIds`, in one walk of the tree.
+  void DeleteMenuItemsByActs(const std::vector<int32_t>& pActIds);
   // The first item of the tree, at any depth, whose key is `pKey`; raises 91 when none has it.
   std::shared_ptr<cMenuItem> GetMenuItemFromTree(const std::string& pKey);
   xml::Node GetXMLNode();

@@ -23,24 +23,26 @@ constexpr size_t kIndexAfter = 32;
 // The most candidates an index answers with; a value that more items share is found by a walk.
 constexpr size_t kMostCandidates = 16;
 
-bool TextEquals(xmlNodePtr n, std::string_view value) {
-  std::string scratch;
-  return KeyText(n, scratch) == value;
-}
-
-// True when some element at `path` below `item` has exactly `value` as its text.
-bool PathHasValue(xmlNodePtr item, std::string_view path, std::string_view value) {
+// True when some element at `path` below `item` has a text that `accepts` takes.
+template <class Accepts>
+bool PathHasText(xmlNodePtr item, std::string_view path, const Accepts& accepts) {
   size_t slash = path.find('/');
   std::string_view step = path.substr(0, slash);
   for (xmlNodePtr c = item->children; c; c = c->next) {
     if (!NameIs(c, step)) continue;
     if (slash == std::string_view::npos) {
-      if (TextEquals(c, value)) return true;
-    } else if (PathHasValue(c, path.substr(slash + 1), value)) {
+      std::string scratch;
+      if (accepts(KeyText(c, scratch))) return true;
+    } else if (PathHasText(c, path.substr(slash + 1), accepts)) {
       return true;
     }
   }
   return false;
+}
+
+// True when some element at `path` below `item` has exactly `value` as its text.
+bool PathHasValue(xmlNodePtr item, std::string_view path, std::string_view value) {
+  return PathHasText(item, path, [value](std::string_view text) { return text == value; });
 }
 
 bool KeysMatch(xmlNodePtr n, std::initializer_list<Key> keys) {
@@ -127,6 +129,26 @@ xmlNodePtr Need(const Node& n) {
 
 bool IsTextual(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
 
+// Every descendant of `root` (not `root` itself) that `wanted` takes, in document order; the
+// walk is iterative, so no depth of nesting can exhaust the stack.
+template <class Wanted>
+std::vector<Node> DescendantsWhere(const Node& root, const Wanted& wanted) {
+  std::vector<Node> out;
+  xmlNodePtr top = Need(root);
+  xmlNodePtr n = top->children;
+  while (n) {
+    if (wanted(n)) out.push_back(Wrap(n));
+    if (n->children && n->type == XML_ELEMENT_NODE) {
+      n = n->children;
+      continue;
+    }
+    while (n && n != top && !n->next) n = n->parent;
+    if (!n || n == top) break;
+    n = n->next;
+  }
+  return out;
+}
+
 }  // namespace
 
 Node FindKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
@@ -150,20 +172,14 @@ std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path,
 
 std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,
                                          std::initializer_list<Key> keys) {
-  std::vector<Node> out;
-  xmlNodePtr top = Need(root);
-  xmlNodePtr n = top->children;
-  while (n) {
-    if (Matches(n, item, keys)) out.push_back(Wrap(n));
-    if (n->children && n->type == XML_ELEMENT_NODE) {
-      n = n->children;
-      continue;
-    }
-    while (n && n != top && !n->next) n = n->parent;
-    if (!n || n == top) break;
-    n = n->next;
-  }
-  return out;
+  return DescendantsWhere(root, [&](xmlNodePtr n) { return Matches(n, item, keys); });
+}
+
+std::vector<Node> SelectKeyedDescendantsIn(const Node& root, std::string_view item, std::string_view keyPath,
+                                           const KeyValues& values) {
+  const auto listed = [&](std::string_view text) { return values.find(text) != values.end(); };
+  return DescendantsWhere(root,
+                          [&](xmlNodePtr n) { return NameIs(n, item) && PathHasText(n, keyPath, listed); });
 }
 
 std::vector<Node> ChildElements(const Node& parent, std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,15 @@ std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path, std
 // The same over every descendant of `root` named `item` (not `root` itself), in document order.
 std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,
                                          std::initializer_list<Key> keys);
+
+// A set of key values to match at once.
+using KeyValues = std::set<std::string, std::less<>>;
+
+// Every descendant of `root` named `item` (not `root` itself) with an element at `keyPath` whose
+// text is one of `values`, compared as a single Key is, in document order; one walk of the tree
+// whatever the number of values.
+std::vector<Node> SelectKeyedDescendantsIn(const Node& root, std::string_view item, std::string_view keyPath,
+                                           const KeyValues& values);
 
 // The direct children of `parent` named `name`, in document order.
 std::vector<Node> ChildElements(const Node& parent, std::string_view name);

@@ -128,6 +128,7 @@ void DeleteCascade::RemoveActivitiesWithoutShape() {
   std::vector<std::shared_ptr<cActivity>> gone;
   for (const auto& activity : activities.GetActivitiesAsCollection())
     if (!ExistDataInGraphic(-1, activity->GetActId(), -1)) gone.push_back(activity);
+  std::vector<int32_t> goneIds;
   for (const auto& activity : gone) {
     for (const auto& preState : activity->GetPreStatesAsCollection()) {
       const int32_t sttId = preState->GetSttId();
@@ -136,8 +137,11 @@ void DeleteCascade::RemoveActivitiesWithoutShape() {
       else
         DropPreStateWithState(*activity, sttId);
     }
-    activities.DeleteActivity(activity->GetActId());
+    goneIds.push_back(activity->GetActId());
   }
+  // Together, so that each profile's menu tree is walked once for all of them; cleaning the
+  // pre-states above reads neither the activities' list nor the menus.
+  if (!goneIds.empty()) activities.DeleteActivities(goneIds);
 }
 
 void DeleteCascade::RemoveStatesWithoutShape() {

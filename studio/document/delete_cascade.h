@@ -22,7 +22,8 @@ namespace VireoStudio {
 //  1. sub-processes without a "Subprocess" shape, with the state that stands for them;
 //  2. activities without a shape: a pre-state from a state that is still drawn (or that stands
 //     for a sub-process) is cleaned (below), any other pre-state goes with its state; then the
-//     activity goes, with its post-states;
+//     activities go together, with their post-states, and their menu items are reset in one
+//     walk of each profile's menu tree;
 //  3. states without a "State" shape that stand for no sub-process;
 //  4. the links of the remaining activities: a pre-state or a post-state whose link is no longer
 //     drawn goes (a pre-state is cleaned); one whose state is no longer drawn goes with the state;

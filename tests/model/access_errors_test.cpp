@@ -121,6 +121,11 @@ TEST_F(AccessErrors, MissingElementsAndObjects) {
        " cProfile.MakeCollections()  cProfile.SetProfileXML() "},
       {"UnboundProfileReset", [&] { cProfile().DeleteMenuItemsByAct(1); }, k91,
        " cProfile.DeleteMenuItemsByAct() "},
+      {"UnboundProfileBatchReset",
+       [&] {
+         cProfile().DeleteMenuItemsByActs({1, 2});
+       },
+       k91, " cProfile.DeleteMenuItemsByActs() "},
       {"SubProcessOfAnItemWithoutSubProId",
        [&] {
          Bound<cProfiles>(

@@ -121,6 +121,52 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) ? "ThroughTheRoot" : "ThroughAnother");
     });
 
+// --- deleting a selection of activities -------------------------------------------------------
+
+// A selection deleted at once leaves the document byte for byte as deleting its activities one
+// at a time does. One nested item of the fixture is made to stand for activities 2 and 4 at once.
+class ActivitySelection : public BusinessProcessTest,
+                          public ::testing::WithParamInterface<std::vector<int32_t>> {
+ protected:
+  void SetUp() override {
+    BusinessProcessTest::SetUp();
+    const xml::Node properties =
+        at("Profiles/Profile[1]//MenuItem[Key='1-1|2-1|3-2']/BusinessProcessProperties");
+    xml::Node second = properties.appendChild(doc.createElement("ActId"));
+    second.appendChild(doc.createTextNode("4"));
+  }
+};
+
+TEST_P(ActivitySelection, LeavesWhatDeletingOneAtATimeLeaves) {
+  const std::vector<int32_t>& selection = GetParam();
+  const std::string before = doc.xml();
+  xml::Document single;
+  ASSERT_TRUE(single.loadXML(before));
+  cBusinessProcess oneAtATime;
+  oneAtATime.SetBPXml(single.selectSingleNode(bp_test::kProcessPath));
+  std::vector<int32_t> stored;
+  for (int32_t actId : selection) {
+    if (oneAtATime.GetActivities()->ExistActivity(std::to_string(actId))) stored.push_back(actId);
+    oneAtATime.GetActivities()->DeleteActivity(actId);
+  }
+  std::vector<std::vector<int32_t>> raised;
+  bp.GetActivities()->DeleteActivitiesEvent.Subscribe(
+      [&](const std::vector<int32_t>& ids) { raised.push_back(ids); });
+
+  EXPECT_TRUE(bp.GetActivities()->DeleteActivities(selection));
+
+  EXPECT_EQ(doc.xml(), single.xml());
+  EXPECT_EQ(doc.xml() != before, !stored.empty());
+  std::vector<std::vector<int32_t>> expected;
+  if (!stored.empty()) expected.push_back(stored);
+  EXPECT_EQ(raised, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, ActivitySelection,
+                         ::testing::Values(std::vector<int32_t>{2, 4, 7, 99}, std::vector<int32_t>{4, 2},
+                                           std::vector<int32_t>{2, 2}, std::vector<int32_t>{0, 99},
+                                           std::vector<int32_t>{}));
+
 // --- the attribute cascade --------------------------------------------------------------------
 
 // The mono-instance list of every condition of every state, by "state/condition".

@@ -241,6 +241,28 @@ TEST(XmlKeyedSelect, PairKeysPathsAndDescendants) {
   EXPECT_EQ(xml::SelectKeyedDescendants(root, "Function", {{"Properties/Id", "x"}}).size(), 2u);
 }
 
+TEST(XmlKeyedSelect, DescendantsKeyedInASetMatchWholeValuesOnceEachInDocumentOrder) {
+  // The root's own key is not looked at; "07", " 7" and "8 " are other values than "7" and "8";
+  // an item with two key elements of the set is found once; CDATA counts as text.
+  Document d = Parse(
+      "<M><P><Id>7</Id></P>"
+      "<M><P><Id>07</Id></P><Id>a</Id><M><M><P><Id>7</Id></P><Id>b</Id></M></M></M>"
+      "<M><P><Id><![CDATA[8]]></Id></P><Id>c</Id></M>"
+      "<M><P><Id> 7</Id><Id>8 </Id></P><Id>d</Id></M>"
+      "<M><P><Id>8</Id><Id>7</Id></P><Id>e</Id></M>"
+      "<M><P/><Id>f</Id></M><N><P><Id>7</Id></P><Id>g</Id></N></M>");
+  const auto found = [&](const xml::KeyValues& values) {
+    std::string ids;
+    for (const Node& n : xml::SelectKeyedDescendantsIn(d.documentElement(), "M", "P/Id", values))
+      ids += n.selectSingleNode("Id").text();
+    return ids;
+  };
+  EXPECT_EQ(found({"7", "8"}), "bce");
+  EXPECT_EQ(found({"8"}), "ce");
+  EXPECT_EQ(found({"07", " 7"}), "ad");
+  EXPECT_EQ(found({}), "");
+}
+
 struct WriteCase {
   const char* before;
   const char* value;

@@ -149,4 +149,105 @@ TEST_F(DiagramKeys, ADeleteThatRemovesNothingChangesNothing) {
   }
 }
 
+// A menu item of a profile that stands for the activities of `actIds` (none: a plain item), with
+// one function and one filter, and `children` as its sub-menu.
+std::string MenuItem(const std::string& key, const std::vector<std::string>& actIds,
+                     const std::string& children = "") {
+  std::string ids;
+  for (const std::string& id : actIds) ids += "<ActId>" + id + "</ActId>";
+  if (actIds.empty()) ids = "<ActId>0</ActId>";
+  return "<MenuItem><MenuItemId>1</MenuItemId><Key><![CDATA[" + key + "]]></Key><Type><![CDATA[" +
+         (actIds.empty() ? "MenuItem" : "Activity") +
+         "]]></Type><Description><Languages/></Description><BusinessProcessProperties>" + ids +
+         "<SubProId>0</SubProId><Functions><Function><Properties><Id>1</Id></Properties></Function></"
+         "Functions>"
+         "<Filters><Filter><FilterId>1</FilterId></Filter></Filters></BusinessProcessProperties><MenuItems>" +
+         children + "</MenuItems></MenuItem>";
+}
+
+std::string Profile(const std::string& id, const std::string& items) {
+  return "<Profile><PrfId><![CDATA[" + id + "]]></PrfId><MenuItems>" + items +
+         "</MenuItems><Entities/><Documentation><Languages/></Documentation>"
+         "<ExtendedDocumentation><Languages/></ExtendedDocumentation></Profile>";
+}
+
+// Four activities, the first three deleted, offered in the menus of three profiles.
+class DeleteOfActivities : public DiagramKeys {
+ protected:
+  // Draws the process afresh: a state leading to the first activity, the second leading to a
+  // second state, and the menus.
+  void DrawProcess() {
+    Reopen();
+    const std::string state = Draw("State", 100, 100);
+    activities.clear();
+    ids.clear();
+    for (int i = 0; i < 4; ++i) {
+      activities.push_back(Draw("Activity", 300, 100 + 150 * float(i)));
+      ids.push_back(Text(Entity(activities.back()), "ActId"));
+    }
+    Link(state, activities[0]);
+    Link(activities[1], Draw("State", 500, 250));
+    const std::string profiles =
+        "<Profiles>" +
+        Profile("Clerk", MenuItem("1-1", {ids[0]}, MenuItem("1-1|2-1", {ids[1]}) + MenuItem("1-1|2-2", {})) +
+                             MenuItem("1-2", {ids[0], ids[2]})) +
+        Profile("Boss", MenuItem("1-1", {ids[2]}, MenuItem("1-1|2-1", {ids[3]}))) + Profile("Guest", "") +
+        "</Profiles>";
+    xml::Document menus;
+    ASSERT_TRUE(menus.loadXML(profiles));
+    const xml::Node container = Process().selectSingleNode("Profiles");
+    for (const xml::Node& profile : menus.documentElement().childNodes())
+      container.appendChild(Dom().importNode(profile, true));
+    document->InicializarVector();
+  }
+
+  // The document after deleting the first three activities, together or one at a time.
+  std::string AfterDeleting(bool together) {
+    DrawProcess();
+    Flow().deselectAll();
+    for (int i = 0; i < 3; ++i) {
+      if (!together) Flow().deselectAll();
+      Flow().nodes().Item(activities[size_t(i)]).setSelected(true);
+      if (!together) Press(46);
+    }
+    if (together) Press(46);
+    return document->GetDocumentAsXML();
+  }
+
+  // The menu item of the profile by key.
+  xml::Node Item(const std::string& profile, const std::string& key) const {
+    return Process().selectSingleNode("Profiles/Profile[PrfId='" + profile + "']//MenuItem[Key='" + key +
+                                      "']");
+  }
+
+  std::vector<std::string> activities;
+  std::vector<std::string> ids;
+};
+
+TEST_F(DeleteOfActivities, ASelectionLeavesWhatDeletingOneAtATimeLeaves) {
+  const std::string oneAtATime = AfterDeleting(false);
+  const std::string together = AfterDeleting(true);
+  EXPECT_EQ(together, oneAtATime);
+
+  EXPECT_EQ(Process().selectNodes("Activities/Activity").size(), 1u);
+  // Every item that stood for a deleted activity is a plain item now; the others are as drawn.
+  struct Case {
+    const char* profile;
+    const char* key;
+    bool reset;
+  };
+  for (const Case& c :
+       {Case{"Clerk", "1-1", true}, Case{"Clerk", "1-1|2-1", true}, Case{"Clerk", "1-2", true},
+        Case{"Boss", "1-1", true}, Case{"Clerk", "1-1|2-2", false}, Case{"Boss", "1-1|2-1", false}}) {
+    SCOPED_TRACE(std::string(c.profile) + " " + c.key);
+    const xml::Node item = Item(c.profile, c.key);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(Text(item, "Type") == "MenuItem", c.reset || std::string(c.key) == "1-1|2-2");
+    EXPECT_EQ(Text(item, "BusinessProcessProperties/Functions/Function/Properties/Id"),
+              c.reset ? "(none)" : "1");
+    if (c.reset) EXPECT_EQ(Text(item, "BusinessProcessProperties/ActId"), "0");
+  }
+  EXPECT_EQ(Text(Item("Boss", "1-1|2-1"), "BusinessProcessProperties/ActId"), ids[3]);
+}
+
 }  // namespace
