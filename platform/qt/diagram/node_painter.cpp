@@ -1,6 +1,7 @@
 #include "node_painter.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "colour_map.h"
 #include "diagram/diagram_codes.h"
@@ -26,10 +27,12 @@ QPolygonF InsetOutline(const QPolygonF& outline, const QRectF& bounds, double wi
   return inset;
 }
 
-QImage PictureOf(const diagram::FlowNode& node, const PaintContext& context) {
+QImage PictureOf(const diagram::FlowNode& node, PictureCache* pictures) {
   if (node.Picture().isEmpty()) return {};
-  return context.pictures ? context.pictures->image(node.Picture()) : DecodePicture(node.Picture());
+  return pictures ? pictures->image(node.Picture()) : DecodePicture(node.Picture());
 }
+
+QRectF Unite(const QRectF& a, const QRectF& b) { return b.isEmpty() ? a : a.united(b); }
 
 // The two tones of one band of a sculpted edge: its top and left sides, its bottom and right.
 struct EdgeBand {
@@ -94,16 +97,34 @@ void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const PaintC
 
 }  // namespace
 
+NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
+  NodeLook look{PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}};
+  look.layout = LayoutNode(node, look.picture.isNull() ? QSizeF() : QSizeF(look.picture.size()), look.font);
+  return look;
+}
+
 void PaintNode(QPainter& painter, const diagram::FlowNode& node, const PaintContext& context) {
+  PaintNode(painter, node, LookOf(node, context.pictures), context);
+}
+
+void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
+               const PaintContext& context) {
   PaintOutline(painter, node, context);
-  QImage picture = PictureOf(node, context);
-  QFont font = ToQFont(node.Font());
-  NodeLayout layout = LayoutNode(node, picture.isNull() ? QSizeF() : QSizeF(picture.size()), font);
-  if (!picture.isNull()) painter.drawImage(layout.pictureRect, picture);
-  if (node.Text().empty()) return;
-  painter.setFont(font);
+  if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
+  if (look.text.isEmpty()) return;
+  painter.setFont(look.font);
   painter.setPen(ToQColor(node.ForeColor(), context.palette));
-  painter.drawText(layout.textRect, layout.textFlags, QString::fromStdString(node.Text()));
+  painter.drawText(look.layout.textRect, look.layout.textFlags, look.text);
+}
+
+diagram::Rect NodeExtent(const diagram::FlowNode& node, const NodeLook& look) {
+  // A mitred corner reaches at most twice the pen's width beyond the outline (Qt's miter
+  // limit); one unit more covers the thinnest pen and the sculpted edges.
+  double reach = 2.0 * std::max(0, node.DrawWidth()) + 1;
+  QRectF outline = ToQRectF(node.bounds()).normalized().adjusted(-reach, -reach, reach, reach);
+  QRectF all = Unite(outline, look.layout.pictureRect.normalized());
+  if (!look.text.isEmpty()) all = Unite(all, look.layout.textRect.normalized());
+  return {all.left(), all.top(), all.width(), all.height()};
 }
 
 void PaintNodeMarks(QPainter& painter, const diagram::FlowNode& node, bool frame, bool handles,
