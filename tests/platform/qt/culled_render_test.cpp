@@ -99,7 +99,9 @@ class CulledRenderTest : public testing::Test {
         {"stretched", 150, 70, -10, 5},
     };
     const QRect exposed[] = {QRect(QPoint(0, 0), kView), QRect(0, 0, 400, 83), QRect(131, 0, 57, 300),
-                             QRect(203, 141, 90, 41), QRect(1, 299, 10, 1)};
+                             QRect(203, 141, 90, 41), QRect(1, 299, 10, 1),
+                             // just outside the first column's and the first row's rectangles
+                             QRect(9, 0, 5, 300), QRect(0, 3, 400, 6), QRect(12, 7, 2, 2)};
     for (const QRect& rect : exposed) ASSERT_NO_FATAL_FAILURE(expectSame(rect));
     for (const View& v : views) {
       SCOPED_TRACE(v.name);
