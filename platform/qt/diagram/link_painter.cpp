@@ -66,7 +66,11 @@ QPointF PathMiddle(const QPolygonF& path) {
 }
 
 void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintContext& context) {
-  QPolygonF path = ToPolygon(link.path());
+  PaintLink(painter, link, ToPolygon(link.path()), context);
+}
+
+void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
+               const PaintContext& context) {
   if (path.size() < 2) return;
   QPen pen = ItemPen(link, context.palette);
   pen.setCapStyle(Qt::FlatCap);

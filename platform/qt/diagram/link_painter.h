@@ -12,6 +12,9 @@
 namespace diagram_view {
 
 void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintContext& context);
+// The same along `path`, the link's path as link.path() gives it.
+void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
+               const PaintContext& context);
 // The rectangle, in diagram units, that holds everything PaintLink draws, but for the
 // antialiasing of its edges (a device pixel or so, which the caller adds). The line runs along
 // the link's curve, its arrow head and its label sit on it.

@@ -77,29 +77,40 @@ void PaintSculptedEdge(QPainter& painter, const diagram::FlowNode& node, double 
   }
 }
 
-void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const PaintContext& context) {
-  QPen pen = ItemPen(node, context.palette);
-  pen.setJoinStyle(Qt::MiterJoin);
+// The outline and the lines inside it as they are drawn: shrunk so that the pen lies inside the
+// node for an inside border.
+void PlaceOutline(NodeLook& look, const diagram::FlowNode& node) {
   QRectF bounds = ToQRectF(node.bounds());
   bool inside = node.DrawStyle() == diagram::kDrawInsideSolid;
+  double width = std::max(0, node.DrawWidth());
   auto placed = [&](const std::vector<diagram::Point>& points) {
     QPolygonF polygon = ToPolygon(points);
-    return inside ? InsetOutline(polygon, bounds, pen.widthF()) : polygon;
+    return inside ? InsetOutline(polygon, bounds, width) : polygon;
   };
+  look.outline = placed(node.outline());
+  for (const auto& mark : diagram::ShapeMarks(node.Shape(), node.ShapeOrientation(), node.bounds()))
+    look.marks.push_back(placed(mark));
+}
+
+void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
+                  const PaintContext& context) {
+  QPen pen = ItemPen(node, context.palette);
+  pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(node.Transparent() ? QBrush(Qt::NoBrush)
                                       : QBrush(ToQColor(node.FillColor(), context.palette)));
-  painter.drawPolygon(placed(node.outline()));
-  for (const auto& mark : diagram::ShapeMarks(node.Shape(), node.ShapeOrientation(), node.bounds()))
-    painter.drawPolyline(placed(mark));
+  painter.drawPolygon(look.outline);
+  for (const QPolygonF& mark : look.marks) painter.drawPolyline(mark);
   PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
 }
 
 }  // namespace
 
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
-  NodeLook look{PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}};
+  NodeLook look{
+      PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}, {}, {}};
   look.layout = LayoutNode(node, look.picture.isNull() ? QSizeF() : QSizeF(look.picture.size()), look.font);
+  PlaceOutline(look, node);
   return look;
 }
 
@@ -109,7 +120,7 @@ void PaintNode(QPainter& painter, const diagram::FlowNode& node, const PaintCont
 
 void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
                const PaintContext& context) {
-  PaintOutline(painter, node, context);
+  PaintOutline(painter, node, look, context);
   if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
   if (look.text.isEmpty()) return;
   painter.setFont(look.font);

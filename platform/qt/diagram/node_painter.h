@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
+#include <vector>
 
 #include "diagram/flow_node.h"
 #include "node_layout.h"
@@ -13,14 +15,16 @@
 // of its selection. They draw in diagram units and read the node only.
 namespace diagram_view {
 
-// What a node shows inside its outline, made ready to paint: its decoded picture, its font and
-// text, and where the two go. It holds while the node's text, font, size, picture and placement
-// stay as they were.
+// What a node shows, made ready to paint: its decoded picture, its font and text, where the two
+// go, and its outline and inner lines as they are drawn. It holds while the node's geometry and
+// appearance stay as they were.
 struct NodeLook {
   QImage picture;
   QFont font;
   QString text;
   NodeLayout layout;
+  QPolygonF outline;
+  std::vector<QPolygonF> marks;
 };
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures);
 

@@ -51,7 +51,7 @@ void PaintIndex::follow() {
   });
   subscriptions_.listen(diagram_.LinkChangedEvent, [this](FlowLink& link, ItemChange c) {
     if (c == ItemChange::ZOrder) linkRestacked(link);
-    if (c == ItemChange::Points || c == ItemChange::Appearance) dirtyLinks_.insert(&link);
+    if (c == ItemChange::Points || c == ItemChange::Appearance) linkChanged(link);
   });
   subscriptions_.listen(diagram_.ViewChangedEvent, [this] { viewChanged(); });
   subscriptions_.listen(diagram_.ResetEvent, [this] { rebuildDue_ = true; });
@@ -62,6 +62,21 @@ void PaintIndex::nodeChanged(const diagram::FlowNode& node, diagram::ItemChange 
   auto it = nodes_.find(&node);
   if (it != nodes_.end()) it->second.look.reset();
   dirtyNodes_.insert(&node);
+  // A link's path ends on the outlines of its two nodes.
+  for (const diagram::FlowLink& link : node.OutLinks()) linkChanged(link);
+  for (const diagram::FlowLink& link : node.InLinks()) linkChanged(link);
+}
+
+void PaintIndex::linkChanged(const diagram::FlowLink& link) {
+  auto it = links_.find(&link);
+  if (it != links_.end()) it->second.path.reset();
+  dirtyLinks_.insert(&link);
+}
+
+const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) {
+  LinkEntry& entry = links_[&link];
+  if (!entry.path) entry.path = ToPolygon(link.path());
+  return *entry.path;
 }
 
 void PaintIndex::linkRestacked(const diagram::FlowLink& link) {
@@ -188,7 +203,8 @@ std::optional<std::string> PaintIndex::disagreement() {
     if (it == nodes_.end()) return Describe("no entry for node", node);
     NodeLook fresh = LookOf(node, pictures_);
     const NodeLook& kept = look(node);
-    if (kept.text != fresh.text || kept.font != fresh.font || !SameLayout(kept.layout, fresh.layout))
+    if (kept.text != fresh.text || kept.font != fresh.font || !SameLayout(kept.layout, fresh.layout) ||
+        kept.outline != fresh.outline || kept.marks != fresh.marks)
       return Describe("stale look of node", node);
     diagram::Rect extent = NodeExtent(node, fresh);
     const diagram::Rect* held = nodeGrid_.extentOf(&node);
@@ -204,6 +220,8 @@ std::optional<std::string> PaintIndex::disagreement() {
     diagram::Rect extent = LinkExtent(link);
     const diagram::Rect* held = linkGrid_.extentOf(&link);
     if (!held || !(*held == extent)) return Describe("stale extent of link", link);
+    if (it->second.path && *it->second.path != ToPolygon(link.path()))
+      return Describe("stale path of link", link);
     if (!listed(linkGrid_, &link, extent)) return Describe("grid misses link", link);
   }
   return std::nullopt;

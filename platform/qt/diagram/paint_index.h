@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPolygonF>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,6 +36,9 @@ class PaintIndex {
   Shown shown(const diagram::Rect& area);
   // The node's look, laid out again only after its text, font, size, picture or the zoom changed.
   const NodeLook& look(const diagram::FlowNode& node);
+  // The link's path (FlowLink::path), worked out again only after the link or one of its two
+  // nodes changed.
+  const QPolygonF& path(const diagram::FlowLink& link);
   // What an item paints (NodeExtent, LinkExtent), as the index holds it.
   diagram::Rect extentOf(const diagram::FlowNode& node);
   diagram::Rect extentOf(const diagram::FlowLink& link);
@@ -48,11 +53,13 @@ class PaintIndex {
   };
   struct LinkEntry {
     int64_t order = 0;
+    std::optional<QPolygonF> path;
   };
 
   void follow();
   void nodeChanged(const diagram::FlowNode& node, diagram::ItemChange change);
   void linkRestacked(const diagram::FlowLink& link);
+  void linkChanged(const diagram::FlowLink& link);
   void viewChanged();
   // Brings every entry up to date: a rebuild when one is due, else the items changed since.
   void refresh();

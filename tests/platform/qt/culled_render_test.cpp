@@ -141,6 +141,8 @@ TEST_F(CulledRenderTest, PaintsWhatTheFullRenderPaintsAfterEveryEdit) {
          t.nodes[5]->setText("now a different and longer text");
          t.nodes[5]->Font().setSize(16);
        }},
+      {"the shape of a node with links changed",
+       [](CulledRenderTest& t) { t.nodes[0]->setShape(diagram::kShapeNorthTriangle); }},
       {"a node's pen widened", [](CulledRenderTest& t) { t.nodes[8]->setDrawWidth(12); }},
       {"a node brought to the front", [](CulledRenderTest& t) { t.nodes[1]->zOrder(diagram::kZOrderFront); }},
       {"a node sent to the back", [](CulledRenderTest& t) { t.nodes[18]->zOrder(diagram::kZOrderBack); }},
