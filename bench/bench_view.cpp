@@ -116,17 +116,6 @@ void PaintPlain(QImage& image, const diagram::FlowDiagram& net) {
   }
 }
 
-template <class Body>
-double MedianMs(int repetitions, Body body) {
-  std::vector<double> times;
-  for (int i = 0; i < repetitions; ++i) {
-    Clock::time_point start = Clock::now();
-    body();
-    times.push_back(MsSince(start));
-  }
-  return Median(times);
-}
-
 struct Timing {
   double view = 0, plain = 0;
   double ratio() const { return view / plain; }
@@ -140,10 +129,17 @@ Timing TimeRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
   Paint(image, net, pictures, &index);  // the index is built on the first paint after a change
   Paint(full, net, pictures, nullptr);
   if (image != full) throw std::runtime_error("the culled render differs from the full render");
-  Timing t;
-  t.view = MedianMs(repetitions, [&] { Paint(image, net, pictures, &index); });
-  t.plain = MedianMs(repetitions, [&] { PaintPlain(image, net); });
-  return t;
+  // The two take turns, so that a busy spell of the machine falls on both.
+  std::vector<double> view, plain;
+  for (int i = 0; i < repetitions; ++i) {
+    Clock::time_point start = Clock::now();
+    Paint(image, net, pictures, &index);
+    view.push_back(MsSince(start));
+    start = Clock::now();
+    PaintPlain(image, net);
+    plain.push_back(MsSince(start));
+  }
+  return {Median(view), Median(plain)};
 }
 
 void Run(const Options& o) {
