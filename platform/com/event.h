@@ -35,4 +35,24 @@ class Event {
   int lastToken_ = 0;
 };
 
+// The handlers one owner subscribed to events that outlive it; they are unsubscribed when it goes.
+class Subscriptions {
+ public:
+  Subscriptions() = default;
+  ~Subscriptions() {
+    for (const auto& stop : stops_) stop();
+  }
+  Subscriptions(const Subscriptions&) = delete;
+  Subscriptions& operator=(const Subscriptions&) = delete;
+
+  template <class... Args, class Handler>
+  void listen(Event<Args...>& event, Handler handler) {
+    int token = event.Subscribe(std::move(handler));
+    stops_.push_back([&event, token] { event.Unsubscribe(token); });
+  }
+
+ private:
+  std::vector<std::function<void()>> stops_;
+};
+
 }  // namespace com

@@ -7,8 +7,10 @@
 
 #include "colour_map.h"
 #include "diagram/diagram_codes.h"
+#include "diagram/hit_test.h"
 #include "link_painter.h"
 #include "node_painter.h"
+#include "paint_index.h"
 #include "view_transform.h"
 
 namespace diagram_view {
@@ -45,13 +47,66 @@ void PaintGrid(QPainter& painter, const diagram::FlowDiagram& diagram, const dia
   painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
 }
 
+// Device pixels beyond an item's extent that its antialiased edges and cosmetic pens may touch.
+constexpr double kEdgePixels = 3;
+
+bool Meets(const diagram::Rect& a, const diagram::Rect& b) {
+  return a.left <= b.right() && b.left <= a.right() && a.top <= b.bottom() && b.top <= a.bottom();
+}
+
+// What a render paints the items of: every one, or those that reach the clip.
+struct Culling {
+  PaintIndex* index = nullptr;
+  diagram::Rect area;  // the clip, grown by the edge pixels, in diagram units
+  double handleReach = 0;
+
+  template <class Item>
+  bool shows(const Item& item) const {
+    if (!index) return true;
+    diagram::Rect e = index->extentOf(item);
+    return Meets(
+        {e.left - handleReach, e.top - handleReach, e.width + 2 * handleReach, e.height + 2 * handleReach},
+        area);
+  }
+};
+
 void PaintMarks(QPainter& painter, const diagram::FlowDiagram& diagram, const RenderOptions& options,
-                const PaintContext& context) {
+                const PaintContext& context, const Culling& culling) {
   if (!options.selectionMarks && !options.handles) return;
-  for (const diagram::FlowLink* link : diagram.SelLinks())
-    PaintLinkMarks(painter, *link, options.selectionMarks, options.handles, context);
-  for (const diagram::FlowNode* node : diagram.SelNodes())
-    PaintNodeMarks(painter, *node, options.selectionMarks, options.handles, context);
+  for (const diagram::FlowLink* link : diagram.SelLinks()) {
+    if (culling.shows(*link))
+      PaintLinkMarks(painter, *link, options.selectionMarks, options.handles, context);
+  }
+  for (const diagram::FlowNode* node : diagram.SelNodes()) {
+    if (culling.shows(*node))
+      PaintNodeMarks(painter, *node, options.selectionMarks, options.handles, context);
+  }
+}
+
+void PaintItems(QPainter& painter, const diagram::FlowDiagram& diagram, const PaintContext& context,
+                const Culling& culling) {
+  if (!culling.index) {
+    for (const diagram::FlowNode& node : diagram.nodes()) PaintNode(painter, node, context);
+    for (const diagram::FlowLink& link : diagram.links()) PaintLink(painter, link, context);
+    return;
+  }
+  PaintIndex::Shown shown = culling.index->shown(culling.area);
+  for (const diagram::FlowNode* node : shown.nodes)
+    PaintNode(painter, *node, culling.index->look(*node), context);
+  for (const diagram::FlowLink* link : shown.links)
+    PaintLink(painter, *link, culling.index->path(*link), context);
+}
+
+Culling CullingOf(const QPainter& painter, const diagram::FlowDiagram& diagram, const RenderRequest& request,
+                  QPointF devicePerUnit) {
+  if (!request.index) return {};
+  QRectF clip = painter.clipBoundingRect();
+  double dx = kEdgePixels / devicePerUnit.x(), dy = kEdgePixels / devicePerUnit.y();
+  clip.adjust(-dx, -dy, dx, dy);
+  diagram::Rect handle = diagram::HandleRect(diagram, {0, 0});
+  return {request.index,
+          {clip.left(), clip.top(), clip.width(), clip.height()},
+          std::max(handle.width, handle.height) / 2};
 }
 
 }  // namespace
@@ -75,13 +130,13 @@ void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const
 
   // The grid, the marks and the handles are drawn crisp; the items smooth.
   PaintContext context{request.palette, request.pictures};
+  Culling culling = CullingOf(painter, diagram, request, devicePerUnit);
   if (request.options.grid && diagram.ShowGrid())
     PaintGrid(painter, diagram, region, devicePerUnit, request.palette);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  for (const diagram::FlowNode& node : diagram.nodes()) PaintNode(painter, node, context);
-  for (const diagram::FlowLink& link : diagram.links()) PaintLink(painter, link, context);
+  PaintItems(painter, diagram, context, culling);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintMarks(painter, diagram, request.options, context);
+  PaintMarks(painter, diagram, request.options, context, culling);
   painter.restore();
 }
 

@@ -13,6 +13,7 @@
 // selection marks, the handles and the grid switched off.
 namespace diagram_view {
 
+class PaintIndex;
 class PictureCache;
 
 struct RenderOptions {
@@ -27,6 +28,9 @@ struct RenderRequest {
   RenderOptions options;
   QPalette palette;                  // the system colours
   PictureCache* pictures = nullptr;  // decoded pictures to reuse, or none
+  // The index of what each item paints, kept by the view: with it only the items that reach
+  // the painter's clip are painted, with the node looks it holds; without it every item is.
+  PaintIndex* index = nullptr;
 };
 
 // Fills the target with the diagram's back colour, then paints the grid, the nodes (back first),

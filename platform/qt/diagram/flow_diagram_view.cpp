@@ -53,43 +53,35 @@ FlowDiagramView::FlowDiagramView(diagram::FlowDiagram& diagram, QWidget* parent)
   updateCursor();
 }
 
-FlowDiagramView::~FlowDiagramView() {
-  for (const auto& unsubscribe : unsubscribe_) unsubscribe();
-}
-
-template <class... Args, class Handler>
-void FlowDiagramView::listen(com::Event<Args...>& event, Handler handler) {
-  int token = event.Subscribe(std::move(handler));
-  unsubscribe_.push_back([&event, token] { event.Unsubscribe(token); });
-}
+FlowDiagramView::~FlowDiagramView() = default;
 
 void FlowDiagramView::followDiagram() {
   using diagram::FlowLink;
   using diagram::FlowNode;
   using diagram::ItemChange;
-  listen(diagram_.NodeAddedEvent, [this](FlowNode&) { contentChanged(true); });
-  listen(diagram_.NodeRemovedEvent, [this](FlowNode&) {
+  subscriptions_.listen(diagram_.NodeAddedEvent, [this](FlowNode&) { contentChanged(true); });
+  subscriptions_.listen(diagram_.NodeRemovedEvent, [this](FlowNode&) {
     cancelTool();
     contentChanged(true);
   });
-  listen(diagram_.NodeChangedEvent,
-         [this](FlowNode&, ItemChange c) { contentChanged(c == ItemChange::Geometry); });
-  listen(diagram_.LinkAddedEvent, [this](FlowLink&) { contentChanged(true); });
-  listen(diagram_.LinkRemovedEvent, [this](FlowLink&) {
+  subscriptions_.listen(diagram_.NodeChangedEvent,
+                        [this](FlowNode&, ItemChange c) { contentChanged(c == ItemChange::Geometry); });
+  subscriptions_.listen(diagram_.LinkAddedEvent, [this](FlowLink&) { contentChanged(true); });
+  subscriptions_.listen(diagram_.LinkRemovedEvent, [this](FlowLink&) {
     cancelTool();
     contentChanged(true);
   });
-  listen(diagram_.LinkChangedEvent,
-         [this](FlowLink&, ItemChange c) { contentChanged(c == ItemChange::Points); });
-  listen(diagram_.SelectionChangedEvent, [this] { viewport()->update(); });
-  listen(diagram_.ViewChangedEvent, [this] { viewChanged(); });
-  listen(diagram_.ResetEvent, [this] {
+  subscriptions_.listen(diagram_.LinkChangedEvent,
+                        [this](FlowLink&, ItemChange c) { contentChanged(c == ItemChange::Points); });
+  subscriptions_.listen(diagram_.SelectionChangedEvent, [this] { viewport()->update(); });
+  subscriptions_.listen(diagram_.ViewChangedEvent, [this] { viewChanged(); });
+  subscriptions_.listen(diagram_.ResetEvent, [this] {
     cancelTool();
     pictures_.clear();
     viewChanged();
   });
-  listen(diagram_.EnsureVisibleEvent, [this](FlowNode& node) { ensureVisible(node); });
-  listen(diagram_.RefreshEvent, [this] { viewport()->update(); });
+  subscriptions_.listen(diagram_.EnsureVisibleEvent, [this](FlowNode& node) { ensureVisible(node); });
+  subscriptions_.listen(diagram_.RefreshEvent, [this] { viewport()->update(); });
 }
 
 void FlowDiagramView::contentChanged(bool geometry) {
@@ -150,7 +142,7 @@ void FlowDiagramView::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(event->region());
   ViewTransform t = transform();
   RenderRequest request{
-      t.visibleRegion(viewport()->size()), QRectF(viewport()->rect()), {}, palette(), &pictures_};
+      t.visibleRegion(viewport()->size()), QRectF(viewport()->rect()), {}, palette(), &pictures_, &index_};
   RenderDiagram(painter, diagram_, request);
   if (tool_) tool_->paintOverlay(painter, t);
 }

@@ -9,6 +9,7 @@
 
 #include "diagram/flow_diagram.h"
 #include "diagram_tools.h"
+#include "paint_index.h"
 #include "picture_cache.h"
 #include "ui/ui_services.h"
 #include "view_transform.h"
@@ -49,8 +50,6 @@ class FlowDiagramView : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  template <class... Args, class Handler>
-  void listen(com::Event<Args...>& event, Handler handler);
   void followDiagram();
   void contentChanged(bool geometry);
   void viewChanged();
@@ -67,7 +66,8 @@ class FlowDiagramView : public QAbstractScrollArea {
   diagram::FlowDiagram& diagram_;
   ui::UiServices* ui_ = nullptr;
   PictureCache pictures_;
-  std::vector<std::function<void()>> unsubscribe_;
+  PaintIndex index_{diagram_, &pictures_};
+  com::Subscriptions subscriptions_;
   std::unique_ptr<DiagramTool> tool_;
   std::unique_ptr<DiagramTool> retired_;
   QPointF pressAt_;

@@ -17,6 +17,10 @@ constexpr double kArrowLength = 10;
 constexpr double kArrowHalfWidth = 4;
 constexpr double kLabelPadding = 1;
 
+QSizeF LabelSize(const QString& text, const QFont& font) {
+  return QFontMetricsF(font).boundingRect(text).size() + QSizeF(2 * kLabelPadding, 2 * kLabelPadding);
+}
+
 void PaintLabel(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
                 const PaintContext& context) {
   QString text = QString::fromStdString(link.Text());
@@ -62,7 +66,11 @@ QPointF PathMiddle(const QPolygonF& path) {
 }
 
 void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintContext& context) {
-  QPolygonF path = ToPolygon(link.path());
+  PaintLink(painter, link, ToPolygon(link.path()), context);
+}
+
+void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
+               const PaintContext& context) {
   if (path.size() < 2) return;
   QPen pen = ItemPen(link, context.palette);
   pen.setCapStyle(Qt::FlatCap);
@@ -78,6 +86,20 @@ void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintCont
     painter.drawPolygon(ArrowHead(path, pen.widthF()));
   }
   if (!link.Text().empty()) PaintLabel(painter, link, path, context);
+}
+
+diagram::Rect LinkExtent(const diagram::FlowLink& link) {
+  std::vector<diagram::Point> curve = diagram::LinkCurve(link.ExtraPoints().all(), link.LinkStyle());
+  if (curve.empty()) return {};
+  QRectF around = ToPolygon(curve).boundingRect();
+  // The arrow head reaches back along the line and out to its sides from the tip.
+  double grow = std::max(0.0, std::max(0, link.DrawWidth()) - 1.0);
+  double reach = kArrowLength + kArrowHalfWidth + 3 * grow + std::max(0, link.DrawWidth()) + 1;
+  QSizeF label =
+      link.Text().empty() ? QSizeF() : LabelSize(QString::fromStdString(link.Text()), ToQFont(link.Font()));
+  double dx = std::max(reach, label.width() / 2 + 1), dy = std::max(reach, label.height() / 2 + 1);
+  around.adjust(-dx, -dy, dx, dy);
+  return {around.left(), around.top(), around.width(), around.height()};
 }
 
 void PaintLinkMarks(QPainter& painter, const diagram::FlowLink& link, bool trace, bool handles,

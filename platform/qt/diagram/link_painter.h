@@ -12,6 +12,13 @@
 namespace diagram_view {
 
 void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintContext& context);
+// The same along `path`, the link's path as link.path() gives it.
+void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
+               const PaintContext& context);
+// The rectangle, in diagram units, that holds everything PaintLink draws, but for the
+// antialiasing of its edges (a device pixel or so, which the caller adds). The line runs along
+// the link's curve, its arrow head and its label sit on it.
+diagram::Rect LinkExtent(const diagram::FlowLink& link);
 // A selected link's line traced over (`trace`) and the squares of its points (`handles`): the
 // bend points, which drag, filled; the two ends, which follow the nodes, hollow.
 void PaintLinkMarks(QPainter& painter, const diagram::FlowLink& link, bool trace, bool handles,

@@ -1,6 +1,7 @@
 #include "node_painter.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "colour_map.h"
 #include "diagram/diagram_codes.h"
@@ -26,10 +27,12 @@ QPolygonF InsetOutline(const QPolygonF& outline, const QRectF& bounds, double wi
   return inset;
 }
 
-QImage PictureOf(const diagram::FlowNode& node, const PaintContext& context) {
+QImage PictureOf(const diagram::FlowNode& node, PictureCache* pictures) {
   if (node.Picture().isEmpty()) return {};
-  return context.pictures ? context.pictures->image(node.Picture()) : DecodePicture(node.Picture());
+  return pictures ? pictures->image(node.Picture()) : DecodePicture(node.Picture());
 }
+
+QRectF Unite(const QRectF& a, const QRectF& b) { return b.isEmpty() ? a : a.united(b); }
 
 // The two tones of one band of a sculpted edge: its top and left sides, its bottom and right.
 struct EdgeBand {
@@ -74,36 +77,65 @@ void PaintSculptedEdge(QPainter& painter, const diagram::FlowNode& node, double 
   }
 }
 
-void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const PaintContext& context) {
-  QPen pen = ItemPen(node, context.palette);
-  pen.setJoinStyle(Qt::MiterJoin);
+// The outline and the lines inside it as they are drawn: shrunk so that the pen lies inside the
+// node for an inside border.
+void PlaceOutline(NodeLook& look, const diagram::FlowNode& node) {
   QRectF bounds = ToQRectF(node.bounds());
   bool inside = node.DrawStyle() == diagram::kDrawInsideSolid;
+  double width = std::max(0, node.DrawWidth());
   auto placed = [&](const std::vector<diagram::Point>& points) {
     QPolygonF polygon = ToPolygon(points);
-    return inside ? InsetOutline(polygon, bounds, pen.widthF()) : polygon;
+    return inside ? InsetOutline(polygon, bounds, width) : polygon;
   };
+  look.outline = placed(node.outline());
+  for (const auto& mark : diagram::ShapeMarks(node.Shape(), node.ShapeOrientation(), node.bounds()))
+    look.marks.push_back(placed(mark));
+}
+
+void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
+                  const PaintContext& context) {
+  QPen pen = ItemPen(node, context.palette);
+  pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(node.Transparent() ? QBrush(Qt::NoBrush)
                                       : QBrush(ToQColor(node.FillColor(), context.palette)));
-  painter.drawPolygon(placed(node.outline()));
-  for (const auto& mark : diagram::ShapeMarks(node.Shape(), node.ShapeOrientation(), node.bounds()))
-    painter.drawPolyline(placed(mark));
+  painter.drawPolygon(look.outline);
+  for (const QPolygonF& mark : look.marks) painter.drawPolyline(mark);
   PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
 }
 
 }  // namespace
 
+NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
+  NodeLook look{
+      PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}, {}, {}};
+  look.layout = LayoutNode(node, look.picture.isNull() ? QSizeF() : QSizeF(look.picture.size()), look.font);
+  PlaceOutline(look, node);
+  return look;
+}
+
 void PaintNode(QPainter& painter, const diagram::FlowNode& node, const PaintContext& context) {
-  PaintOutline(painter, node, context);
-  QImage picture = PictureOf(node, context);
-  QFont font = ToQFont(node.Font());
-  NodeLayout layout = LayoutNode(node, picture.isNull() ? QSizeF() : QSizeF(picture.size()), font);
-  if (!picture.isNull()) painter.drawImage(layout.pictureRect, picture);
-  if (node.Text().empty()) return;
-  painter.setFont(font);
+  PaintNode(painter, node, LookOf(node, context.pictures), context);
+}
+
+void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
+               const PaintContext& context) {
+  PaintOutline(painter, node, look, context);
+  if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
+  if (look.text.isEmpty()) return;
+  painter.setFont(look.font);
   painter.setPen(ToQColor(node.ForeColor(), context.palette));
-  painter.drawText(layout.textRect, layout.textFlags, QString::fromStdString(node.Text()));
+  painter.drawText(look.layout.textRect, look.layout.textFlags, look.text);
+}
+
+diagram::Rect NodeExtent(const diagram::FlowNode& node, const NodeLook& look) {
+  // A mitred corner reaches at most twice the pen's width beyond the outline (Qt's miter
+  // limit); one unit more covers the thinnest pen and the sculpted edges.
+  double reach = 2.0 * std::max(0, node.DrawWidth()) + 1;
+  QRectF outline = ToQRectF(node.bounds()).normalized().adjusted(-reach, -reach, reach, reach);
+  QRectF all = Unite(outline, look.layout.pictureRect.normalized());
+  if (!look.text.isEmpty()) all = Unite(all, look.layout.textRect.normalized());
+  return {all.left(), all.top(), all.width(), all.height()};
 }
 
 void PaintNodeMarks(QPainter& painter, const diagram::FlowNode& node, bool frame, bool handles,

@@ -1,0 +1,218 @@
+// What one repaint of the flow-diagram control's view costs on a large net, against painting as
+// many plain rectangles and lines with QPainter into the same image in the same run.
+//
+// The net holds SHAPES shapes in a square grid (each with a text, of several shape kinds) and as
+// many links, each shape to its right-hand neighbour (or the one below at the end of a row, the
+// last one back to its left). It is painted into a 1920x1080 image the way the view paints it
+// (the render function with the view's index of what each item paints) at zoom 100 % and at the
+// zoom that shows the whole net. The reference paints one rectangle per shape and one line per
+// link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
+// timed on a net of SMALL shapes: it should not grow with the net.
+//
+// Usage: bench_view [--shapes N] [--small N] [--repetitions N]   (defaults 10000, 1000 and 15)
+// Exit code 1 when the view's culled render differs from a full render of the same view; the
+// ratios never fail it.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "diagram/diagram_codes.h"
+#include "diagram/flow_diagram.h"
+#include "qt/diagram/diagram_render.h"
+#include "qt/diagram/paint_index.h"
+#include "qt/diagram/picture_cache.h"
+#include "qt/diagram/view_transform.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
+
+constexpr double kTarget100 = 3;
+constexpr double kTargetWhole = 6;
+constexpr double kTargetGrowth = 1.2;
+const QSize kScreen(1920, 1080);
+constexpr double kPitchX = 160, kPitchY = 110, kWidth = 100, kHeight = 50;
+// Where the 100 % screen starts: inside the net, with shapes all round it.
+constexpr double kScrollX = 810, kScrollY = 445;
+
+struct Options {
+  int shapes = 10000;
+  int small = 1000;
+  int repetitions = 15;
+};
+
+// The net of `shapes` shapes and as many links, in a grid of `columns` columns.
+std::unique_ptr<diagram::FlowDiagram> BuildNet(int shapes) {
+  auto net = std::make_unique<diagram::FlowDiagram>();
+  const int columns = int(std::ceil(std::sqrt(double(shapes))));
+  const int32_t kinds[] = {diagram::kShapeRectangle, diagram::kShapeRoundRectangle, diagram::kShapeEllipse,
+                           diagram::kShapeDiamond, diagram::kShapeHexagon};
+  std::vector<diagram::FlowNode*> nodes;
+  for (int i = 0; i < shapes; ++i) {
+    diagram::FlowNode& n =
+        net->nodes().Add(kPitchX * (i % columns), kPitchY * (i / columns), kWidth, kHeight);
+    n.setShape(kinds[i % 5]);
+    n.setText("Activity " + std::to_string(i + 1));
+    nodes.push_back(&n);
+  }
+  for (int i = 0; i < shapes; ++i) {
+    int next = (i + 1) % columns && i + 1 < shapes ? i + 1 : i + columns < shapes ? i + columns : i - 1;
+    if (next >= 0) nodes[size_t(i)]->OutLinks().Add(*nodes[size_t(next)]);
+  }
+  return net;
+}
+
+// The zoom, in percent, at which the whole net fits the screen.
+int32_t WholeZoom(const diagram::FlowDiagram& net) {
+  diagram::Rect bounds = diagram_view::DiagramBounds(net);
+  double fit = std::min(kScreen.width() / bounds.width, kScreen.height() / bounds.height);
+  return std::max(1, int32_t(std::floor(fit * 100)));
+}
+
+void SetView(diagram::FlowDiagram& net, int32_t zoom, double x, double y) {
+  net.setXZoom(zoom);
+  net.setYZoom(zoom);
+  net.setXScroll(x);
+  net.setYScroll(y);
+}
+
+// One repaint the way the view makes it, with or without its index.
+void Paint(QImage& image, const diagram::FlowDiagram& net, diagram_view::PictureCache& pictures,
+           diagram_view::PaintIndex* index) {
+  QPainter painter(&image);
+  painter.setClipRect(QRect(QPoint(0, 0), kScreen));
+  diagram_view::ViewTransform t = diagram_view::ViewTransform::Of(net);
+  diagram_view::RenderRequest request{
+      t.visibleRegion(kScreen), QRectF(QPointF(0, 0), QSizeF(kScreen)), {}, QPalette(), &pictures, index};
+  diagram_view::RenderDiagram(painter, net, request);
+}
+
+// The reference: one plain rectangle per shape and one line per link, with the view's transform.
+void PaintPlain(QImage& image, const diagram::FlowDiagram& net) {
+  QPainter painter(&image);
+  painter.fillRect(QRect(QPoint(0, 0), kScreen), Qt::white);
+  painter.scale(net.xZoom() / 100.0, net.yZoom() / 100.0);
+  painter.translate(-net.xScroll(), -net.yScroll());
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::white);
+  for (const diagram::FlowNode& node : net.nodes()) painter.drawRect(diagram_view::ToQRectF(node.bounds()));
+  for (const diagram::FlowLink& link : net.links()) {
+    auto points = link.ExtraPoints().all();
+    painter.drawLine(diagram_view::ToQPointF(points.front()), diagram_view::ToQPointF(points.back()));
+  }
+}
+
+struct Timing {
+  double view = 0, plain = 0;
+  double ratio() const { return view / plain; }
+};
+
+// The view's repaint and the reference at the net's current view; throws when the culled render
+// is not the full one.
+Timing TimeRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
+                   diagram_view::PictureCache& pictures, int repetitions) {
+  QImage image(kScreen, QImage::Format_RGB32), full(kScreen, QImage::Format_RGB32);
+  Paint(image, net, pictures, &index);  // the index is built on the first paint after a change
+  Paint(full, net, pictures, nullptr);
+  if (image != full) throw std::runtime_error("the culled render differs from the full render");
+  // The two take turns, so that a busy spell of the machine falls on both.
+  std::vector<double> view, plain;
+  for (int i = 0; i < repetitions; ++i) {
+    Clock::time_point start = Clock::now();
+    Paint(image, net, pictures, &index);
+    view.push_back(MsSince(start));
+    start = Clock::now();
+    PaintPlain(image, net);
+    plain.push_back(MsSince(start));
+  }
+  return {Median(view), Median(plain)};
+}
+
+void Run(const Options& o) {
+  auto net = BuildNet(o.shapes);
+  diagram_view::PictureCache pictures;
+  diagram_view::PaintIndex index(*net, &pictures);
+  SetView(*net, 100, kScrollX, kScrollY);
+  Timing at100 = TimeRepaint(*net, index, pictures, o.repetitions);
+  int32_t whole = WholeZoom(*net);
+  SetView(*net, whole, 0, 0);
+  Timing atWhole = TimeRepaint(*net, index, pictures, o.repetitions);
+
+  auto small = BuildNet(o.small);
+  diagram_view::PictureCache smallPictures;
+  diagram_view::PaintIndex smallIndex(*small, &smallPictures);
+  SetView(*small, 100, kScrollX, kScrollY);
+  Timing smallAt100 = TimeRepaint(*small, smallIndex, smallPictures, o.repetitions);
+
+  std::printf("one repaint of a %dx%d view (median milliseconds over %d)\n", kScreen.width(),
+              kScreen.height(), o.repetitions);
+  std::printf("  %-28s %10s %10s %10s\n", "net", "view", "plain", "ratio");
+  std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
+              (std::to_string(o.shapes) + " shapes, whole net at " + std::to_string(whole) + " %").c_str(),
+              atWhole.view, atWhole.plain, atWhole.ratio(), kTargetWhole);
+  std::printf("  %-28s %10.2f %10.2f %10.2f\n", (std::to_string(o.small) + " shapes at 100 %").c_str(),
+              smallAt100.view, smallAt100.plain, smallAt100.ratio());
+  std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
+              (std::to_string(o.shapes) + " shapes at 100 %").c_str(), at100.view, at100.plain, at100.ratio(),
+              kTarget100);
+  std::printf("ratio render of the whole net to plain rectangles and lines: %.2f (target <= %.0f)\n",
+              atWhole.ratio(), kTargetWhole);
+  std::printf("ratio repaint at 100 %% from %d to %d shapes: %.2f (target <= %.1f)\n", o.small, o.shapes,
+              at100.view / smallAt100.view, kTargetGrowth);
+  std::printf("ratio render at 100 %% to plain rectangles and lines at %d shapes: %.2f (target <= %.0f)\n",
+              o.shapes, at100.ratio(), kTarget100);
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    char* end = nullptr;
+    long value = std::strtol(argv[i + 1], &end, 10);
+    if (end == argv[i + 1] || *end || value < 1 || value > 1000000) return std::nullopt;
+    if (!std::strcmp(argv[i], "--shapes"))
+      o.shapes = int(value);
+    else if (!std::strcmp(argv[i], "--small"))
+      o.small = int(value);
+    else if (!std::strcmp(argv[i], "--repetitions"))
+      o.repetitions = int(value);
+    else
+      return std::nullopt;
+  }
+  if (argc % 2 == 0) return std::nullopt;
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr,
+                 "usage: %s [--shapes N] [--small N] [--repetitions N]   (defaults 10000, 1000 and 15)\n",
+                 argv[0]);
+    return 1;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  try {
+    Run(*options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_view failed: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPolygonF>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "diagram/flow_diagram.h"
+#include "diagram/spatial_grid.h"
+#include "node_painter.h"
+
+// Which nodes and links of a diagram a region shows, found through a grid over what each one
+// paints (spatial_grid.h), and each node's look laid out once. It follows the diagram's change
+// events and redoes an item's entry only when it is asked for after a change. It is a cache:
+// before it answers it rebuilds itself whenever its count of items differs from the diagram's.
+// The diagram must outlive the index.
+namespace diagram_view {
+
+class PictureCache;
+
+class PaintIndex {
+ public:
+  PaintIndex(diagram::FlowDiagram& diagram, PictureCache* pictures);
+  PaintIndex(const PaintIndex&) = delete;
+  PaintIndex& operator=(const PaintIndex&) = delete;
+
+  struct Shown {
+    std::vector<const diagram::FlowNode*> nodes;  // in drawing order, back first
+    std::vector<const diagram::FlowLink*> links;  // the same
+  };
+  // The nodes and links whose painted extent meets `area` (diagram units).
+  Shown shown(const diagram::Rect& area);
+  // The node's look, laid out again only after its text, font, size, picture or the zoom changed.
+  const NodeLook& look(const diagram::FlowNode& node);
+  // The link's path (FlowLink::path), worked out again only after the link or one of its two
+  // nodes changed.
+  const QPolygonF& path(const diagram::FlowLink& link);
+  // What an item paints (NodeExtent, LinkExtent), as the index holds it.
+  diagram::Rect extentOf(const diagram::FlowNode& node);
+  diagram::Rect extentOf(const diagram::FlowLink& link);
+
+  // Why the index disagrees with a plain walk over the diagram, or nothing when it agrees: the
+  // same items, each with the extent its painter gives it now, links in the diagram's order.
+  std::optional<std::string> disagreement();
+
+ private:
+  struct NodeEntry {
+    std::optional<NodeLook> look;
+  };
+  struct LinkEntry {
+    int64_t order = 0;
+    std::optional<QPolygonF> path;
+  };
+
+  void follow();
+  void nodeChanged(const diagram::FlowNode& node, diagram::ItemChange change);
+  void linkRestacked(const diagram::FlowLink& link);
+  void linkChanged(const diagram::FlowLink& link);
+  void viewChanged();
+  // Brings every entry up to date: a rebuild when one is due, else the items changed since.
+  void refresh();
+  void rebuild();
+  void applyChanges();
+  void placeNode(const diagram::FlowNode& node, NodeEntry& entry);
+  NodeEntry& nodeEntry(const diagram::FlowNode& node);
+
+  diagram::FlowDiagram& diagram_;
+  PictureCache* pictures_;
+  diagram::SpatialGrid nodeGrid_;
+  diagram::SpatialGrid linkGrid_;
+  std::unordered_map<const diagram::FlowNode*, NodeEntry> nodes_;
+  std::unordered_map<const diagram::FlowLink*, LinkEntry> links_;
+  std::unordered_set<const diagram::FlowNode*> dirtyNodes_;
+  std::unordered_set<const diagram::FlowLink*> dirtyLinks_;
+  int64_t front_ = 0;  // the order numbers of the front-most and back-most links
+  int64_t back_ = 0;
+  int32_t xZoom_ = 0;
+  int32_t yZoom_ = 0;
+  bool rebuildDue_ = true;
+  std::vector<const void*> found_;
+  com::Subscriptions subscriptions_;
+};
+
+}  // namespace diagram_view
