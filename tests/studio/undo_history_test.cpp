@@ -399,4 +399,22 @@ TEST_F(UndoHistoryTest, ADepthBelowOneKeepsTheCurrentState) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
+// After each snapshot the log's debug level hears what the history holds: the levels it lists
+// (never more than its depth) and the bytes its engine keeps.
+TEST_F(UndoHistoryTest, EachSnapshotReportsTheLevelsAndTheBytesKept) {
+  host.depth = 2;
+  document.Load();
+  const std::string first =
+      "UndoHistory: levels 1, bytes stored " + std::to_string(history.Snapshots().StoredBytes());
+  ASSERT_FALSE(logger.debugLines.empty());
+  EXPECT_EQ(logger.debugLines.back(), first);
+  for (const char* author : {"B", "C", "D"}) {
+    document.Change(author);
+    EXPECT_EQ(logger.debugLines.back(),
+              "UndoHistory: levels 2, bytes stored " + std::to_string(history.Snapshots().StoredBytes()));
+  }
+  EXPECT_GT(history.Snapshots().StoredBytes(), 0u);
+  EXPECT_TRUE(logger.calls.empty());
+}
+
 }  // namespace
