@@ -39,12 +39,7 @@ class RecordingLogger : public ErrorLogger {
     calls.push_back({pMode, pError.number(), pDescription, pAppTitle, pSource, pLogBasePath, pMaxSize});
     if (fail) throw com::ComError(429, "The log component cannot be created");
   }
-  // Debug lines as "source: text".
-  void LogDebug(const std::string& pSource, const std::string& pText) override {
-    debugLines.push_back(pSource + ": " + pText);
-  }
   std::vector<LogCall> calls;
-  std::vector<std::string> debugLines;
   bool fail = false;
 };
 
