@@ -36,6 +36,7 @@ namespace {
 using bench::Clock;
 using bench::Median;
 using bench::MsSince;
+using bench::ReadNumber;
 
 constexpr int kNets = 10;
 constexpr double kTargetGrowth = 2;  // the pass's growth over the parse's
@@ -171,13 +172,6 @@ Timing Measure(int count, int repetitions) {
 struct Options {
   int small = 500, large = 5000, repetitions = 5;
 };
-
-std::optional<int> ReadNumber(const char* text, int least) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < least || value > 1000000) return std::nullopt;
-  return int(value);
-}
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;

@@ -42,28 +42,6 @@ constexpr int kWarmups = 1;
 constexpr int kRepetitions = 5;
 constexpr double kTargetRatio = 10;  // open and draw the root net over the bare parse
 
-void SetText(const xml::Node& parent, const std::string& name, const std::string& value) {
-  xml::WriteValue(parent.selectSingleNode(name), value);
-}
-
-// The example with its nets replaced by `kNets` generated ones, written to `file`.
-void BuildDocument(int shapesPerNet, const std::string& file) {
-  xml::Document doc;
-  if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
-    throw std::runtime_error("the example does not load: " + doc.parseError().reason);
-  SetText(doc.selectSingleNode("/BPDefinition/Properties"), "FileName", file);
-  xml::Node nets = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
-  for (const xml::Node& net : nets.selectNodes("Net")) nets.removeChild(net);
-  const bench::Paths paths;
-  for (int id = 1; id <= kNets; ++id) {
-    xml::Node net = bench::BuildNet(shapesPerNet, paths, id);
-    SetText(net, "NetParentId", id == 1 ? "0" : "1");
-    SetText(net, "Description", "Net " + std::to_string(id));
-    nets.appendChild(net);
-  }
-  doc.save(file);
-}
-
 struct Timing {
   double bare = 0, load = 0, show = 0;
   double open() const { return load + show; }
@@ -118,7 +96,7 @@ void Run(int shapesPerNet) {
   ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the document's settings
   prefs::PrepareConfigFolder();
   const std::string file = folder.file("large.wfz");
-  BuildDocument(shapesPerNet, file);
+  bench::WriteNetsDocument(kNets, shapesPerNet, file);
   const Timing t = Measure(file, shapesPerNet);
   std::printf(
       "bench_open: %d nets of %d shapes and %d links, file %.2f MB; %d repetitions after %d warm-up\n", kNets,

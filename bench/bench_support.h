@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,6 +78,14 @@ inline double BareParse(const std::string& file) {
   if (!doc) throw std::runtime_error("libxml2 failed to parse " + file);
   DropBlankText(reinterpret_cast<xmlNodePtr>(doc.get()));
   return MsSince(start);
+}
+
+// The value of a numeric option, from `least` to a million; none when the text is no such number.
+inline std::optional<int> ReadNumber(const char* text, int least) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < least || value > 1000000) return std::nullopt;
+  return int(value);
 }
 
 // The whole content of a file.

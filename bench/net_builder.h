@@ -85,4 +85,23 @@ inline xml::Document ExampleWithNet(const xml::Node& net, const std::string& fil
   return doc;
 }
 
+// The shipped example with its nets replaced by `nets` generated ones of `shapesPerNet` shapes
+// each, the first the root and the others its sub-nets, written to `file`.
+inline void WriteNetsDocument(int nets, int shapesPerNet, const std::string& file) {
+  xml::Document doc;
+  if (!doc.load(prefs::DataFolder() + "/examples/Claims.wfz"))
+    throw std::runtime_error("the example does not load: " + doc.parseError().reason);
+  xml::WriteValue(doc.selectSingleNode("/BPDefinition/Properties/FileName"), file);
+  const xml::Node netsNode = doc.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets");
+  for (const xml::Node& net : netsNode.selectNodes("Net")) netsNode.removeChild(net);
+  const Paths paths;
+  for (int id = 1; id <= nets; ++id) {
+    const xml::Node net = BuildNet(shapesPerNet, paths, id);
+    xml::WriteValue(net.selectSingleNode("NetParentId"), id == 1 ? "0" : "1");
+    xml::WriteValue(net.selectSingleNode("Description"), "Net " + std::to_string(id));
+    netsNode.appendChild(net);
+  }
+  doc.save(file);
+}
+
 }  // namespace bench

@@ -8,6 +8,8 @@ packages=(
   # that names functions and lines in their reports.
   clang-16 libclang-rt-16-dev llvm-16
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # The undo history packs its snapshots with zstd.
+  libzstd-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core

@@ -1,10 +1,21 @@
 #include "ErrorLogger.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "ErrorLog.h"
 
-ErrorLogger::ErrorLogger(std::ostream& console) : console_(console) {}
+namespace {
+
+bool DebugWanted() {
+  const char* value = std::getenv("FLOWQUILL_DEBUG");
+  return value && *value && std::strcmp(value, "0") != 0;
+}
+
+}  // namespace
+
+ErrorLogger::ErrorLogger(std::ostream& console) : console_(console), debug_(DebugWanted()) {}
 
 ErrorLogger::ErrorLogger() : ErrorLogger(std::cerr) {}
 
@@ -19,5 +30,14 @@ void ErrorLogger::LogError(int32_t, const std::string& pDescription, const std::
     }
   } catch (...) {
     // Nothing to report to: the block is lost.
+  }
+}
+
+void ErrorLogger::LogDebug(const std::string& pSource, const std::string& pText) {
+  if (!debug_) return;
+  try {
+    console_ << "DEBUG " << ErrorLog::Now() << ' ' << pSource << ": " << pText << '\n' << std::flush;
+  } catch (...) {
+    // Nothing to report to: the line is lost.
   }
 }

@@ -25,7 +25,9 @@ class ErrorLogger {
                         const std::string& pSource, com::ComError& pError, int32_t pMode,
                         const std::string& pLogBasePath, double pMaxSize, int64_t pReserved2,
                         const std::string& pExtra, int32_t pReserved3);
+  virtual void LogDebug(const std::string& pSource, const std::string& pText);
 
  private:
   std::ostream& console_;
+  bool debug_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -145,6 +146,11 @@ class Document {
   // nothing is raised.
   bool load(const std::string& path);
   bool loadXML(std::string_view text);
+  // The same for a text handed over in pieces: `read` fills up to `capacity` bytes of `buffer`
+  // and returns how many it filled, 0 at the end. An exception leaving `read` ends the parse,
+  // leaves the document empty and leaves this call.
+  using Reader = std::function<size_t(char* buffer, size_t capacity)>;
+  bool loadFrom(const Reader& read);
   const ParseError& parseError() const;
 
   // Writes the document as UTF-8 with a declaration, atomically: a temporary file in the same
@@ -152,6 +158,10 @@ class Document {
   void save(const std::string& path) const;
   // The whole document as text, with its declaration.
   std::string xml() const;
+  // Hands the text of xml() to `write` in pieces, in order, without ever holding it whole. An
+  // exception leaving `write` ends the writing and leaves this call.
+  using Writer = std::function<void(std::string_view piece)>;
+  void write(const Writer& write) const;
 
   Node documentElement() const;
   // Makes `element` the root, taking it from wherever it was.

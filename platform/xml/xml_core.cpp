@@ -3,6 +3,7 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xpathInternals.h>
 
+#include <exception>
 #include <new>
 
 #include "com/com_error.h"
@@ -178,34 +179,43 @@ void ForgetHandles(xmlNodePtr root) {
 
 namespace {
 
+// What the writing hands on and the first exception of the receiver, kept so that it leaves
+// after libxml2's own frames rather than through them.
 struct Sink {
-  std::string text;
-  bool failed = false;
+  const Document::Writer* write;
+  std::exception_ptr failure;
 };
 
-int Append(void* context, const char* bytes, int length) {
+int Pass(void* context, const char* bytes, int length) {
   auto* sink = static_cast<Sink*>(context);
   try {
-    sink->text.append(bytes, static_cast<size_t>(length));
+    (*sink->write)(std::string_view(bytes, static_cast<size_t>(length)));
     return length;
-  } catch (const std::bad_alloc&) {
-    sink->failed = true;
+  } catch (...) {
+    sink->failure = std::current_exception();
     return -1;
   }
 }
 
 }  // namespace
 
-std::string Serialised(xmlNodePtr node, int saveOptions) {
-  Sink sink;
-  xmlSaveCtxtPtr save = xmlSaveToIO(Append, nullptr, &sink, "UTF-8", saveOptions);
+void SerialiseTo(xmlNodePtr node, int saveOptions, const Document::Writer& write) {
+  Sink sink{&write, nullptr};
+  xmlSaveCtxtPtr save = xmlSaveToIO(Pass, nullptr, &sink, "UTF-8", saveOptions);
   if (!save) throw std::bad_alloc();
   if (node->type == XML_DOCUMENT_NODE)
     xmlSaveDoc(save, reinterpret_cast<xmlDocPtr>(node));
   else
     xmlSaveTree(save, node);
-  if (xmlSaveClose(save) < 0 || sink.failed) throw std::bad_alloc();
-  return std::move(sink.text);
+  const int closed = xmlSaveClose(save);
+  if (sink.failure) std::rethrow_exception(sink.failure);
+  if (closed < 0) throw std::bad_alloc();
+}
+
+std::string Serialised(xmlNodePtr node, int saveOptions) {
+  std::string text;
+  SerialiseTo(node, saveOptions, [&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 int TextLength(std::string_view text) {

@@ -75,6 +75,9 @@ void ReleaseRef(NodeRef* ref);
 // The markup of a document (with its declaration) or of one node, as UTF-8. Written through a
 // sink of our own, so no length is ever held in an int; raises std::bad_alloc when it fails.
 std::string Serialised(xmlNodePtr node, int saveOptions);
+// The same markup handed to `write` in pieces; what `write` raises leaves after the writing
+// stopped, and a failure of the writer itself raises std::bad_alloc.
+void SerialiseTo(xmlNodePtr node, int saveOptions, const Document::Writer& write);
 
 // The length of a text handed to libxml2, which counts lengths in an int; a longer text raises
 // the overflow error instead of being cut.

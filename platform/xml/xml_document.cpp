@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 #include "com/com_error.h"
 #include "fs/files.h"
@@ -174,6 +176,35 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
   return d;
 }
 
+// The reader of one streamed parse and the first exception it raised, kept so that it leaves
+// after libxml2's own frames rather than through them.
+struct Source {
+  const Document::Reader* read;
+  std::exception_ptr failure;
+};
+
+// Fills the parser's buffer as far as the reader goes: the parser takes a short first piece
+// for the whole of the text's start and would misread the declaration.
+int ReadPiece(void* context, char* buffer, int length) {
+  auto* source = static_cast<Source*>(context);
+  if (source->failure) return -1;
+  try {
+    const size_t capacity = static_cast<size_t>(length);
+    size_t filled = 0;
+    while (filled < capacity) {
+      const size_t got = std::min((*source->read)(buffer + filled, capacity - filled), capacity - filled);
+      if (got == 0) break;
+      filled += got;
+    }
+    return static_cast<int>(filled);
+  } catch (...) {
+    source->failure = std::current_exception();
+    return -1;
+  }
+}
+
+int CloseNothing(void*) { return 0; }
+
 }  // namespace
 
 Document::Document() : core_(std::make_shared<DocCore>(NewEmptyDoc())) {}
@@ -220,11 +251,26 @@ bool Document::loadXML(std::string_view text) {
   return d != nullptr;
 }
 
+bool Document::loadFrom(const Reader& read) {
+  core_->parseError = ParseError{};
+  Source source{&read, nullptr};
+  xmlDocPtr d = Parse({}, core_->parseError, [&source](xmlParserCtxtPtr ctxt, const char* url) {
+    return xmlCtxtReadIO(ctxt, ReadPiece, CloseNothing, &source, url, nullptr, kParseOptions);
+  });
+  core_->replaceDoc(d ? d : NewEmptyDoc());
+  if (source.failure) std::rethrow_exception(source.failure);
+  return d != nullptr;
+}
+
 const ParseError& Document::parseError() const { return core_->parseError; }
 
 void Document::save(const std::string& path) const { fs::WriteFileAtomic(path, xml()); }
 
 std::string Document::xml() const { return detail::Serialised(reinterpret_cast<xmlNodePtr>(core_->doc), 0); }
+
+void Document::write(const Writer& write) const {
+  detail::SerialiseTo(reinterpret_cast<xmlNodePtr>(core_->doc), 0, write);
+}
 
 Node Document::documentElement() const { return detail::Wrap(xmlDocGetRootElement(core_->doc)); }
 

@@ -17,8 +17,9 @@ class FlowDiagram;
 // each under the number the history gives it, and hands them back as new XML documents. Every
 // open document owns its own engine, so the snapshots of two documents never meet and deleting
 // "every" snapshot deletes only that document's. The states are kept in memory as the XML text of
-// the document, which is all the history needs: a restored state is parsed from that text into a
-// document of its own, never sharing a node with the document it was taken from.
+// the document, which is all the history needs, compressed as it is written (the whole text is
+// never held at once); a restored state is parsed from the stored bytes as they are unpacked
+// into a document of its own, never sharing a node with the document it was taken from.
 //
 // The members are virtual so that a test can put a failing engine in place. Errors leave with the
 // member's location appended (" VireoSnapshot.Undo() ").
@@ -52,8 +53,11 @@ class VireoSnapshot {
   // How many snapshots are kept, and whether one has the number.
   std::size_t Count() const { return states_.size(); }
   bool Holds(int32_t pNumber) const { return states_.count(pNumber) != 0; }
+  // The bytes the kept snapshots take, all together.
+  std::size_t StoredBytes() const;
 
  private:
+  void Store(const xml::Document& pDocument, int32_t pNumber);
   void Restore(xml::Document& pDocument, int32_t pNumber) const;
 
   std::map<int32_t, std::string> states_;

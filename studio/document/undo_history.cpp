@@ -108,8 +108,14 @@ void UndoHistory::TakeSnapshot() {
   position_ = int32_t(entries_.size());
   counter_ = entry.number;
   ++created_;
+  ReportMemory();
   ActualizarUndo.Raise(CanUndo());
   ActualizarRedo.Raise(false);
+}
+
+void UndoHistory::ReportMemory() const {
+  General::LogDebug("UndoHistory", "levels " + std::to_string(entries_.size()) + ", bytes stored " +
+                                       std::to_string(engine_->StoredBytes()));
 }
 
 // A current net's node that is not the document's own (a copy handed back for it) takes the

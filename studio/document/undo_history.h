@@ -75,6 +75,8 @@ class UndoHistory {
   int32_t Depth() const;
   void Restart();
   void TakeSnapshot();
+  // Tells the log's debug level how many states the history lists and the bytes its engine keeps.
+  void ReportMemory() const;
   void PutCurrentNetInPlace(const xml::Document& pDocument);
   void StepBack();
   void StepForward();

@@ -122,6 +122,10 @@ void LoggingErrors(const char* location, Body&& body) noexcept {
   HandlingErrors(location, false, std::forward<Body>(body));
 }
 
+// Hands a figure worth watching to the logger's debug level, which shows it only when asked to
+// (ErrorLogger). Never raises.
+void LogDebug(const std::string& pSource, const std::string& pText) noexcept;
+
 // ---- Language texts and localized names
 
 // Loads the current language's texts into `pCatalog` when its file exists and loads; the

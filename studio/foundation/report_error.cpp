@@ -60,6 +60,14 @@ ui::Message ChooseBox(const std::string& pDescription, const std::string& pSourc
 
 }  // namespace
 
+void LogDebug(const std::string& pSource, const std::string& pText) noexcept {
+  try {
+    Logger().LogDebug(pSource, pText);
+  } catch (...) {
+    // A figure that cannot be shown is lost quietly.
+  }
+}
+
 std::string LogBasePath() { return prefs::ConfigFolder() + "/" + kProgramName; }
 
 void ReportError(const std::string& pDescription, const std::string& pSource, const com::ComError& pError,

@@ -185,4 +185,25 @@ TEST(ErrorLogger, ModeZeroWritesTheFileModeOneTheConsole) {
   EXPECT_NO_THROW(logger.LogError(0, "d", "t", "s", error, 0, dir.file("no/such/Program"), 0, 0, "", 0));
 }
 
+// Debug lines reach the console only when the environment asked for them as the logger was made.
+TEST(ErrorLogger, DebugLinesAppearOnlyWhenAskedFor) {
+  struct Case {
+    const char* value;
+    bool shown;
+  };
+  for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"1", true}, Case{"yes", true}}) {
+    SCOPED_TRACE(std::string("FLOWQUILL_DEBUG=") + c.value);
+    testkit::ScopedEnv env("FLOWQUILL_DEBUG", c.value);
+    std::ostringstream console;
+    ErrorLogger logger(console);
+    logger.LogDebug("UndoHistory", "levels 3, bytes stored 120");
+    const std::regex line(
+        "DEBUG [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} UndoHistory: levels 3, bytes stored 120\n");
+    EXPECT_EQ(std::regex_match(console.str(), line), c.shown) << console.str();
+    if (!c.shown) {
+      EXPECT_EQ(console.str(), "");
+    }
+  }
+}
+
 }  // namespace

@@ -399,4 +399,34 @@ TEST_F(UndoHistoryTest, ADepthBelowOneKeepsTheCurrentState) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
+// The log's debug lines, as "source: text".
+class DebugLines : public studio_test::RecordingLogger {
+ public:
+  void LogDebug(const std::string& pSource, const std::string& pText) override {
+    lines.push_back(pSource + ": " + pText);
+  }
+  std::vector<std::string> lines;
+};
+
+// After each snapshot the log's debug level hears what the history holds: the levels it lists
+// (never more than its depth) and the bytes its engine keeps.
+TEST_F(UndoHistoryTest, EachSnapshotReportsTheLevelsAndTheBytesKept) {
+  DebugLines debug;
+  const VireoStudio::General::Services services = VireoStudio::General::CurrentServices();
+  VireoStudio::General::SetServices({services.shell, services.ui, &debug});
+  host.depth = 2;
+  document.Load();
+  ASSERT_FALSE(debug.lines.empty());
+  EXPECT_EQ(debug.lines.back(),
+            "UndoHistory: levels 1, bytes stored " + std::to_string(history.Snapshots().StoredBytes()));
+  for (const char* author : {"B", "C", "D"}) {
+    document.Change(author);
+    EXPECT_EQ(debug.lines.back(),
+              "UndoHistory: levels 2, bytes stored " + std::to_string(history.Snapshots().StoredBytes()));
+  }
+  EXPECT_GT(history.Snapshots().StoredBytes(), 0u);
+  VireoStudio::General::SetServices(services);
+  EXPECT_TRUE(debug.calls.empty());
+}
+
 }  // namespace

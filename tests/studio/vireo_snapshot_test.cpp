@@ -73,4 +73,33 @@ TEST(VireoSnapshotTest, SaveNetWritesTheDiagramIntoTheNet) {
   EXPECT_EQ(net.selectSingleNode("Entities/Entity[EntityId=1]/Properties/CoordX").text(), "90");
 }
 
+// The example holds every kind of text the program writes (CDATA, escaped marks, pictures,
+// languages); its state comes back to the byte, and is kept packed.
+TEST(VireoSnapshotTest, AWholeDocumentComesBackExactlyFromItsPackedState) {
+  xml::Document document;
+  ASSERT_TRUE(document.load(testkit::DataPath("examples/Claims.wfz"))) << document.parseError().reason;
+  const std::string taken = document.xml();
+  VireoSnapshot engine;
+  engine.AddFileToDiskUndoRedo(document, 1);
+  EXPECT_GT(engine.StoredBytes(), 0u);
+  EXPECT_LT(engine.StoredBytes(), taken.size() / 5);
+  xml::Node author = document.selectSingleNode("//BusinessProcess/Properties/Author");
+  ASSERT_TRUE(author);
+  author.setText("Someone else");
+  engine.AddFileToDiskUndoRedo(document, 2);
+
+  xml::Document restored;
+  engine.Undo(restored, 1);
+  EXPECT_TRUE(restored.xml() == taken) << "the first state differs";
+  engine.Redo(restored, 2);
+  EXPECT_TRUE(restored.xml() == document.xml()) << "the second state differs";
+
+  // A state stored again under a number takes the old one's place.
+  engine.AddFileToDiskUndoRedo(document, 1);
+  engine.Undo(restored, 1);
+  EXPECT_EQ(restored.selectSingleNode("//BusinessProcess/Properties/Author").text(), "Someone else");
+  engine.DeleteFilesTempUndoRedo();
+  EXPECT_EQ(engine.StoredBytes(), 0u);
+}
+
 }  // namespace
