@@ -1,8 +1,6 @@
 #include "cResourceTypes.h"
 
-#include "com/convert.h"
 #include "com/location.h"
-#include "xml/keyed.h"
 
 using com::WithLocation;
 
@@ -11,9 +9,6 @@ void cResourceTypes::SetResourceTypesXML(const xml::Node& pXmlRes) {
 }
 
 std::vector<std::string> cResourceTypes::GetResourceTypesAsCollection() {
-  return WithLocation(" cResourceTypes.GetResourceTypesAsCollection() ", [&] {
-    std::vector<std::string> names;
-    for (const xml::Node& type : xml::ChildElements(bound(), "Type")) names.push_back(com::Trim(type.text()));
-    return names;
-  });
+  return WithLocation(" cResourceTypes.GetResourceTypesAsCollection() ",
+                      [&] { return trimmedTexts("Type"); });
 }

@@ -55,6 +55,12 @@ void NodeWrapper::setDouble(std::string_view path, double value) const {
   setPlain(path, com::DoubleToText(value));
 }
 
+std::vector<std::string> NodeWrapper::trimmedTexts(std::string_view item) const {
+  std::vector<std::string> texts;
+  for (const xml::Node& child : xml::ChildElements(bound(), item)) texts.push_back(com::Trim(child.text()));
+  return texts;
+}
+
 xml::Node NodeWrapper::container(std::string_view name, bool cloned) const {
   if (!cloned) return optionalField(name);
   return field(name).cloneNode(true);

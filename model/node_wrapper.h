@@ -63,6 +63,9 @@ class NodeWrapper {
   // As getDouble, but a value left empty (blanks only) reads as 0.
   double getDoubleOrZero(std::string_view path) const;
   void setDouble(std::string_view path, double value) const;
+  // The texts of the bound element's children named `item`, in document order, each without
+  // leading and trailing spaces (the lists of names: resource types, cost units).
+  std::vector<std::string> trimmedTexts(std::string_view item) const;
 
   // A child container element, or a deep copy of it (Get<Children>AsXML). A missing container
   // gives a null node when the live element is asked for and raises 91 when a copy is.
