@@ -111,7 +111,7 @@ bool Connect(int fd, const sockaddr_un& address) {
 
 int NewSocket() {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) com::Raise(com::kOutOfMemory, "MsgWindow");
+  if (fd < 0) com::Raise(com::kOutOfMemory);
   return fd;
 }
 

@@ -5,7 +5,7 @@
 namespace ini {
 namespace {
 
-enum class Part { Section, Key, Value };
+enum class Field { Section, Key, Value };
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -15,19 +15,19 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool NeedsQuotes(std::string_view text, Part part) {
-  if (text.empty()) return part != Part::Value;
+bool NeedsQuotes(std::string_view text, Field field) {
+  if (text.empty()) return field != Field::Value;
   if (Blank(text.front()) || Blank(text.back()) || text.front() == '"') return true;
   if (text.find_first_of(std::string_view("\n\r\0", 3)) != std::string_view::npos) return true;
-  if (part == Part::Key)
+  if (field == Field::Key)
     return text.find('=') != std::string_view::npos || text.front() == '[' || text.front() == ';' ||
            text.front() == '#';
-  if (part == Part::Section) return text.find(']') != std::string_view::npos;
+  if (field == Field::Section) return text.find(']') != std::string_view::npos;
   return false;
 }
 
-std::string Encode(std::string_view text, Part part) {
-  if (!NeedsQuotes(text, part)) return std::string(text);
+std::string Encode(std::string_view text, Field field) {
+  if (!NeedsQuotes(text, field)) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {
     switch (c) {
@@ -167,9 +167,9 @@ std::vector<IniSection> ParseIni(std::string_view text) {
 std::string FormatIni(const std::vector<IniSection>& sections) {
   std::string text;
   for (const IniSection& section : sections) {
-    if (section.header) text += "[" + Encode(section.name, Part::Section) + "]\n";
+    if (section.header) text += "[" + Encode(section.name, Field::Section) + "]\n";
     for (const IniLine& line : section.lines) {
-      text += line.entry ? Encode(line.key, Part::Key) + "=" + Encode(line.value, Part::Value) : line.value;
+      text += line.entry ? Encode(line.key, Field::Key) + "=" + Encode(line.value, Field::Value) : line.value;
       text += "\n";
     }
   }

@@ -229,7 +229,7 @@ TEST_F(Channel, PeersOfAnotherUserAreRefusedOnBothEnds) {
     EXPECT_COM_ERROR(cMsgHook().SendDataMsg(5, 21, "secret"), com::kPermissionDenied,
                      " cMsgHook.SendDataMsg() ");
   }
-  std::vector<Received> received;
+  // The refused send left only a connection without a message behind.
   EXPECT_EQ(window.ReceiveOne([&](uint32_t, int32_t, int32_t) { FAIL(); }, 0), Delivery::Malformed);
 }
 
