@@ -41,25 +41,22 @@ auto Recording(const char* location, Body&& body) -> decltype(body()) {
   }
 }
 
-// The root of the settings document; records why the file did not load when it did not. The
-// source tells the place of the fault, not the text there, which may hold a password.
-xml::Node Root(const xml::Document& dom) {
-  if (!dom.documentElement()) {
-    const xml::ParseError& fault = dom.parseError();
-    throw Recorded{com::ComError(fault.errorCode, fault.reason,
-                                 prefs::SettingsPath() + ", line " + std::to_string(fault.line) +
-                                     ", position " + std::to_string(fault.linepos))};
-  }
-  xml::Node root = dom.selectSingleNode("/Settings");
-  if (!root) com::Raise(com::kObjectNotSet);
-  return root;
+// Records why the settings file did not load when it did not. The source tells the place of
+// the fault, not the text there, which may hold a password.
+void RequireLoaded(const xml::Document& dom) {
+  if (dom.documentElement()) return;
+  const xml::ParseError& fault = dom.parseError();
+  throw Recorded{com::ComError(fault.errorCode, fault.reason,
+                               prefs::SettingsPath() + ", line " + std::to_string(fault.line) +
+                                   ", position " + std::to_string(fault.linepos))};
 }
 
-// The element `name` below the root; records the routine's missing-element failure when there
-// is none.
-xml::Node Element(const xml::Document& dom, std::string_view name, const char* source,
+// The element `name` below the root `Settings`; records the routine's missing-element failure
+// when there is none.
+xml::Node Element(const xml::Document& dom, const std::string& name, const char* source,
                   const char* description) {
-  xml::Node element = Root(dom).selectSingleNode(name);
+  RequireLoaded(dom);
+  xml::Node element = dom.selectSingleNode("/Settings/" + name);
   if (!element) throw Recorded{com::ComError(kSettingMissing, description, source)};
   return element;
 }
@@ -127,7 +124,9 @@ void SetWebServiceConnection(const xml::Node& pConnection) {
   Recording(" General.SetWebServiceConnection() ", [&] {
     if (!pConnection) com::Raise(com::kObjectNotSet);
     prefs::ChangeSettings([&](const xml::Document& dom) {
-      const xml::Node root = Root(dom);
+      RequireLoaded(dom);
+      const xml::Node root = dom.selectSingleNode("/Settings");
+      if (!root) com::Raise(com::kObjectNotSet);
       if (xml::Node old = root.selectSingleNode("WebServiceConnection")) root.removeChild(old);
       root.appendChild(pConnection.cloneNode(true));
     });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "General.h"
+#include "config_folder.h"
 #include "settings_fixture.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -48,6 +49,18 @@ TEST_F(WebServiceSettings, GettersAndSettersRoundTripThroughTheFile) {
   EXPECT_EQ(stored.documentElement().lastChild().nodeName(), "WebServiceConnection");
   EXPECT_EQ(General::GetWebServiceConnection().xml(), block.xml());
   EXPECT_EQ(stored.selectSingleNode("/Settings/Connection/ProxyUser").text(), "ana") << "the rest is kept";
+}
+
+TEST(ShippedWebServiceSettings, HoldEveryElementEmpty) {
+  prefs_test::SettingsHome home;
+  prefs::PrepareConfigFolder();
+  EXPECT_EQ(General::GetURLWebService(), "");
+  EXPECT_EQ(General::GetLastCheck(), 0.0);
+  ASSERT_TRUE(General::GetWebServiceConnection());
+  ExpectNothingRecorded();
+  General::SetLastCheck(46000.5);
+  ExpectNothingRecorded();
+  EXPECT_EQ(General::GetLastCheck(), 46000.5);
 }
 
 TEST_F(WebServiceSettings, SetWebServiceConnectionAddsTheBlockWhenThereIsNone) {
