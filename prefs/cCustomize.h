@@ -152,10 +152,12 @@ class cCustomize {
   xml::Node GetResourceTypes() const;
   xml::Node GetCostUnits() const;
   xml::Node GetResources() const;
-  // The stored proxy password is the encoder's text; it is handed out as stored.
+  // The copy of `Connection` holds the proxy password sealed by the encoder (Encode), as the
+  // callers decrypt it: a password that a settings file written before holds in plain text is
+  // handed out sealed, and the file itself has it sealed from its next save on.
   xml::Node GetConnection() const;
   // Put a copy of the node in the place of `Resources` / `Connection`; an element of another
-  // name raises 13 and changes nothing.
+  // name raises 13 and changes nothing. A proxy password given in plain text is stored sealed.
   void SetResources(const xml::Node& pResources) const;
   void SetConnection(const xml::Node& pConnection) const;
   // The text of every child node of `RecentUsed`, in order: the most recent document first.

@@ -85,6 +85,8 @@ std::string ErrorLogPath() { return cCustomize().GetValidPath(ConfigFolder() + "
 
 std::string ToolbarLayoutPath() { return cCustomize().GetValidPath(ConfigFolder() + "/BPDef.Atb"); }
 
+std::string EncoderKeyPath() { return cCustomize().GetValidPath(ConfigFolder() + "/VireoEncoder.key"); }
+
 void PrepareConfigFolder() {
   const std::string path = SettingsPath();
   const std::string folder = fs::ParentFolder(path);

@@ -21,6 +21,9 @@ std::string ErrorLogPath();
 // The file that keeps the toolbar layout between runs, BPDef.Atb in the config folder.
 std::string ToolbarLayoutPath();
 
+// The password encoder's key, VireoEncoder.key in the config folder.
+std::string EncoderKeyPath();
+
 // Makes the config folder ready for use: creates it when missing and, only when it holds no
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
 // data folder and every "@CONFIG@" by the config folder. An existing file is never touched.

@@ -4,6 +4,7 @@
 #include "com/location.h"
 #include "customize_members.h"
 #include "settings_access.h"
+#include "stored_passwords.h"
 
 // The settings members of value lists, the resource catalogue, the connection, page settings,
 // working hours and undo depth.
@@ -78,7 +79,13 @@ xml::Node cCustomize::GetCostUnits() const { return ReadNode(" cCustomize.GetCos
 
 xml::Node cCustomize::GetResources() const { return ReadNode(" cCustomize.GetResources() ", "Resources"); }
 
-xml::Node cCustomize::GetConnection() const { return ReadNode(" cCustomize.GetConnection() ", "Connection"); }
+xml::Node cCustomize::GetConnection() const {
+  return com::WithLocation(" cCustomize.GetConnection() ", [] {
+    xml::Node connection = prefs::ReadSettingNode("Connection");
+    prefs::SealPassword(connection.selectSingleNode("ProxyPassword"));
+    return connection;
+  });
+}
 
 void cCustomize::SetResources(const xml::Node& pResources) const {
   ReplaceNamed(" cCustomize.SetResources() ", "Resources", pResources);

@@ -4,9 +4,12 @@
 #include "com/com_error.h"
 #include "config_folder.h"
 #include "fs/files.h"
+#include "stored_passwords.h"
 #include "xml/keyed.h"
 
 namespace prefs {
+
+xml::Document LoadSettings() { return General::GetDomSettings(); }
 
 xml::Node SettingElement(const xml::Document& dom, std::string_view path) {
   xml::Node found = dom.selectSingleNode("/Settings/" + std::string(path));
@@ -43,6 +46,7 @@ void ChangeSettings(const std::function<void(const xml::Document&)>& change) {
   fs::FolderLock lock(fs::ParentFolder(fs::ReplacedFile(SettingsPath())));
   xml::Document dom = General::GetDomSettings();
   change(dom);
+  SealStoredPasswords(dom);
   General::SetDomSettings(dom);
 }
 

@@ -11,6 +11,10 @@
 // missing element raises 91, and a changing call raises it before anything is written.
 namespace prefs {
 
+// The settings file as it stands now, in a document of its own. A file that does not load gives
+// an empty document whose parseError tells why, and the failure is logged as for every member.
+xml::Document LoadSettings();
+
 // The element at `path` below `Settings` in `dom`; raises 91 when there is none.
 xml::Node SettingElement(const xml::Document& dom, std::string_view path);
 
@@ -27,7 +31,8 @@ xml::Node ReadSettingNode(std::string_view path);
 void ReplaceSettingNode(std::string_view path, const xml::Node& value);
 
 // One read-modify-write of the file: holds the config folder's lock, loads the file, lets
-// `change` edit the document and saves it atomically. When `change` raises, nothing is written.
+// `change` edit the document and saves it atomically, every password in it sealed (see
+// stored_passwords.h). When `change` or a sealing raises, nothing is written.
 void ChangeSettings(const std::function<void(const xml::Document&)>& change);
 
 }  // namespace prefs

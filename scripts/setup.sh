@@ -10,6 +10,8 @@ packages=(
   libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
   # The undo history packs its snapshots with zstd.
   libzstd-dev
+  # The password encoder seals with libsodium.
+  libsodium-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +172,38 @@ bool ExistFile(const std::string& pPath);
 // The two texts of a date-time value, and the value again, through the one conversion module.
 double MergeDateTime(const std::string& pDatePart, const std::string& pTimePart);
 void SplitDateTime(const std::string& pDateTime, std::string& pDatePart, std::string& pTimePart);
+
+// ---- Web-service settings
+
+// The check for a newer program version reads and writes three elements of the settings file
+// through the settings library. The first five routines record a failure that belongs to the
+// settings (a file that does not load, a missing element) instead of raising it: they return
+// their empty result, and RecordedError tells what went wrong until the next of them starts.
+// Other failures (the save fails) are raised with the routine's location.
+
+// The version of this program, which ExistNewVersion compares with.
+inline constexpr const char* kProgramVersion = "2001.104";
+
+// The failure the last of the five routines recorded on this thread; none when it succeeded.
+const std::optional<com::ComError>& RecordedError();
+// The text of `WebService`: the address of the update service's description; "" when missing.
+std::string GetURLWebService();
+// `LastCheck`: the day serial of the last check, 0 when it is blank or missing. The number is
+// read with "." or "," as its decimal separator, whatever the locale.
+double GetLastCheck();
+// Stores the day serial with "." as its decimal separator, whatever the locale; nothing is
+// written when `LastCheck` is missing.
+void SetLastCheck(double pValue);
+// A deep copy of `WebServiceConnection`; null when missing.
+xml::Node GetWebServiceConnection();
+// Replaces `WebServiceConnection` by a deep copy of `pConnection`, appended as the last child of
+// the root (added when there was none). A null element raises 91 and changes nothing.
+void SetWebServiceConnection(const xml::Node& pConnection);
+// True when `pVersion` is newer than kProgramVersion. Versions are compared part by part
+// between the dots, each part as the whole number its digits start with (blanks before them
+// skipped, 0 without digits), a missing part counting as 0: "2002.1" is newer than "2001.104",
+// "2001.1" is not. A part beyond 32 bits raises 6.
+bool ExistNewVersion(const std::string& pVersion);
 
 namespace detail {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Encode.h"
 #include "cCustomize.h"
 #include "settings_home.h"
 #include "testkit.h"
@@ -159,16 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Members, NodeSetters, testing::ValuesIn(kNodeSetters),
 
 using Connection = prefs_test::CompleteSettings;
 
-TEST_F(Connection, ThePasswordIsStoredAndReturnedAsGiven) {
-  EXPECT_EQ(cCustomize().GetConnection().selectSingleNode("ProxyPassword").text(), "sealed:AbC=");
+TEST_F(Connection, ASealedPasswordIsStoredAndReturnedAsGiven) {
+  const std::string fixture = "sealed1:ibZvtSQHNJFT+DcVXZLHGBTCu2cy/7V83I8D6cPChx/hFVQ283E4WujS45NSzLto";
+  EXPECT_EQ(cCustomize().GetConnection().selectSingleNode("ProxyPassword").text(), fixture);
   xml::Node connection = cCustomize().GetConnection();
-  xml::WriteValue(connection.selectSingleNode("ProxyPassword"), "sealed:<new>&]]>tail");
+  const std::string sealed = Encode().Encrypt("<new>&]]>tail");
+  xml::WriteValue(connection.selectSingleNode("ProxyPassword"), sealed);
   connection.selectSingleNode("UseProxy").setText("1");
 
   cCustomize().SetConnection(connection);
 
   xml::Node stored = cCustomize().GetConnection();
-  EXPECT_EQ(stored.selectSingleNode("ProxyPassword").text(), "sealed:<new>&]]>tail");
+  EXPECT_EQ(stored.selectSingleNode("ProxyPassword").text(), sealed);
+  EXPECT_EQ(Encode().Decrypt(stored.selectSingleNode("ProxyPassword").text()), "<new>&]]>tail");
   EXPECT_EQ(stored.selectSingleNode("UseProxy").text(), "1");
   EXPECT_EQ(ChildNames(stored), (Strings{"TimeOut", "UseSSL", "UseProxy", "ProxyServer", "ProxyPort",
                                          "ProxyUser", "ProxyPassword"}));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The password encoder. `Encrypt` seals a text with this user's own key (libsodium secretbox:
+// XSalsa20 with a Poly1305 tag under a fresh random nonce) and answers printable text that a
+// settings file can hold; `Decrypt` gives the sealed text back. The key is no part of the
+// program: it is made from random bytes the first time a text is sealed and kept in the config
+// folder (EncoderKeyPath) readable by its owner only. A key file that other users may read or
+// write is refused, and so is a text that was changed after it was sealed or that was sealed
+// with another key: `Decrypt` raises, it never answers what such a text would decode to. No
+// text given to either member is ever logged or put into an error.
+class Encode {
+ public:
+  // "sealed1:" and the base64 of the nonce followed by the sealed bytes; a new nonce every time,
+  // so sealing one text twice gives two texts.
+  std::string Encrypt(const std::string& pText) const;
+  // The text given to Encrypt. The empty text is the empty password (what an unset password
+  // element holds) and stays empty. Any other text that Encrypt did not make with this key
+  // raises 5 (a text of another form or one that was changed) or the key file's error.
+  std::string Decrypt(const std::string& pText) const;
+};
+
+namespace prefs {
+
+// True when `text` has the form Encrypt gives (the prefix, then base64 long enough for a nonce
+// and a tag): the settings treat such a text as sealed without needing the key.
+bool IsSealedText(std::string_view text);
+
+}  // namespace prefs
