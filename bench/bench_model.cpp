@@ -22,7 +22,10 @@
 // the last line is that road's ratio at the large size.
 //
 // Usage: bench_model [--activities SMALL,LARGE] [--shapes SMALL,LARGE] [--repetitions N]
-//        (defaults 500,5000, 500,5000 (even numbers) and 3)
+//                    [--only activities|drawing]
+//        (defaults 500,5000, 500,5000 (even numbers) and 3; both parts). With --only, the
+//        program times that part alone; --only activities then ends with the growth of the
+//        delete instead of the drawing road's ratio.
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -391,6 +394,8 @@ struct Options {
   int smallShapes = 500;
   int largeShapes = 5000;
   int repetitions = 3;
+  bool activities = true;  // the build-and-delete part
+  bool drawing = true;     // the new-shape and new-link road
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -419,6 +424,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       // A state and an activity each: even numbers.
       if (!ParseSizes(value, o.smallShapes, o.largeShapes) || o.smallShapes % 2 || o.largeShapes % 2)
         return std::nullopt;
+    } else if (std::strcmp(argv[i - 1], "--only") == 0) {
+      if (value != "activities" && value != "drawing") return std::nullopt;
+      o.activities = value == "activities";
+      o.drawing = !o.activities;
     } else if (std::strcmp(argv[i - 1], "--repetitions") != 0 || !ParseInt(value.c_str(), o.repetitions)) {
       return std::nullopt;
     }
@@ -444,6 +453,20 @@ RoadsAtSize RunSize(int activities, int repetitions, const fs::TempFolder& folde
   return r;
 }
 
+// Builds and deletes at both sizes and prints the figures; alone, it ends with the delete's
+// growth as the ratio line.
+void RunActivities(const Options& o, const fs::TempFolder& folder, const std::string& templates) {
+  std::printf("bench_model: %d repetitions of each road\n", o.repetitions);
+  const RoadsAtSize small = RunSize(o.small, o.repetitions, folder, templates);
+  PrintSize(small);
+  const RoadsAtSize large = RunSize(o.large, o.repetitions, folder, templates);
+  PrintSize(large);
+  bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
+  if (!o.drawing)
+    std::printf("ratio deleting a tenth of %d activities to a tenth of %d: %.2f (target <= %.0f)\n", o.large,
+                o.small, bench::Ratio(Median(large.layer.second), Median(small.layer.second)), kTargetGrowth);
+}
+
 void Run(const Options& o) {
   fs::TempFolder folder("bench_model");
   // The model road reads its settings and templates as the designer does: the shipped settings
@@ -452,13 +475,8 @@ void Run(const Options& o) {
     throw std::runtime_error("cannot set FLOWQUILL_HOME");
   prefs::PrepareConfigFolder();
   const std::string templates = cCustomize().GetPathTemplates();
-  std::printf("bench_model: %d repetitions of each road\n", o.repetitions);
-  const RoadsAtSize small = RunSize(o.small, o.repetitions, folder, templates);
-  PrintSize(small);
-  const RoadsAtSize large = RunSize(o.large, o.repetitions, folder, templates);
-  PrintSize(large);
-  bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
-  bench::drawing::Run(o.smallShapes, o.largeShapes, o.repetitions, folder);
+  if (o.activities) RunActivities(o, folder, templates);
+  if (o.drawing) bench::drawing::Run(o.smallShapes, o.largeShapes, o.repetitions, folder);
 }
 
 }  // namespace
@@ -468,7 +486,8 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: %s [--activities SMALL,LARGE] [--shapes SMALL,LARGE] [--repetitions N]\n"
-                 "       (defaults 500,5000, 500,5000 (even numbers) and 3)\n",
+                 "       [--only activities|drawing]\n"
+                 "       (defaults 500,5000, 500,5000 (even numbers) and 3; both parts)\n",
                  argv[0]);
     return 1;
   }
