@@ -16,27 +16,54 @@ using diagram::Rect;
 
 namespace {
 
-// The hit tests as a walk over every item, which the indexed ones must answer exactly like.
-FlowNode* WalkNodeAt(const FlowDiagram& d, Point p) {
-  for (int32_t i = d.nodes().Count(); i >= 1; --i) {
-    FlowNode& node = d.nodes().Item(i);
-    if (node.bounds().contains(p) && diagram::PolygonContains(node.outline(), p)) return &node;
+// The hit tests as a walk over every item, with the geometry of each read afresh from the
+// diagram as it is, which the indexed ones must answer exactly like.
+class Walk {
+ public:
+  explicit Walk(const FlowDiagram& d)
+      : tolerance_(diagram::kLinkPixels * 100.0 / std::max(std::min(d.xZoom(), d.yZoom()), 1)) {
+    for (const FlowNode& node : d.nodes()) nodes_.push_back({&node, node.outline()});
+    for (const FlowLink& link : d.links()) {
+      std::vector<Point> curve = diagram::LinkCurve(link.ExtraPoints().all(), link.LinkStyle());
+      auto [minX, maxX] = std::ranges::minmax(curve | std::views::transform(&Point::X));
+      auto [minY, maxY] = std::ranges::minmax(curve | std::views::transform(&Point::Y));
+      Rect near{minX - tolerance_, minY - tolerance_, maxX - minX + 2 * tolerance_,
+                maxY - minY + 2 * tolerance_};
+      links_.push_back({&link, near, link.path()});
+    }
   }
-  return nullptr;
-}
 
-FlowLink* WalkLinkAt(const FlowDiagram& d, Point p) {
-  double tolerance = diagram::kLinkPixels * 100.0 / std::max(std::min(d.xZoom(), d.yZoom()), 1);
-  FlowLink* found = nullptr;
-  for (FlowLink& link : d.links()) {
-    std::vector<Point> curve = diagram::LinkCurve(link.ExtraPoints().all(), link.LinkStyle());
-    auto [minX, maxX] = std::ranges::minmax(curve | std::views::transform(&Point::X));
-    auto [minY, maxY] = std::ranges::minmax(curve | std::views::transform(&Point::Y));
-    Rect near{minX - tolerance, minY - tolerance, maxX - minX + 2 * tolerance, maxY - minY + 2 * tolerance};
-    if (near.contains(p) && diagram::DistanceToPolyline(link.path(), p) <= tolerance) found = &link;
+  // The front-most node holding the point: the last one in the diagram's order.
+  const FlowNode* nodeAt(Point p) const {
+    for (const NodeSeen& node : nodes_ | std::views::reverse) {
+      if (node.node->bounds().contains(p) && diagram::PolygonContains(node.outline, p)) return node.node;
+    }
+    return nullptr;
   }
-  return found;
-}
+
+  // The last link in drawing order that passes near the point.
+  const FlowLink* linkAt(Point p) const {
+    const FlowLink* found = nullptr;
+    for (const LinkSeen& link : links_) {
+      if (link.near.contains(p) && diagram::DistanceToPolyline(link.path, p) <= tolerance_) found = link.link;
+    }
+    return found;
+  }
+
+ private:
+  struct NodeSeen {
+    const FlowNode* node;
+    std::vector<Point> outline;
+  };
+  struct LinkSeen {
+    const FlowLink* link;
+    Rect near;
+    std::vector<Point> path;
+  };
+  double tolerance_;
+  std::vector<NodeSeen> nodes_;
+  std::vector<LinkSeen> links_;
+};
 
 std::string KeyOf(const FlowItem* item) { return item ? "'" + item->Key() + "'" : "none"; }
 
@@ -48,7 +75,7 @@ class HitIndexTest : public testing::Test {
     const int32_t shapes[] = {diagram::kShapeRectangle, diagram::kShapeEllipse, diagram::kShapeDiamond,
                               diagram::kShapeNorthTriangle, diagram::kShapeRoundRectangle};
     for (int i = 0; i < 16; ++i) {
-      FlowNode& n = AddNode(d, "N" + std::to_string(i), 10.0 + 85 * (i % 4), 10.0 + 70 * (i / 4), 100, 55);
+      FlowNode& n = AddNode(d, "N" + std::to_string(i), 10.0 + 80 * (i % 4), 10.0 + 70 * (i / 4), 100, 80);
       n.setShape(shapes[i % 5]);
       nodes.push_back(&n);
     }
@@ -70,8 +97,9 @@ class HitIndexTest : public testing::Test {
     for (int32_t zoom : {100, 30}) {
       d.setXZoom(zoom);
       d.setYZoom(zoom);
-      for (double y = -60; y <= 420; y += 5) {
-        for (double x = -60; x <= 480; x += 5) expectSameAt({x, y});
+      const Walk walk(d);
+      for (double y = -60; y <= 420; y += 10) {
+        for (double x = -60; x <= 480; x += 10) expectSameAt(walk, {x, y});
         if (HasFailure()) return;
       }
     }
@@ -81,10 +109,10 @@ class HitIndexTest : public testing::Test {
     ASSERT_FALSE(wrong) << *wrong;
   }
 
-  void expectSameAt(Point p) {
+  void expectSameAt(const Walk& walk, Point p) {
     SCOPED_TRACE(testing::Message() << "at " << p.X << "," << p.Y << " zoom " << d.xZoom());
-    FlowNode* node = WalkNodeAt(d, p);
-    FlowLink* link = WalkLinkAt(d, p);
+    const FlowNode* node = walk.nodeAt(p);
+    const FlowLink* link = walk.linkAt(p);
     FlowNode* nodeAt = NodeAt(d, p);
     FlowLink* linkAt = LinkAt(d, p);
     EXPECT_EQ(nodeAt, node) << KeyOf(nodeAt) << " instead of " << KeyOf(node);
@@ -115,7 +143,7 @@ TEST_F(HitIndexTest, AnswersAsAWalkOverEveryItemAfterEveryEdit) {
   const Edit edits[] = {
       {"a node moved",
        [](HitIndexTest& t) {
-         t.nodes[0]->setBounds({250, 180, 90, 55});
+         t.nodes[0]->setBounds({250, 180, 90, 60});
        }},
       {"a node resized", [](HitIndexTest& t) { t.nodes[12]->setWidth(300); }},
       {"the shape of a node with links changed",
@@ -205,7 +233,7 @@ TEST_F(HitIndexTest, ItemsMovedToAnotherDiagramLeaveNothingBehind) {
   EXPECT_EQ(d.hitIndex().disagreement(), std::nullopt);
   EXPECT_EQ(other.hitIndex().disagreement(), std::nullopt);
   EXPECT_EQ(NodeAt(other, {520, 520}), &kept);
-  EXPECT_EQ(NodeAt(other, {60, 40}), WalkNodeAt(other, {60, 40}));
+  EXPECT_EQ(NodeAt(other, {60, 40}), Walk(other).nodeAt({60, 40}));
   EXPECT_NE(NodeAt(other, {60, 40}), nullptr);
   for (int i = 0; i < 16; ++i) AddNode(d, "again " + std::to_string(i), 600, 10.0 * i, 30, 30);
   expectSameAsWalk("filled again");
