@@ -40,13 +40,9 @@ HitIndex::HitIndex(FlowDiagram& diagram) : diagram_(diagram) { follow(); }
 void HitIndex::follow() {
   // Until the first question there is nothing to keep in step: the first one builds.
   subscriptions_.listen(diagram_.NodeAddedEvent, [this](FlowNode& node) {
-    if (rebuildDue_) return;
-    ++nodeCount_;
-    dirtyNodes_.insert(&node);
+    if (!rebuildDue_) dirtyNodes_.insert(&node);
   });
   subscriptions_.listen(diagram_.NodeRemovedEvent, [this](FlowNode& node) {
-    if (rebuildDue_) return;
-    --nodeCount_;
     dirtyNodes_.erase(&node);
     nodeGrid_.remove(&node);
   });
@@ -55,11 +51,12 @@ void HitIndex::follow() {
   });
   subscriptions_.listen(diagram_.LinkAddedEvent, [this](FlowLink& link) {
     if (rebuildDue_) return;
-    links_[&link] = {++front_, std::nullopt, std::nullopt};
+    // Already known when a listener's question rebuilt the index while the links were coming in.
+    auto [it, added] = links_.try_emplace(&link);
+    if (added) it->second.order = ++front_;
     dirtyLinks_.insert(&link);
   });
   subscriptions_.listen(diagram_.LinkRemovedEvent, [this](FlowLink& link) {
-    if (rebuildDue_) return;
     links_.erase(&link);
     dirtyLinks_.erase(&link);
     linkGrid_.remove(&link);
@@ -103,14 +100,12 @@ void HitIndex::forget() {
   links_.clear();
   dirtyNodes_.clear();
   dirtyLinks_.clear();
-  nodeCount_ = 0;
 }
 
 void HitIndex::rebuild() {
   forget();
   rebuildDue_ = false;
   for (const FlowNode& node : diagram_.nodes()) nodeGrid_.set(&node, Padded(node.bounds(), 0));
-  nodeCount_ = diagram_.nodes().Count();
   front_ = back_ = 0;
   for (const FlowLink& link : diagram_.links()) {
     LinkEntry& entry = links_[&link];
@@ -126,10 +121,16 @@ void HitIndex::applyChanges() {
   dirtyLinks_.clear();
 }
 
+bool HitIndex::countsDiffer() const {
+  return nodeGrid_.size() != size_t(diagram_.nodes().Count()) ||
+         links_.size() != size_t(diagram_.linkCount()) || linkGrid_.size() != links_.size();
+}
+
 void HitIndex::refresh() {
-  bool countsDiffer = nodeCount_ != diagram_.nodes().Count() || links_.size() != size_t(diagram_.linkCount());
-  if (rebuildDue_ || countsDiffer) return rebuild();
+  if (rebuildDue_) return rebuild();
+  // The changed items are all still in the diagram: it tells before an item goes.
   applyChanges();
+  if (countsDiffer()) rebuild();
 }
 
 HitIndex::LinkEntry& HitIndex::linkEntry(const FlowLink& link) { return links_[&link]; }
@@ -174,9 +175,7 @@ std::optional<std::string> HitIndex::disagreement() {
   } else {
     applyChanges();
   }
-  if (nodeCount_ != diagram_.nodes().Count()) return "node count";
-  if (links_.size() != size_t(diagram_.linkCount())) return "link count";
-  if (nodeGrid_.size() != size_t(nodeCount_) || linkGrid_.size() != links_.size()) return "grid count";
+  if (countsDiffer()) return "item count";
   std::vector<const void*> found;
   auto listed = [&](const SpatialGrid& grid, const void* item, const Rect& extent) {
     found.clear();

@@ -58,6 +58,7 @@ class HitIndex {
   void nodeChanged(const FlowNode& node);
   void linkChanged(const FlowLink& link);
   void linkRestacked(const FlowLink& link);
+  bool countsDiffer() const;
   // Brings every entry up to date: a rebuild when one is due, else the items changed since.
   void refresh();
   void rebuild();
@@ -70,8 +71,7 @@ class HitIndex {
   std::unordered_map<const FlowLink*, LinkEntry> links_;
   std::unordered_set<const FlowNode*> dirtyNodes_;
   std::unordered_set<const FlowLink*> dirtyLinks_;
-  int32_t nodeCount_ = 0;  // the nodes the events brought in and did not take away
-  int64_t front_ = 0;      // the order numbers of the front-most and back-most links
+  int64_t front_ = 0;  // the order numbers of the front-most and back-most links
   int64_t back_ = 0;
   bool rebuildDue_ = true;
   std::vector<const void*> found_;

@@ -192,6 +192,17 @@ TEST_F(HitIndexTest, AnswersAsAWalkOverEveryItemAfterEveryEdit) {
          t.d.copy();
          t.d.paste();
        }},
+      {"pasted while a listener asks at each new item",
+       [](HitIndexTest& t) {
+         com::Subscriptions asking;
+         asking.listen(t.d.NodeAddedEvent, [&t](FlowNode& n) { NodeAt(t.d, n.bounds().center()); });
+         asking.listen(t.d.LinkAddedEvent, [&t](FlowLink& l) { LinkAt(t.d, l.ExtraPoints().Item(0)); });
+         t.d.deselectAll();
+         t.nodes[0]->setSelected(true);
+         t.nodes[3]->setSelected(true);
+         t.d.copy();
+         t.d.paste();
+       }},
       {"the file loaded again", [](HitIndexTest& t) { t.d.loadBytes(t.d.saveBytes()); }},
       {"the content cleared and drawn again, as an undo does",
        [](HitIndexTest& t) {
