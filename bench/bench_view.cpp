@@ -9,9 +9,12 @@
 // link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
 // timed on a net of SMALL shapes: it should not grow with the net.
 //
+// Last, one hit test on empty space in the middle of the net (between rows and columns, where no
+// link runs) at zoom 100 %, on a net of one shape and on the net of SHAPES shapes.
+//
 // Usage: bench_view [--shapes N] [--small N] [--repetitions N]   (defaults 10000, 1000 and 15)
-// Exit code 1 when the view's culled render differs from a full render of the same view; the
-// ratios never fail it.
+// Exit code 1 when the view's culled render differs from a full render of the same view, or when
+// the hit test finds something on the empty spot; the ratios never fail it.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +33,7 @@
 #include "bench_support.h"
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
+#include "diagram/hit_test.h"
 #include "qt/diagram/diagram_render.h"
 #include "qt/diagram/paint_index.h"
 #include "qt/diagram/picture_cache.h"
@@ -177,6 +181,50 @@ void Run(const Options& o) {
               o.shapes, at100.ratio(), kTarget100);
 }
 
+constexpr double kTargetHitRatio = 5;
+constexpr double kTargetHitMicroseconds = 20;
+constexpr int kHitsPerTiming = 20000;
+
+// A point of empty space in the middle of the net that BuildNet(shapes) builds: in the gap after
+// a shape's column and below its row, away from every shape and every link.
+diagram::Point EmptySpot(int shapes) {
+  const int columns = int(std::ceil(std::sqrt(double(shapes))));
+  const int rows = (shapes + columns - 1) / columns;
+  return {kPitchX * (columns / 2) + (kWidth + kPitchX) / 2, kPitchY * (rows / 2) + (kHeight + kPitchY) / 2};
+}
+
+// Microseconds per hit test at the spot, over one run of many; throws when something is hit.
+double TimeHits(const diagram::FlowDiagram& net, diagram::Point spot) {
+  int32_t codes = 0;
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kHitsPerTiming; ++i) codes |= diagram::HitCodeAt(net, spot);
+  double microseconds = MsSince(start) * 1000 / kHitsPerTiming;
+  if (codes != diagram::kHitDiagram) throw std::runtime_error("the hit test's empty spot is not empty");
+  return microseconds;
+}
+
+void RunHitTests(const Options& o) {
+  auto one = BuildNet(1), large = BuildNet(o.shapes);
+  SetView(*one, 100, 0, 0);
+  SetView(*large, 100, kScrollX, kScrollY);
+  const diagram::Point oneSpot = EmptySpot(1), largeSpot = EmptySpot(o.shapes);
+  TimeHits(*one, oneSpot);  // the first question builds the index
+  TimeHits(*large, largeSpot);
+  // The two take turns, so that a busy spell of the machine falls on both.
+  std::vector<double> atOne, atLarge;
+  for (int i = 0; i < o.repetitions; ++i) {
+    atOne.push_back(TimeHits(*one, oneSpot));
+    atLarge.push_back(TimeHits(*large, largeSpot));
+  }
+  const double oneMedian = Median(atOne), largeMedian = Median(atLarge);
+  std::printf(
+      "one hit test on empty space (median over %d runs of %d): %.3f microseconds at %d shapes "
+      "(target <= %.0f), %.3f at 1 shape\n",
+      o.repetitions, kHitsPerTiming, largeMedian, o.shapes, kTargetHitMicroseconds, oneMedian);
+  std::printf("ratio hit test on empty space at %d shapes to 1 shape: %.2f (target <= %.0f)\n", o.shapes,
+              largeMedian / oneMedian, kTargetHitRatio);
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -210,6 +258,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     Run(*options);
+    RunHitTests(*options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_view failed: %s\n", e.what());
     return 1;

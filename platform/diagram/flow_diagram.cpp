@@ -97,6 +97,7 @@ void FlowDiagram::dropContent() {
   linkKeys_.clear();
   selNodes_ = {};
   selLinks_ = {};
+  hits_.forget();
 }
 
 void FlowDiagram::clear() {

@@ -12,6 +12,7 @@
 #include "diagram_events.h"
 #include "flow_link.h"
 #include "flow_node.h"
+#include "hit_index.h"
 #include "item_iterator.h"
 #include "key_index.h"
 #include "node_collection.h"
@@ -123,6 +124,10 @@ class FlowDiagram : public DiagramEvents {
   void beginAction() { lastAction_ = kActionNone; }
   void completeAction(ActionCode code) { lastAction_ = code; }
 
+  // Where the hit tests look for the items under a point; a cache over the content that follows
+  // its change events, so asking it changes nothing the diagram shows.
+  HitIndex& hitIndex() const { return hits_; }
+
  private:
   friend class NodeCollection;
   friend class FlowNode;
@@ -185,6 +190,8 @@ class FlowDiagram : public DiagramEvents {
   bool canDraw_ = true;
   int32_t lastAction_ = kActionNone;
   std::shared_ptr<DiagramClipboard> clipboard_;
+  // Last, so that it lets go of the events before anything else goes.
+  mutable HitIndex hits_{*this};
 };
 
 }  // namespace diagram

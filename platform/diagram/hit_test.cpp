@@ -17,12 +17,6 @@ double LinkTolerance(const FlowDiagram& diagram) {
 
 Rect Grow(const Rect& r, double by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
 
-Rect BoundsOf(const std::vector<Point>& points) {
-  auto [minX, maxX] = std::ranges::minmax(points | std::views::transform(&Point::X));
-  auto [minY, maxY] = std::ranges::minmax(points | std::views::transform(&Point::Y));
-  return {minX, minY, maxX - minX, maxY - minY};
-}
-
 bool OnRim(const FlowDiagram& diagram, const FlowNode& node, const std::vector<Point>& outline, Point p) {
   double band = std::min(LinkTolerance(diagram), std::min(node.Width(), node.Height()) / 4);
   return DistanceToOutline(outline, p) <= band;
@@ -73,23 +67,20 @@ Rect HandleRect(const FlowDiagram& diagram, Point p) {
 }
 
 FlowNode* NodeAt(const FlowDiagram& diagram, Point p) {
-  const NodeCollection& nodes = diagram.nodes();
-  for (int32_t i = nodes.Count(); i >= 1; --i) {
-    FlowNode& node = nodes.Item(i);
-    if (node.bounds().contains(p) && PolygonContains(node.outline(), p)) return &node;
+  for (FlowNode* node : diagram.hitIndex().nodesNear(p)) {  // front first
+    if (node->bounds().contains(p) && PolygonContains(node->outline(), p)) return node;
   }
   return nullptr;
 }
 
 FlowLink* LinkAt(const FlowDiagram& diagram, Point p) {
   double tolerance = LinkTolerance(diagram);
-  FlowLink* found = nullptr;
-  for (FlowLink& link : diagram.links()) {  // back to front: the last one found is in front
-    auto curve = LinkCurve(link.ExtraPoints().all(), link.LinkStyle());
-    if (!Grow(BoundsOf(curve), tolerance).contains(p)) continue;
-    if (DistanceToPolyline(link.path(), p) <= tolerance) found = &link;
+  HitIndex& index = diagram.hitIndex();
+  for (FlowLink* link : index.linksNear(p, tolerance)) {  // front first
+    if (!Grow(index.curveBounds(*link), tolerance).contains(p)) continue;
+    if (DistanceToPolyline(index.path(*link), p) <= tolerance) return link;
   }
-  return found;
+  return nullptr;
 }
 
 Hit HitTest(const FlowDiagram& diagram, Point p) {
