@@ -53,6 +53,19 @@ std::string Clip(int frames) {
   return Chunk("RIFF", "AVI " + header + List("movi", movi) + Chunk("idx1", index));
 }
 
+// A wave file of a tenth of a second of silence: 8 kHz, 8 bits, one channel.
+std::string Wave() {
+  const uint32_t samples = 800;
+  std::string format;
+  Put(format, 1, 2);
+  Put(format, 1, 2);
+  Put(format, 8000, 4);
+  Put(format, 8000, 4);
+  Put(format, 1, 2);
+  Put(format, 8, 2);
+  return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", std::string(samples, char(0x80))));
+}
+
 class MultiMediaTest : public testing::Test {
  protected:
   testkit::TempDir dir;
@@ -93,6 +106,18 @@ TEST_F(MultiMediaTest, SoundsThatCannotBePlayedAnswerFalse) {
   EXPECT_FALSE(media.PlayWave(unreadable, false));
   EXPECT_FALSE(media.PlayWave(alias, true, UseNameInWinINI));
   EXPECT_FALSE(media.PlayWave(missing, false, UseFileName, LoopSound));
+  EXPECT_TRUE(media.StopPlayingWave());
+}
+
+TEST_F(MultiMediaTest, AWavePlaysExactlyWhenTheSystemHasASoundDevice) {
+  testkit::WriteAll(dir.file("silence.wav"), Wave());
+  std::string wave = dir.file("silence.wav");
+  const bool device = media.CanPlayWaves();
+  EXPECT_EQ(media.PlayWave(wave, false), device);
+  EXPECT_EQ(media.PlayWave(wave, true, UseFileName, LoopSound), device);
+  EXPECT_FALSE(media.PlayWave(wave, true, UseFileName, NoStopPreviousSound) && device);
+  EXPECT_TRUE(media.StopPlayingWave());
+  EXPECT_EQ(media.PlayWave(wave, true, UseFileName, NoStopPreviousSound), device);
   EXPECT_TRUE(media.StopPlayingWave());
 }
 
