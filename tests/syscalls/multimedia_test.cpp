@@ -98,6 +98,12 @@ TEST_F(MultiMediaTest, AFileThatIsNoClipIsReportedAndTheNextClipStillPlays) {
   EXPECT_EQ(media.PlayAVI(picture, dir.file("clip.avi")), "");
 }
 
+TEST_F(MultiMediaTest, QuotesInAClipsNameAreJustPartOfTheName) {
+  const std::string name = dir.file("intro\" alias x wait\" \"b.avi");
+  testkit::WriteAll(name, Clip(2));
+  EXPECT_EQ(media.PlayAVI(picture, name), "");
+}
+
 TEST_F(MultiMediaTest, SoundsThatCannotBePlayedAnswerFalse) {
   testkit::WriteAll(dir.file("notes.wav"), "no wave at all");
   std::string missing = dir.file("none.wav"), unreadable = dir.file("notes.wav"), alias = "SystemAsterisk";
