@@ -17,6 +17,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   # Qt's own texts (standard buttons, file dialogs) in the interface languages.
   qt6-translations-l10n
+  # Video clips and sounds of the system-call wrappers.
+  qt6-multimedia-dev
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
 )

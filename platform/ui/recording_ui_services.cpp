@@ -45,6 +45,11 @@ std::optional<std::string> RecordingUiServices::ChooseSaveFile(const FileChoice&
   return Next<std::optional<std::string>>(files, std::nullopt);
 }
 
+std::optional<std::string> RecordingUiServices::ChooseFolder(const FolderChoice& choice) {
+  folderChoices.push_back(choice);
+  return Next<std::optional<std::string>>(folders, std::nullopt);
+}
+
 std::optional<std::string> RecordingUiServices::ChooseItem(const ItemChoice& choice) {
   itemChoices.push_back(choice);
   return Next<std::optional<std::string>>(chosenItems, std::nullopt);

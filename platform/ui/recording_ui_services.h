@@ -10,19 +10,21 @@
 namespace ui {
 
 // Answers from queues that a test fills beforehand and records everything it was asked. With
-// an empty queue a message box gets its default button (else its first) and a file or list choice
-// or a text input or a colour choice is cancelled.
+// an empty queue a message box gets its default button (else its first) and a file, folder or list
+// choice or a text input or a colour choice is cancelled.
 class RecordingUiServices : public UiServices {
  public:
   Answer ShowMessage(const Message& message) override;
   std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+  std::optional<std::string> ChooseFolder(const FolderChoice& choice) override;
   std::optional<std::string> ChooseItem(const ItemChoice& choice) override;
   std::optional<std::string> InputText(const TextInput& input) override;
   std::optional<int32_t> ChooseColor() override;
 
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
+  std::deque<std::optional<std::string>> folders;
   std::deque<std::optional<std::string>> chosenItems;
   std::deque<std::optional<std::string>> texts;
   std::deque<std::optional<int32_t>> colors;
@@ -30,6 +32,7 @@ class RecordingUiServices : public UiServices {
   std::vector<Message> messages;
   std::vector<FileChoice> openChoices;
   std::vector<FileChoice> saveChoices;
+  std::vector<FolderChoice> folderChoices;
   std::vector<ItemChoice> itemChoices;
   std::vector<TextInput> textInputs;
   int32_t colorChoices = 0;

@@ -49,6 +49,13 @@ struct ItemChoice {
   std::string current;  // the entry selected when the choice opens
 };
 
+// A choice of one folder under a prompt, in front of the window with that handle (0: the active
+// window).
+struct FolderChoice {
+  std::string prompt;
+  int32_t ownerWindow = 0;
+};
+
 // A request for one line of text under a prompt; the box opens empty.
 struct TextInput {
   std::string caption;
@@ -64,6 +71,8 @@ class UiServices {
   // File choices; none when the user cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
+  // The folder the user chose; none when the user cancelled.
+  virtual std::optional<std::string> ChooseFolder(const FolderChoice& choice) = 0;
   // The entry the user chose; none when the user cancelled.
   virtual std::optional<std::string> ChooseItem(const ItemChoice& choice) = 0;
   // The text as typed, never blank; none when the user cancelled.

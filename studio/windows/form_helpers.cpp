@@ -1,6 +1,7 @@
 #include "form_helpers.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
 #include <QProcess>
@@ -31,6 +32,15 @@ bool MoveForm(QWidget& pWindow) {
   return handle != nullptr && handle->startSystemMove();
 }
 
+namespace {
+
+// The folder a started program runs in: the one given, else the program file's own.
+QString StartFolder(const QString& file, const std::string& folder) {
+  return folder.empty() ? QFileInfo(file).absolutePath() : QString::fromStdString(folder);
+}
+
+}  // namespace
+
 void LaunchApp(const std::string& pFile, const std::string& pParameters, const std::string& pFolder) {
   ReportingErrors(" General.LaunchApp() ", [&] {
     const QString file = QString::fromStdString(pFile);
@@ -38,7 +48,7 @@ void LaunchApp(const std::string& pFile, const std::string& pParameters, const s
         pParameters.empty()
             ? QDesktopServices::openUrl(QUrl::fromLocalFile(file))
             : QProcess::startDetached(file, QProcess::splitCommand(QString::fromStdString(pParameters)),
-                                      QString::fromStdString(pFolder));
+                                      StartFolder(file, pFolder));
     if (started) return;
     if (ui::UiServices* ui = CurrentServices().ui)
       ui->Inform("Flowquill", "Can't Launch File.", ui::Icon::Critical);

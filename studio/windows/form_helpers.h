@@ -21,7 +21,8 @@ void PaintForm(QPainter& pPainter, const QRect& pArea, const QPalette& pPalette)
 bool MoveForm(QWidget& pWindow);
 
 // Opens the file with the desktop's program for it; with parameters, starts the file as a program
-// with them, in `pFolder` when one is given. Never through a shell. When nothing could be
+// with them, in `pFolder` when one is given, else in the program file's own folder. Never through
+// a shell. When nothing could be
 // started, shows "Can't Launch File." captioned "Flowquill"; other failures are reported.
 void LaunchApp(const std::string& pFile, const std::string& pParameters, const std::string& pFolder);
 

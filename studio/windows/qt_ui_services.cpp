@@ -139,6 +139,14 @@ std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& ch
   return Chosen(dialog.selectedFiles().constFirst());
 }
 
+// Opened in front of the window the handle names, else of the active window.
+std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& choice) {
+  QWidget* owner = choice.ownerWindow ? QWidget::find(WId(uint32_t(choice.ownerWindow))) : nullptr;
+  return Chosen(QFileDialog::getExistingDirectory(owner ? owner->window() : QApplication::activeWindow(),
+                                                  Text(choice.prompt), QString(),
+                                                  kDialogOptions | QFileDialog::ShowDirsOnly));
+}
+
 std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {
   QStringList items;
   for (const std::string& item : choice.items) items << Text(item);

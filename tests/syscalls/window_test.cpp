@@ -10,15 +10,6 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "syscalls_tests";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
-
 class Windows : public testing::Test {
  protected:
   void SetUp() override {
@@ -26,7 +17,6 @@ class Windows : public testing::Test {
     widget.show();
     handle = Window::HandleOf(widget);
   }
-  QApplication& app = App();
   QWidget widget;
   int32_t handle = 0;
   const Window window{};

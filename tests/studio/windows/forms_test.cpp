@@ -189,6 +189,19 @@ TEST_F(Launch, AProgramStartsWithItsParameters) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(Launch, AProgramWithoutAFolderStartsInItsOwn) {
+  const std::string program = home.file("make marker");
+  testkit::WriteAll(program, "#!/bin/sh\n: > \"$1\"\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  General::LaunchApp(program, "started", "");
+  QElapsedTimer clock;
+  clock.start();
+  while (!std::filesystem::exists(home.file("started")) && clock.elapsed() < 5000)
+    QCoreApplication::processEvents();
+  EXPECT_TRUE(std::filesystem::exists(home.file("started")));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 }  // namespace
 
 #include "forms_test.moc"

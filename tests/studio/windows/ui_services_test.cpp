@@ -133,6 +133,25 @@ TEST_F(QtServices, FileChoicesGiveThePathOrNothing) {
             dir.file("New.wfz"));
 }
 
+TEST_F(QtServices, FolderChoicesShowThePromptAndGiveTheFolderOrNothing) {
+  testkit::TempDir dir;
+  QString title;
+  bool foldersOnly = false;
+  AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    foldersOnly = dialog.fileMode() == QFileDialog::Directory;
+    dialog.setDirectory(QString::fromStdString(dir.path()));
+    dialog.selectFile(QString::fromStdString(dir.path()));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(services.ChooseFolder({"Pattern files", 0}), dir.path());
+  EXPECT_EQ(title, "Pattern files");
+  EXPECT_TRUE(foldersOnly);
+
+  AnswerNext<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(services.ChooseFolder({}), std::nullopt);
+}
+
 // A name typed without an extension gets the default suffix, and the question about replacing an
 // existing file is asked for the file that will be written.
 TEST_F(QtServices, SaveChoicesAddTheDefaultSuffixBeforeAskingToReplace) {
