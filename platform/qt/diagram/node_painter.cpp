@@ -107,9 +107,12 @@ void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLo
 }  // namespace
 
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
-  NodeLook look{
-      PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}, {}, {}};
-  look.layout = LayoutNode(node, look.picture.isNull() ? QSizeF() : QSizeF(look.picture.size()), look.font);
+  QImage picture = PictureOf(node, pictures);
+  QFont font = ToQFont(node.Font());
+  QString text = QString::fromStdString(node.Text());
+  NodeLayout layout = LayoutNode(node, picture.isNull() ? QSizeF() : QSizeF(picture.size()), font);
+  TextBlock lines(text, layout.textRect, layout.textFlags);
+  NodeLook look{std::move(picture), std::move(font), std::move(text), layout, {}, {}, std::move(lines)};
   PlaceOutline(look, node);
   return look;
 }
@@ -123,9 +126,8 @@ void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook&
   PaintOutline(painter, node, look, context);
   if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
   if (look.text.isEmpty()) return;
-  painter.setFont(look.font);
   painter.setPen(ToQColor(node.ForeColor(), context.palette));
-  painter.drawText(look.layout.textRect, look.layout.textFlags, look.text);
+  look.lines.draw(painter, look.font);
 }
 
 diagram::Rect NodeExtent(const diagram::FlowNode& node, const NodeLook& look) {
