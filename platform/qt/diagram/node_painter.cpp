@@ -104,6 +104,12 @@ void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLo
   PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
 }
 
+// Glyphs take nothing from the pen but its colour (underlines set their own width and caps), so
+// a solid pen of that colour draws a text as the colour's own pen does.
+bool DrawsTextIn(const QPen& pen, const QColor& colour) {
+  return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == colour;
+}
+
 }  // namespace
 
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
@@ -126,7 +132,10 @@ void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook&
   PaintOutline(painter, node, look, context);
   if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
   if (look.text.isEmpty()) return;
-  painter.setPen(ToQColor(node.ForeColor(), context.palette));
+  // The outline's pen, as a rule of the text's colour, stays: a change of pen costs more than
+  // the text at small zooms.
+  QColor fore = ToQColor(node.ForeColor(), context.palette);
+  if (!DrawsTextIn(painter.pen(), fore)) painter.setPen(fore);
   look.lines.draw(painter, look.font);
 }
 

@@ -35,8 +35,9 @@ const View kViews[] = {
 const QRect kExposed[] = {QRect(QPoint(0, 0), kView), QRect(37, 0, 90, 360), QRect(0, 51, 480, 23)};
 
 // Nodes with every placement of their text, texts that fit, wrap, break at line feeds, hold tabs
-// and carriage returns, overflow their shape or are written right to left, in several fonts, and
-// one with a picture beside its text; links between them.
+// and carriage returns, overflow their shape or are written right to left, in several fonts and
+// colours (some the outline's, drawn solid, dashed, thin, thick, sculpted or not at all), and one
+// with a picture beside its text; links between them.
 class NodeTextTest : public testing::Test {
  public:
   NodeTextTest() {
@@ -49,21 +50,26 @@ class NodeTextTest : public testing::Test {
         "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d \xd7\x9e\xd7\x94",
         "x",
         "  spaced  out  "};
-    const int32_t shapes[] = {diagram::kShapeRectangle, diagram::kShapeRoundRectangle, diagram::kShapeEllipse,
-                              diagram::kShapeDiamond, diagram::kShapeHexagon};
+    const int32_t shapes[] = {diagram::kShapeRectangle, diagram::kShapeRoundRectangle,
+                              diagram::kShapeEllipse,   diagram::kShapeDiamond,
+                              diagram::kShapeHexagon,   diagram::kShapeRectEdgeRaised};
+    const int32_t drawStyles[] = {diagram::kDrawSolid, diagram::kDrawSolid, diagram::kDrawDash,
+                                  diagram::kDrawNone, diagram::kDrawInsideSolid};
     for (int i = 0; i < 54; ++i) {
       diagram::FlowNode& n = AddNode(d, "K|" + std::to_string(i),
                                      {8.0 + 160 * (i % 9), 6.0 + 110 * (i / 9), 100 + 7.0 * (i % 3), 50},
                                      ColourNumber(QColor(250, 250 - 3 * i, 230)));
-      n.setShape(shapes[i % 5]);
+      n.setShape(shapes[i % 6]);
       n.setAlignment(i % 9);
       n.setText(texts[i % 8]);
-      n.setForeColor(ColourNumber(QColor(20 * (i % 7), 0, 90)));
+      n.setForeColor(i % 3 ? n.DrawColor() : ColourNumber(QColor(20 * (i % 7), 0, 90)));
+      n.setDrawStyle(drawStyles[i % 5]);
+      n.setDrawWidth(i % 4);
       diagram::ItemFont& font = n.Font();
       font.setSize(6 + i % 11);
       font.setBold(i % 4 == 1);
       font.setItalic(i % 5 == 2);
-      font.setUnderline(i % 6 == 3);
+      font.setUnderline(i % 4 == 3);
       if (i % 7 == 4) font.setName("DejaVu Serif");
     }
     diagram::FlowNode& pictured = *d.nodes().begin();
