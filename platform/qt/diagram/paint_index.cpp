@@ -73,8 +73,9 @@ void PaintIndex::linkChanged(const diagram::FlowLink& link) {
   dirtyLinks_.insert(&link);
 }
 
-const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) {
-  LinkEntry& entry = links_[&link];
+const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) { return pathOf(link, links_[&link]); }
+
+const QPolygonF& PaintIndex::pathOf(const diagram::FlowLink& link, LinkEntry& entry) {
   if (!entry.path) entry.path = ToPolygon(link.path());
   return *entry.path;
 }
@@ -152,15 +153,24 @@ PaintIndex::Shown PaintIndex::shown(const diagram::Rect& area) {
             [](const diagram::FlowNode* a, const diagram::FlowNode* b) { return a->Index() < b->Index(); });
   found_.clear();
   linkGrid_.query(area, found_);
-  std::vector<std::pair<int64_t, const diagram::FlowLink*>> links;
+  struct Found {
+    const diagram::FlowLink* link;
+    LinkEntry* entry;
+  };
+  std::vector<Found> links;
   links.reserve(found_.size());
   for (const void* item : found_) {
     auto link = static_cast<const diagram::FlowLink*>(item);
-    links.emplace_back(links_.at(link).order, link);
+    links.push_back({link, &links_.at(link)});
   }
-  std::sort(links.begin(), links.end());
+  std::sort(links.begin(), links.end(),
+            [](const Found& a, const Found& b) { return a.entry->order < b.entry->order; });
   shown.links.reserve(links.size());
-  for (const auto& entry : links) shown.links.push_back(entry.second);
+  shown.paths.reserve(links.size());
+  for (const Found& found : links) {
+    shown.links.push_back(found.link);
+    shown.paths.push_back(&pathOf(*found.link, *found.entry));
+  }
   return shown;
 }
 

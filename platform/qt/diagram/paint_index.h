@@ -31,6 +31,7 @@ class PaintIndex {
   struct Shown {
     std::vector<const diagram::FlowNode*> nodes;  // in drawing order, back first
     std::vector<const diagram::FlowLink*> links;  // the same
+    std::vector<const QPolygonF*> paths;          // each link's path (path()), beside it
   };
   // The nodes and links whose painted extent meets `area` (diagram units).
   Shown shown(const diagram::Rect& area);
@@ -66,6 +67,7 @@ class PaintIndex {
   void rebuild();
   void applyChanges();
   void placeNode(const diagram::FlowNode& node, NodeEntry& entry);
+  static const QPolygonF& pathOf(const diagram::FlowLink& link, LinkEntry& entry);
   NodeEntry& nodeEntry(const diagram::FlowNode& node);
 
   diagram::FlowDiagram& diagram_;
