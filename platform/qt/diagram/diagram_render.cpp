@@ -91,8 +91,8 @@ void PaintItems(QPainter& painter, const diagram::FlowDiagram& diagram, const Pa
     return;
   }
   PaintIndex::Shown shown = culling.index->shown(culling.area);
-  for (const diagram::FlowNode* node : shown.nodes)
-    PaintNode(painter, *node, culling.index->look(*node), context);
+  for (size_t i = 0; i < shown.nodes.size(); ++i)
+    PaintNode(painter, *shown.nodes[i], *shown.looks[i], context);
   for (size_t i = 0; i < shown.links.size(); ++i)
     PaintLink(painter, *shown.links[i], *shown.paths[i], context);
 }
