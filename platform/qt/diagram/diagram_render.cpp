@@ -91,10 +91,10 @@ void PaintItems(QPainter& painter, const diagram::FlowDiagram& diagram, const Pa
     return;
   }
   PaintIndex::Shown shown = culling.index->shown(culling.area);
-  for (const diagram::FlowNode* node : shown.nodes)
-    PaintNode(painter, *node, culling.index->look(*node), context);
-  for (const diagram::FlowLink* link : shown.links)
-    PaintLink(painter, *link, culling.index->path(*link), context);
+  for (size_t i = 0; i < shown.nodes.size(); ++i)
+    PaintNode(painter, *shown.nodes[i], *shown.looks[i], context);
+  for (size_t i = 0; i < shown.links.size(); ++i)
+    PaintLink(painter, *shown.links[i], *shown.paths[i], context);
 }
 
 Culling CullingOf(const QPainter& painter, const diagram::FlowDiagram& diagram, const RenderRequest& request,

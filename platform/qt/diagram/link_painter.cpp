@@ -76,7 +76,7 @@ void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
+  // A polyline takes no brush: the one set stays.
   painter.drawPolyline(path);
   if (pen.style() != Qt::NoPen) {
     QPen solid(pen.color(), 0);

@@ -104,12 +104,21 @@ void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLo
   PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
 }
 
+// Glyphs take nothing from the pen but its colour (underlines set their own width and caps), so
+// a solid pen of that colour draws a text as the colour's own pen does.
+bool DrawsTextIn(const QPen& pen, const QColor& colour) {
+  return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == colour;
+}
+
 }  // namespace
 
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures) {
-  NodeLook look{
-      PictureOf(node, pictures), ToQFont(node.Font()), QString::fromStdString(node.Text()), {}, {}, {}};
-  look.layout = LayoutNode(node, look.picture.isNull() ? QSizeF() : QSizeF(look.picture.size()), look.font);
+  QImage picture = PictureOf(node, pictures);
+  QFont font = ToQFont(node.Font());
+  QString text = QString::fromStdString(node.Text());
+  NodeLayout layout = LayoutNode(node, picture.isNull() ? QSizeF() : QSizeF(picture.size()), font);
+  TextBlock lines(text, layout.textRect, layout.textFlags);
+  NodeLook look{std::move(picture), std::move(font), std::move(text), layout, {}, {}, std::move(lines)};
   PlaceOutline(look, node);
   return look;
 }
@@ -123,9 +132,11 @@ void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook&
   PaintOutline(painter, node, look, context);
   if (!look.picture.isNull()) painter.drawImage(look.layout.pictureRect, look.picture);
   if (look.text.isEmpty()) return;
-  painter.setFont(look.font);
-  painter.setPen(ToQColor(node.ForeColor(), context.palette));
-  painter.drawText(look.layout.textRect, look.layout.textFlags, look.text);
+  // The outline's pen, as a rule of the text's colour, stays: a change of pen costs more than
+  // the text at small zooms.
+  QColor fore = ToQColor(node.ForeColor(), context.palette);
+  if (!DrawsTextIn(painter.pen(), fore)) painter.setPen(fore);
+  look.lines.draw(painter, look.font);
 }
 
 diagram::Rect NodeExtent(const diagram::FlowNode& node, const NodeLook& look) {

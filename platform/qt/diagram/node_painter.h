@@ -10,14 +10,15 @@
 #include "diagram/flow_node.h"
 #include "node_layout.h"
 #include "paint_support.h"
+#include "text_block.h"
 
 // The painter routines of a node: its shape, picture and text, and apart from these the marks
 // of its selection. They draw in diagram units and read the node only.
 namespace diagram_view {
 
 // What a node shows, made ready to paint: its decoded picture, its font and text, where the two
-// go, and its outline and inner lines as they are drawn. It holds while the node's geometry and
-// appearance stay as they were.
+// go, the text's lines, and its outline and inner lines as they are drawn. It holds while the
+// node's geometry and appearance stay as they were.
 struct NodeLook {
   QImage picture;
   QFont font;
@@ -25,6 +26,7 @@ struct NodeLook {
   NodeLayout layout;
   QPolygonF outline;
   std::vector<QPolygonF> marks;
+  TextBlock lines;
 };
 NodeLook LookOf(const diagram::FlowNode& node, PictureCache* pictures);
 

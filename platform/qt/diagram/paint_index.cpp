@@ -30,13 +30,14 @@ void PaintIndex::follow() {
   using diagram::FlowNode;
   using diagram::ItemChange;
   subscriptions_.listen(diagram_.NodeAddedEvent, [this](FlowNode& node) {
-    nodes_[&node] = {};
+    nodes_[&node] = {&node, {}};
     dirtyNodes_.insert(&node);
   });
   subscriptions_.listen(diagram_.NodeRemovedEvent, [this](FlowNode& node) {
+    auto it = nodes_.find(&node);
+    if (it != nodes_.end()) nodeGrid_.remove(&it->second);
     nodes_.erase(&node);
     dirtyNodes_.erase(&node);
-    nodeGrid_.remove(&node);
   });
   subscriptions_.listen(diagram_.NodeChangedEvent,
                         [this](FlowNode& node, ItemChange c) { nodeChanged(node, c); });
@@ -73,8 +74,9 @@ void PaintIndex::linkChanged(const diagram::FlowLink& link) {
   dirtyLinks_.insert(&link);
 }
 
-const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) {
-  LinkEntry& entry = links_[&link];
+const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) { return pathOf(link, links_[&link]); }
+
+const QPolygonF& PaintIndex::pathOf(const diagram::FlowLink& link, LinkEntry& entry) {
   if (!entry.path) entry.path = ToPolygon(link.path());
   return *entry.path;
 }
@@ -99,14 +101,14 @@ void PaintIndex::viewChanged() {
 }
 
 PaintIndex::NodeEntry& PaintIndex::nodeEntry(const diagram::FlowNode& node) {
-  auto [it, added] = nodes_.try_emplace(&node);
+  auto [it, added] = nodes_.try_emplace(&node, NodeEntry{&node, {}});
   if (added) dirtyNodes_.insert(&node);
   return it->second;
 }
 
 void PaintIndex::placeNode(const diagram::FlowNode& node, NodeEntry& entry) {
-  if (!entry.look) entry.look = LookOf(node, pictures_);
-  nodeGrid_.set(&node, NodeExtent(node, *entry.look));
+  entry.node = &node;
+  nodeGrid_.set(&entry, NodeExtent(node, lookOf(entry)));
 }
 
 void PaintIndex::rebuild() {
@@ -146,33 +148,52 @@ PaintIndex::Shown PaintIndex::shown(const diagram::Rect& area) {
   Shown shown;
   found_.clear();
   nodeGrid_.query(area, found_);
-  shown.nodes.reserve(found_.size());
-  for (const void* item : found_) shown.nodes.push_back(static_cast<const diagram::FlowNode*>(item));
-  std::sort(shown.nodes.begin(), shown.nodes.end(),
-            [](const diagram::FlowNode* a, const diagram::FlowNode* b) { return a->Index() < b->Index(); });
+  std::vector<const NodeEntry*> nodes;
+  nodes.reserve(found_.size());
+  for (const void* item : found_) nodes.push_back(static_cast<const NodeEntry*>(item));
+  std::sort(nodes.begin(), nodes.end(),
+            [](const NodeEntry* a, const NodeEntry* b) { return a->node->Index() < b->node->Index(); });
+  shown.nodes.reserve(nodes.size());
+  shown.looks.reserve(nodes.size());
+  // Every entry in the grid was placed with its look since the last change (refresh).
+  for (const NodeEntry* entry : nodes) {
+    shown.nodes.push_back(entry->node);
+    shown.looks.push_back(entry->look ? &*entry->look : &look(*entry->node));
+  }
   found_.clear();
   linkGrid_.query(area, found_);
-  std::vector<std::pair<int64_t, const diagram::FlowLink*>> links;
+  struct Found {
+    const diagram::FlowLink* link;
+    LinkEntry* entry;
+  };
+  std::vector<Found> links;
   links.reserve(found_.size());
   for (const void* item : found_) {
     auto link = static_cast<const diagram::FlowLink*>(item);
-    links.emplace_back(links_.at(link).order, link);
+    links.push_back({link, &links_.at(link)});
   }
-  std::sort(links.begin(), links.end());
+  std::sort(links.begin(), links.end(),
+            [](const Found& a, const Found& b) { return a.entry->order < b.entry->order; });
   shown.links.reserve(links.size());
-  for (const auto& entry : links) shown.links.push_back(entry.second);
+  shown.paths.reserve(links.size());
+  for (const Found& found : links) {
+    shown.links.push_back(found.link);
+    shown.paths.push_back(&pathOf(*found.link, *found.entry));
+  }
   return shown;
 }
 
-const NodeLook& PaintIndex::look(const diagram::FlowNode& node) {
-  NodeEntry& entry = nodeEntry(node);
-  if (!entry.look) entry.look = LookOf(node, pictures_);
+const NodeLook& PaintIndex::look(const diagram::FlowNode& node) { return lookOf(nodeEntry(node)); }
+
+const NodeLook& PaintIndex::lookOf(NodeEntry& entry) {
+  if (!entry.look) entry.look = LookOf(*entry.node, pictures_);
   return *entry.look;
 }
 
 diagram::Rect PaintIndex::extentOf(const diagram::FlowNode& node) {
   refresh();
-  const diagram::Rect* extent = nodeGrid_.extentOf(&node);
+  auto it = nodes_.find(&node);
+  const diagram::Rect* extent = it != nodes_.end() ? nodeGrid_.extentOf(&it->second) : nullptr;
   return extent ? *extent : NodeExtent(node, look(node));
 }
 
@@ -207,9 +228,9 @@ std::optional<std::string> PaintIndex::disagreement() {
         kept.outline != fresh.outline || kept.marks != fresh.marks)
       return Describe("stale look of node", node);
     diagram::Rect extent = NodeExtent(node, fresh);
-    const diagram::Rect* held = nodeGrid_.extentOf(&node);
+    const diagram::Rect* held = nodeGrid_.extentOf(&it->second);
     if (!held || !(*held == extent)) return Describe("stale extent of node", node);
-    if (!listed(nodeGrid_, &node, extent)) return Describe("grid misses node", node);
+    if (!listed(nodeGrid_, &it->second, extent)) return Describe("grid misses node", node);
   }
   std::optional<int64_t> last;
   for (const diagram::FlowLink& link : diagram_.links()) {

@@ -30,7 +30,9 @@ class PaintIndex {
 
   struct Shown {
     std::vector<const diagram::FlowNode*> nodes;  // in drawing order, back first
+    std::vector<const NodeLook*> looks;           // each node's look (look()), beside it
     std::vector<const diagram::FlowLink*> links;  // the same
+    std::vector<const QPolygonF*> paths;          // each link's path (path()), beside it
   };
   // The nodes and links whose painted extent meets `area` (diagram units).
   Shown shown(const diagram::Rect& area);
@@ -48,7 +50,9 @@ class PaintIndex {
   std::optional<std::string> disagreement();
 
  private:
+  // The node grid lists these entries, so that what a query finds comes with its look.
   struct NodeEntry {
+    const diagram::FlowNode* node = nullptr;
     std::optional<NodeLook> look;
   };
   struct LinkEntry {
@@ -66,6 +70,8 @@ class PaintIndex {
   void rebuild();
   void applyChanges();
   void placeNode(const diagram::FlowNode& node, NodeEntry& entry);
+  const NodeLook& lookOf(NodeEntry& entry);
+  static const QPolygonF& pathOf(const diagram::FlowLink& link, LinkEntry& entry);
   NodeEntry& nodeEntry(const diagram::FlowNode& node);
 
   diagram::FlowDiagram& diagram_;
