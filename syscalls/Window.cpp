@@ -7,6 +7,7 @@
 #include <string>
 
 #include "com/com_error.h"
+#include "device_context.h"
 
 namespace {
 
@@ -276,6 +277,17 @@ int32_t Window::WindowFromPoint(int32_t X, int32_t Y) const {
   return NativeHandle(QApplication::widgetAt(QPoint(X, Y)));
 }
 
-int32_t Window::GetDC(int32_t hwnd) const { return 0; }
+int32_t Window::GetDC(int32_t hwnd) const {
+  QWidget* window = Find(hwnd);
+  if (!window) return 0;
+  const int32_t hDC = syscalls::OpenDeviceContext(*window);
+  // A window that goes takes its device context along, so the handle never reaches a dead widget.
+  QObject::connect(window, &QObject::destroyed, [hDC] { syscalls::ReleaseDeviceContext(hDC); });
+  return hDC;
+}
 
-int32_t Window::ReleaseDC(int32_t hwnd, int32_t hDC) const { return 0; }
+int32_t Window::ReleaseDC(int32_t hwnd, int32_t hDC) const {
+  const syscalls::DeviceContext* context = syscalls::FindDeviceContext(hDC);
+  if (!context || context->device != Find(hwnd)) return 0;
+  return syscalls::ReleaseDeviceContext(hDC) ? 1 : 0;
+}

@@ -87,8 +87,9 @@ class Window {
   bool GetCoords(int32_t hwnd, int32_t& Left, int32_t& Top, int32_t& Right, int32_t& Bottom) const;
   // The window under the screen point, 0 when none of the program's is.
   int32_t WindowFromPoint(int32_t X, int32_t Y) const;
-  // Windows here draw through their own painters, so there are no device contexts to hand out:
-  // GetDC answers 0 and ReleaseDC 0 (nothing released).
+  // A device context for drawing on the window (the drawing calls draw on it while the window
+  // paints), 0 for a handle of no window; it goes with the window. ReleaseDC answers 1 when it
+  // gave up a device context of that window, else 0.
   int32_t GetDC(int32_t hwnd) const;
   int32_t ReleaseDC(int32_t hwnd, int32_t hDC) const;
 };

@@ -4,8 +4,9 @@
 #include <QDialog>
 #include <QScreen>
 #include <QWidget>
-#include <cstdlib>
+#include <algorithm>
 
+#include "device_context.h"
 #include "testkit.h"
 
 namespace {
@@ -75,9 +76,26 @@ TEST_F(Windows, AHandleOfNoWindowIsAnsweredWithNothing) {
                             window.Move(none, 0, 0, 10, 10), window.SetChildOf(handle, none)})
     EXPECT_FALSE(answer);
   EXPECT_TRUE(widget.isVisible());
-  EXPECT_EQ(window.GetDC(handle), 0);
-  EXPECT_EQ(window.ReleaseDC(handle, 0), 0);
+  EXPECT_EQ(window.GetDC(none), 0);
   EXPECT_EQ(window.GetDesktopHandle(), 0);
+}
+
+TEST_F(Windows, DeviceContextsBelongToTheirWindowAndGoWithIt) {
+  const int32_t hDC = window.GetDC(handle);
+  ASSERT_NE(hDC, 0);
+  const syscalls::DeviceContext* context = syscalls::FindDeviceContext(hDC);
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->device, &widget);
+  EXPECT_EQ(window.ReleaseDC(0, hDC), 0);  // not the window it was taken from
+  EXPECT_EQ(window.ReleaseDC(handle, hDC), 1);
+  EXPECT_EQ(window.ReleaseDC(handle, hDC), 0);
+
+  auto* other = new QWidget;
+  other->show();
+  const int32_t kept = window.GetDC(Window::HandleOf(*other));
+  ASSERT_NE(syscalls::FindDeviceContext(kept), nullptr);
+  delete other;
+  EXPECT_EQ(syscalls::FindDeviceContext(kept), nullptr);
 }
 
 TEST_F(Windows, PlacesAndCoordinatesInPixels) {
