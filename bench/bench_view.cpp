@@ -237,8 +237,7 @@ void RunDragSteps(const Options& o) {
     timings.push_back(TimeDragStep(*bare, *shown, view, count, o.repetitions));
 
   std::printf(
-      "one drag step on a net of %d shapes, the view shown offscreen at %dx%d (median milliseconds over "
-      "%d)\n",
+      "one drag step on a net of %d shapes, view shown offscreen at %dx%d (median milliseconds over %d)\n",
       o.shapes, kScreen.width(), kScreen.height(), o.repetitions);
   std::printf("  %-28s %10s %10s %10s\n", "selected", "view", "model", "ratio");
   for (const DragTiming& t : timings)

@@ -20,10 +20,10 @@
 // them, repaints when the diagram tells it something changed, and shows the diagram's mouse
 // pointer. The changes of one batch of the diagram (a drag step, a paste, a load) bring the
 // scroll bars up to date and ask for a repaint once, when the batch ends; the content's bounds
-// are kept incrementally (diagram::BoundsTracker). Mouse and keys become the control's events (MouseDown,
-// MouseMove, MouseUp, DblClick, KeyDown) with positions in window units; while the diagram allows drawing,
-// the left button also edits it through the tools of diagram_tools.h, and Escape drops a link being drawn.
-// The diagram must outlive the view.
+// are kept incrementally (diagram::BoundsTracker). Mouse and keys become the control's events
+// (MouseDown, MouseMove, MouseUp, DblClick, KeyDown) with positions in window units; while the
+// diagram allows drawing, the left button also edits it through the tools of diagram_tools.h,
+// and Escape drops a link being drawn. The diagram must outlive the view.
 namespace diagram_view {
 
 class FlowDiagramView : public QAbstractScrollArea {
