@@ -9,16 +9,26 @@
 // link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
 // timed on a net of SMALL shapes: it should not grow with the net.
 //
+// Then one drag step: the first 1, SHAPES/10 and SHAPES shapes of the net are selected and a
+// pointer held on one of them moves a few units out and back, step by step, through a view of
+// the net (shown, on the offscreen platform, at 1920x1080; painting is not part of a step),
+// against the same moves made with MoveSelection on a second net of its own, with no view. The
+// links between moved shapes follow in both. The cost per selected shape should not grow with
+// the selection.
+//
 // Last, one hit test on empty space in the middle of the net (between rows and columns, where no
 // link runs) at zoom 100 %, on a net of one shape and on the net of SHAPES shapes.
 //
 // Usage: bench_view [--shapes N] [--small N] [--repetitions N]   (defaults 10000, 1000 and 15)
-// Exit code 1 when the view's culled render differs from a full render of the same view, or when
-// the hit test finds something on the empty spot; the ratios never fail it.
+// Exit code 1 when the view's culled render differs from a full render of the same view, when the
+// drag through the view leaves the shapes elsewhere than the same moves on the model, or when the
+// hit test finds something on the empty spot; the ratios never fail it.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +44,9 @@
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/hit_test.h"
+#include "diagram/user_edits.h"
 #include "qt/diagram/diagram_render.h"
+#include "qt/diagram/flow_diagram_view.h"
 #include "qt/diagram/paint_index.h"
 #include "qt/diagram/picture_cache.h"
 #include "qt/diagram/view_transform.h"
@@ -48,6 +60,11 @@ using bench::MsSince;
 constexpr double kTarget100 = 3;
 constexpr double kTargetWhole = 6;
 constexpr double kTargetGrowth = 1.2;
+constexpr double kTargetDragRatio = 3;
+// A step's cost per selected shape at SHAPES against SHAPES/10 selected: 1 when it is linear
+// (below when the fixed cost of a step shrinks per shape), 10 when it grows as selected times
+// total; the room above 1 is for the caches that a ten times larger selection outgrows.
+constexpr double kTargetDragLinear = 1.5;
 const QSize kScreen(1920, 1080);
 constexpr double kPitchX = 160, kPitchY = 110, kWidth = 100, kHeight = 50;
 // Where the 100 % screen starts: inside the net, with shapes all round it.
@@ -146,6 +163,97 @@ Timing TimeRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
   return {Median(view), Median(plain)};
 }
 
+// One drag step of the selection with the view following, against the same move on the model.
+struct DragTiming {
+  int selected = 0;
+  double view = 0, model = 0;
+  double ratio() const { return view / model; }
+};
+
+// How far the pointer goes before the drag starts, past the platform's drag distance, and then
+// how far each step takes the selection, in diagram units (pixels at 100 %): out, then back.
+const QPointF kDragStart(12, 0);
+const QPointF kDragStep(3, 2);
+
+void SelectFirst(diagram::FlowDiagram& net, int count) {
+  net.deselectAll();
+  for (int32_t i = 1; i <= count; ++i) net.nodes().Item(i).setSelected(true);
+}
+
+void SendMouse(diagram_view::FlowDiagramView& view, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+  QWidget* target = view.viewport();
+  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// Whether the two nets hold their nodes and link points at the same places.
+bool SamePlaces(const diagram::FlowDiagram& a, const diagram::FlowDiagram& b) {
+  for (int32_t i = 1; i <= a.nodes().Count(); ++i) {
+    if (!(a.nodes().Item(i).bounds() == b.nodes().Item(i).bounds())) return false;
+  }
+  auto other = b.links().begin();
+  for (const diagram::FlowLink& link : a.links()) {
+    auto points = link.ExtraPoints().all(), theirs = (*other).ExtraPoints().all();
+    if (!std::equal(points.begin(), points.end(), theirs.begin(), theirs.end())) return false;
+    ++other;
+  }
+  return true;
+}
+
+// Drags the first `count` shapes of `shown` through its view, step by step, and moves the same
+// shapes of `bare` alike with MoveSelection; throws when the two nets end apart.
+DragTiming TimeDragStep(diagram::FlowDiagram& bare, diagram::FlowDiagram& shown,
+                        diagram_view::FlowDiagramView& view, int count, int repetitions) {
+  SelectFirst(bare, count);
+  SelectFirst(shown, count);
+  // The press lands on the first shape, which is selected, so the whole selection follows.
+  QPointF press = view.toWindow(shown.nodes().Item(1).bounds().center());
+  SendMouse(view, QEvent::MouseButtonPress, press, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseMove, press + kDragStart, Qt::LeftButton);
+  diagram::MoveSelection(bare, kDragStart.x(), kDragStart.y());
+  std::vector<double> withView, alone;
+  QPointF at = press + kDragStart;
+  for (int i = 0; i < repetitions; ++i) {
+    const double way = i % 2 ? -1 : 1;
+    at += kDragStep * way;
+    Clock::time_point start = Clock::now();
+    SendMouse(view, QEvent::MouseMove, at, Qt::LeftButton);
+    withView.push_back(MsSince(start));
+    start = Clock::now();
+    diagram::MoveSelection(bare, kDragStep.x() * way, kDragStep.y() * way);
+    alone.push_back(MsSince(start));
+  }
+  SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  if (!SamePlaces(shown, bare)) throw std::runtime_error("the drag through the view moved otherwise");
+  return {count, Median(withView), Median(alone)};
+}
+
+void RunDragSteps(const Options& o) {
+  auto bare = BuildNet(o.shapes);
+  auto shown = BuildNet(o.shapes);
+  diagram_view::FlowDiagramView view(*shown);
+  view.resize(kScreen);
+  view.show();
+  QCoreApplication::processEvents();
+  std::vector<DragTiming> timings;
+  for (int count : {1, std::max(1, o.shapes / 10), o.shapes})
+    timings.push_back(TimeDragStep(*bare, *shown, view, count, o.repetitions));
+
+  std::printf(
+      "one drag step on a net of %d shapes, view shown offscreen at %dx%d (median milliseconds over %d)\n",
+      o.shapes, kScreen.width(), kScreen.height(), o.repetitions);
+  std::printf("  %-28s %10s %10s %10s\n", "selected", "view", "model", "ratio");
+  for (const DragTiming& t : timings)
+    std::printf("  %-28d %10.3f %10.3f %10.2f\n", t.selected, t.view, t.model, t.ratio());
+  const DragTiming &tenth = timings[1], &all = timings[2];
+  std::printf("ratio drag step per selected node %d to %d with the view: %.2f (target <= %.1f)\n",
+              all.selected, tenth.selected, (all.view / all.selected) / (tenth.view / tenth.selected),
+              kTargetDragLinear);
+  std::printf("ratio drag step with the view to the model alone at %d selected: %.2f (target <= %.0f)\n",
+              all.selected, all.ratio(), kTargetDragRatio);
+}
+
 void Run(const Options& o) {
   auto net = BuildNet(o.shapes);
   diagram_view::PictureCache pictures;
@@ -179,6 +287,7 @@ void Run(const Options& o) {
               at100.view / smallAt100.view, kTargetGrowth);
   std::printf("ratio render at 100 %% to plain rectangles and lines at %d shapes: %.2f (target <= %.0f)\n",
               o.shapes, at100.ratio(), kTarget100);
+  RunDragSteps(o);
 }
 
 constexpr double kTargetHitRatio = 5;
@@ -255,7 +364,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   try {
     Run(*options);
     RunHitTests(*options);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace com {
 
 // An outgoing event of a component: subscribers run synchronously, in the order they
 // subscribed, inside the call that raises it. An error a subscriber raises reaches that caller.
+// A raise runs the subscribers of the moment it starts, whoever subscribes or leaves meanwhile;
+// the list is replaced rather than changed, so that a raise only holds on to it.
 template <class... Args>
 class Event {
  public:
@@ -15,23 +18,30 @@ class Event {
 
   // Returns a token for Unsubscribe.
   int Subscribe(Handler handler) {
-    handlers_.emplace_back(++lastToken_, std::move(handler));
+    auto next = std::make_shared<List>(handlers_ ? *handlers_ : List());
+    next->emplace_back(++lastToken_, std::move(handler));
+    handlers_ = std::move(next);
     return lastToken_;
   }
 
   void Unsubscribe(int token) {
-    std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
+    if (!handlers_) return;
+    auto next = std::make_shared<List>(*handlers_);
+    std::erase_if(*next, [token](const auto& h) { return h.first == token; });
+    handlers_ = std::move(next);
   }
 
   void Raise(Args... args) const {
-    auto copy = handlers_;  // a handler may unsubscribe while it runs
-    for (const auto& h : copy) h.second(args...);
+    std::shared_ptr<const List> current = handlers_;  // a handler may unsubscribe while it runs
+    if (!current) return;
+    for (const auto& h : *current) h.second(args...);
   }
 
-  bool HasSubscribers() const { return !handlers_.empty(); }
+  bool HasSubscribers() const { return handlers_ && !handlers_->empty(); }
 
  private:
-  std::vector<std::pair<int, Handler>> handlers_;
+  using List = std::vector<std::pair<int, Handler>>;
+  std::shared_ptr<const List> handlers_;
   int lastToken_ = 0;
 };
 

@@ -45,6 +45,8 @@ struct DiagramEvents {
   com::Event<> SelectionChangedEvent;  // once per call that changed the selection
   com::Event<> ViewChangedEvent;       // colours, grid, zoom, scroll, pointer, drawing flag
   com::Event<> ResetEvent;             // the whole content was replaced: rebuild from it
+  // The outermost FlowDiagram::ChangeBatch ended: what depends on the whole content is due.
+  com::Event<> BatchEndEvent;
   com::Event<FlowNode&> EnsureVisibleEvent;
   com::Event<> RefreshEvent;
 

@@ -424,8 +424,10 @@ void FlowDiagram::loadBytes(std::span<const uint8_t> bytes) {
 void FlowDiagram::loadText(std::string_view text) {
   FlowDiagram loaded;
   ReadDiagram(text, loaded);
+  ChangeBatch changes(*this);
   adopt(loaded, false);
   setView(loaded.view());
+  changes.finish();
 }
 
 }  // namespace diagram

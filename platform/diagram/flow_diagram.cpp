@@ -62,6 +62,7 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
     for (FlowLink* link : node->inLinks_.links_) doom(link);
   }
   if (doomed.empty() && nodes.empty()) return;
+  ChangeBatch changes(*this);
 
   // Listeners see every item whole before anything changes.
   for (FlowLink* link : doomed) LinkRemovedEvent.Raise(*link);
@@ -88,6 +89,7 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   for (FlowNode* node : nodes) nodes_.keys_.release(node->Key());
   nodes_.dropRemoved();
   if (deselected) noteSelectionChanged();
+  changes.finish();
 }
 
 void FlowDiagram::dropContent() {
@@ -111,6 +113,7 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
   std::vector<FlowNode*> selectedNodes = from.SelNodes();
   std::vector<FlowLink*> selectedLinks = from.SelLinks();
   bool hadSelection = selNodes_.count() > 0 || selLinks_.count() > 0;
+  ChangeBatch changes(*this);
   if (!asPaste) dropContent();
   std::vector<FlowNode*> newNodes;
   std::vector<FlowLink*> newLinks;
@@ -150,6 +153,7 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
   for (FlowNode* node : selectedNodes) node->setSelected(true);
   for (FlowLink* link : selectedLinks) link->setSelected(true);
   batch.finish();
+  changes.finish();
 }
 
 }  // namespace diagram

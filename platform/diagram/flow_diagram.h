@@ -118,6 +118,44 @@ class FlowDiagram : public DiagramEvents {
   // The control's standard click method: raises ClickEvent.
   void DoClick() { ClickEvent.Raise(); }
 
+  // A scope of changes counted in one of the control's depths: the outermost one to finish
+  // calls its end. One left without finish (an error) ends without it.
+  class Batch {
+   public:
+    ~Batch() {
+      if (!finished_) --(diagram_.*depth_);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void finish() {
+      finished_ = true;
+      if (--(diagram_.*depth_) == 0) (diagram_.*end_)();
+    }
+
+   protected:
+    Batch(FlowDiagram& diagram, int FlowDiagram::*depth, void (FlowDiagram::*end)())
+        : diagram_(diagram), depth_(depth), end_(end) {
+      ++(diagram_.*depth_);
+    }
+
+   private:
+    FlowDiagram& diagram_;
+    int FlowDiagram::*depth_;
+    void (FlowDiagram::*end_)();
+    bool finished_ = false;
+  };
+  // Gathers the content changes of one step (a drag step, a paste, a load, a delete) so that a
+  // view works out what depends on the whole content (its bounds, its scroll bars) once, when
+  // the outermost batch finishes: it raises BatchEndEvent. The item events still come one by
+  // one as they happen. Batches nest.
+  class ChangeBatch : public Batch {
+   public:
+    explicit ChangeBatch(FlowDiagram& diagram)
+        : Batch(diagram, &FlowDiagram::changeBatch_, &FlowDiagram::endChangeBatch) {}
+  };
+  // Whether a change batch is open: a view may leave its whole-content work to BatchEndEvent.
+  bool inChangeBatch() const { return changeBatch_ > 0; }
+
   // The user action completed last (ActionCode). The view calls beginAction when a mouse button
   // goes down; the user edits record what they completed.
   int32_t lastAction() const { return lastAction_; }
@@ -135,20 +173,13 @@ class FlowDiagram : public DiagramEvents {
   friend class LinkList;
   friend class OutLinkList;
   // Gathers the selection changes of one call into one SelectionChangedEvent, raised by finish().
-  class SelectionBatch {
+  class SelectionBatch : public Batch {
    public:
-    explicit SelectionBatch(FlowDiagram& diagram) : diagram_(diagram) { ++diagram_.selectionBatch_; }
-    ~SelectionBatch() {
-      if (!finished_) --diagram_.selectionBatch_;
-    }
-    SelectionBatch(const SelectionBatch&) = delete;
-    SelectionBatch& operator=(const SelectionBatch&) = delete;
-    void finish();
-
-   private:
-    FlowDiagram& diagram_;
-    bool finished_ = false;
+    explicit SelectionBatch(FlowDiagram& diagram)
+        : Batch(diagram, &FlowDiagram::selectionBatch_, &FlowDiagram::endSelectionBatch) {}
   };
+  void endSelectionBatch();
+  void endChangeBatch() { BatchEndEvent.Raise(); }
 
   // Sets one thing the view shows and tells the listeners when it changed.
   template <class T>
@@ -183,6 +214,7 @@ class FlowDiagram : public DiagramEvents {
   SelectionList<FlowNode> selNodes_;
   SelectionList<FlowLink> selLinks_;
   int selectionBatch_ = 0;
+  int changeBatch_ = 0;
   bool selectionDirty_ = false;
   ViewSettings view_;
   int32_t mousePointer_ = kPointerDefault;

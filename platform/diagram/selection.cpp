@@ -13,12 +13,10 @@ void CheckOwner(const FlowDiagram& diagram, const Item* item) {
 
 }  // namespace
 
-void FlowDiagram::SelectionBatch::finish() {
-  finished_ = true;
-  if (--diagram_.selectionBatch_ == 0 && diagram_.selectionDirty_) {
-    diagram_.selectionDirty_ = false;
-    diagram_.SelectionChangedEvent.Raise();
-  }
+void FlowDiagram::endSelectionBatch() {
+  if (!selectionDirty_) return;
+  selectionDirty_ = false;
+  SelectionChangedEvent.Raise();
 }
 
 void FlowDiagram::noteSelectionChanged() {

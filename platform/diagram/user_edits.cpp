@@ -74,6 +74,7 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
   dx = target.X - lead.Left();
   dy = target.Y - lead.Top();
   if (dx == 0 && dy == 0) return;
+  FlowDiagram::ChangeBatch changes(diagram);
   std::unordered_set<const FlowNode*> moved(moving.begin(), moving.end());
   for (FlowNode* node : moving) {
     Rect r = node->bounds();
@@ -87,6 +88,7 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
       points.setItem(i, {p.X + dx, p.Y + dy});
     }
   }
+  changes.finish();
   diagram.completeAction(kActionMove);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour_map.h"
+#include "diagram/content_bounds.h"
 #include "diagram/diagram_codes.h"
 #include "diagram/hit_test.h"
 #include "link_painter.h"
@@ -140,22 +141,6 @@ void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const
   painter.restore();
 }
 
-diagram::Rect DiagramBounds(const diagram::FlowDiagram& diagram) {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  auto take = [&](double l, double t, double r, double b) {
-    left = std::min(left, l);
-    top = std::min(top, t);
-    right = std::max(right, r);
-    bottom = std::max(bottom, b);
-  };
-  for (const diagram::FlowNode& node : diagram.nodes()) {
-    const diagram::Rect& r = node.bounds();
-    take(r.left, r.top, r.right(), r.bottom());
-  }
-  for (const diagram::FlowLink& link : diagram.links()) {
-    for (diagram::Point p : link.ExtraPoints().all()) take(p.X, p.Y, p.X, p.Y);
-  }
-  return {left, top, right - left, bottom - top};
-}
+diagram::Rect DiagramBounds(const diagram::FlowDiagram& diagram) { return diagram::ContentBounds(diagram); }
 
 }  // namespace diagram_view

@@ -82,23 +82,48 @@ void FlowDiagramView::followDiagram() {
   });
   subscriptions_.listen(diagram_.EnsureVisibleEvent, [this](FlowNode& node) { ensureVisible(node); });
   subscriptions_.listen(diagram_.RefreshEvent, [this] { viewport()->update(); });
+  subscriptions_.listen(diagram_.BatchEndEvent, [this] { settle(); });
 }
 
 void FlowDiagramView::contentChanged(bool geometry) {
-  if (geometry) updateScrollBars();
-  viewport()->update();
+  if (geometry) scrollBarsChanged();
+  repaintChanged();
 }
 
 void FlowDiagramView::viewChanged() {
-  updateScrollBars();
+  scrollBarsChanged();
   updateCursor();
+  repaintChanged();
+}
+
+void FlowDiagramView::scrollBarsChanged() {
+  if (diagram_.inChangeBatch()) {
+    scrollBarsDue_ = true;
+  } else {
+    updateScrollBars();
+  }
+}
+
+void FlowDiagramView::repaintChanged() {
+  if (diagram_.inChangeBatch()) {
+    repaintDue_ = true;
+  } else {
+    viewport()->update();
+  }
+}
+
+void FlowDiagramView::settle() {
+  if (scrollBarsDue_) updateScrollBars();
+  if (!repaintDue_) return;
+  repaintDue_ = false;
   viewport()->update();
 }
 
 void FlowDiagramView::updateScrollBars() {
+  scrollBarsDue_ = false;
   ViewTransform t = transform();
   diagram::Rect shown = t.visibleRegion(viewport()->size());
-  diagram::Rect content = DiagramBounds(diagram_);
+  diagram::Rect content = bounds_.bounds();
   double x = diagram_.xScroll(), y = diagram_.yScroll();
   syncingScrollBars_ = true;
   SetBar(*horizontalScrollBar(), std::min(content.left, x), std::max(content.right() - shown.width, x), x,
@@ -126,6 +151,8 @@ void FlowDiagramView::updateCursor() {
 }
 
 void FlowDiagramView::ensureVisible(const diagram::FlowNode& node) {
+  // The window's size depends on which scroll bars show.
+  if (scrollBarsDue_) updateScrollBars();
   diagram::Rect shown = transform().visibleRegion(viewport()->size());
   const diagram::Rect& r = node.bounds();
   diagram_.setXScroll(ScrollToShow(shown.left, shown.width, r.left, r.width));
@@ -138,6 +165,7 @@ void FlowDiagramView::resizeEvent(QResizeEvent* event) {
 }
 
 void FlowDiagramView::paintEvent(QPaintEvent* event) {
+  if (scrollBarsDue_) updateScrollBars();
   QPainter painter(viewport());
   painter.setClipRegion(event->region());
   ViewTransform t = transform();
@@ -223,6 +251,7 @@ void FlowDiagramView::guarded(const std::function<void()>& body) {
     reportError({com::kInvalidProcedureCall, e.what(), 0, {}, {}, 0, false});
   }
   retired_.reset();
+  if (!diagram_.inChangeBatch()) settle();
 }
 
 void FlowDiagramView::reportError(const diagram::DiagramErrorArgs& error) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/content_bounds.h"
 #include "diagram/flow_diagram.h"
 #include "diagram_tools.h"
 #include "paint_index.h"
@@ -17,10 +18,12 @@
 // The window of the flow-diagram control: it shows a FlowDiagram through the one render function
 // with the zoom and the scroll position the diagram holds, keeps its scroll bars in step with
 // them, repaints when the diagram tells it something changed, and shows the diagram's mouse
-// pointer. Mouse and keys become the control's events (MouseDown, MouseMove, MouseUp, DblClick,
-// KeyDown) with positions in window units; while the diagram allows drawing, the left button
-// also edits it through the tools of diagram_tools.h, and Escape drops a link being drawn. The
-// diagram must outlive the view.
+// pointer. The changes of one batch of the diagram (a drag step, a paste, a load) bring the
+// scroll bars up to date and ask for a repaint once, when the batch ends; the content's bounds
+// are kept incrementally (diagram::BoundsTracker). Mouse and keys become the control's events
+// (MouseDown, MouseMove, MouseUp, DblClick, KeyDown) with positions in window units; while the
+// diagram allows drawing, the left button also edits it through the tools of diagram_tools.h,
+// and Escape drops a link being drawn. The diagram must outlive the view.
 namespace diagram_view {
 
 class FlowDiagramView : public QAbstractScrollArea {
@@ -53,6 +56,12 @@ class FlowDiagramView : public QAbstractScrollArea {
   void followDiagram();
   void contentChanged(bool geometry);
   void viewChanged();
+  // The scroll bars and the repaint a change asks for: now, or when the diagram's change batch
+  // ends.
+  void scrollBarsChanged();
+  void repaintChanged();
+  // Does what a change batch left due (at its end, or after an error ended it without telling).
+  void settle();
   void updateScrollBars();
   void updateCursor();
   void ensureVisible(const diagram::FlowNode& node);
@@ -67,12 +76,15 @@ class FlowDiagramView : public QAbstractScrollArea {
   ui::UiServices* ui_ = nullptr;
   PictureCache pictures_;
   PaintIndex index_{diagram_, &pictures_};
+  diagram::BoundsTracker bounds_{diagram_};
   com::Subscriptions subscriptions_;
   std::unique_ptr<DiagramTool> tool_;
   std::unique_ptr<DiagramTool> retired_;
   QPointF pressAt_;
   bool dragging_ = false;
   bool syncingScrollBars_ = false;
+  bool scrollBarsDue_ = false;
+  bool repaintDue_ = false;
   int32_t shownPointer_ = -1;
   diagram::Picture shownIcon_;
 };

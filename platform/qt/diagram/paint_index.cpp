@@ -60,21 +60,20 @@ void PaintIndex::follow() {
 
 void PaintIndex::nodeChanged(const diagram::FlowNode& node, diagram::ItemChange change) {
   if (change != diagram::ItemChange::Geometry && change != diagram::ItemChange::Appearance) return;
-  auto it = nodes_.find(&node);
-  if (it != nodes_.end()) it->second.look.reset();
   dirtyNodes_.insert(&node);
-  // A link's path ends on the outlines of its two nodes.
+  // A link's path ends on the outlines of its two nodes. When a node moves or is resized the
+  // diagram tells of each of its links itself, since their ends follow the node.
+  if (change == diagram::ItemChange::Geometry) return;
   for (const diagram::FlowLink& link : node.OutLinks()) linkChanged(link);
   for (const diagram::FlowLink& link : node.InLinks()) linkChanged(link);
 }
 
-void PaintIndex::linkChanged(const diagram::FlowLink& link) {
-  auto it = links_.find(&link);
-  if (it != links_.end()) it->second.path.reset();
-  dirtyLinks_.insert(&link);
-}
+void PaintIndex::linkChanged(const diagram::FlowLink& link) { dirtyLinks_.insert(&link); }
 
-const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) { return pathOf(link, links_[&link]); }
+const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) {
+  refresh();
+  return pathOf(link, links_[&link]);
+}
 
 const QPolygonF& PaintIndex::pathOf(const diagram::FlowLink& link, LinkEntry& entry) {
   if (!entry.path) entry.path = ToPolygon(link.path());
@@ -137,8 +136,19 @@ void PaintIndex::refresh() {
 }
 
 void PaintIndex::applyChanges() {
-  for (const diagram::FlowNode* node : dirtyNodes_) placeNode(*node, nodes_[node]);
-  for (const diagram::FlowLink* link : dirtyLinks_) linkGrid_.set(link, LinkExtent(*link));
+  if (dirtyNodes_.empty() && dirtyLinks_.empty()) return;
+  // The looks and paths of the items changed since are laid out again here rather than at each
+  // change, so that a change event costs no look-up in the tables of every item.
+  for (const diagram::FlowNode* node : dirtyNodes_) {
+    NodeEntry& entry = nodes_[node];
+    entry.look.reset();
+    placeNode(*node, entry);
+  }
+  for (const diagram::FlowLink* link : dirtyLinks_) {
+    auto it = links_.find(link);
+    if (it != links_.end()) it->second.path.reset();
+    linkGrid_.set(link, LinkExtent(*link));
+  }
   dirtyNodes_.clear();
   dirtyLinks_.clear();
 }
@@ -183,7 +193,10 @@ PaintIndex::Shown PaintIndex::shown(const diagram::Rect& area) {
   return shown;
 }
 
-const NodeLook& PaintIndex::look(const diagram::FlowNode& node) { return lookOf(nodeEntry(node)); }
+const NodeLook& PaintIndex::look(const diagram::FlowNode& node) {
+  refresh();
+  return lookOf(nodeEntry(node));
+}
 
 const NodeLook& PaintIndex::lookOf(NodeEntry& entry) {
   if (!entry.look) entry.look = LookOf(*entry.node, pictures_);
