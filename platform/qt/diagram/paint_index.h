@@ -2,27 +2,26 @@
 
 #include <QPolygonF>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "diagram/flow_diagram.h"
+#include "diagram/item_changes.h"
 #include "diagram/spatial_grid.h"
 #include "node_painter.h"
 
 // Which nodes and links of a diagram a region shows, found through a grid over what each one
 // paints (spatial_grid.h), and each node's look laid out once. It follows the diagram's change
-// events and redoes an item's entry only when it is asked for after a change. It is a cache:
-// before it answers it rebuilds itself whenever its count of items differs from the diagram's.
-// The diagram must outlive the index.
+// events (item_changes.h) and redoes an item's entry only when it is asked for after a change. It
+// is a cache: before it answers it rebuilds itself whenever its count of items differs from the
+// diagram's. The diagram must outlive the index.
 namespace diagram_view {
 
 class PictureCache;
 
-class PaintIndex {
+class PaintIndex final : diagram::ItemChanges::Index {
  public:
   PaintIndex(diagram::FlowDiagram& diagram, PictureCache* pictures);
   PaintIndex(const PaintIndex&) = delete;
@@ -55,23 +54,16 @@ class PaintIndex {
     const diagram::FlowNode* node = nullptr;
     std::optional<NodeLook> look;
   };
-  struct LinkEntry {
-    int64_t order = 0;
-    std::optional<QPolygonF> path;
-  };
 
-  void follow();
-  void nodeChanged(const diagram::FlowNode& node, diagram::ItemChange change);
-  void linkRestacked(const diagram::FlowLink& link);
-  void linkChanged(const diagram::FlowLink& link);
+  void clear() override;
+  void place(const diagram::FlowNode& node) override;
+  void place(const diagram::FlowLink& link) override;
+  void drop(const diagram::FlowNode& node) override;
+  void drop(const diagram::FlowLink& link) override;
+  bool holds(size_t nodes, size_t links) const override;
   void viewChanged();
-  // Brings every entry up to date: a rebuild when one is due, else the items changed since.
-  void refresh();
-  void rebuild();
-  void applyChanges();
-  void placeNode(const diagram::FlowNode& node, NodeEntry& entry);
   const NodeLook& lookOf(NodeEntry& entry);
-  static const QPolygonF& pathOf(const diagram::FlowLink& link, LinkEntry& entry);
+  const QPolygonF& pathOf(const diagram::FlowLink& link);
   NodeEntry& nodeEntry(const diagram::FlowNode& node);
 
   diagram::FlowDiagram& diagram_;
@@ -79,15 +71,12 @@ class PaintIndex {
   diagram::SpatialGrid nodeGrid_;
   diagram::SpatialGrid linkGrid_;
   std::unordered_map<const diagram::FlowNode*, NodeEntry> nodes_;
-  std::unordered_map<const diagram::FlowLink*, LinkEntry> links_;
-  std::unordered_set<const diagram::FlowNode*> dirtyNodes_;
-  std::unordered_set<const diagram::FlowLink*> dirtyLinks_;
-  int64_t front_ = 0;  // the order numbers of the front-most and back-most links
-  int64_t back_ = 0;
+  std::unordered_map<const diagram::FlowLink*, std::optional<QPolygonF>> paths_;
   int32_t xZoom_ = 0;
   int32_t yZoom_ = 0;
-  bool rebuildDue_ = true;
   std::vector<const void*> found_;
+  // Last: they stop following the diagram before the entries go.
+  diagram::ItemChanges changes_;
   com::Subscriptions subscriptions_;
 };
 
