@@ -7,7 +7,8 @@
 // (the render function with the view's index of what each item paints) at zoom 100 % and at the
 // zoom that shows the whole net. The reference paints one rectangle per shape and one line per
 // link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
-// timed on a net of SMALL shapes: it should not grow with the net.
+// timed on a net of SMALL shapes, taking turns with the large net's: it should not grow with the
+// net.
 //
 // Then one drag step: the first 1, SHAPES/10 and SHAPES shapes of the net are selected and a
 // pointer held on one of them moves a few units out and back, step by step, through a view of
@@ -60,6 +61,8 @@ using bench::MsSince;
 constexpr double kTarget100 = 3;
 constexpr double kTargetWhole = 6;
 constexpr double kTargetGrowth = 1.2;
+// How many times as many repaints the growth figure takes as the others.
+constexpr int kGrowthRepeats = 5;
 constexpr double kTargetDragRatio = 3;
 // A step's cost per selected shape at SHAPES against SHAPES/10 selected: 1 when it is linear
 // (below when the fixed cost of a step shrinks per shape), 10 when it grows as selected times
@@ -161,6 +164,29 @@ Timing TimeRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
     plain.push_back(MsSince(start));
   }
   return {Median(view), Median(plain)};
+}
+
+// One repaint at the current view of each of two nets, taking turns so that a busy spell of the
+// machine falls on both: the median of the first's over the median of the second's. Each repaint
+// at 100 % takes a few milliseconds, so it is repeated more often than the whole-net one.
+struct IndexedNet {
+  diagram::FlowDiagram& net;
+  diagram_view::PaintIndex& index;
+  diagram_view::PictureCache& pictures;
+};
+
+double RepaintGrowth(const IndexedNet& large, const IndexedNet& small, int repetitions) {
+  QImage image(kScreen, QImage::Format_RGB32);
+  std::vector<double> largeTimes, smallTimes;
+  for (int i = 0; i < repetitions * kGrowthRepeats; ++i) {
+    Clock::time_point start = Clock::now();
+    Paint(image, large.net, large.pictures, &large.index);
+    largeTimes.push_back(MsSince(start));
+    start = Clock::now();
+    Paint(image, small.net, small.pictures, &small.index);
+    smallTimes.push_back(MsSince(start));
+  }
+  return Median(largeTimes) / Median(smallTimes);
 }
 
 // One drag step of the selection with the view following, against the same move on the model.
@@ -269,6 +295,8 @@ void Run(const Options& o) {
   diagram_view::PaintIndex smallIndex(*small, &smallPictures);
   SetView(*small, 100, kScrollX, kScrollY);
   Timing smallAt100 = TimeRepaint(*small, smallIndex, smallPictures, o.repetitions);
+  SetView(*net, 100, kScrollX, kScrollY);
+  double growth = RepaintGrowth({*net, index, pictures}, {*small, smallIndex, smallPictures}, o.repetitions);
 
   std::printf("one repaint of a %dx%d view (median milliseconds over %d)\n", kScreen.width(),
               kScreen.height(), o.repetitions);
@@ -284,7 +312,7 @@ void Run(const Options& o) {
   std::printf("ratio render of the whole net to plain rectangles and lines: %.2f (target <= %.0f)\n",
               atWhole.ratio(), kTargetWhole);
   std::printf("ratio repaint at 100 %% from %d to %d shapes: %.2f (target <= %.1f)\n", o.small, o.shapes,
-              at100.view / smallAt100.view, kTargetGrowth);
+              growth, kTargetGrowth);
   std::printf("ratio render at 100 %% to plain rectangles and lines at %d shapes: %.2f (target <= %.0f)\n",
               o.shapes, at100.ratio(), kTarget100);
   RunDragSteps(o);
