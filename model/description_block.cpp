@@ -15,6 +15,14 @@ xml::Node Child(const xml::Node& parent, std::string_view name) {
   return found.front();
 }
 
+// A detached entry from the "DocLanguage" template holding `id` and `description` as CDATA.
+xml::Node NewEntry(const cPatternEngine& patterns, std::string_view id, std::string_view description) {
+  xml::Node made = patterns.GetPattern("DocLanguage");
+  xml::WriteValue(Child(made, "LanguageId"), id);
+  xml::WriteValue(Child(made, "Description"), description);
+  return made;
+}
+
 }  // namespace
 
 DescriptionBlock::DescriptionBlock(xml::Node owner, std::string blockPath)
@@ -58,6 +66,21 @@ void DescriptionBlock::SetDescriptionInLanguage(std::string_view pLang, std::str
   xml::WriteValue(Child(found, "Description"), pDescription);
 }
 
+std::optional<std::string> DescriptionBlock::GetDefaultLanguage() const {
+  if (!owner_) com::Raise(com::kObjectNotSet);
+  xml::Node langs = owner_.selectSingleNode(blockPath_ + "/Languages");
+  xml::Node chosen = langs ? xml::FindKeyed(langs, "Language", "Default", "1") : xml::Node();
+  if (!chosen) return std::nullopt;
+  return Child(chosen, "LanguageId").text();
+}
+
+bool DescriptionBlock::HasLanguage(std::string_view pLang) const { return static_cast<bool>(entry(pLang)); }
+
+void DescriptionBlock::AddLanguage(std::string_view pLang) const {
+  xml::Node target = languages();
+  target.appendChild(NewEntry(cPatternEngine(), pLang, {}));
+}
+
 std::string DescriptionBlock::GetDefaultDescription() const {
   xml::Node langs = languages();
   xml::Node chosen = xml::FindKeyed(langs, "Language", "Default", "1");
@@ -75,10 +98,8 @@ void DescriptionBlock::AddFirstDescription(const xml::Node& pLangs,
     if (lang.nodeType() != xml::NodeType::Element) continue;
     std::string id = Child(lang, "LanguageId").text();
     bool isDefault = com::ToLong(Child(lang, "Default").text()) == 1;
-    xml::Node made = patterns.GetPattern("DocLanguage");
-    xml::WriteValue(Child(made, "LanguageId"), id);
+    xml::Node made = NewEntry(patterns, id, isDefault ? defaultText() : std::string());
     Child(made, "Default").setText(isDefault ? "1" : "0");
-    xml::WriteValue(Child(made, "Description"), isDefault ? defaultText() : std::string());
     target.appendChild(made);
   }
 }

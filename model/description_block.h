@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ class DescriptionBlock {
   std::string GetDescriptionInLanguage(std::string_view pLang) const;
   // Writes into an existing entry; raises 91 when the language has none.
   void SetDescriptionInLanguage(std::string_view pLang, std::string_view pDescription) const;
+  // The `LanguageId` of the first entry whose `Default` is "1"; none when no entry is marked.
+  std::optional<std::string> GetDefaultLanguage() const;
+  // True when the language has an entry.
+  bool HasLanguage(std::string_view pLang) const;
+  // Appends an entry made from the "DocLanguage" template: the id and an empty description as
+  // CDATA, `Default` as the template has it; raises 91 when the block has no `Languages`.
+  void AddLanguage(std::string_view pLang) const;
   // The default entry's description, else the first entry's; raises 91 with no entries.
   std::string GetDefaultDescription() const;
   // Appends one entry per language of the document list `pLangs` (made from the "DocLanguage"

@@ -5,6 +5,7 @@
 
 #include "General.h"
 #include "com/com_error.h"
+#include "flag_scope.h"
 #include "tool_model.h"
 #include "ui/ui_services.h"
 
@@ -24,20 +25,7 @@ class RedrawPause {
   ToolModel& tools_;
 };
 
-// Gives a flag a value for the length of a scope (true unless told otherwise) and puts back the
-// value it had, also when the scope ends with an error, so a failing handler never leaves the
-// flag changed and a guarded step inside another keeps the outer one's guard.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag, bool value = true) : flag_(flag), previous_(flag) { flag_ = value; }
-  ~FlagScope() { flag_ = previous_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
+using VireoStudio::FlagScope;
 
 // The recent-file tools "ID_MRU1" to "ID_MRU4" (and anything else whose id starts the same way).
 inline bool IsRecentFileTool(const std::string& id) { return id.compare(0, 6, "ID_MRU") == 0; }

@@ -15,6 +15,7 @@
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
+#include "flag_scope.h"
 #include "layout_engine.h"
 #include "net/cNet.h"
 
@@ -81,19 +82,6 @@ void AlignShapes(const std::vector<diagram::FlowNode*>& pShapes, AlignAxis pAxis
 bool CopiesHeight(int32_t pMode) { return pMode == 0 || pMode == 2; }
 bool CopiesWidth(int32_t pMode) { return pMode == 1 || pMode == 2; }
 
-// Keeps a flag at a value while it lives, and puts the flag's own value back on every path.
-class FlagHolder {
- public:
-  FlagHolder(bool& pFlag, bool pValue) : flag_(pFlag), saved_(std::exchange(pFlag, pValue)) {}
-  ~FlagHolder() { flag_ = saved_; }
-  FlagHolder(const FlagHolder&) = delete;
-  FlagHolder& operator=(const FlagHolder&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 std::optional<std::string> cDocument::ActivityExecutionType(const diagram::FlowNode& pShape) const {
@@ -117,7 +105,7 @@ void cDocument::ResetLookWithoutPicture(diagram::FlowNode& pShape) const {
 // as the user made it. The inner commands take no undo step of their own.
 void cDocument::ChangeEntityPicture(const diagram::Picture& pPicture) {
   com::WithLocation(" cDocument.ChangeEntityPicture() ", [&] {
-    const FlagHolder noSnapshot(TakeSnapshot, false);
+    const VireoStudio::FlagScope noSnapshot(TakeSnapshot, false);
     diagram::FlowDiagram& flow = Window().Diagram();
     const bool removing = pPicture.isEmpty();
     for (diagram::FlowNode* shape : flow.SelNodes()) {

@@ -1,0 +1,230 @@
+#include "description_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config_folder.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace {
+
+using VireoStudio::DescriptionControls;
+using VireoStudio::DescriptionEditor;
+
+// The block's controls as a list box and a text box behave: selecting another item and every
+// change of the text notify the editor, also when the editor makes the change itself, and a
+// list that gets its first item selects it.
+class FakeControls : public DescriptionControls {
+ public:
+  void SetLanguages(const std::vector<std::string>& ids) override {
+    items = ids;
+    flags.assign(ids.size(), false);
+    selected = -1;
+    if (!items.empty()) SelectLanguage(0);
+  }
+  int SelectedLanguage() const override { return selected; }
+  void SelectLanguage(int index) override {
+    if (index == selected) return;
+    selected = index;
+    if (editor) editor->LanguageChanged();
+  }
+  void SetFlag(int index, bool shown) override { flags.at(index) = shown; }
+  std::string Text() const override { return text; }
+  void SetText(const std::string& value) override {
+    text = value;
+    if (editor) editor->TextChanged();
+  }
+  void SetEnabled(bool value) override { enabled = value; }
+
+  std::vector<std::string> items;
+  std::vector<bool> flags;
+  int selected = -1;
+  std::string text;
+  bool enabled = true;
+  DescriptionEditor* editor = nullptr;
+};
+
+// Each entry of the element's block as "id|description|Default".
+std::vector<std::string> Entries(const xml::Node& element) {
+  std::vector<std::string> out;
+  for (const xml::Node& entry : element.selectNodes("Languages/Language")) {
+    const xml::Node description = entry.selectSingleNode("Description");
+    out.push_back(entry.selectSingleNode("LanguageId").text() + "|" +
+                  (description ? description.text() : "-") + "|" + entry.selectSingleNode("Default").text());
+  }
+  return out;
+}
+
+class DescriptionEditorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    prefs::PrepareConfigFolder();  // the shipped templates
+    ASSERT_TRUE(cases.load(testkit::Fixture("studio/description_editor/cases.xml")));
+  }
+
+  xml::Node element(const std::string& name) const {
+    return cases.selectSingleNode("/Cases/Element[@case='" + name + "']");
+  }
+  xml::Node languages(const std::string& name) const {
+    return cases.selectSingleNode("/Cases/Languages[@case='" + name + "']");
+  }
+
+  // An editor over a case's element and language list, wired to `controls` and loaded.
+  DescriptionEditor& open(const std::string& elementCase, const std::string& languagesCase = "es-en") {
+    editor = std::make_unique<DescriptionEditor>("frmEditText", controls, element(elementCase),
+                                                 languages(languagesCase));
+    controls.editor = editor.get();
+    editor->Load();
+    return *editor;
+  }
+
+  testkit::TempDir home;
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+  xml::Document cases;
+  FakeControls controls;
+  std::unique_ptr<DescriptionEditor> editor;
+};
+
+struct MergeCase {
+  const char* name;
+  const char* element;
+  const char* languages;
+  std::vector<std::string> entries;  // after the merge
+  int selected;
+  std::vector<bool> flags;
+  const char* shown;
+};
+
+class Merge : public DescriptionEditorTest, public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(Merge, CompletesTheElementAndShowsItsLanguage) {
+  const MergeCase& c = GetParam();
+  const xml::Node opened = element(c.element);
+  const std::string before = opened.xml();
+  DescriptionEditor& edit = open(c.element, c.languages);
+  EXPECT_EQ(Entries(edit.Element()), c.entries);
+  EXPECT_EQ(controls.items.size(), c.flags.size());
+  EXPECT_EQ(controls.selected, c.selected);
+  EXPECT_EQ(controls.flags, c.flags);
+  EXPECT_EQ(controls.text, c.shown);
+  EXPECT_EQ(controls.enabled, !c.flags.empty());
+  EXPECT_EQ(edit.CurrentLanguage(), c.selected < 0 ? "" : controls.items[c.selected]);
+  EXPECT_FALSE(edit.Loading());
+  EXPECT_EQ(opened.xml(), before);  // the editor works on its own copy
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Merge,
+    testing::Values(
+        MergeCase{"Empty", "empty", "es-en", {"es||1", "en||"}, 0, {true, false}, ""},
+        MergeCase{"StaleDefaultCleared",
+                  "stale-fr",
+                  "es-en",
+                  {"fr|Texte|0", "es|Hola|1", "en||"},
+                  0,
+                  {true, false},
+                  "Hola"},
+        MergeCase{"ExtraLanguageUnlisted",
+                  "extra-de",
+                  "es-en",
+                  {"es|Hola|1", "de|Hallo|1", "en||"},
+                  0,
+                  {true, false},
+                  "Hola"},
+        MergeCase{
+            "OwnDefaultKept", "own-en", "es-en", {"es|Hola|0", "en|Hello|1"}, 1, {false, true}, "Hello"},
+        // A default without an id is no stale default and no listed one: the document's is shown.
+        MergeCase{"BlankDefaultKept",
+                  "blank-id",
+                  "es-en",
+                  {"|Nada|1", "es|Hola|0", "en||"},
+                  0,
+                  {true, false},
+                  "Hola"},
+        MergeCase{
+            "NoDocumentDefaultTakesTheFirst", "empty", "no-default", {"es||1", "en||"}, 0, {true, false}, ""},
+        MergeCase{"NoDocumentLanguages", "stale-fr", "none", {"fr|Texte|1", "es|Hola|0"}, -1, {}, ""}),
+    [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DescriptionEditorTest, NewEntriesHoldTheirIdAndAnEmptyDescriptionAsCData) {
+  DescriptionEditor& edit = open("empty");
+  EXPECT_EQ(
+      edit.Element().selectSingleNode("Languages").xml(),
+      "<Languages><Language><LanguageId><![CDATA[es]]></LanguageId><Description><![CDATA[]]></Description>"
+      "<Default>1</Default></Language><Language><LanguageId><![CDATA[en]]></LanguageId>"
+      "<Description><![CDATA[]]></Description><Default/></Language></Languages>");
+}
+
+TEST_F(DescriptionEditorTest, EachLanguageKeepsWhatWasTypedInIt) {
+  DescriptionEditor& edit = open("stale-fr");
+  edit.LanguageChanged();  // the dialog shows the selected language once more after loading
+  controls.SetText("Hola de nuevo");
+  controls.SelectLanguage(1);
+  EXPECT_EQ(edit.CurrentLanguage(), "en");
+  EXPECT_EQ(controls.text, "");
+  controls.SetText("Hello");
+  controls.SelectLanguage(0);
+  EXPECT_EQ(controls.text, "Hola de nuevo");
+  EXPECT_EQ(Entries(edit.Element()),
+            (std::vector<std::string>{"fr|Texte|0", "es|Hola de nuevo|1", "en|Hello|"}));
+}
+
+TEST_F(DescriptionEditorTest, SetAsDefaultLeavesOneDefaultAndOneFlag) {
+  DescriptionEditor& edit = open("extra-de");
+  controls.SelectLanguage(1);
+  edit.SetDefaultForDisplay();
+  EXPECT_EQ(Entries(edit.Element()), (std::vector<std::string>{"es|Hola|0", "de|Hallo|0", "en||1"}));
+  EXPECT_EQ(controls.flags, (std::vector<bool>{false, true}));
+}
+
+TEST_F(DescriptionEditorTest, OkHandsTheTextsBackAndTheOpenersElementStaysAsItWas) {
+  const xml::Node opened = element("own-en");
+  const std::string before = opened.xml();
+  DescriptionEditor& edit = open("own-en");
+  controls.SetText("Good morning");
+  controls.SelectLanguage(0);
+  controls.text = "Buenos días";  // shown but not yet stored: OK stores it
+  const xml::Node edited = edit.Accept();
+  EXPECT_EQ(Entries(edited), (std::vector<std::string>{"es|Buenos días|0", "en|Good morning|1"}));
+  EXPECT_EQ(opened.xml(), before);
+  EXPECT_FALSE(edited.parentNode());
+}
+
+TEST_F(DescriptionEditorTest, CancelLeavesTheOpenersElementByteIdentical) {
+  const xml::Node opened = element("stale-fr");
+  const std::string before = opened.xml();
+  DescriptionEditor& edit = open("stale-fr");
+  controls.SetText("cambiado");
+  edit.SetDefaultForDisplay();
+  editor.reset();  // Cancel drops the editor and its copy
+  EXPECT_EQ(opened.xml(), before);
+}
+
+TEST_F(DescriptionEditorTest, WithoutDocumentLanguagesTypedTextIsNotStored) {
+  const std::string before = element("empty").xml();
+  DescriptionEditor& edit = open("empty", "none");
+  controls.SetText("lost");
+  EXPECT_EQ(edit.Accept().xml(), before);
+}
+
+TEST_F(DescriptionEditorTest, FailuresCarryTheEditorsLocations) {
+  DescriptionEditor& edit = open("en-no-text");
+  EXPECT_COM_ERROR(controls.SelectLanguage(1), com::kObjectNotSet,
+                   " frmEditText.GetDescriptionInLanguage() ");
+  EXPECT_FALSE(edit.Loading());
+  // The language was switched to one without a description: OK cannot store and reports it.
+  EXPECT_COM_ERROR(edit.Accept(), com::kObjectNotSet,
+                   " frmEditText.SetDescriptionInLanguage()  frmEditText.SaveDescriptionData() ");
+
+  editor =
+      std::make_unique<DescriptionEditor>("frmEditText", controls, element("no-block"), languages("es-en"));
+  controls.editor = editor.get();
+  EXPECT_COM_ERROR(editor->Load(), com::kObjectNotSet, " frmEditText.MergeLanguages() ");
+  EXPECT_FALSE(editor->Loading());
+}
+
+}  // namespace
