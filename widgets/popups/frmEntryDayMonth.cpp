@@ -1,6 +1,5 @@
 #include "frmEntryDayMonth.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <optional>
@@ -16,6 +15,7 @@ QSpinBox* NumericField(const QString& name, int highest, QWidget* parent) {
   field->setObjectName(name);
   field->setRange(1, highest);
   field->setValue(1);
+  field->setButtonSymbols(QAbstractSpinBox::NoButtons);
   return field;
 }
 
@@ -33,12 +33,12 @@ frmEntryDayMonth::frmEntryDayMonth(QWidget* parent)
       lblSeparator_(Label("lblSeparator", "/", this)),
       pvMonth_(NumericField("pvMonth", 12, this)),
       lblFormat_(Label("lblFormat", "(dd/mm)", this)) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(3, 3, 3, 3);
-  row->setSpacing(2);
-  for (QWidget* control : {static_cast<QWidget*>(pvDay_), static_cast<QWidget*>(lblSeparator_),
-                           static_cast<QWidget*>(pvMonth_), static_cast<QWidget*>(lblFormat_)})
-    row->addWidget(control);
+  // Left to right inside the 3-pixel border, at the pop-up's design size; the fields step with the
+  // arrow keys, leaving their width to the digits.
+  pvDay_->setGeometry(3, 3, 30, 20);
+  lblSeparator_->setGeometry(35, 3, 6, 20);
+  pvMonth_->setGeometry(43, 3, 30, 20);
+  lblFormat_->setGeometry(76, 3, 67, 20);
   connect(pvMonth_, &QSpinBox::valueChanged, this, [this] {
     if (!firstActivation_) SetDayLimit();
   });

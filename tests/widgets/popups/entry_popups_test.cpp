@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -143,6 +145,30 @@ TEST(TimePopup, TheModalShowingEndsOnEnter) {
   popup.exec();
   EXPECT_FALSE(popup.Cancelado());
   EXPECT_EQ(popup.EntryValue(), "23:59:59");
+}
+
+TEST(Popups, EachIsFramedByARaisedInnerEdgeAroundItsField) {
+  frmEntryTime time;
+  frmEntryDayMonth dayMonth;
+  frmEntryDate date;
+  for (QWidget* popup : std::initializer_list<QWidget*>{&time, &dayMonth, &date}) {
+    QPalette colours = popup->palette();
+    colours.setColor(QPalette::Light, Qt::white);
+    colours.setColor(QPalette::Dark, QColor(80, 80, 80));
+    popup->setPalette(colours);
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+    popup->show();
+    const QImage picture = popup->grab().toImage();
+    const int right = popup->width() - 1;
+    const int bottom = popup->height() - 1;
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white)) << popup->objectName().toStdString();
+    EXPECT_EQ(picture.pixelColor(0, bottom / 2), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(right, bottom / 2), QColor(80, 80, 80));
+    EXPECT_EQ(picture.pixelColor(right / 2, bottom), QColor(80, 80, 80));
+  }
+  EXPECT_EQ(dayMonth.size(), QSize(146, 26));
+  EXPECT_EQ(date.size(), QSize(199, 159));
+  EXPECT_EQ(date.MonthView().geometry(), QRect(3, 3, 193, 153));
 }
 
 // The calendar's cell showing `day`, of which a month view has only one from 13 to 22.
