@@ -21,14 +21,13 @@ class EntryPopup : public QDialog {
   // True unless the pop-up was left by accepting its value; each showing starts cancelled.
   bool Cancelado() const { return cancelado_; }
 
-  // Draws the raised inner edge around the client area: light on the top and left, dark on the
-  // bottom and right, one pixel wide.
-  void DrawFormBorder();
-
   // Closing without accepting cancels.
   void reject() override;
 
  protected:
+  // Draws the raised inner edge around the client area: light on the top and left, dark on the
+  // bottom and right, one pixel wide. Called on every repaint.
+  void DrawFormBorder();
   // Hides the pop-up with its value accepted.
   void Accept();
   // Keys typed in `field` (and in the part of it that takes the focus) reach the pop-up first.
