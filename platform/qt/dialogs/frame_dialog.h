@@ -83,9 +83,9 @@ class FrameDialog : public QDialog {
   // The dialog's own part of the load.
   virtual void LoadData() {}
   // The dialog's texts beyond the caption.
-  virtual std::vector<TextItem> TextItems() const { return {}; }
+  virtual std::vector<TextItem> TextItems() { return {}; }
   // The dialog's controls under each skin colour.
-  virtual std::vector<ColourItem> ColourItems() const { return {}; }
+  virtual std::vector<ColourItem> ColourItems() { return {}; }
   // Checks and writes back the dialog's values on OK; false keeps the dialog open. An error
   // keeps it open too, reported with OK's location.
   virtual bool CheckAndWrite() { return true; }
