@@ -3,13 +3,12 @@
 #include "General.h"
 #include "cCustomize.h"
 #include "com/convert.h"
+#include "dialog_settings.h"
 #include "lang/LanguageCatalog.h"
 
 namespace VireoStudio::General {
 
 namespace {
-
-constexpr const char* kSpanish = "Spanish";
 
 // The section and the key of each entry of a name table.
 void FillTable(NameTable& table, const LanguageCatalog& catalog, const char* section,
@@ -23,11 +22,7 @@ std::string Numbered(const char* prefix, int32_t index) { return prefix + com::T
 }  // namespace
 
 bool LoadCurrentLanguage(LanguageCatalog& pCatalog, std::string* pLanguage) {
-  const cCustomize settings;
-  const std::string language = settings.GetCurrentLanguage();
-  const std::string folder = settings.GetPathLanguages();
-  if (pLanguage) *pLanguage = language;
-  return settings.ExistLanguageInDisk(language, folder) && pCatalog.LoadLanguage(language, folder);
+  return prefs::LoadCurrentLanguage(pCatalog, pLanguage);
 }
 
 std::string GetTextLanguage(const std::string& pSection, const std::string& pKey) {
@@ -36,7 +31,7 @@ std::string GetTextLanguage(const std::string& pSection, const std::string& pKey
     std::string language;
     std::string text;
     if (LoadCurrentLanguage(catalog, &language)) text = catalog.GetText(com::Trim(pSection), com::Trim(pKey));
-    if (text.empty()) text = language == kSpanish ? "No Definido" : "No Tag Define";
+    if (text.empty()) text = prefs::MissingText(language);
     return text;
   });
 }

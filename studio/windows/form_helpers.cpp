@@ -2,35 +2,13 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPalette>
 #include <QProcess>
-#include <QRect>
 #include <QUrl>
-#include <QWidget>
-#include <QWindow>
 
 #include "General.h"
 #include "ui/ui_services.h"
 
 namespace VireoStudio::General {
-
-void PaintForm(QPainter& pPainter, const QRect& pArea, const QPalette& pPalette) {
-  pPainter.save();
-  pPainter.setPen(pPalette.color(QPalette::Light));
-  pPainter.drawLine(pArea.topLeft(), pArea.topRight());
-  pPainter.drawLine(pArea.topLeft(), pArea.bottomLeft());
-  pPainter.setPen(pPalette.color(QPalette::Dark));
-  pPainter.drawLine(pArea.bottomLeft(), pArea.bottomRight());
-  pPainter.drawLine(pArea.topRight(), pArea.bottomRight());
-  pPainter.restore();
-}
-
-bool MoveForm(QWidget& pWindow) {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  QWindow* handle = pWindow.window()->windowHandle();
-  return handle != nullptr && handle->startSystemMove();
-}
 
 namespace {
 

@@ -2,23 +2,9 @@
 
 #include <string>
 
-class QPainter;
-class QPalette;
-class QRect;
-class QWidget;
-
-// The program module's helpers for windows: framing and dragging borderless windows and opening
-// files with the desktop.
+// The program module's helper for opening files with the desktop. Framing and dragging
+// borderless windows (PaintForm, MoveForm) live with the dialog frame, in form_frame.h.
 namespace VireoStudio::General {
-
-// Draws a raised inner edge around `area`: light on the top and left, dark on the bottom and
-// right, one pixel wide.
-void PaintForm(QPainter& pPainter, const QRect& pArea, const QPalette& pPalette);
-
-// Hands the dragging of a borderless window to the window system, as its caption bar asks while
-// the left button is down. False when the platform does not move windows itself (the caller then
-// moves the window by the mouse).
-bool MoveForm(QWidget& pWindow);
 
 // Opens the file with the desktop's program for it; with parameters, starts the file as a program
 // with them, in `pFolder` when one is given, else in the program file's own folder. Never through

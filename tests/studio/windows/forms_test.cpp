@@ -17,6 +17,7 @@
 #include "Window.h"
 #include "fadeable_widget.h"
 #include "form_drag.h"
+#include "form_frame.h"
 #include "form_helpers.h"
 #include "qt_app.h"
 #include "testkit.h"

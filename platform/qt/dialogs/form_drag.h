@@ -8,7 +8,7 @@ class QWidget;
 namespace VireoStudio {
 
 // Lets the user drag a borderless window by one of its controls (its caption bar): while the left
-// button is down the window system moves the window (MoveForm), or, where the platform does not,
+// button alone is down the window system moves the window (MoveForm), or, where the platform does not,
 // the window follows the mouse.
 class FormDrag : public QObject {
  public:

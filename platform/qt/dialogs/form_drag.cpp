@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "form_helpers.h"
+#include "form_frame.h"
 
 namespace VireoStudio {
 
@@ -23,7 +23,8 @@ bool FormDrag::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) break;
+      // The left button alone drags; with another button held too nothing moves.
+      if (!pressed_ || mouse->buttons() != Qt::LeftButton) break;
       if (!systemMove_) systemMove_ = General::MoveForm(window_);
       if (!systemMove_) window_.move(mouse->globalPosition().toPoint() - grab_);
       break;

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "form_helpers.h"
+#include "form_frame.h"
 
 FormEx::FormEx(QWidget& host) : QWidget(&host), host_(host) {
   setObjectName("FormEx");

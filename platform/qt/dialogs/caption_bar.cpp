@@ -5,18 +5,17 @@
 #include <QPainter>
 
 #include "form_drag.h"
-#include "form_helpers.h"
+#include "form_frame.h"
 
 namespace VireoStudio {
 
 namespace {
 
-constexpr int kHeight = 20;
 constexpr int kIconSize = 16;
 
 }  // namespace
 
-CaptionBar::CaptionBar(QWidget& window) : QWidget(&window), window_(window) {
+CaptionBar::CaptionBar(QWidget& window, General::Edge edge) : QWidget(&window), window_(window), edge_(edge) {
   new FormDrag(*this, window);
   setObjectName("picCaption");
   setFixedHeight(kHeight);
@@ -41,7 +40,7 @@ void CaptionBar::paintEvent(QPaintEvent*) {
   painter.setPen(colours.color(QPalette::Active, QPalette::HighlightedText));
   painter.drawText(rect().adjusted(textLeft, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    window_.windowTitle());
-  General::PaintForm(painter, rect(), colours);
+  General::PaintForm(painter, rect(), colours, edge_);
 }
 
 bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,94 @@
+#include "frame_dialog.h"
+
+#include <optional>
+
+#include "FormEx.h"
+#include "cCustomize.h"
+#include "caption_bar.h"
+#include "dialog_settings.h"
+#include "fadeable_widget.h"
+
+namespace dialogs {
+
+namespace {
+
+int32_t& Speed() {
+  static int32_t speed = 250;
+  return speed;
+}
+
+}  // namespace
+
+int32_t FrameDialog::CloseSpeed() { return Speed(); }
+
+void FrameDialog::SetCloseSpeed(int32_t pMilliseconds) { Speed() = pMilliseconds; }
+
+FrameDialog::FrameDialog(const char* pName, const QString& pCaption, QSize pClientSize, Options pOptions,
+                         QWidget* pParent)
+    : QDialog(pParent), options_(pOptions) {
+  setObjectName(pName);
+  setWindowFlag(Qt::FramelessWindowHint);
+  setModal(true);
+  setWindowTitle(pCaption);
+  picCaption_ = new VireoStudio::CaptionBar(*this, options_.captionEdge);
+  new FormEx(*this);
+  resize(pClientSize);
+}
+
+FrameDialog::~FrameDialog() = default;
+
+void FrameDialog::resizeEvent(QResizeEvent* event) {
+  picCaption_->setGeometry(0, 0, width(), VireoStudio::CaptionBar::kHeight);
+  QDialog::resizeEvent(event);
+}
+
+void FrameDialog::Form_Load() {
+  Reporting("Form_Load", options_.loadShowsErrors, [&] { ChangeSettings(); });
+  Reporting("Form_Load", options_.loadShowsErrors, [&] { ChangeLanguage(); });
+  setWindowTitle(" " + windowTitle());
+  Reporting("Form_Load", options_.loadShowsErrors, [&] { LoadData(); });
+}
+
+void FrameDialog::ChangeLanguage() {
+  if (options_.languageReportsErrors)
+    Reporting("ChangeLanguage", false, [&] { ApplyLanguage(); });
+  else
+    Raising("ChangeLanguage", [&] { ApplyLanguage(); });
+}
+
+void FrameDialog::ApplyLanguage() {
+  const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts(objectName().toStdString());
+  if (!texts) return;
+  std::vector<TextItem> items = {{TextKind::Caption, {}}};
+  for (TextItem& item : TextItems()) items.push_back(std::move(item));
+  ApplyTexts(*this, *texts, items);
+}
+
+void FrameDialog::ChangeSettings() {
+  Reporting("ChangeSettings", false, [&] {
+    const std::optional<prefs::SkinColours> colours = prefs::ReadSkinColours();
+    if (!colours) return;
+    for (const com::ComError& error : colours->errors)
+      Report(error, error.source() + At("ChangeSettings"), windowTitle().toStdString(), false);
+    ApplyColours(*this, *colours, ColourItems());
+  });
+}
+
+void FrameDialog::Ok() {
+  Reporting("cmdOk_Click", true, [&] {
+    if (CheckAndWrite()) Close(false);
+  });
+}
+
+void FrameDialog::Cancel() { Close(true); }
+
+void FrameDialog::Close(bool pCancelled) {
+  cancelado_ = pCancelled;
+  Reporting(pCancelled ? "cmdCancel_Click" : "cmdOk_Click", true, [&] {
+    VireoStudio::FadeableWidget fade(*this);
+    cCustomize().EffectClose(fade, CloseSpeed());
+  });
+  done(pCancelled ? QDialog::Rejected : QDialog::Accepted);
+}
+
+}  // namespace dialogs

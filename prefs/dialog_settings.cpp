@@ -1,0 +1,60 @@
+#include "dialog_settings.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "cCustomize.h"
+#include "com/location.h"
+
+namespace prefs {
+
+bool LoadCurrentLanguage(LanguageCatalog& pCatalog, std::string* pLanguage) {
+  const cCustomize settings;
+  const std::string language = settings.GetCurrentLanguage();
+  const std::string folder = settings.GetPathLanguages();
+  if (pLanguage) *pLanguage = language;
+  return settings.ExistLanguageInDisk(language, folder) && pCatalog.LoadLanguage(language, folder);
+}
+
+std::string MissingText(const std::string& pLanguage) {
+  return pLanguage == "Spanish" ? "No Definido" : "No Tag Define";
+}
+
+WindowTexts::WindowTexts(LanguageCatalog pCatalog, std::string pLanguage, std::string pSection)
+    : catalog_(std::move(pCatalog)), language_(std::move(pLanguage)), section_(std::move(pSection)) {}
+
+std::string WindowTexts::Text(const std::string& pKey) const {
+  std::string text = catalog_.GetText(section_, pKey);
+  return text.empty() ? MissingText(language_) : text;
+}
+
+std::optional<WindowTexts> ReadWindowTexts(const std::string& pSection) {
+  LanguageCatalog catalog;
+  std::string language;
+  if (!LoadCurrentLanguage(catalog, &language)) return std::nullopt;
+  return WindowTexts(std::move(catalog), std::move(language), pSection);
+}
+
+std::optional<SkinColours> ReadSkinColours() {
+  const std::optional<cSkin> skin = cCustomize().GetSkin();
+  if (!skin) return std::nullopt;
+  SkinColours colours;
+  const std::pair<int32_t*, int32_t (cSkin::*)() const> getters[] = {
+      {&colours.font, &cSkin::GetColorFont},           {&colours.form, &cSkin::GetFormBackColor},
+      {&colours.toolbar, &cSkin::GetToolbarBackColor}, {&colours.tab, &cSkin::GetTabBackColor},
+      {&colours.button, &cSkin::GetButtonBackColor},
+  };
+  for (const auto& [target, getter] : getters) {
+    try {
+      *target = ((*skin).*getter)();
+    } catch (const com::ComError& e) {
+      colours.errors.push_back(e);
+    } catch (const std::exception& e) {
+      colours.errors.push_back(com::ToComError(e));
+    }
+  }
+  return colours;
+}
+
+}  // namespace prefs
