@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "form_frame.h"
+
 namespace popups {
 
 EntryPopup::EntryPopup(const QString& name, int width, int height, QWidget* parent)
@@ -14,13 +16,7 @@ EntryPopup::EntryPopup(const QString& name, int width, int height, QWidget* pare
 
 void EntryPopup::DrawFormBorder() {
   QPainter painter(this);
-  const QRect area = rect();
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawLine(area.topLeft(), area.topRight());
-  painter.drawLine(area.topLeft(), area.bottomLeft());
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawLine(area.bottomLeft(), area.bottomRight());
-  painter.drawLine(area.topRight(), area.bottomRight());
+  VireoStudio::General::PaintForm(painter, rect(), palette());
 }
 
 void EntryPopup::reject() {
