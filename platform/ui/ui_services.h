@@ -19,7 +19,9 @@ enum class Answer { Ok, Cancel, Yes, No };
 struct Message {
   Icon icon = Icon::Information;
   Buttons buttons = Buttons::Ok;
-  // The answer the box gives when the user just presses Enter; none: the first button.
+  // The button that has the focus, so that Enter gives its answer; none: the first button. Only
+  // the first two buttons of a set can have it: a default Cancel of Yes, No and Cancel leaves
+  // the focus where the box puts it.
   std::optional<Answer> defaultButton;
   std::string caption;
   std::string text;

@@ -131,6 +131,26 @@ TEST_F(MsgBox, ShowsTheTitleAfterABlankTheMessageAndTheIconAsked) {
     EXPECT_NE(box->findChild<QWidget*>(name), nullptr) << name;
 }
 
+// Escape and the window's close press Cancel, or OK in the OK set; a Yes and No box stays.
+TEST_F(MsgBox, EscapeAndCloseAnswerCancelWhereThereIsOne) {
+  struct Case {
+    int32_t buttons;
+    bool closes;
+    int32_t code;
+  };
+  const Case cases[] = {{0, true, 0}, {2, true, 1}, {5, false, 0}, {6, true, 1}};
+  for (const bool escape : {true, false})
+    for (const Case& c : cases) {
+      Open(c.buttons, 1);
+      if (escape)
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+      else
+        box->close();
+      EXPECT_EQ(box->isVisible(), !c.closes) << c.buttons << (escape ? " Escape" : " close");
+      EXPECT_EQ(box->ButtonPress(), c.code) << c.buttons << (escape ? " Escape" : " close");
+    }
+}
+
 // Switching away and back does not move the focus back to the default button.
 TEST_F(MsgBox, ReactivatingKeepsTheFocusWhereTheUserPutIt) {
   Open(6, 2);
