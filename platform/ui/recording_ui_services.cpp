@@ -22,10 +22,6 @@ Answer FirstButton(Buttons buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
       return Answer::Yes;
-    case Buttons::RetryCancel:
-      return Answer::Retry;
-    case Buttons::AbortRetryIgnore:
-      return Answer::Abort;
   }
   return Answer::Ok;
 }

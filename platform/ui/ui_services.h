@@ -12,14 +12,16 @@ namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
-enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+enum class Answer { Ok, Cancel, Yes, No };
 
 struct Message {
   Icon icon = Icon::Information;
   Buttons buttons = Buttons::Ok;
-  // The answer the box gives when the user just presses Enter; none: the first button.
+  // The button that has the focus, so that Enter gives its answer; none: the first button. Only
+  // the first two buttons of a set can have it: a default Cancel of Yes, No and Cancel leaves
+  // the focus where the box puts it.
   std::optional<Answer> defaultButton;
   std::string caption;
   std::string text;
@@ -56,10 +58,13 @@ struct FolderChoice {
   int32_t ownerWindow = 0;
 };
 
-// A request for one line of text under a prompt; the box opens empty.
+// A request for one line of text under a prompt. The box opens on `value`; with `allowedChars`
+// not empty only those characters can be typed or pasted into it.
 struct TextInput {
   std::string caption;
   std::string prompt;
+  std::string value = {};
+  std::string allowedChars = {};
 };
 
 class UiServices {
@@ -75,7 +80,8 @@ class UiServices {
   virtual std::optional<std::string> ChooseFolder(const FolderChoice& choice) = 0;
   // The entry the user chose; none when the user cancelled.
   virtual std::optional<std::string> ChooseItem(const ItemChoice& choice) = 0;
-  // The text as typed, never blank; none when the user cancelled.
+  // The text as typed, leading and trailing blanks kept, never blank; none when the user
+  // cancelled.
   virtual std::optional<std::string> InputText(const TextInput& input) = 0;
 
   // ---- Colour choice

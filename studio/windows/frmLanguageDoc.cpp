@@ -46,8 +46,7 @@ QFrame* Panel(const char* name, QWidget& parent) {
 
 }  // namespace
 
-frmLanguageDoc::frmLanguageDoc(xml::Node pLanguages, VireoStudio::TextPrompt pPrompt, QWidget* parent)
-    : QDialog(parent), prompt_(std::move(pPrompt)) {
+frmLanguageDoc::frmLanguageDoc(xml::Node pLanguages, QWidget* parent) : QDialog(parent) {
   setObjectName("frmLanguageDoc");
   setWindowFlag(Qt::FramelessWindowHint);
   setModal(true);
@@ -194,8 +193,10 @@ void frmLanguageDoc::Inform(const std::string& pText) const {
 
 void frmLanguageDoc::cmdNew_Click() {
   General::ReportingErrors(" frmLanguageDoc.cmdNew_Click() ", [&] {
-    if (!prompt_) return;
-    const std::optional<std::string> name = prompt_(MsgPromptNewLanguage_, windowTitle().toStdString());
+    ui::UiServices* ui = General::CurrentServices().ui;
+    if (!ui) return;
+    const std::optional<std::string> name =
+        ui->InputText({windowTitle().toStdString(), MsgPromptNewLanguage_});
     if (name && list_->Add(*name)) FillList(SelectedIndex());
   });
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "language_list.h"
-#include "text_prompt.h"
 #include "xml/xml.h"
 
 class QFrame;
@@ -21,9 +20,9 @@ class QTreeWidget;
 // language. A borderless window with its own caption bar.
 class frmLanguageDoc : public QDialog {
  public:
-  // Loads the dialog over `pLanguages` (held, not copied); new names are asked through
-  // `pPrompt`. A `Language` without `LanguageId` or `Default` raises.
-  frmLanguageDoc(xml::Node pLanguages, VireoStudio::TextPrompt pPrompt, QWidget* parent = nullptr);
+  // Loads the dialog over `pLanguages` (held, not copied); new names are asked through the
+  // user-interface services. A `Language` without `LanguageId` or `Default` raises.
+  explicit frmLanguageDoc(xml::Node pLanguages, QWidget* parent = nullptr);
   ~frmLanguageDoc() override;
 
   // The languages node being edited.
@@ -57,7 +56,6 @@ class frmLanguageDoc : public QDialog {
   void Close(bool pCancelled);
 
   std::unique_ptr<VireoStudio::LanguageList> list_;
-  VireoStudio::TextPrompt prompt_;
   bool cancelado_ = true;
   std::map<std::string, QIcon> imgIconos_;
   std::string MsgDeleteLanguage_;

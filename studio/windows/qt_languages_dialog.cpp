@@ -1,19 +1,14 @@
 #include "qt_languages_dialog.h"
 
-#include <utility>
-
 #include "com/location.h"
 #include "frmLanguageDoc.h"
 
 namespace VireoStudio {
 
-QtLanguagesDialog::QtLanguagesDialog(QWidget* owner, TextPrompt prompt)
-    : owner_(owner), prompt_(std::move(prompt)) {}
-
 std::optional<xml::Node> QtLanguagesDialog::Edit(const xml::Node& pLanguages) {
   return com::WithLocation(" QtLanguagesDialog.Edit() ", [&]() -> std::optional<xml::Node> {
     if (!pLanguages) com::Raise(com::kObjectNotSet);
-    frmLanguageDoc dialog(pLanguages.cloneNode(true), prompt_, owner_);
+    frmLanguageDoc dialog(pLanguages.cloneNode(true), owner_);
     dialog.exec();
     if (dialog.Cancelado()) return std::nullopt;
     return dialog.oLanguages();

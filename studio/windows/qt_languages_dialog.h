@@ -1,7 +1,6 @@
 #pragma once
 
 #include "languages_dialog.h"
-#include "text_prompt.h"
 
 class QWidget;
 
@@ -11,13 +10,12 @@ namespace VireoStudio {
 // modally over a deep copy of the languages, centred on `owner` when one is given.
 class QtLanguagesDialog : public LanguagesDialog {
  public:
-  explicit QtLanguagesDialog(QWidget* owner = nullptr, TextPrompt prompt = AskText);
+  explicit QtLanguagesDialog(QWidget* owner = nullptr) : owner_(owner) {}
 
   std::optional<xml::Node> Edit(const xml::Node& pLanguages) override;
 
  private:
   QWidget* owner_;
-  TextPrompt prompt_;
 };
 
 }  // namespace VireoStudio

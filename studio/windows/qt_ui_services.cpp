@@ -4,12 +4,11 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QStringList>
 #include <algorithm>
-#include <utility>
 
-#include "text_prompt.h"
+#include "frmInputDialog.h"
+#include "frmMsgBox.h"
 
 namespace VireoStudio {
 
@@ -25,61 +24,63 @@ QString Lines(const std::string& text) {
   return lines;
 }
 
-QMessageBox::Icon BoxIcon(ui::Icon icon) {
+// The icon of the message box: information 0, question 1, critical 2 (a warning shows the
+// critical picture), none 3.
+int32_t BoxIcon(ui::Icon icon) {
   switch (icon) {
-    case ui::Icon::None:
-      return QMessageBox::NoIcon;
     case ui::Icon::Information:
-      return QMessageBox::Information;
-    case ui::Icon::Warning:
-      return QMessageBox::Warning;
-    case ui::Icon::Critical:
-      return QMessageBox::Critical;
+      return 0;
     case ui::Icon::Question:
-      return QMessageBox::Question;
+      return 1;
+    case ui::Icon::Warning:
+    case ui::Icon::Critical:
+      return 2;
+    case ui::Icon::None:
+      break;
   }
-  return QMessageBox::NoIcon;
+  return 3;
 }
 
-// Each answer and the standard button that gives it.
-const std::vector<std::pair<ui::Answer, QMessageBox::StandardButton>>& ButtonsOfAnswers() {
-  static const std::vector<std::pair<ui::Answer, QMessageBox::StandardButton>> buttons = {
-      {ui::Answer::Ok, QMessageBox::Ok},         {ui::Answer::Cancel, QMessageBox::Cancel},
-      {ui::Answer::Yes, QMessageBox::Yes},       {ui::Answer::No, QMessageBox::No},
-      {ui::Answer::Retry, QMessageBox::Retry},   {ui::Answer::Abort, QMessageBox::Abort},
-      {ui::Answer::Ignore, QMessageBox::Ignore},
+// Each set of buttons, the message box's number for it and its answers from left to right.
+struct AnswerSet {
+  ui::Buttons buttons;
+  int32_t number;
+  std::vector<ui::Answer> answers;
+};
+
+const AnswerSet& SetOf(ui::Buttons buttons) {
+  static const std::vector<AnswerSet> sets = {
+      {ui::Buttons::Ok, 0, {ui::Answer::Ok}},
+      {ui::Buttons::OkCancel, 2, {ui::Answer::Ok, ui::Answer::Cancel}},
+      {ui::Buttons::YesNo, 5, {ui::Answer::Yes, ui::Answer::No}},
+      {ui::Buttons::YesNoCancel, 6, {ui::Answer::Yes, ui::Answer::No, ui::Answer::Cancel}},
   };
-  return buttons;
+  for (const AnswerSet& set : sets)
+    if (set.buttons == buttons) return set;
+  return sets.front();
 }
 
-QMessageBox::StandardButton ButtonOf(ui::Answer answer) {
-  for (const auto& [a, button] : ButtonsOfAnswers())
-    if (a == answer) return button;
-  return QMessageBox::NoButton;
+// The position in its set (1 or 2) of the button that takes the focus: the default answer's,
+// the first without one; 0 when the default answer is neither, which leaves the focus alone.
+int32_t DefaultPosition(const ui::Message& message) {
+  if (!message.defaultButton) return 1;
+  const std::vector<ui::Answer>& answers = SetOf(message.buttons).answers;
+  for (size_t i = 0; i < answers.size() && i < 2; ++i)
+    if (answers[i] == *message.defaultButton) return int32_t(i) + 1;
+  return 0;
 }
 
-ui::Answer AnswerOf(int button, ui::Answer fallback) {
-  for (const auto& [answer, b] : ButtonsOfAnswers())
-    if (b == button) return answer;
-  return fallback;
-}
-
-QMessageBox::StandardButtons BoxButtons(ui::Buttons buttons) {
-  switch (buttons) {
-    case ui::Buttons::Ok:
-      return QMessageBox::Ok;
-    case ui::Buttons::OkCancel:
-      return QMessageBox::Ok | QMessageBox::Cancel;
-    case ui::Buttons::YesNo:
-      return QMessageBox::Yes | QMessageBox::No;
-    case ui::Buttons::YesNoCancel:
-      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case ui::Buttons::RetryCancel:
-      return QMessageBox::Retry | QMessageBox::Cancel;
-    case ui::Buttons::AbortRetryIgnore:
-      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+ui::Answer AnswerOf(int32_t buttonPress) {
+  switch (buttonPress) {
+    case frmMsgBox::kCancel:
+      return ui::Answer::Cancel;
+    case frmMsgBox::kYes:
+      return ui::Answer::Yes;
+    case frmMsgBox::kNo:
+      return ui::Answer::No;
+    default:
+      return ui::Answer::Ok;
   }
-  return QMessageBox::Ok;
 }
 
 // Where a dialog opens: the proposed name inside the folder.
@@ -113,11 +114,14 @@ QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
 }
 
 ui::Answer QtUiServices::ShowMessage(const ui::Message& message) {
-  QMessageBox box(BoxIcon(message.icon), Text(message.caption), Lines(message.text),
-                  BoxButtons(message.buttons), QApplication::activeWindow());
-  if (message.defaultButton) box.setDefaultButton(ButtonOf(*message.defaultButton));
-  const int chosen = box.exec();
-  return AnswerOf(chosen, message.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel);
+  frmMsgBox box;
+  box.SetMessage(Lines(message.text).toStdString());
+  box.SetTitle(message.caption);
+  box.SetButtons(SetOf(message.buttons).number);
+  box.SetIcon(BoxIcon(message.icon));
+  box.SetDefaultButton(DefaultPosition(message));
+  box.exec();
+  return AnswerOf(box.ButtonPress());
 }
 
 std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
@@ -159,7 +163,10 @@ std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice
 }
 
 std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
-  return AskText(input.prompt, input.caption);
+  std::string value = input.value;
+  std::string title = input.caption;
+  if (!General::InputDialog(input.prompt, value, title, input.allowedChars)) return std::nullopt;
+  return value;
 }
 
 std::optional<int32_t> QtUiServices::ChooseColor() {

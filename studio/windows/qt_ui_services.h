@@ -7,8 +7,9 @@
 
 namespace VireoStudio {
 
-// The user-interface services over Qt's message boxes, file dialogs, input boxes and colour dialog, owned by
-// the window that is active when they are asked. Carriage returns in a message become line breaks.
+// The user-interface services over the program's own message and input boxes and Qt's file, item
+// and colour dialogs, the latter owned by the window that is active when they are asked. Carriage
+// returns in a message become line breaks.
 class QtUiServices : public ui::UiServices {
  public:
   ui::Answer ShowMessage(const ui::Message& message) override;

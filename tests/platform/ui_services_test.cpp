@@ -32,6 +32,10 @@ TEST(RecordingUi, ChoicesAreCancelledUnlessScripted) {
   EXPECT_EQ(rec.InputText({"Flowquill", "Description:"}), "Approval");
   EXPECT_EQ(rec.InputText({}), std::nullopt);
   EXPECT_EQ(rec.textInputs.at(0).prompt, "Description:");
+  rec.texts = {std::string(" Sales ")};
+  EXPECT_EQ(rec.InputText({"Profiles", "Name:", "Sales", "Saels"}), " Sales ");
+  EXPECT_EQ(rec.textInputs.at(2).value, "Sales");
+  EXPECT_EQ(rec.textInputs.at(2).allowedChars, "Saels");
 }
 
 }  // namespace

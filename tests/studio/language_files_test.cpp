@@ -68,6 +68,10 @@ std::vector<Key> FixedKeys() {
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
         "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
     keys.emplace_back("frmLanguageDoc", key);
+  for (const char* key : {"cmdOk", "cmdCancel"}) keys.emplace_back("frmInputDialog", key);
+  for (const char* key :
+       {"cmdOk1", "cmdOk2", "cmdYes", "cmdYes2", "cmdCancel1", "cmdCancel2", "cmdNo", "cmdNo2"})
+    keys.emplace_back("frmMsgBox", key);
   for (const char* key : {"Caption", "lblNameProcess", "msgboxSelectProcessType", "msgboxInsertProcessName",
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})

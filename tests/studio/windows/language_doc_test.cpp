@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +20,6 @@
 #include "qt_app.h"
 #include "qt_languages_dialog.h"
 #include "testkit.h"
-#include "text_prompt.h"
 #include "xml/xml.h"
 
 namespace {
@@ -37,8 +32,8 @@ constexpr const char* kDocument =
     "Default>"
     "</Language></Languages><Panels/></BPDefinition>";
 
-// A process document's languages in the dialog, with the shipped English texts, a user who
-// answers the name prompts from a queue and the message boxes from the recording services.
+// A process document's languages in the dialog, with the shipped English texts, and a user who
+// answers the name prompts and the message boxes from the recording services.
 class LanguageDoc : public studio_test::StudioHome {
  protected:
   void SetUp() override {
@@ -49,20 +44,8 @@ class LanguageDoc : public studio_test::StudioHome {
     languages = document.documentElement().selectSingleNode("Languages");
   }
 
-  VireoStudio::TextPrompt Prompt() {
-    return [this](const std::string& prompt, const std::string& title) {
-      asked.emplace_back(prompt, title);
-      std::optional<std::string> name;
-      if (!names.empty()) {
-        name = names.front();
-        names.pop_front();
-      }
-      return name;
-    };
-  }
-
   frmLanguageDoc& Open() {
-    dialog = std::make_unique<frmLanguageDoc>(languages, Prompt());
+    dialog = std::make_unique<frmLanguageDoc>(languages);
     dialog->show();
     return *dialog;
   }
@@ -100,8 +83,6 @@ class LanguageDoc : public studio_test::StudioHome {
 
   xml::Document document;
   xml::Node languages;
-  std::deque<std::optional<std::string>> names;
-  std::vector<std::pair<std::string, std::string>> asked;
   std::unique_ptr<frmLanguageDoc> dialog;
 };
 
@@ -133,7 +114,7 @@ TEST_F(LanguageDoc, ABrokenEntryFailsTheLoadWithTheDialogsLocation) {
 
 TEST_F(LanguageDoc, NewLanguagesAreAskedForAndAppendedUnlessListedInAnyCase) {
   Open();
-  names = {"French", "SPANISH", std::nullopt, "O'Neil"};
+  ui.texts = {std::string("French"), std::string("SPANISH"), std::nullopt, std::string("O'Neil")};
   Click("cmdNew");
   Click("cmdNew");
   Click("cmdNew");
@@ -142,9 +123,11 @@ TEST_F(LanguageDoc, NewLanguagesAreAskedForAndAppendedUnlessListedInAnyCase) {
   EXPECT_EQ(Stored(), (Names{"English*", "Spanish", "French", "O'Neil"}));
   EXPECT_EQ(languages.selectNodes("Language")[2].xml(),
             "<Language><LanguageId><![CDATA[French]]></LanguageId><Default>0</Default></Language>");
-  ASSERT_EQ(asked.size(), 4u);
-  EXPECT_EQ(asked[0],
-            std::make_pair(std::string("Name of the new language:"), std::string(" Languages Manager")));
+  ASSERT_EQ(ui.textInputs.size(), 4u);
+  EXPECT_EQ(ui.textInputs[0].prompt, "Name of the new language:");
+  EXPECT_EQ(ui.textInputs[0].caption, " Languages Manager");
+  EXPECT_EQ(ui.textInputs[0].value, "");
+  EXPECT_EQ(ui.textInputs[0].allowedChars, "");
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -237,7 +220,7 @@ class LanguagesSeam : public LanguageDoc {
       for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* open = dynamic_cast<frmLanguageDoc*>(widget)) open->reject();
     });
-    VireoStudio::QtLanguagesDialog seam(nullptr, Prompt());
+    VireoStudio::QtLanguagesDialog seam(nullptr);
     return seam.Edit(languages);
   }
   static void Press(frmLanguageDoc& shown, const char* name) {
@@ -247,7 +230,7 @@ class LanguagesSeam : public LanguageDoc {
 
 TEST_F(LanguagesSeam, OkHandsBackTheEditedCopyAndOtherwiseNothing) {
   const std::string before = document.xml();
-  names = {"French"};
+  ui.texts = {std::string("French")};
   std::optional<xml::Node> edited = Edit([](frmLanguageDoc& shown) {
     Press(shown, "cmdNew");
     Press(shown, "cmdOk");
@@ -261,7 +244,7 @@ TEST_F(LanguagesSeam, OkHandsBackTheEditedCopyAndOtherwiseNothing) {
            [](frmLanguageDoc& shown) { Press(shown, "cmdCancel"); },
            [](frmLanguageDoc& shown) { shown.close(); },
        }) {
-    names = {"German"};
+    ui.texts = {std::string("German")};
     edited = Edit([&](frmLanguageDoc& shown) {
       Press(shown, "cmdNew");
       leave(shown);
@@ -269,42 +252,6 @@ TEST_F(LanguagesSeam, OkHandsBackTheEditedCopyAndOtherwiseNothing) {
     EXPECT_FALSE(edited.has_value());
     EXPECT_EQ(document.xml(), before);
   }
-}
-
-// The program's name prompt, answered by typing into it.
-std::optional<std::string> Answer(const std::function<void(QInputDialog&, QPushButton&)>& user) {
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (!box) {
-      ADD_FAILURE() << "the input box is not the active modal window";
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* open = qobject_cast<QInputDialog*>(widget)) open->reject();
-      return;
-    }
-    user(*box, *box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-  });
-  return VireoStudio::AskText("Name:", " Title");
-}
-
-TEST(TextPrompt, ConfirmsOnlyTextThatIsNotBlank) {
-  studio_test::App();
-  const std::optional<std::string> typed = Answer([](QInputDialog& box, QPushButton& ok) {
-    EXPECT_EQ(box.windowTitle(), " Title");
-    EXPECT_EQ(box.labelText(), "Name:");
-    EXPECT_FALSE(ok.isEnabled());
-    QLineEdit* line = box.findChild<QLineEdit*>();
-    QTest::keyClicks(line, "  ");
-    EXPECT_FALSE(ok.isEnabled());
-    QTest::keyClicks(line, "Basque ");
-    EXPECT_TRUE(ok.isEnabled());
-    ok.click();
-  });
-  EXPECT_EQ(typed, "  Basque ");
-  EXPECT_EQ(Answer([](QInputDialog& box, QPushButton&) {
-              QTest::keyClicks(box.findChild<QLineEdit*>(), "Basque");
-              box.reject();
-            }),
-            std::nullopt);
 }
 
 }  // namespace

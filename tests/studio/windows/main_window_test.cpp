@@ -35,6 +35,7 @@
 #include "diagram/hit_test.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "frmMsgBox.h"
 #include "frmTrees.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
@@ -422,18 +423,21 @@ TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
   EXPECT_EQ(diagram.nodes().find(key)->bounds(), before);
   EXPECT_FALSE(undo->isEnabled());
 
-  // The real question box, dismissed with Escape.
+  // The real question box, with Yes, No and Cancel, answered with Cancel.
   VireoStudio::QtUiServices boxes;
   General::SetServices({nullptr, &boxes, &logger});
   QString asked;
-  AnswerNext<QMessageBox>([&asked](QMessageBox& box) {
-    asked = box.text();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&box, &escape);
+  QStringList shown;
+  AnswerNext<frmMsgBox>([&](frmMsgBox& box) {
+    asked = box.findChild<QLabel*>("panelMsg")->text();
+    for (const char* name : {"cmdYes", "cmdNo", "cmdCancel1"})
+      if (box.findChild<QPushButton*>(name)->isVisible()) shown << name;
+    box.findChild<QPushButton*>("cmdCancel1")->click();
   });
   window().close();
   General::SetServices({nullptr, &ui, &logger});
   EXPECT_TRUE(asked.contains(QString::fromStdString(example))) << asked.toStdString();
+  EXPECT_EQ(shown, (QStringList{"cmdYes", "cmdNo", "cmdCancel1"}));
   EXPECT_TRUE(window().isVisible());
   ASSERT_EQ(General::oApplication->Documents().size(), 1u);
   EXPECT_EQ(General::oApplication->ActiveDocument(), &document);

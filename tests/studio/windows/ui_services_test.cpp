@@ -4,12 +4,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "../studio_home.h"
+#include "frmInputDialog.h"
+#include "frmMsgBox.h"
 #include "qt_app.h"
 #include "qt_ui_services.h"
 #include "testkit.h"
@@ -19,92 +26,140 @@ namespace {
 using studio_test::AnswerNext;
 using studio_test::App;
 
+// What the message box showed: its title, message, icon, buttons from left to right and the
+// button with the focus.
 struct SeenBox {
   QString caption;
   QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  std::string icon;
+  std::vector<std::string> buttons;
+  std::string focus;
 };
 
-class QtServices : public testing::Test {
+SeenBox Seen(frmMsgBox& box) {
+  SeenBox seen{box.windowTitle(), box.findChild<QLabel*>("panelMsg")->text(), "", {}, ""};
+  for (const char* name : {"imgInformation", "imgQuestion", "imgCritical"})
+    if (box.findChild<QLabel*>(name)->isVisible()) seen.icon = name;
+  std::vector<QPushButton*> shown;
+  for (QPushButton* button : box.findChildren<QPushButton*>())
+    if (button->isVisible()) shown.push_back(button);
+  std::sort(shown.begin(), shown.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+  for (QPushButton* button : shown) seen.buttons.push_back(button->objectName().toStdString());
+  if (QWidget* focus = box.focusWidget()) seen.focus = focus->objectName().toStdString();
+  return seen;
+}
+
+// The services over the shipped settings.
+class QtServices : public studio_test::StudioHome {
  protected:
-  // Shows `message`, notes what the box showed and presses `press`.
-  ui::Answer Show(const ui::Message& message, QMessageBox::StandardButton press, SeenBox& seen) {
-    AnswerNext<QMessageBox>([&seen, press](QMessageBox& box) {
-      seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-              box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton};
-      box.button(press)->click();
+  // Shows `message`, notes what the box showed and lets `leave` close it.
+  ui::Answer Show(const ui::Message& message, const std::function<void(frmMsgBox&)>& leave, SeenBox& seen) {
+    AnswerNext<frmMsgBox>([&seen, leave](frmMsgBox& box) {
+      seen = Seen(box);
+      leave(box);
     });
     return services.ShowMessage(message);
+  }
+  ui::Answer Show(const ui::Message& message, const char* press, SeenBox& seen) {
+    return Show(
+        message, [press](frmMsgBox& box) { box.findChild<QPushButton*>(press)->click(); }, seen);
   }
 
   QApplication& app = App();
   VireoStudio::QtUiServices services;
 };
 
+using Names = std::vector<std::string>;
+
 TEST_F(QtServices, MessageBoxesShowWhatTheyAreGivenAndAnswerTheButtonPressed) {
   struct Case {
     ui::Message message;
-    QMessageBox::StandardButton press;
+    const char* press;
     ui::Answer answer;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
+    std::string icon;
+    Names buttons;
+    std::string focus;  // "*": the box moves no focus
   };
   const Case cases[] = {
       {{ui::Icon::Critical, ui::Buttons::Ok, std::nullopt, "Flowquill - [13]",
         "Error: 13\rDescription: d\rSource: s"},
-       QMessageBox::Ok,
+       "cmdOk1",
        ui::Answer::Ok,
-       QMessageBox::Critical,
-       QMessageBox::Ok},
+       "imgCritical",
+       {"cmdOk1"},
+       "*"},
       {{ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::No, "Close", "Save the changes?"},
-       QMessageBox::Cancel,
+       "cmdCancel1",
        ui::Answer::Cancel,
-       QMessageBox::Question,
-       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+       "imgQuestion",
+       {"cmdYes", "cmdNo", "cmdCancel1"},
+       "cmdNo"},
       {{ui::Icon::Warning, ui::Buttons::YesNo, std::nullopt, "Warn", "a\r\nb"},
-       QMessageBox::No,
+       "cmdNo2",
        ui::Answer::No,
-       QMessageBox::Warning,
-       QMessageBox::Yes | QMessageBox::No},
-      {{ui::Icon::Information, ui::Buttons::RetryCancel, std::nullopt, "Info", "i"},
-       QMessageBox::Retry,
-       ui::Answer::Retry,
-       QMessageBox::Information,
-       QMessageBox::Retry | QMessageBox::Cancel},
+       "imgCritical",
+       {"cmdYes2", "cmdNo2"},
+       "cmdYes2"},
+      {{ui::Icon::Information, ui::Buttons::OkCancel, ui::Answer::Cancel, "Info", "i"},
+       "cmdOk2",
+       ui::Answer::Ok,
+       "imgInformation",
+       {"cmdOk2", "cmdCancel2"},
+       "cmdCancel2"},
+      {{ui::Icon::None, ui::Buttons::YesNoCancel, std::nullopt, "Plain", "p"},
+       "cmdYes",
+       ui::Answer::Yes,
+       "",
+       {"cmdYes", "cmdNo", "cmdCancel1"},
+       "cmdYes"},
   };
   for (const Case& c : cases) {
     SeenBox seen;
     EXPECT_EQ(Show(c.message, c.press, seen), c.answer) << c.message.caption;
-    EXPECT_EQ(seen.caption.toStdString(), c.message.caption);
+    EXPECT_EQ(seen.caption.toStdString(), " " + c.message.caption);
     EXPECT_EQ(seen.icon, c.icon) << c.message.caption;
     EXPECT_EQ(seen.buttons, c.buttons) << c.message.caption;
+    if (c.focus != "*") EXPECT_EQ(seen.focus, c.focus) << c.message.caption;
   }
   SeenBox seen;
-  Show(cases[0].message, QMessageBox::Ok, seen);
+  Show(cases[0].message, "cmdOk1", seen);
   // Carriage returns are shown as line breaks.
   EXPECT_EQ(seen.text, "Error: 13\nDescription: d\nSource: s");
-  Show(cases[1].message, QMessageBox::Yes, seen);
-  EXPECT_EQ(seen.defaultButton, QMessageBox::No);
-  Show(cases[2].message, QMessageBox::Yes, seen);
+  Show(cases[2].message, "cmdYes2", seen);
   EXPECT_EQ(seen.text, "a\nb");
 }
 
-// Only an explicit Yes or No acts on a question with Cancel: Escape and the close box cancel,
-// whatever the default button.
+// A default Cancel of a question with three buttons is not one of the two the box can focus: the
+// focus stays where the box puts it, never on Cancel.
+TEST_F(QtServices, ADefaultCancelOfThreeButtonsLeavesTheFocusAlone) {
+  SeenBox seen;
+  Show({ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::Cancel, "Close", "Save?"}, "cmdNo", seen);
+  EXPECT_NE(seen.focus, "cmdCancel1");
+}
+
+// Only an explicit Yes or No acts on a question with Cancel: Escape and the window's close
+// cancel, whatever the default button. A Yes or No question waits for one of its buttons.
 TEST_F(QtServices, EscapeOrClosingAQuestionWithCancelAnswersCancel) {
-  const ui::Message question{ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::Yes, "Close", "Save?"};
-  const std::function<void(QMessageBox&)> dismissals[] = {
-      [](QMessageBox& box) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&box, &escape);
-      },
-      [](QMessageBox& box) { box.close(); },
+  const std::function<void(frmMsgBox&)> dismissals[] = {
+      [](frmMsgBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+      [](frmMsgBox& box) { box.close(); },
   };
+  const ui::Message question{ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::Yes, "Close", "Save?"};
+  const ui::Message yesNo{ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, "Delete", "Delete?"};
   for (const auto& dismiss : dismissals) {
-    AnswerNext<QMessageBox>(dismiss);
-    EXPECT_EQ(services.ShowMessage(question), ui::Answer::Cancel);
+    SeenBox seen;
+    EXPECT_EQ(Show(question, dismiss, seen), ui::Answer::Cancel);
+    bool stayed = false;
+    EXPECT_EQ(Show(
+                  yesNo,
+                  [&](frmMsgBox& box) {
+                    dismiss(box);
+                    stayed = box.isVisible();
+                    box.findChild<QPushButton*>("cmdNo2")->click();
+                  },
+                  seen),
+              ui::Answer::No);
+    EXPECT_TRUE(stayed);
   }
 }
 
@@ -183,19 +238,24 @@ TEST_F(QtServices, SaveChoicesAddTheDefaultSuffixBeforeAskingToReplace) {
 TEST_F(QtServices, TextInputsGiveTheTypedTextOrNothing) {
   QString title;
   QString prompt;
-  AnswerNext<QInputDialog>([&](QInputDialog& dialog) {
-    title = dialog.windowTitle();
-    prompt = dialog.labelText();
-    dialog.setTextValue("Approval ");
-    dialog.accept();
+  QString opened;
+  AnswerNext<frmInputDialog>([&](frmInputDialog& box) {
+    title = box.windowTitle();
+    prompt = box.findChild<QLabel*>("panelLabel")->text();
+    auto* field = box.findChild<QLineEdit*>("txtTexto");
+    opened = field->text();
+    QTest::keyClicks(field, "Approval 2");
+    box.findChild<QPushButton*>("cmdOk")->click();
   });
-  EXPECT_EQ(services.InputText({"Flowquill", "Description of the new pattern:"}), "Approval ");
-  EXPECT_EQ(title, "Flowquill");
+  EXPECT_EQ(services.InputText({"Flowquill", "Description of the new pattern:", "Old", "AaprovlOd"}),
+            "Approval");
+  EXPECT_EQ(title, " Flowquill");
   EXPECT_EQ(prompt, "Description of the new pattern:");
+  EXPECT_EQ(opened, "Old");
 
-  AnswerNext<QInputDialog>([](QInputDialog& dialog) {
-    dialog.setTextValue("Approval");
-    dialog.reject();
+  AnswerNext<frmInputDialog>([](frmInputDialog& box) {
+    QTest::keyClicks(box.findChild<QLineEdit*>("txtTexto"), "Approval");
+    box.findChild<QPushButton*>("cmdCancel")->click();
   });
   EXPECT_EQ(services.InputText({"Flowquill", "Description:"}), std::nullopt);
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's own modal input box: a borderless window with its own caption bar, a prompt,
+// one line of text and OK and Cancel. OK is possible only while the text is not blank; what the
+// text means is the caller's to check. Escape does nothing; every other way out but OK cancels.
+// The box only hides itself.
+class frmInputDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmInputDialog(QWidget* parent = nullptr);
+
+  // True unless the box was left with OK.
+  bool Cancelado() const { return cancelado_; }
+  void SetCancelado(bool pCancelado) { cancelado_ = pCancelado; }
+  // The text on entry; follows the field, so it holds the edited text on return.
+  const std::string& Texto() const { return texto_; }
+  void SetTexto(const std::string& pTexto) { texto_ = pTexto; }
+  const std::string& Prompt() const { return prompt_; }
+  void SetPrompt(const std::string& pPrompt) { prompt_ = pPrompt; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& pTitle) { title_ = pTitle; }
+  // The characters the field accepts; empty for any.
+  const std::string& AllowedChars() const { return allowedChars_; }
+  void SetAllowedChars(const std::string& pAllowedChars) { allowedChars_ = pAllowedChars; }
+
+  void ChangeSettings();
+  void ChangeLanguage();
+
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Activate();
+  void HabilitarOk();
+  void txtTexto_Change(const QString& pText);
+  // Sets `Cancelado`, runs the closing fade and hides the box.
+  void Close(bool pCancelled);
+
+  bool cancelado_ = true;
+  std::string texto_;
+  std::string prompt_;
+  std::string title_;
+  std::string allowedChars_;
+  bool loaded_ = false;
+  bool firstActivation_ = false;
+
+  QLabel* panelLabel_ = nullptr;
+  QLineEdit* txtTexto_ = nullptr;
+  QPushButton* cmdOk_ = nullptr;
+  QPushButton* cmdCancel_ = nullptr;
+};
+
+namespace VireoStudio::General {
+
+// Asks for one line of text in the program's input box, opened on `pValue`, titled `pTitle` (the
+// program's title when it is blank, handed back in `pTitle`), accepting only the characters of
+// `pAllowedChars` when that is not empty. True when the user confirmed: the text, blanks
+// kept, is then in `pValue`; false leaves `pValue` as it was.
+bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
+                 const std::string& pAllowedChars);
+
+}  // namespace VireoStudio::General
