@@ -68,6 +68,9 @@ std::vector<Key> FixedKeys() {
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
         "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})
     keys.emplace_back("frmLanguageDoc", key);
+  for (const char* key :
+       {"Caption", "cmdOk", "cmdCancel", "cmdSetAsDefault", "lblLanguage", "lblDescription"})
+    keys.emplace_back("frmEditText", key);
   for (const char* key : {"Caption", "lblNameProcess", "msgboxSelectProcessType", "msgboxInsertProcessName",
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})
