@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config_folder.h"
+#include "description_entries.h"
 #include "testkit.h"
 #include "xml/xml.h"
 
@@ -48,16 +49,7 @@ class FakeControls : public DescriptionControls {
   DescriptionEditor* editor = nullptr;
 };
 
-// Each entry of the element's block as "id|description|Default".
-std::vector<std::string> Entries(const xml::Node& element) {
-  std::vector<std::string> out;
-  for (const xml::Node& entry : element.selectNodes("Languages/Language")) {
-    const xml::Node description = entry.selectSingleNode("Description");
-    out.push_back(entry.selectSingleNode("LanguageId").text() + "|" +
-                  (description ? description.text() : "-") + "|" + entry.selectSingleNode("Default").text());
-  }
-  return out;
-}
+using studio_test::Entries;
 
 class DescriptionEditorTest : public testing::Test {
  protected:

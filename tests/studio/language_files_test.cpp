@@ -72,6 +72,9 @@ std::vector<Key> FixedKeys() {
   for (const char* key :
        {"cmdOk1", "cmdOk2", "cmdYes", "cmdYes2", "cmdCancel1", "cmdCancel2", "cmdNo", "cmdNo2"})
     keys.emplace_back("frmMsgBox", key);
+  for (const char* key :
+       {"Caption", "cmdOk", "cmdCancel", "cmdSetAsDefault", "lblLanguage", "lblDescription"})
+    keys.emplace_back("frmEditText", key);
   for (const char* key : {"Caption", "lblNameProcess", "msgboxSelectProcessType", "msgboxInsertProcessName",
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})
