@@ -72,6 +72,8 @@ std::vector<Key> FixedKeys() {
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})
     keys.emplace_back("frmNuevoProceso", key);
+  for (const char* key : {"Caption", "cmdClose", "lblVersion", "lblUser", "lblCompany"})
+    keys.emplace_back("frmAbout", key);
   return keys;
 }
 
