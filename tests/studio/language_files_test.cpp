@@ -74,6 +74,11 @@ std::vector<Key> FixedKeys() {
     keys.emplace_back("frmNuevoProceso", key);
   for (const char* key : {"Caption", "cmdClose", "lblVersion", "lblUser", "lblCompany"})
     keys.emplace_back("frmAbout", key);
+  for (const char* key : {"Caption", "cmdOk", "cmdCancel", "cmdClear", "cmdBrowse", "msgCannotLoadPicture"})
+    keys.emplace_back("frmSelectPicture", key);
+  for (const char* key : {"Caption", "lblMethod", "ssTabMethodsTabFixed", "ssTabMethodsTabNormal",
+                          "ssTabMethodsTabUniform", "ssTabMethodsTabExponential", "cmdOk", "cmdCancel"})
+    keys.emplace_back("frmGenerationMethod", key);
   return keys;
 }
 

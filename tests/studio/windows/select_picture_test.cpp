@@ -7,27 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "../studio_home.h"
 #include "cCustomize.h"
-#include "frame_dialog.h"
+#include "frame_home.h"
 #include "frmSelectPicture.h"
-#include "qt_app.h"
-#include "testkit.h"
 
 namespace {
 
-class SelectPicture : public studio_test::StudioHome {
+class SelectPicture : public studio_test::FrameHome {
  protected:
-  void SetUp() override {
-    StudioHome::SetUp();
-    studio_test::App();
-    UseLanguage("English", testkit::DataPath("languages"));
-    dialogs::FrameDialog::SetCloseSpeed(0);
-  }
-  void TearDown() override {
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    StudioHome::TearDown();
-  }
   // A small picture file of `colour`.
   std::string PictureFile(const char* name, Qt::GlobalColor colour) {
     QImage image(16, 12, QImage::Format_RGB32);
