@@ -44,6 +44,8 @@ class AppMainWindow {
   virtual LanguagesDialog& DocumentLanguagesDialog() = 0;
   // The dialog a new document's name and process type are asked in; it lives as long as the window.
   virtual NewProcessDialog& NewProcess() = 0;
+  // Shows the about box and waits until it is closed.
+  virtual void ShowAbout() = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -124,6 +124,7 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          // A cancelled dialog changed nothing, so the history stays.
          if (document.LanguagesOptions()) app.ResetUndo();
        })},
+      {"ID_About", [](cApplication& app, const Tool&) { app.ofrmMain()->ShowAbout(); }},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);

@@ -15,7 +15,7 @@ const std::vector<std::string>& LaterKeys() {
       // Business process, reports, tools and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_BusinessProcessProperties", "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportFilters",
-      "ID_ReportStyles", "ID_Resources", "ID_DocumentResources", "ID_Options", "ID_ArisImports", "ID_About",
+      "ID_ReportStyles", "ID_Resources", "ID_DocumentResources", "ID_Options", "ID_ArisImports",
       // The profile list, which assigns no profile yet
       "ID_Perfil",
       // The other shape commands

@@ -22,6 +22,7 @@
 #include "com/com_error.h"
 #include "document_layout.h"
 #include "floating_panel.h"
+#include "frmAbout.h"
 #include "frmDocument.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -204,6 +205,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
   DestroyEvent.Raise();
+}
+
+void frmMain::ShowAbout() {
+  frmAbout about(this);
+  about.exec();
 }
 
 void frmMain::Unload() {

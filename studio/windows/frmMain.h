@@ -51,6 +51,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
+  void ShowAbout() override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -135,6 +135,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   }
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
+  void ShowAbout() override { journal_.add("about shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);

@@ -79,6 +79,13 @@ std::vector<Key> FixedKeys() {
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})
     keys.emplace_back("frmNuevoProceso", key);
+  for (const char* key : {"Caption", "cmdClose", "lblVersion", "lblUser", "lblCompany"})
+    keys.emplace_back("frmAbout", key);
+  for (const char* key : {"Caption", "cmdOk", "cmdCancel", "cmdClear", "cmdBrowse", "msgCannotLoadPicture"})
+    keys.emplace_back("frmSelectPicture", key);
+  for (const char* key : {"Caption", "lblMethod", "ssTabMethodsTabFixed", "ssTabMethodsTabNormal",
+                          "ssTabMethodsTabUniform", "ssTabMethodsTabExponential", "cmdOk", "cmdCancel"})
+    keys.emplace_back("frmGenerationMethod", key);
   return keys;
 }
 

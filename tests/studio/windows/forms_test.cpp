@@ -15,6 +15,7 @@
 #include "../studio_home.h"
 #include "FormEx.h"
 #include "Window.h"
+#include "desktop_catcher.h"
 #include "fadeable_widget.h"
 #include "form_drag.h"
 #include "form_frame.h"
@@ -139,14 +140,7 @@ TEST_F(Borderless, FadingOutEndsHiddenAtFullOpacity) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
-// Catches what the desktop is asked to open.
-class Desktop : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
+using studio_test::DesktopCatcher;
 
 class Launch : public studio_test::StudioHome {
  protected:
@@ -157,7 +151,7 @@ class Launch : public studio_test::StudioHome {
 };
 
 TEST_F(Launch, FilesOpenWithTheDesktopAndNeverThroughAShell) {
-  Desktop desktop;
+  DesktopCatcher desktop;
   QDesktopServices::setUrlHandler("file", &desktop, "open");
   const std::string file = home.file("report; rm -rf x.docx");
   General::LaunchApp(file, "", "");
@@ -204,5 +198,3 @@ TEST_F(Launch, AProgramWithoutAFolderStartsInItsOwn) {
 }
 
 }  // namespace
-
-#include "forms_test.moc"

@@ -281,8 +281,8 @@ class MenuWalk : public MainMenus {
 
 TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Walk([] {}),
-            (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates", "ID_Exit"}));
+  EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates",
+                                                "ID_About", "ID_Exit"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {

@@ -155,7 +155,7 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
   for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Templates"})
     EXPECT_TRUE(action(id)->isEnabled()) << id;
   // Commands the program does not have yet stay disabled.
-  for (const char* id : {"ID_Print", "ID_Options", "ID_About"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
+  for (const char* id : {"ID_Print", "ID_Options"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
   EXPECT_FALSE(find<QComboBox>("ID_Font")->isEnabled());
   EXPECT_FALSE(find<QLineEdit>("ID_ZoomLevel")->isEnabled());
   EXPECT_FALSE(find<QMenu>("ID_Shapes")->menuAction()->isEnabled());
