@@ -3,23 +3,18 @@
 #include "cPatternEngine.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "document_languages.h"
 #include "xml/keyed.h"
 
 namespace model {
 
 namespace {
 
-xml::Node Child(const xml::Node& parent, std::string_view name) {
-  std::vector<xml::Node> found = xml::ChildElements(parent, name);
-  if (found.empty()) com::Raise(com::kObjectNotSet);
-  return found.front();
-}
-
 // A detached entry from the "DocLanguage" template holding `id` and `description` as CDATA.
 xml::Node NewEntry(const cPatternEngine& patterns, std::string_view id, std::string_view description) {
   xml::Node made = patterns.GetPattern("DocLanguage");
-  xml::WriteValue(Child(made, "LanguageId"), id);
-  xml::WriteValue(Child(made, "Description"), description);
+  xml::WriteValue(EntryPart(made, "LanguageId"), id);
+  xml::WriteValue(EntryPart(made, "Description"), description);
   return made;
 }
 
@@ -45,11 +40,11 @@ void DescriptionBlock::ClearDefaultLanguage() const {
   if (!owner_) com::Raise(com::kObjectNotSet);
   xml::Node langs = owner_.selectSingleNode(blockPath_ + "/Languages");
   if (!langs) return;
-  for (const xml::Node& lang : xml::ChildElements(langs, "Language")) Child(lang, "Default").setText("0");
+  for (const xml::Node& lang : xml::ChildElements(langs, "Language")) EntryPart(lang, "Default").setText("0");
 }
 
 void DescriptionBlock::SetLanguageAsDefault(std::string_view pLang) const {
-  if (xml::Node found = entry(pLang)) Child(found, "Default").setText("1");
+  if (xml::Node found = entry(pLang)) EntryPart(found, "Default").setText("1");
 }
 
 std::string DescriptionBlock::GetDescriptionInLanguage(std::string_view pLang) const {
@@ -63,7 +58,7 @@ std::string DescriptionBlock::GetDescriptionInLanguage(std::string_view pLang) c
 void DescriptionBlock::SetDescriptionInLanguage(std::string_view pLang, std::string_view pDescription) const {
   xml::Node found = entry(pLang);
   if (!found) com::Raise(com::kObjectNotSet);
-  xml::WriteValue(Child(found, "Description"), pDescription);
+  xml::WriteValue(EntryPart(found, "Description"), pDescription);
 }
 
 std::optional<std::string> DescriptionBlock::GetDefaultLanguage() const {
@@ -71,7 +66,7 @@ std::optional<std::string> DescriptionBlock::GetDefaultLanguage() const {
   xml::Node langs = owner_.selectSingleNode(blockPath_ + "/Languages");
   xml::Node chosen = langs ? xml::FindKeyed(langs, "Language", "Default", "1") : xml::Node();
   if (!chosen) return std::nullopt;
-  return Child(chosen, "LanguageId").text();
+  return EntryPart(chosen, "LanguageId").text();
 }
 
 bool DescriptionBlock::HasLanguage(std::string_view pLang) const { return static_cast<bool>(entry(pLang)); }
@@ -86,7 +81,7 @@ std::string DescriptionBlock::GetDefaultDescription() const {
   xml::Node chosen = xml::FindKeyed(langs, "Language", "Default", "1");
   if (!chosen) chosen = langs.firstChild();
   if (!chosen) com::Raise(com::kObjectNotSet);
-  return Child(chosen, "Description").text();
+  return EntryPart(chosen, "Description").text();
 }
 
 void DescriptionBlock::AddFirstDescription(const xml::Node& pLangs,
@@ -96,10 +91,10 @@ void DescriptionBlock::AddFirstDescription(const xml::Node& pLangs,
   cPatternEngine patterns;
   for (xml::Node lang = pLangs.firstChild(); lang; lang = lang.nextSibling()) {
     if (lang.nodeType() != xml::NodeType::Element) continue;
-    std::string id = Child(lang, "LanguageId").text();
-    bool isDefault = com::ToLong(Child(lang, "Default").text()) == 1;
+    std::string id = EntryPart(lang, "LanguageId").text();
+    bool isDefault = com::ToLong(EntryPart(lang, "Default").text()) == 1;
     xml::Node made = NewEntry(patterns, id, isDefault ? defaultText() : std::string());
-    Child(made, "Default").setText(isDefault ? "1" : "0");
+    EntryPart(made, "Default").setText(isDefault ? "1" : "0");
     target.appendChild(made);
   }
 }

@@ -25,7 +25,7 @@ class RedrawPause {
   ToolModel& tools_;
 };
 
-using VireoStudio::FlagScope;
+using model::FlagScope;
 
 // The recent-file tools "ID_MRU1" to "ID_MRU4" (and anything else whose id starts the same way).
 inline bool IsRecentFileTool(const std::string& id) { return id.compare(0, 6, "ID_MRU") == 0; }

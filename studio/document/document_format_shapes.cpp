@@ -105,7 +105,7 @@ void cDocument::ResetLookWithoutPicture(diagram::FlowNode& pShape) const {
 // as the user made it. The inner commands take no undo step of their own.
 void cDocument::ChangeEntityPicture(const diagram::Picture& pPicture) {
   com::WithLocation(" cDocument.ChangeEntityPicture() ", [&] {
-    const VireoStudio::FlagScope noSnapshot(TakeSnapshot, false);
+    const model::FlagScope noSnapshot(TakeSnapshot, false);
     diagram::FlowDiagram& flow = Window().Diagram();
     const bool removing = pPicture.isEmpty();
     for (diagram::FlowNode* shape : flow.SelNodes()) {

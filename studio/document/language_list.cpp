@@ -7,7 +7,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
-#include "xml/keyed.h"
+#include "document_languages.h"
 
 namespace VireoStudio {
 
@@ -61,22 +61,6 @@ char32_t Upper(char32_t code) {
   return code >= U'a' && code <= U'z' ? code - U'a' + U'A' : code;
 }
 
-// The one child element of that name of an entry; 91 when the entry has none.
-xml::Node Part(const xml::Node& pEntry, std::string_view pName) {
-  const std::vector<xml::Node> parts = xml::ChildElements(pEntry, pName);
-  if (parts.empty()) com::Raise(com::kObjectNotSet);
-  return parts.front();
-}
-
-bool MarkedAsDefault(const xml::Node& pEntry) {
-  const std::string value = Part(pEntry, "Default").text();
-  try {
-    return com::ToLong(value) == 1;
-  } catch (const com::ComError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 std::string LanguageKey(std::string_view pLanguageId) {
@@ -94,11 +78,10 @@ std::string LanguageKey(std::string_view pLanguageId) {
 
 LanguageList::LanguageList(xml::Node pLanguages) : languages_(std::move(pLanguages)) {
   com::WithLocation(" LanguageList.Load() ", [&] {
-    for (const xml::Node& entry : xml::ChildElements(languages_, "Language")) {
-      const std::string id = Part(entry, "LanguageId").text();
-      if (MarkedAsDefault(entry) && !default_) default_ = entries_.size();
-      entries_.push_back({id, LanguageKey(id), entry});
-    }
+    const model::DocumentLanguages read = model::ReadDocumentLanguages(languages_);
+    for (const model::DocumentLanguage& entry : read.entries)
+      entries_.push_back({entry.id, LanguageKey(entry.id), entry.element});
+    default_ = read.defaultIndex;
   });
 }
 
@@ -136,8 +119,8 @@ void LanguageList::SetAsDefault(size_t pIndex) {
   com::WithLocation(" LanguageList.SetAsDefault() ", [&] {
     const Entry& chosen = at(pIndex);
     for (const Entry& entry : entries_)
-      if (MarkedAsDefault(entry.element)) Part(entry.element, "Default").setText("0");
-    Part(chosen.element, "Default").setText("1");
+      if (model::MarkedAsDefault(entry.element)) model::EntryPart(entry.element, "Default").setText("0");
+    model::EntryPart(chosen.element, "Default").setText("1");
     default_ = pIndex;
   });
 }

@@ -32,8 +32,8 @@ frmEditText::frmEditText(const xml::Node& pDescriptionXML, xml::Node pLanguages,
     : FrameDialog("frmEditText", "Edit Text", QSize(434, 240), pParent),
       pubDescriptionXML_(pDescriptionXML),
       flag_(style()->standardIcon(QStyle::SP_DialogApplyButton)) {
-  editor_ = std::make_unique<DescriptionEditor>("frmEditText", static_cast<DescriptionControls&>(*this),
-                                                pDescriptionXML, std::move(pLanguages));
+  editor_ = std::make_unique<model::DescriptionEditor>(
+      "frmEditText", static_cast<model::DescriptionControls&>(*this), pDescriptionXML, std::move(pLanguages));
   BuildControls();
   Connect();
   Form_Load();

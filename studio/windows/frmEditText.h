@@ -22,7 +22,7 @@ namespace VireoStudio {
 // the document's languages (the default one flagged), a button that makes the shown language the
 // default, and the text in the shown language, stored as it is typed. It works on its own copy of
 // the opener's element; after an OK, pubDescriptionXML is the edited element.
-class frmEditText : public dialogs::FrameDialog, private DescriptionControls {
+class frmEditText : public dialogs::FrameDialog, private model::DescriptionControls {
  public:
   // `pDescriptionXML` is the element whose `Languages` child holds the text; `pLanguages` the
   // document's `Languages` element, only read.
@@ -48,7 +48,7 @@ class frmEditText : public dialogs::FrameDialog, private DescriptionControls {
   void BuildControls();
   void Connect();
 
-  // DescriptionControls over the named controls.
+  // model::DescriptionControls over the named controls.
   void SetLanguages(const std::vector<std::string>& ids) override;
   int SelectedLanguage() const override;
   void SelectLanguage(int index) override;
@@ -58,7 +58,7 @@ class frmEditText : public dialogs::FrameDialog, private DescriptionControls {
   void SetEnabled(bool enabled) override;
 
   xml::Node pubDescriptionXML_;
-  std::unique_ptr<DescriptionEditor> editor_;
+  std::unique_ptr<model::DescriptionEditor> editor_;
   QIcon flag_;
   QFrame* panelText_ = nullptr;
   QLabel* lblLanguage_ = nullptr;

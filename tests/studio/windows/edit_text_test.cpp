@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../description_entries.h"
 #include "../studio_home.h"
+#include "description_entries.h"
 #include "frmEditText.h"
 #include "qt_app.h"
 #include "xml/xml.h"
@@ -20,7 +20,7 @@ namespace {
 
 using VireoStudio::frmEditText;
 
-using studio_test::Entries;
+using testkit::Entries;
 
 class EditText : public studio_test::StudioHome {
  protected:
@@ -28,7 +28,7 @@ class EditText : public studio_test::StudioHome {
     StudioHome::SetUp();
     studio_test::App();
     dialogs::FrameDialog::SetCloseSpeed(0);
-    ASSERT_TRUE(cases.load(testkit::Fixture("studio/description_editor/cases.xml")));
+    ASSERT_TRUE(cases.load(testkit::Fixture("model/description_editor/cases.xml")));
   }
   void TearDown() override {
     dialogs::FrameDialog::SetCloseSpeed(250);

@@ -6,7 +6,7 @@
 #include "description_block.h"
 #include "xml/xml.h"
 
-namespace VireoStudio {
+namespace model {
 
 // The controls of a description block as its editor drives them: the list of the document's
 // languages (one item per id, a flag picture per item), the plain-text box and the enabled state
@@ -29,14 +29,20 @@ class DescriptionControls {
 // Edits the multi-language description of one element in every language of a document: it works
 // on a copy of the opener's element, completes it with the document's languages when it loads,
 // shows one language at a time, stores the text on every change, and moves the default mark.
-// The block's rules are model::DescriptionBlock's. Errors carry " <editor>.<routine>() ".
+// The block's rules are DescriptionBlock's. Errors carry " <editor>.<routine>() ".
 class DescriptionEditor {
  public:
+  // What storing a text does to the default mark. `Kept`: nothing. `DisplayStored`: storing the
+  // text of the language shown for display (the one chosen at load or by SetDefaultForDisplay)
+  // makes it the one default again, so every other entry reads "0".
+  enum class DefaultOnSave { Kept, DisplayStored };
+
   // `editor` names the dialog in error locations ("frmEditText"). `element` is the opener's
   // element, copied here; its block lies at `blockPath` ("." when it holds `Languages` itself).
   // `docLanguages` is the document's `Languages` element, only read.
   DescriptionEditor(std::string editor, DescriptionControls& controls, const xml::Node& element,
-                    xml::Node docLanguages, std::string blockPath = ".");
+                    xml::Node docLanguages, std::string blockPath = ".",
+                    DefaultOnSave defaultOnSave = DefaultOnSave::Kept);
 
   // Fills the language list and merges the document's languages into the copy, with the
   // loading flag raised. A document without languages leaves an empty, disabled block.
@@ -58,6 +64,8 @@ class DescriptionEditor {
 
   const xml::Node& Element() const { return element_; }
   const std::string& CurrentLanguage() const { return currentLanguage_; }
+  // The language the documentation shows by default, as chosen at load or by SetDefaultForDisplay.
+  const std::string& DisplayLanguage() const { return displayLanguage_; }
   bool Loading() const { return bLoading; }
 
  private:
@@ -73,11 +81,13 @@ class DescriptionEditor {
   DescriptionControls& controls_;
   xml::Node element_;
   xml::Node docLanguages_;
-  model::DescriptionBlock block_;
+  DescriptionBlock block_;
+  DefaultOnSave defaultOnSave_;
   std::vector<std::string> ids_;
   std::string docDefault_;
   std::string currentLanguage_;
+  std::string displayLanguage_;
   bool bLoading = false;
 };
 
-}  // namespace VireoStudio
+}  // namespace model

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace VireoStudio {
+namespace model {
 
 // Gives a flag a value for the length of a scope (true unless told otherwise) and puts back the
 // value it had, also when the scope ends with an error, so a failing handler never leaves the
@@ -17,4 +17,4 @@ class FlagScope {
   bool previous_;
 };
 
-}  // namespace VireoStudio
+}  // namespace model

@@ -5,7 +5,7 @@
 
 #include "xml/xml.h"
 
-namespace studio_test {
+namespace testkit {
 
 // Each entry of the element's description block as "id|description|Default" ("-" for a missing
 // description).
@@ -19,4 +19,4 @@ inline std::vector<std::string> Entries(const xml::Node& element) {
   return out;
 }
 
-}  // namespace studio_test
+}  // namespace testkit

@@ -4,20 +4,22 @@
 #include <utility>
 
 #include "com/location.h"
+#include "document_languages.h"
 #include "flag_scope.h"
-#include "language_list.h"
 
 using com::WithLocation;
 
-namespace VireoStudio {
+namespace model {
 
 DescriptionEditor::DescriptionEditor(std::string editor, DescriptionControls& controls,
-                                     const xml::Node& element, xml::Node docLanguages, std::string blockPath)
+                                     const xml::Node& element, xml::Node docLanguages, std::string blockPath,
+                                     DefaultOnSave defaultOnSave)
     : editor_(std::move(editor)),
       controls_(controls),
       element_(element ? element.cloneNode(true) : xml::Node()),
       docLanguages_(std::move(docLanguages)),
-      block_(element_, std::move(blockPath)) {}
+      block_(element_, std::move(blockPath)),
+      defaultOnSave_(defaultOnSave) {}
 
 std::string DescriptionEditor::location(const char* routine) const {
   return " " + editor_ + "." + routine + "() ";
@@ -31,11 +33,11 @@ void DescriptionEditor::Load() {
 
 void DescriptionEditor::FillLanguages() {
   WithLocation(location("FillLanguages").c_str(), [&] {
-    const LanguageList list(docLanguages_);
+    const DocumentLanguages list = ReadDocumentLanguages(docLanguages_);
     ids_.clear();
-    for (const LanguageList::Entry& entry : list.Entries()) ids_.push_back(entry.id);
+    for (const DocumentLanguage& entry : list.entries) ids_.push_back(entry.id);
     // A document without a default language shows its first one instead.
-    docDefault_ = ids_.empty() ? std::string() : ids_[list.DefaultIndex().value_or(0)];
+    docDefault_ = ids_.empty() ? std::string() : ids_[list.defaultIndex.value_or(0)];
     controls_.SetLanguages(ids_);
     controls_.SetEnabled(!ids_.empty());
   });
@@ -52,11 +54,13 @@ void DescriptionEditor::MergeLanguages() {
     for (const std::string& id : ids_)
       if (!block_.HasLanguage(id)) block_.AddLanguage(id);
     const std::string shown = ChooseLanguage(docDefault_);
+    displayLanguage_ = shown;
     for (int i = 0; i < static_cast<int>(ids_.size()); ++i) {
       if (ids_[i] != shown) continue;
       controls_.SetFlag(i, true);
       controls_.SelectLanguage(i);
       controls_.SetText(GetDescriptionInLanguage(shown));
+      break;
     }
     currentLanguage_ = SelectedText();
   });
@@ -85,15 +89,20 @@ void DescriptionEditor::TextChanged() {
 
 void DescriptionEditor::SaveDescriptionData() {
   WithLocation(location("SaveDescriptionData").c_str(), [&] {
-    if (!currentLanguage_.empty()) SetDescriptionInLanguage(currentLanguage_, controls_.Text());
+    if (currentLanguage_.empty()) return;
+    SetDescriptionInLanguage(currentLanguage_, controls_.Text());
+    if (defaultOnSave_ == DefaultOnSave::DisplayStored && displayLanguage_ == currentLanguage_) {
+      ClearDefaultLanguage();
+      SetLanguageAsDefault(displayLanguage_);
+    }
   });
 }
 
 void DescriptionEditor::SetDefaultForDisplay() {
   WithLocation(location("SetDefaultForDisplay").c_str(), [&] {
-    const std::string lang = SelectedText();
+    displayLanguage_ = SelectedText();
     ClearDefaultLanguage();
-    SetLanguageAsDefault(lang);
+    SetLanguageAsDefault(displayLanguage_);
     for (int i = 0; i < static_cast<int>(ids_.size()); ++i) controls_.SetFlag(i, false);
     if (const int selected = controls_.SelectedLanguage(); selected >= 0) controls_.SetFlag(selected, true);
   });
@@ -127,4 +136,4 @@ std::string DescriptionEditor::SelectedText() const {
   return selected >= 0 && selected < static_cast<int>(ids_.size()) ? ids_[selected] : std::string();
 }
 
-}  // namespace VireoStudio
+}  // namespace model

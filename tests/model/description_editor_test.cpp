@@ -13,8 +13,8 @@
 
 namespace {
 
-using VireoStudio::DescriptionControls;
-using VireoStudio::DescriptionEditor;
+using model::DescriptionControls;
+using model::DescriptionEditor;
 
 // The block's controls as a list box and a text box behave: selecting another item and every
 // change of the text notify the editor, also when the editor makes the change itself, and a
@@ -49,13 +49,13 @@ class FakeControls : public DescriptionControls {
   DescriptionEditor* editor = nullptr;
 };
 
-using studio_test::Entries;
+using testkit::Entries;
 
 class DescriptionEditorTest : public testing::Test {
  protected:
   void SetUp() override {
     prefs::PrepareConfigFolder();  // the shipped templates
-    ASSERT_TRUE(cases.load(testkit::Fixture("studio/description_editor/cases.xml")));
+    ASSERT_TRUE(cases.load(testkit::Fixture("model/description_editor/cases.xml")));
   }
 
   xml::Node element(const std::string& name) const {
@@ -66,9 +66,11 @@ class DescriptionEditorTest : public testing::Test {
   }
 
   // An editor over a case's element and language list, wired to `controls` and loaded.
-  DescriptionEditor& open(const std::string& elementCase, const std::string& languagesCase = "es-en") {
+  DescriptionEditor& open(
+      const std::string& elementCase, const std::string& languagesCase = "es-en",
+      DescriptionEditor::DefaultOnSave defaultOnSave = DescriptionEditor::DefaultOnSave::Kept) {
     editor = std::make_unique<DescriptionEditor>("frmEditText", controls, element(elementCase),
-                                                 languages(languagesCase));
+                                                 languages(languagesCase), ".", defaultOnSave);
     controls.editor = editor.get();
     editor->Load();
     return *editor;
@@ -141,6 +143,70 @@ INSTANTIATE_TEST_SUITE_P(
             "NoDocumentDefaultTakesTheFirst", "empty", "no-default", {"es||1", "en||"}, 0, {true, false}, ""},
         MergeCase{"NoDocumentLanguages", "stale-fr", "none", {"fr|Texte|1", "es|Hola|0"}, -1, {}, ""}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+using Save = DescriptionEditor::DefaultOnSave;
+
+struct RemarkCase {
+  const char* name;
+  const char* element;
+  Save save;
+  int typedIn;                      // the language selected before typing, -1: the one shown
+  std::vector<std::string> opened;  // after the load
+  std::vector<std::string> stored;  // after typing
+};
+
+class Remark : public DescriptionEditorTest, public testing::WithParamInterface<RemarkCase> {};
+
+TEST_P(Remark, StoringTheDisplayLanguageMakesItTheOneDefaultWhenAsked) {
+  const RemarkCase& c = GetParam();
+  DescriptionEditor& edit = open(c.element, "es-en", c.save);
+  EXPECT_EQ(Entries(edit.Element()), c.opened);
+  if (c.typedIn >= 0) controls.SelectLanguage(c.typedIn);
+  controls.SetText("typed");
+  EXPECT_EQ(Entries(edit.Element()), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Remark,
+                         testing::Values(RemarkCase{"KeptLeavesTheOtherMarks",
+                                                    "en-first-both",
+                                                    Save::Kept,
+                                                    -1,
+                                                    {"en|Hello|1", "es|Hola|1"},
+                                                    {"en|typed|1", "es|Hola|1"}},
+                                         // The element's own default is shown and the document's default
+                                         // keeps its mark until the first text is stored.
+                                         RemarkCase{"DisplayStoredClearsTheOtherMarks",
+                                                    "en-first-both",
+                                                    Save::DisplayStored,
+                                                    -1,
+                                                    {"en|Hello|1", "es|Hola|1"},
+                                                    {"en|typed|1", "es|Hola|0"}},
+                                         RemarkCase{"DisplayStoredClearsUnlistedAndMergedEntries",
+                                                    "extra-de",
+                                                    Save::DisplayStored,
+                                                    -1,
+                                                    {"es|Hola|1", "de|Hallo|1", "en||"},
+                                                    {"es|typed|1", "de|Hallo|0", "en||0"}},
+                                         RemarkCase{"AnotherLanguagesTextLeavesTheMarks",
+                                                    "own-en",
+                                                    Save::DisplayStored,
+                                                    0,
+                                                    {"es|Hola|0", "en|Hello|1"},
+                                                    {"es|typed|0", "en|Hello|1"}}),
+                         [](const testing::TestParamInfo<RemarkCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(DescriptionEditorTest, SetDefaultForDisplayMovesTheDisplayLanguage) {
+  DescriptionEditor& edit = open("own-en", "es-en", Save::DisplayStored);
+  EXPECT_EQ(edit.DisplayLanguage(), "en");
+  controls.SelectLanguage(0);
+  edit.SetDefaultForDisplay();
+  EXPECT_EQ(edit.DisplayLanguage(), "es");
+  controls.SelectLanguage(1);
+  controls.SetText("typed");  // not the display language: the marks stay
+  EXPECT_EQ(Entries(edit.Element()), (std::vector<std::string>{"es|Hola|1", "en|typed|0"}));
+}
 
 TEST_F(DescriptionEditorTest, NewEntriesHoldTheirIdAndAnEmptyDescriptionAsCData) {
   DescriptionEditor& edit = open("empty");
