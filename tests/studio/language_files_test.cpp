@@ -75,6 +75,15 @@ std::vector<Key> FixedKeys() {
   for (const char* key :
        {"Caption", "cmdOk", "cmdCancel", "cmdSetAsDefault", "lblLanguage", "lblDescription"})
     keys.emplace_back("frmEditText", key);
+  for (const char* key : {"cmdOk",        "cmdCancel",     "ID_Languages",    "ID_SetDefaultForDisplay",
+                          "ID_Font",      "ID_Size",       "ID_Bold",         "ID_Italic",
+                          "ID_Underline", "ID_FontColor",  "ID_Left",         "ID_Center",
+                          "ID_Right",     "ID_Cut",        "ID_Copy",         "ID_Paste",
+                          "ID_Find",      "ID_FindWhat",   "ID_ColorWhite",   "ID_ColorYellow",
+                          "ID_ColorRed",  "ID_ColorGreen", "ID_ColorCyan",    "ID_ColorBlue",
+                          "ID_ColorGray", "ID_ColorBlack", "ID_ColorMore...", "ID_Colors",
+                          "ID_Popup"})
+    keys.emplace_back("frmDocumentation", key);
   for (const char* key : {"Caption", "lblNameProcess", "msgboxSelectProcessType", "msgboxInsertProcessName",
                           "mnuOk", "mnuOkToolTip", "mnuCancel", "mnuCancelToolTip", "mnuViews",
                           "mnuViewsTooTip", "lstViewTypeProcessToolTip"})

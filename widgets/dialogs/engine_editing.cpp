@@ -3,6 +3,23 @@
 #include "definitions/Engine.h"
 #include "edit_on_copy.h"
 
+namespace VireoWidgets {}  // namespace VireoWidgets
+
+// ---- EditDocumentation: the documentation dialog on a copy of the element and of the document's
+// language list.
+#include "frmDocumentation.h"
+
 namespace VireoWidgets {
+
+bool Engine::EditDocumentation(xml::Node& pDocumentation, xml::Node pLanguages) {
+  return EditOnCopy(" Engine.EditDocumentation() ", pDocumentation, [&](const xml::Node& pCopy) {
+    const xml::Node languages = pLanguages.cloneNode(true);
+    frmDocumentation dialog;
+    dialog.oDocumentation = pCopy;
+    dialog.oLanguages = languages;
+    dialog.exec();
+    return dialog.Cancelado() ? xml::Node() : dialog.oDocumentation;
+  });
+}
 
 }  // namespace VireoWidgets

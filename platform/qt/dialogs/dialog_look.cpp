@@ -1,8 +1,10 @@
 #include "dialog_look.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
@@ -36,6 +38,20 @@ void SetCaption(QWidget& control, const QString& text) {
   if (!control.setProperty("text", text)) com::Raise(com::kMethodNotSupported);
 }
 
+void SetToolCaption(QWidget& window, const std::string& id, const QString& text) {
+  const QList<QAction*> actions = window.findChildren<QAction*>(Q(id));
+  const QList<QWidget*> widgets = window.findChildren<QWidget*>(Q(id));
+  if (actions.isEmpty() && widgets.isEmpty()) com::Raise(com::kObjectNotSet);
+  for (QAction* action : actions) action->setText(text);
+  for (QWidget* widget : widgets) {
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      menu->setTitle(text);
+    } else {
+      widget->setToolTip(QString(text).remove('&'));
+    }
+  }
+}
+
 void ApplyTabs(QTabWidget& tabs, const prefs::WindowTexts& texts) {
   const std::string prefix = tabs.objectName().toStdString() + "Tab";
   for (int i = 0; i < tabs.count(); ++i)
@@ -64,6 +80,8 @@ void ApplyText(QWidget& window, const prefs::WindowTexts& texts, const TextItem&
       return ApplyTabs(ControlOf<QTabWidget>(window, item.name), texts);
     case TextKind::Headings:
       return ApplyHeadings(ControlOf<QAbstractItemView>(window, item.name), texts, item.firstColumn);
+    case TextKind::Tool:
+      return SetToolCaption(window, item.name, Q(texts.Text(item.name)));
     case TextKind::Message:
       if (!item.message) com::Raise(com::kObjectNotSet);
       *item.message = texts.Text(item.name);

@@ -18,6 +18,8 @@ enum class TextKind {
   Tabs,      // the tab control's name, "Tab" and each tab's key (its QTabBar::tabData), into the tab
   Headings,  // the grid's name, "Heading" and each column's index, into the column's heading
   Message,   // the message key ("msg..." or "Msg..."), into the dialog's message text
+  Tool,      // a toolbar tool's id, into the text of every action of that name (its buttons and
+             // menu entries), the title of a menu of that name, the tool tip of a box of that name
 };
 
 struct TextItem {
