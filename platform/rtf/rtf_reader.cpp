@@ -1,7 +1,7 @@
 #include "rtf_reader.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <utility>
 
 #include "code_page.h"
@@ -15,73 +15,31 @@ constexpr size_t kMaxDepth = 512;
 constexpr int kDefaultHalfPoints = 24;
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Destinations whose content is no text of the document.
-constexpr auto kSkippedDestinations = std::to_array<std::string_view>({"stylesheet",
-                                                                       "info",
-                                                                       "pict",
-                                                                       "header",
-                                                                       "headerl",
-                                                                       "headerr",
-                                                                       "headerf",
-                                                                       "footer",
-                                                                       "footerl",
-                                                                       "footerr",
-                                                                       "footerf",
-                                                                       "footnote",
-                                                                       "annotation",
-                                                                       "object",
-                                                                       "objdata",
-                                                                       "shppict",
-                                                                       "nonshppict",
-                                                                       "listtable",
-                                                                       "listoverridetable",
-                                                                       "rsidtbl",
-                                                                       "generator",
-                                                                       "filetbl",
-                                                                       "revtbl",
-                                                                       "pgdsctbl",
-                                                                       "themedata",
-                                                                       "colorschememapping",
-                                                                       "latentstyles",
-                                                                       "datastore",
-                                                                       "xmlnstbl",
-                                                                       "author",
-                                                                       "operator",
-                                                                       "title",
-                                                                       "subject",
-                                                                       "keywords",
-                                                                       "comment",
-                                                                       "doccomm",
-                                                                       "company",
-                                                                       "pntext",
-                                                                       "fldinst",
-                                                                       "atnid"});
+// Destinations whose content is no text of the document, as words between spaces.
+constexpr std::string_view kSkippedDestinations =
+    " stylesheet info pict header headerl headerr headerf footer footerl footerr footerf footnote"
+    " annotation object objdata shppict nonshppict listtable listoverridetable rsidtbl generator"
+    " filetbl revtbl pgdsctbl themedata colorschememapping latentstyles datastore xmlnstbl author"
+    " operator title subject keywords comment doccomm company pntext fldinst atnid ";
 
 // Underline kinds; each turns underlining on, and `\ulnone` turns it off.
-constexpr auto kUnderlineWords = std::to_array<std::string_view>(
-    {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
-     "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"});
+constexpr std::string_view kUnderlineWords =
+    " ul uld uldash uldashd uldashdd uldb ulhwave ulldash ulth ulthd ulthdash ulthdashd"
+    " ulthdashdd ulthldash ululdbwave ulw ulwave ";
 
 // Control words that stand for one character.
-constexpr auto kCharacterWords = std::to_array<std::pair<std::string_view, char32_t>>({
-    {"tab", U'\t'},
-    {"cell", U'\t'},
-    {"nestcell", U'\t'},
-    {"line", U'\n'},
-    {"emdash", 0x2014},
-    {"endash", 0x2013},
-    {"bullet", 0x2022},
-    {"lquote", 0x2018},
-    {"rquote", 0x2019},
-    {"ldblquote", 0x201C},
-    {"rdblquote", 0x201D},
-    {"emspace", 0x2003},
-    {"enspace", 0x2002},
-});
+struct CharacterWord {
+  std::string_view word;
+  char32_t character;
+};
+constexpr CharacterWord kCharacterWords[] = {
+    {"tab", U'\t'},     {"cell", U'\t'},       {"nestcell", U'\t'},   {"line", U'\n'},
+    {"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+    {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+    {"enspace", 0x2002}};
 
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& words, std::string_view word) {
-  return std::find(words.begin(), words.end(), word) != words.end();
+bool Contains(std::string_view words, std::string_view word) {
+  return words.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 bool Switch(const RtfToken& token) { return !token.hasParameter || token.parameter != 0; }
@@ -254,9 +212,9 @@ bool RtfReader::formattingWord(const RtfToken& token) {
 }
 
 bool RtfReader::characterWord(std::string_view word) {
-  for (const auto& [name, value] : kCharacterWords) {
-    if (name == word) {
-      character(value);
+  for (const CharacterWord& entry : kCharacterWords) {
+    if (entry.word == word) {
+      character(entry.character);
       return true;
     }
   }
