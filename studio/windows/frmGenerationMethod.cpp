@@ -1,53 +1,31 @@
 #include "frmGenerationMethod.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <utility>
 
 namespace {
 
+using dialogs::MethodField;
 using dialogs::TextItem;
 using dialogs::TextKind;
 
-template <class Control>
-Control* Placed(Control* pControl, const char* pName, QRect pGeometry) {
-  pControl->setObjectName(pName);
-  pControl->setGeometry(pGeometry);
-  return pControl;
-}
-
-// A tab page of fields, each under its label; answers the fields in their order.
+// A page of text fields showing "0,00", right-aligned.
 std::vector<QLineEdit*> AddTab(QTabWidget& pTabs, const char* pKey, const char* pCaption,
-                               std::initializer_list<std::pair<const char*, const char*>> pFields) {
-  auto* page = new QWidget;
+                               std::initializer_list<MethodField> pFields) {
   std::vector<QLineEdit*> fields;
-  int left = 8;
-  for (const auto& [name, label] : pFields) {
-    (new QLabel(label, page))->setGeometry(left, 4, 110, 16);
-    auto* field = Placed(new QLineEdit("0,00", page), name, {left, 22, 70, 20});
-    field->setAlignment(Qt::AlignRight);
-    fields.push_back(field);
-    left += 120;
-  }
-  const int index = pTabs.addTab(page, pCaption);
-  pTabs.tabBar()->setTabData(index, pKey);
+  for (QWidget* field : dialogs::AddMethodPage(pTabs, pKey, pCaption, pFields, [](QWidget& page) {
+         auto* edit = new QLineEdit("0,00", &page);
+         edit->setAlignment(Qt::AlignRight);
+         return edit;
+       }))
+    fields.push_back(static_cast<QLineEdit*>(field));
   return fields;
 }
 
 }  // namespace
 
 frmGenerationMethod::frmGenerationMethod(QWidget* pParent)
-    : FrameDialog("frmGenerationMethod", "Generation Method", QSize(273, 171), pParent) {
-  panelMethods = Placed(new QFrame(this), "panelMethods", {2, 22, 268, 121});
-  panelMethods->setFrameShape(QFrame::Panel);
-  panelMethods->setFrameShadow(QFrame::Raised);
-  lblMethod = Placed(new QLabel("Method", panelMethods), "lblMethod", {4, 2, 198, 16});
-  cmbMethods = Placed(new QComboBox(panelMethods), "cmbMethods", {4, 18, 198, 20});
-  ssTabMethods = Placed(new QTabWidget(panelMethods), "ssTabMethods", {4, 40, 260, 77});
+    : MethodDialog("frmGenerationMethod", "Generation Method", pParent) {
   pvDurationFixed = AddTab(*ssTabMethods, "Fixed", "Fixed", {{"pvDurationFixed", "Mean Value"}})[0];
   const auto normal =
       AddTab(*ssTabMethods, "Normal", "Normal Distribution",
@@ -60,8 +38,6 @@ frmGenerationMethod::frmGenerationMethod(QWidget* pParent)
   pvMaxValueUniform = uniform[1];
   pvAverageValueExponential = AddTab(*ssTabMethods, "Exponential", "Exponential Distribution",
                                      {{"pvAverageValueExponential", "Mean Value"}})[0];
-  cmdOk = Placed(new QPushButton("&Ok", this), "cmdOk", {104, 144, 83, 24});
-  cmdCancel = Placed(new QPushButton("&Cancel", this), "cmdCancel", {187, 144, 83, 24});
   Form_Load();
 }
 

@@ -95,6 +95,10 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "lblMethod", "ssTabMethodsTabFixed", "ssTabMethodsTabNormal",
                           "ssTabMethodsTabUniform", "ssTabMethodsTabExponential", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmGenerationMethod", key);
+  for (const char* key : {"Caption", "lblMethod", "lblTimeDurationFixed", "lblDesviacionMediaNormal",
+                          "lblMinValueUniform", "lblMaxValueUniform", "lblAverageNormalValue",
+                          "lblAverageValueExponential", "cmdOk", "cmdCancel", "MsgMinMax"})
+    keys.emplace_back("frmDistributions", key);
   return keys;
 }
 

@@ -3,7 +3,28 @@
 #include "definitions/Engine.h"
 #include "edit_on_copy.h"
 
-namespace VireoWidgets {}  // namespace VireoWidgets
+// ---- EditDistributions
+#include "definitions/cDistributions.h"
+#include "frmDistributions.h"
+
+namespace VireoWidgets {
+
+// ---- EditDistributions
+// The definition is read into the dialog before it is shown, so that a copy that cannot be read
+// fails before any window appears.
+bool Engine::EditDistributions(xml::Node& pData) {
+  return EditOnCopy(" Engine.EditDistributions() ", pData, [](const xml::Node& copy) {
+    cDistributions distributions;
+    distributions.SetDistributionsXML(copy);
+    frmDistributions dialog;
+    dialog.oDistributions = &distributions;
+    dialog.FillData();
+    dialog.exec();
+    return dialog.Cancelado() ? xml::Node() : distributions.GetDistributionsXML();
+  });
+}
+
+}  // namespace VireoWidgets
 
 // ---- EditDocumentation: the documentation dialog on a copy of the element and of the document's
 // language list.

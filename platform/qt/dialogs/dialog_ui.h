@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+class UiServices;
+}
+
+// How the dialogs of every library reach the user-interface services: the program puts in
+// place a source that answers its current services, tests one that answers a recording set.
+namespace dialogs {
+
+using UiServicesSource = std::function<ui::UiServices*()>;
+// Puts `pSource` in place of the one before.
+void SetUiServicesSource(UiServicesSource pSource);
+// The services the source in place answers; none without a source.
+ui::UiServices* CurrentUiServices();
+
+// The notice of a check that refused an OK: `pText` in a box with the information icon, an OK
+// button and the dialog's caption as title, then the focus on the control `pFocus`. Without
+// services no box is shown; the focus still moves.
+void InformRefusal(QWidget& pDialog, const std::string& pText, QWidget& pFocus);
+
+}  // namespace dialogs
