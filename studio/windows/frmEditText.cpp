@@ -9,22 +9,17 @@
 #include <QToolButton>
 #include <utility>
 
+#include "qt/dialogs/dialog_controls.h"
+
 namespace VireoStudio {
 
 namespace {
 
 using dialogs::ColourItem;
+using dialogs::MakeControl;
 using dialogs::SkinColour;
 using dialogs::TextItem;
 using dialogs::TextKind;
-
-template <class Control>
-Control* Make(const char* name, QWidget& parent, const QRect& geometry) {
-  auto* control = new Control(&parent);
-  control->setObjectName(name);
-  control->setGeometry(geometry);
-  return control;
-}
 
 }  // namespace
 
@@ -43,21 +38,22 @@ frmEditText::~frmEditText() = default;
 
 void frmEditText::BuildControls() {
   // The labels span the control below them, so that a longer text of another language shows whole.
-  panelText_ = Make<QFrame>("panelText", *this, QRect(2, 22, 430, 189));
-  lblLanguage_ = Make<QLabel>("lblLanguage", *panelText_, QRect(6, 3, 186, 19));
+  panelText_ = MakeControl<QFrame>("panelText", *this, QRect(2, 22, 430, 189));
+  lblLanguage_ = MakeControl<QLabel>("lblLanguage", *panelText_, QRect(6, 3, 186, 19));
   lblLanguage_->setText("Description Languages");
-  cmbDescriptionLanguages_ = Make<QComboBox>("cmbDescriptionLanguages", *panelText_, QRect(6, 23, 186, 21));
+  cmbDescriptionLanguages_ =
+      MakeControl<QComboBox>("cmbDescriptionLanguages", *panelText_, QRect(6, 23, 186, 21));
   cmbDescriptionLanguages_->setEditable(false);
-  cmdSetAsDefault_ = Make<QToolButton>("cmdSetAsDefault", *panelText_, QRect(192, 22, 24, 22));
+  cmdSetAsDefault_ = MakeControl<QToolButton>("cmdSetAsDefault", *panelText_, QRect(192, 22, 24, 22));
   cmdSetAsDefault_->setIcon(flag_);
   cmdSetAsDefault_->setIconSize(QSize(16, 16));
-  lblDescription_ = Make<QLabel>("lblDescription", *panelText_, QRect(6, 44, 417, 19));
+  lblDescription_ = MakeControl<QLabel>("lblDescription", *panelText_, QRect(6, 44, 417, 19));
   lblDescription_->setText("Description");
-  txtText_ = Make<QTextEdit>("txtText", *panelText_, QRect(6, 63, 417, 119));
+  txtText_ = MakeControl<QTextEdit>("txtText", *panelText_, QRect(6, 63, 417, 119));
   txtText_->setAcceptRichText(false);
-  cmdOk_ = Make<QPushButton>("cmdOk", *this, QRect(262, 212, 85, 25));
+  cmdOk_ = MakeControl<QPushButton>("cmdOk", *this, QRect(262, 212, 85, 25));
   cmdOk_->setText("&Ok");
-  cmdCancel_ = Make<QPushButton>("cmdCancel", *this, QRect(347, 212, 85, 25));
+  cmdCancel_ = MakeControl<QPushButton>("cmdCancel", *this, QRect(347, 212, 85, 25));
   cmdCancel_->setText("&Cancel");
 }
 

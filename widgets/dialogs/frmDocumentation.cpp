@@ -17,6 +17,8 @@
 #include "documentation_toolbar.h"
 #include "flag_scope.h"
 #include "qt/diagram/colour_map.h"
+#include "qt/dialogs/dialog_controls.h"
+#include "qt/dialogs/dialog_ui.h"
 #include "qt/rtf/rtf_text.h"
 #include "rich_text_tools.h"
 #include "ui/ui_services.h"
@@ -26,18 +28,11 @@ namespace VireoWidgets {
 namespace {
 
 using dialogs::ColourItem;
+using dialogs::MakeControl;
 using dialogs::SkinColour;
 using dialogs::TextItem;
 using dialogs::TextKind;
 using model::FlagScope;
-
-template <class Control>
-Control* Make(const char* name, QWidget& parent, const QRect& geometry) {
-  auto* control = new Control(&parent);
-  control->setObjectName(name);
-  control->setGeometry(geometry);
-  return control;
-}
 
 constexpr QSize kClient(800, 440);
 
@@ -56,10 +51,11 @@ frmDocumentation::~frmDocumentation() = default;
 void frmDocumentation::BuildControls() {
   toolbar_ = new DocumentationToolbar(this);
   toolbar_->setGeometry(2, 22, kClient.width() - 4, 28);
-  panelDoc_ = Make<QFrame>("panelDoc", *this, QRect(2, 52, kClient.width() - 4, kClient.height() - 86));
+  panelDoc_ =
+      MakeControl<QFrame>("panelDoc", *this, QRect(2, 52, kClient.width() - 4, kClient.height() - 86));
   panelDoc_->setFrameShape(QFrame::StyledPanel);
-  txtDocumentation_ = Make<QTextEdit>("txtDocumentation", *panelDoc_,
-                                      QRect(4, 4, panelDoc_->width() - 8, panelDoc_->height() - 8));
+  txtDocumentation_ = MakeControl<QTextEdit>("txtDocumentation", *panelDoc_,
+                                             QRect(4, 4, panelDoc_->width() - 8, panelDoc_->height() - 8));
   txtDocumentation_->setAcceptRichText(true);
   QFont text("Arial");
   text.setPointSize(10);
@@ -69,9 +65,9 @@ void frmDocumentation::BuildControls() {
   txtDocumentation_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
   txtDocumentation_->viewport()->installEventFilter(this);
   const int buttons = kClient.height() - 30;
-  cmdOk_ = Make<QPushButton>("cmdOk", *this, QRect(kClient.width() - 176, buttons, 85, 25));
+  cmdOk_ = MakeControl<QPushButton>("cmdOk", *this, QRect(kClient.width() - 176, buttons, 85, 25));
   cmdOk_->setText("&Ok");
-  cmdCancel_ = Make<QPushButton>("cmdCancel", *this, QRect(kClient.width() - 89, buttons, 85, 25));
+  cmdCancel_ = MakeControl<QPushButton>("cmdCancel", *this, QRect(kClient.width() - 89, buttons, 85, 25));
   cmdCancel_->setText("&Cancel");
   // Enter in the toolbar's boxes belongs to them, never to a button of the dialog.
   for (QPushButton* button : {cmdOk_, cmdCancel_}) button->setAutoDefault(false);
@@ -257,7 +253,7 @@ void frmDocumentation::FindText(const QString& pText) {
 
 int32_t frmDocumentation::PickColor() {
   try {
-    if (ui_) return ui_->ChooseColor().value_or(-1);
+    if (ui::UiServices* services = dialogs::CurrentUiServices()) return services->ChooseColor().value_or(-1);
     const QColor chosen = QColorDialog::getColor(diagram_view::ToQColor(rememberedColour_, palette()), this,
                                                  QString(), QColorDialog::DontUseNativeDialog);
     return chosen.isValid() ? ColourNumber(chosen) : -1;

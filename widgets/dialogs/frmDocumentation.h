@@ -13,10 +13,6 @@ class QFrame;
 class QPushButton;
 class QTextEdit;
 
-namespace ui {
-class UiServices;
-}
-
 namespace VireoWidgets {
 
 class DocumentationToolbar;
@@ -44,10 +40,6 @@ class frmDocumentation : public dialogs::FrameDialog, private model::Description
   void SetDescriptionInLanguage(const std::string& pLang, const std::string& pDescription);
   void SetLanguageAsDefault(const std::string& pLang);
 
-  // The seam through which "More ..." of the colour menu lets the user choose a colour; without
-  // one the window system's colour dialog opens.
-  void SetUiServices(ui::UiServices* pServices) { ui_ = pServices; }
-
  protected:
   void LoadData() override;
   std::vector<dialogs::TextItem> TextItems() override;
@@ -66,7 +58,8 @@ class frmDocumentation : public dialogs::FrameDialog, private model::Description
   void ToolClick(const std::string& pId);
   void ComboCloseUp(const std::string& pId);
   void FindText(const QString& pText);
-  // The colour the user chooses, -1 when he cancels or the choice fails.
+  // The colour the user chooses through the dialogs' user-interface services (the window
+  // system's colour dialog when there are none); -1 when he cancels or the choice fails.
   int32_t PickColor();
   void ApplyColour(int32_t pColour);
   void ToggleAttribute(const std::string& pId);
@@ -81,7 +74,6 @@ class frmDocumentation : public dialogs::FrameDialog, private model::Description
   void SetEnabled(bool enabled) override;
 
   std::unique_ptr<model::DescriptionEditor> editor_;
-  ui::UiServices* ui_ = nullptr;
   DocumentationToolbar* toolbar_ = nullptr;
   QFrame* panelDoc_ = nullptr;
   QTextEdit* txtDocumentation_ = nullptr;

@@ -5,8 +5,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
-#include <QTextDocument>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,8 +15,8 @@
 #include "../widgets_home.h"
 #include "cCustomize.h"
 #include "dialogs/frmDocumentation.h"
+#include "dialogs/rich_text_tools.h"
 #include "qt/dialogs/frame_dialog.h"
-#include "qt/rtf/rtf_text.h"
 #include "testkit.h"
 #include "xml/xml.h"
 
@@ -70,17 +71,28 @@ class DocumentationHome : public ShippedSettings {
   QComboBox& languagesBox() const { return find<QComboBox>("ID_Languages"); }
   QAction& tool(const char* id) const { return find<QAction>(id); }
 
+  void select(int from, int to) const {
+    QTextCursor cursor(text().document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    text().setTextCursor(cursor);
+  }
+  void caret(int at) const { select(at, at); }
+  // The format of the character at `at`.
+  QTextCharFormat formatAt(int at) const {
+    QTextCursor cursor(text().document());
+    cursor.setPosition(at + 1);
+    return cursor.charFormat();
+  }
+  // The colour number of the character at `at`; -1 when it has none of its own.
+  int32_t colourAt(int at) const {
+    const QTextCharFormat f = formatAt(at);
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? VireoWidgets::ColourNumber(f.foreground().color())
+                                                       : -1;
+  }
+
   void type(const QString& typed) const { QTest::keyClicks(&text(), typed); }
   void choose(int language) const { languagesBox().setCurrentIndex(language); }
-
-  // True when RTF written from a document reads back as its text (the codec is in place).
-  static bool RtfReadsBack() {
-    QTextDocument written;
-    written.setPlainText("x");
-    QTextDocument read;
-    rtf::SetDocumentRtf(read, rtf::DocumentToRtf(written));
-    return read.toPlainText() == "x";
-  }
 
   xml::Document cases;
   std::unique_ptr<VireoWidgets::frmDocumentation> dialog;

@@ -46,8 +46,17 @@ TEST_F(Documentation, OkStoresTheShownTextAsRtfAndLeavesOneDefault) {
   EXPECT_EQ(entries[1], "B||0");
 }
 
+TEST_F(Documentation, TheStoredTextIsShownWithItsFormatting) {
+  open("rich-A", "A-B");
+  EXPECT_EQ(plain(), "Bold red plain");
+  EXPECT_GE(formatAt(1).fontWeight(), QFont::Bold);
+  EXPECT_EQ(colourAt(1), 255);
+  EXPECT_LT(formatAt(10).fontWeight(), QFont::Bold);
+  select(0, 4);
+  EXPECT_TRUE(tool("ID_Bold").isChecked());
+}
+
 TEST_F(Documentation, EachLanguageKeepsItsOwnText) {
-  if (!RtfReadsBack()) GTEST_SKIP() << "the stored text reads back only with the RTF codec";
   open("empty");
   type("Alpha");
   choose(1);

@@ -16,6 +16,7 @@
 
 #include "dialogs/rich_text_tools.h"
 #include "documentation_home.h"
+#include "qt/dialogs/dialog_ui.h"
 #include "ui/recording_ui_services.h"
 
 namespace {
@@ -27,36 +28,21 @@ class Toolbar : public DocumentationHome {
  protected:
   void SetUp() override {
     DocumentationHome::SetUp();
+    dialogs::SetUiServicesSource([this] { return &ui; });
     open();
-    dialog->SetUiServices(&ui);
+  }
+  void TearDown() override {
+    dialogs::SetUiServicesSource({});
+    DocumentationHome::TearDown();
   }
 
   void write(const QString& content) const { text().setPlainText(content); }
-  void select(int from, int to) const {
-    QTextCursor cursor(text().document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    text().setTextCursor(cursor);
-  }
-  void caret(int at) const { select(at, at); }
   // Gives the characters from..to the format, through a cursor of the test's own.
   void format(int from, int to, const QTextCharFormat& change) const {
     QTextCursor cursor(text().document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(change);
-  }
-  // The format of the character at `at`.
-  QTextCharFormat formatAt(int at) const {
-    QTextCursor cursor(text().document());
-    cursor.setPosition(at + 1);
-    return cursor.charFormat();
-  }
-  // The colour number of the character at `at`; -1 when it has none of its own.
-  int32_t colourAt(int at) const {
-    const QTextCharFormat f = formatAt(at);
-    return f.hasProperty(QTextFormat::ForegroundBrush) ? VireoWidgets::ColourNumber(f.foreground().color())
-                                                       : -1;
   }
   std::pair<int, int> selection() const {
     return {text().textCursor().selectionStart(), text().textCursor().selectionEnd()};
@@ -354,7 +340,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Paste,
                          });
 
 TEST_F(Toolbar, CopyAndPasteKeepABoldRedWord) {
-  if (!RtfReadsBack()) GTEST_SKIP() << "the clipboard's RTF reads back only with the RTF codec";
   write("red word");
   select(0, 3);
   tool("ID_Bold").trigger();
