@@ -139,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {true, false},
                   "Hola"},
+        // Ids differ by letter case: "ES" is not the document's "es", which gets an entry of its own.
+        MergeCase{"IdsCompareWithTheirCase",
+                  "upper-es",
+                  "es-en",
+                  {"ES|Hola|0", "es||1", "en||"},
+                  0,
+                  {true, false},
+                  ""},
         MergeCase{
             "NoDocumentDefaultTakesTheFirst", "empty", "no-default", {"es||1", "en||"}, 0, {true, false}, ""},
         MergeCase{"NoDocumentLanguages", "stale-fr", "none", {"fr|Texte|1", "es|Hola|0"}, -1, {}, ""}),

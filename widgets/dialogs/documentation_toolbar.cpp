@@ -151,14 +151,16 @@ void DocumentationToolbar::BuildRow() {
         findWhat_ = AddBox<QLineEdit>(tool.id, tool.caption, tool.description, tool.width);
         break;
       default: {
-        QAction* action = AddButton(tool.id, tool.caption, tool.description, tool.kind != Kind::Button);
+        const bool twoState = tool.kind == Kind::TwoState || tool.kind == Kind::Align;
+        QAction* action = AddButton(tool.id, tool.caption, tool.description, twoState);
         action->setIcon(ToolPicture(tool.id, palette()));
         if (tool.kind == Kind::Align) align->addAction(action);
-        if (tool.kind == Kind::Colour) {
-          action->setCheckable(false);
-          action->setMenu(colours_);
-          if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action)))
-            button->setPopupMode(QToolButton::MenuButtonPopup);
+        // The colour button's arrow opens the colour menu; the menu stays the button's, so that
+        // the tool and the menu keep captions of their own.
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
+            button && tool.kind == Kind::Colour) {
+          button->setMenu(colours_);
+          button->setPopupMode(QToolButton::MenuButtonPopup);
         }
         break;
       }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "definitions/Engine.h"
 #include "description_entries.h"
 #include "documentation_home.h"
+#include "qt/diagram/colour_map.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ struct TextsCase {
   const char* ok;
   const char* bold;
   const char* more;
+  const char* fontTip;
+  const char* colours;
+  const char* fontColour;
 };
 
 class Texts : public DocumentationHome, public testing::WithParamInterface<TextsCase> {};
@@ -130,16 +135,40 @@ TEST_P(Texts, ComeFromTheLanguageFileOrKeepTheirDesign) {
   EXPECT_EQ(find<QPushButton>("cmdOk").text(), GetParam().ok);
   EXPECT_EQ(tool("ID_Bold").text(), GetParam().bold);
   EXPECT_EQ(tool("ID_ColorMore...").text(), GetParam().more);
+  EXPECT_EQ(find<QComboBox>("ID_Font").toolTip(), GetParam().fontTip);
+  EXPECT_EQ(find<QMenu>("ID_Colors").title(), GetParam().colours);
+  EXPECT_EQ(tool("ID_FontColor").text(), GetParam().fontColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Texts,
-                         testing::Values(TextsCase{"English", " Documentation", "&Ok", "&Bold", "More ..."},
+                         testing::Values(TextsCase{"English", " Documentation", "&Ok", "&Bold", "More ...",
+                                                   "Font", "Colors", "Font Color"},
                                          TextsCase{"Spanish", " Documentación", "&Aceptar", "&Negrita",
-                                                   "Más ..."},
-                                         TextsCase{"", " Documentation", "&Ok", "&Bold", "More ..."}),
+                                                   "Más ...", "Fuente", "Colores", "Color de fuente"},
+                                         TextsCase{"", " Documentation", "&Ok", "&Bold", "More ...", "Font",
+                                                   "Colors", "Font Color"}),
                          [](const testing::TestParamInfo<TextsCase>& info) {
                            return std::string(*info.param.language ? info.param.language : "NoFile");
                          });
+
+TEST_F(Documentation, TheSkinColoursTheFormTheToolbarThePanelAndTheButtons) {
+  testkit::WriteAll(home.file("Test.sk"),
+                    "<Skin><FormBackColor>C0FFFF</FormBackColor><ToolbarBackColor>102030</ToolbarBackColor>"
+                    "<TabBackColor>405060</TabBackColor><ButtonBackColor>708090</ButtonBackColor>"
+                    "<FormForeColor>0000C0</FormForeColor></Skin>");
+  const cCustomize settings;
+  settings.SetSkinsPath(home.path());
+  settings.SetCurrentSkin("Test");
+  open();
+  const auto colour = [&](int32_t number) { return diagram_view::ToQColor(number, dialog->palette()); };
+  EXPECT_EQ(dialog->palette().color(QPalette::Window), colour(0xC0FFFF));
+  EXPECT_EQ(find<QWidget>("ToolbarDocumentation").palette().color(QPalette::Window), colour(0x102030));
+  EXPECT_EQ(find<QWidget>("panelDoc").palette().color(QPalette::Window), colour(0x405060));
+  for (const char* button : {"cmdOk", "cmdCancel"}) {
+    EXPECT_EQ(find<QPushButton>(button).palette().color(QPalette::Button), colour(0x708090)) << button;
+    EXPECT_EQ(find<QPushButton>(button).palette().color(QPalette::ButtonText), colour(0x0000C0)) << button;
+  }
+}
 
 // Engine's editing operation, driven through its modal window.
 class EditDocumentation : public DocumentationHome {
