@@ -18,11 +18,6 @@ constexpr std::array<std::pair<std::string_view, int32_t>, 4> kActivityKinds = {
     {"FinalActivity", kFinalActivityCode},
 }};
 
-int32_t EntryCode(const xml::Node& entry) {
-  xml::Node activity = entry.selectSingleNode("Activity");
-  return activity ? com::ToLong(activity.text()) : kEveryActivityButFinal;
-}
-
 bool Offered(int32_t entryCode, int32_t filterCode, bool finalOnly) {
   if (finalOnly) return entryCode == kFinalActivityCode;
   return entryCode == kEveryActivityButFinal || filterCode == kEveryActivityButFinal ||
@@ -44,12 +39,26 @@ int32_t ActivityCodeOf(std::string_view filterName) {
   return kEveryActivityButFinal;
 }
 
-std::vector<xml::Node> DispatchersOffered(const xml::Node& catalogue, std::string_view filterName) {
+int32_t EntryActivityCode(const xml::Node& entry) {
+  xml::Node activity = entry.selectSingleNode("Activity");
+  return activity ? com::ToLong(activity.text()) : kEveryActivityButFinal;
+}
+
+std::vector<xml::Node> DispatchersOffered(const xml::Node& catalogue, std::string_view filterName,
+                                          const SkippedDispatcher& skipped) {
   const bool finalOnly = filterName == "FinalActivity";
   const int32_t filterCode = ActivityCodeOf(filterName);
   std::vector<xml::Node> offered;
-  for (const xml::Node& entry : xml::ChildElements(catalogue, "Dispatcher"))
-    if (Offered(EntryCode(entry), filterCode, finalOnly)) offered.push_back(entry);
+  for (const xml::Node& entry : xml::ChildElements(catalogue, "Dispatcher")) {
+    int32_t code = 0;
+    try {
+      code = EntryActivityCode(entry);
+    } catch (const com::ComError& error) {
+      skipped(entry, error);
+      continue;
+    }
+    if (Offered(code, filterCode, finalOnly)) offered.push_back(entry);
+  }
   return offered;
 }
 

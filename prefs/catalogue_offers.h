@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "com/com_error.h"
 #include "xml/xml.h"
 
 // The rules by which the designer offers the entries of the two plug-in catalogues: dispatchers
@@ -25,11 +27,21 @@ inline constexpr int32_t kFinalActivityCode = 4;
 // "FinalActivity" 4; the empty name and every other name 0.
 int32_t ActivityCodeOf(std::string_view filterName);
 
+// The code of one `Dispatcher` entry: its `Activity` read as a number, 0 when it has none. An
+// `Activity` that is empty or not a number raises 13, one beyond 32 bits 6.
+int32_t EntryActivityCode(const xml::Node& entry);
+
+// Told of each entry that DispatchersOffered leaves out because its code cannot be read, with
+// the error that reading it raised.
+using SkippedDispatcher = std::function<void(const xml::Node& entry, const com::ComError& error)>;
+
 // The `Dispatcher` entries offered for the activity kind `filterName`, in document order.
 // "FinalActivity" lets through only the entries of code 4; any other name lets through an
-// entry when its code is 0, the filter's code is 0, or the two are equal. An `Activity` text
-// that is not a number raises 13.
-std::vector<xml::Node> DispatchersOffered(const xml::Node& catalogue, std::string_view filterName);
+// entry when its code is 0, the filter's code is 0, or the two are equal. An entry whose code
+// cannot be read is left out and handed to `skipped`, so one mistyped entry never hides the
+// others.
+std::vector<xml::Node> DispatchersOffered(const xml::Node& catalogue, std::string_view filterName,
+                                          const SkippedDispatcher& skipped);
 
 // The first `Dispatcher` entry whose `Type` and `InterfaceType` equal the given texts exactly;
 // null when there is none.

@@ -36,9 +36,15 @@ struct OfferCase {
 
 class DispatcherOffers : public testing::TestWithParam<OfferCase> {};
 
+// Fails the test when an entry is skipped.
+void NoneSkipped(const xml::Node& entry, const com::ComError& error) {
+  ADD_FAILURE() << "skipped " << entry.xml() << ": " << error.description();
+}
+
 TEST_P(DispatcherOffers, FollowTheActivityCodes) {
   const xml::Node catalogue = LoadCatalogue("Dispatchers.xml");
-  EXPECT_EQ(Positions(prefs::DispatchersOffered(catalogue, GetParam().filter)), GetParam().offered);
+  EXPECT_EQ(Positions(prefs::DispatchersOffered(catalogue, GetParam().filter, NoneSkipped)),
+            GetParam().offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, DispatcherOffers,
@@ -61,10 +67,26 @@ TEST(DispatcherOffers, FilterNamesMapToTheirCodes) {
   EXPECT_EQ(prefs::ActivityCodeOf("Initial Activity"), prefs::kEveryActivityButFinal);
 }
 
-TEST(DispatcherOffers, AnActivityCodeThatIsNoNumberFails) {
+TEST(DispatcherOffers, AnEntryWhoseCodeIsNoNumberIsSkippedAndTheOthersStay) {
   xml::Document dom;
-  ASSERT_TRUE(dom.loadXML("<C><Dispatcher><Type>A</Type><Activity>two</Activity></Dispatcher></C>"));
-  EXPECT_COM_ERROR(prefs::DispatchersOffered(dom.documentElement(), "Activity"), com::kTypeMismatch, "");
+  ASSERT_TRUE(
+      dom.loadXML("<C><Dispatcher><Activity>two</Activity></Dispatcher>"
+                  "<Dispatcher><Activity>2</Activity></Dispatcher>"
+                  "<Dispatcher><Activity/></Dispatcher>"
+                  "<Dispatcher><Activity> </Activity></Dispatcher>"
+                  "<Dispatcher/>"
+                  "<Dispatcher><Activity>99999999999</Activity></Dispatcher></C>"));
+  std::vector<int> skipped;
+  std::vector<int32_t> numbers;
+  const std::vector<xml::Node> offered = prefs::DispatchersOffered(
+      dom.documentElement(), "Activity", [&](const xml::Node& entry, const com::ComError& error) {
+        skipped.push_back(Positions({entry}).front());
+        numbers.push_back(error.number());
+      });
+  EXPECT_EQ(Positions(offered), (std::vector<int>{1, 4}));
+  EXPECT_EQ(skipped, (std::vector<int>{0, 2, 3, 5}));
+  EXPECT_EQ(numbers, (std::vector<int32_t>{com::kTypeMismatch, com::kTypeMismatch, com::kTypeMismatch,
+                                           com::kOverflow}));
 }
 
 struct KeyCase {

@@ -99,6 +99,9 @@ std::vector<Key> FixedKeys() {
                           "lblMinValueUniform", "lblMaxValueUniform", "lblAverageNormalValue",
                           "lblAverageValueExponential", "cmdOk", "cmdCancel", "MsgMinMax"})
     keys.emplace_back("frmDistributions", key);
+  for (const char* key : {"Caption", "dtDispatchersHeading0", "dtDispatchersHeading1",
+                          "dtDispatchersHeading2", "dtDispatchersHeading3", "cmdOk", "cmdCancel"})
+    keys.emplace_back("frmDispatcherSelector", key);
   return keys;
 }
 
