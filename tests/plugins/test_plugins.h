@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "com/plugin_loader.h"
+
+// The plug-ins the build makes for the tests, and how a test drives them.
+//
+// "FlowquillTestPlugin.cFormEngine" is a plug-in engine without a window. Its answer is scripted
+// in the folder given to SetPathData, in kScriptFile (optional; without it LoadForm answers True
+// and GetData hands back what SetData got):
+//
+//   <TestPlugin LoadForm="false" Fail="ShowForm">   both attributes optional
+//     <Definition>                 each child replaces the child of the same name of the answer's
+//       <Result>1</Result>         Definition (or is added); Result also goes to the notifier's
+//       <Description>..</Description>   ButtonClick when ShowForm runs
+//     </Definition>
+//     <FreeDefinition>..</FreeDefinition>   replaces the answer's free definition
+//     <Document>..</Document>      its text is handed back from GetData as it stands
+//   </TestPlugin>
+//
+// LoadForm="false" makes LoadForm answer False; Fail names a member that raises error 5 instead.
+// GetData hands back the document SetData got with the script applied, and a last child
+// kCallsElement in its free definition listing the members called so far (`Call` elements, in
+// order). Each call is also appended to kCallsFile in the folder as it arrives (one name a line),
+// and SetData's text is written to kReceivedFile, so a test sees what reached the plug-in even
+// when the host stops early.
+//
+// FlowquillNoFactory, FlowquillOtherContract and FlowquillNoEngine are libraries that are not
+// usable plug-ins: no factory, another contract, a factory without cFormEngine.
+namespace testplugins {
+
+inline constexpr const char* kTestPlugin = "FlowquillTestPlugin";
+inline constexpr const char* kScriptFile = "answer.xml";
+inline constexpr const char* kCallsFile = "calls.txt";
+inline constexpr const char* kReceivedFile = "received.xml";
+inline constexpr const char* kCallsElement = "TestPluginCalls";
+
+// The build's folder of test plug-ins.
+inline std::string Folder() { return FLOWQUILL_TEST_PLUGINS; }
+
+// Points the plug-in loader at `folder` (the build's test plug-ins unless told) while it lives.
+class ScopedPluginFolder {
+ public:
+  explicit ScopedPluginFolder(const std::string& folder = Folder()) { com::OverridePluginFolder(folder); }
+  ~ScopedPluginFolder() { com::OverridePluginFolder(""); }
+  ScopedPluginFolder(const ScopedPluginFolder&) = delete;
+  ScopedPluginFolder& operator=(const ScopedPluginFolder&) = delete;
+};
+
+// The members the test plug-in recorded in kCallsFile of `folder`, in order.
+inline std::vector<std::string> RecordedCalls(const std::string& folder) {
+  std::ifstream in(folder + "/" + kCallsFile);
+  std::vector<std::string> calls;
+  for (std::string line; std::getline(in, line);) calls.push_back(line);
+  return calls;
+}
+
+}  // namespace testplugins
