@@ -1,6 +1,5 @@
 #include "exchange_reason.h"
 
-#include <array>
 #include <set>
 
 #include "com/convert.h"
@@ -9,28 +8,12 @@ namespace bridge {
 
 namespace {
 
-// The element names the document itself defines; the reason may always show them.
-constexpr std::array<std::string_view, 21> kDocumentNames = {"DataExchange",
-                                                             "Definition",
-                                                             "Operation",
-                                                             "Result",
-                                                             "Description",
-                                                             "Language",
-                                                             "LogErrorPath",
-                                                             "PatternPath",
-                                                             "FunctionsExeName",
-                                                             "FunctionsPath",
-                                                             "FunctionsAppId",
-                                                             "Attributes",
-                                                             "AtrId",
-                                                             "Profiles",
-                                                             "PrfId",
-                                                             "ExtraProperties",
-                                                             "DataConnection",
-                                                             "Url",
-                                                             "UsrId",
-                                                             "Pwd",
-                                                             "FreeDefinition"};
+// The element names the document itself defines, each between blanks; the reason may always
+// show them.
+constexpr std::string_view kDocumentNames =
+    " DataExchange Definition Operation Result Description Language LogErrorPath PatternPath"
+    " FunctionsExeName FunctionsPath FunctionsAppId Attributes AtrId Profiles PrfId ExtraProperties"
+    " DataConnection Url UsrId Pwd FreeDefinition ";
 
 // Letters, digits, "_" and every byte of a multi-byte character make up words; anything else
 // separates them. Splitting this finely splits a name the parser quotes where the text does.
@@ -53,9 +36,7 @@ void SplitWords(std::string_view text, Word&& word, Other&& other) {
 }
 
 bool IsDocumentName(std::string_view word) {
-  for (std::string_view name : kDocumentNames)
-    if (name == word) return true;
-  return false;
+  return kDocumentNames.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 }  // namespace
