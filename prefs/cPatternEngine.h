@@ -26,8 +26,9 @@ class cPatternEngine {
   std::string GetPatternXML(const std::string& pPatternName, const std::string& pPatternPath = "",
                             bool pRoot = false) const;
 
- private:
-  // Loads the template; errors of its own carry `source` ("cPatternEngine.GetPattern()").
+  // Loads the template into a document of its own; the errors this raises itself (no templates
+  // folder, a file that does not load) carry `source`, so a library that reads templates under
+  // its own names reports them as its own ("cPatternEngine.GetPattern()" for GetPattern).
   xml::Document loadTemplate(const std::string& pPatternName, const std::string& pPatternPath,
                              const char* source) const;
 };
