@@ -7,6 +7,12 @@
 #include "definitions/cDistributions.h"
 #include "frmDistributions.h"
 
+// ---- EditSchedule
+#include <memory>
+
+#include "definitions/cSchedule.h"
+#include "frmSchedule.h"
+
 namespace VireoWidgets {
 
 // ---- EditDistributions
@@ -21,6 +27,22 @@ bool Engine::EditDistributions(xml::Node& pData) {
     dialog.FillData();
     dialog.exec();
     return dialog.Cancelado() ? xml::Node() : distributions.GetDistributionsXML();
+  });
+}
+
+// ---- EditSchedule
+// The schedule is bound to the copy and read into the dialog before it is shown, so that a copy
+// without its Weekly, Monthly or Yearly block, or one that cannot be read, fails before any
+// window appears.
+bool Engine::EditSchedule(xml::Node& pData) {
+  return EditOnCopy(" Engine.EditSchedule() ", pData, [](const xml::Node& copy) {
+    auto schedule = std::make_shared<cSchedule>();
+    schedule->SetScheduleXML(copy);
+    frmSchedule dialog;
+    dialog.oSchedule = schedule;
+    dialog.FillControls();
+    dialog.exec();
+    return dialog.Cancelado() ? xml::Node() : schedule->GetScheduleXML();
   });
 }
 
