@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "com/location.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 
 class QComboBox;
 class QFrame;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -27,9 +25,10 @@ class ScheduleTable;
 // The dialog that edits one schedule definition: the frequency list chooses one of five pages
 // (daily, weekly, monthly, yearly, fixed dates), each with its "every" field, its times of the
 // day and its grid of days. It works on `oSchedule`, which the caller binds to a copy of its
-// element; OK checks the page of the chosen frequency and writes it and the type into that copy,
-// or tells the first failed check through the dialogs' UI services and keeps the dialog open with the
-// focus on the offending control. The controls are filled when the dialog is first shown.
+// element; OK checks the page of the chosen frequency and writes it and the type into that
+// copy, or tells the first failed check through the dialogs' UI services and keeps the dialog
+// open with the focus on the offending control. The controls are filled when the dialog is first
+// shown, unless FillControls filled them before.
 class frmSchedule : public dialogs::FrameDialog {
  public:
   explicit frmSchedule(QWidget* pParent = nullptr);
