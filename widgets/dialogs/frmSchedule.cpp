@@ -161,6 +161,8 @@ void frmSchedule::FillFrequencies() {
     cmbFrequencyType_->clear();
     for (int k = 0; k < 5; ++k)
       cmbFrequencyType_->addItem(QString::fromStdString(General::ScheduleTexts[k]), k);
+    // The list would choose its first entry; the schedule's type chooses.
+    cmbFrequencyType_->setCurrentIndex(-1);
   });
 }
 

@@ -16,17 +16,20 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "definitions/Engine.h"
 #include "definitions/cSchedule.h"
 #include "dialog_home.h"
+#include "dialog_settings.h"
 #include "frmSchedule.h"
 #include "lang/LanguageCatalog.h"
 #include "popups/frmEntryDate.h"
 #include "popups/frmEntryDayMonth.h"
 #include "popups/frmEntryTime.h"
+#include "qt/diagram/colour_map.h"
 #include "schedule_table.h"
 #include "testkit.h"
 
@@ -158,6 +161,19 @@ struct RefusalCase {
   const char* key;
   const char* focus;
 };
+
+TEST_F(ScheduleDialog, TheGridsTakeTheSkinsTabAndFontColours) {
+  const std::optional<prefs::SkinColours> skin = prefs::ReadSkinColours();
+  ASSERT_TRUE(skin);
+  ASSERT_GE(skin->tab, 0);
+  ASSERT_GE(skin->font, 0);
+  frmSchedule dialog;
+  for (const char* name : {"dtWeekDays", "dtDaysMonthly", "dtYearly", "dtDates"}) {
+    const QPalette& palette = Grid(dialog, name).palette();
+    EXPECT_EQ(palette.color(QPalette::Base), diagram_view::ToQColor(skin->tab, palette)) << name;
+    EXPECT_EQ(palette.color(QPalette::Text), diagram_view::ToQColor(skin->font, palette)) << name;
+  }
+}
 
 TEST_F(ScheduleDialog, FailedChecksAreToldWithTheCaptionAndFocusTheOffendingControl) {
   const RefusalCase cases[] = {
@@ -344,6 +360,30 @@ const char* const kWeekly =
     "<From>375</From><To>75</To></Fixed><Variable><Days/></Variable></Monthly><Yearly><Every>1</Every><Days/>"
     "</Yearly><FixedDates><FixedDate><Day>45000</Day><From>375</From><To>75</To></FixedDate></FixedDates></"
     "Schedule>";
+
+TEST_F(ScheduleDialog, OkSavesTheFrequencyOfTheListWhateverPageIsInFront) {
+  std::string weekly = kWeekly;
+  {
+    frmSchedule dialog;
+    Open(dialog, weekly);
+    Find<QComboBox>(dialog, "cmbFrequencyType").setCurrentIndex(0);
+    Find<QTabWidget>(dialog, "ssTabFrequency").setCurrentIndex(1);
+    Press(dialog, "cmdOk");
+    EXPECT_FALSE(dialog.Cancelado());
+    EXPECT_EQ(Stored("Type"), "0");
+  }
+  // A type no list entry has: nothing chosen, and OK accepts without writing.
+  weekly.replace(weekly.find("<Type>1"), 7, "<Type>7");
+  frmSchedule dialog;
+  Open(dialog, weekly);
+  EXPECT_EQ(Find<QComboBox>(dialog, "cmbFrequencyType").currentIndex(), -1);
+  EXPECT_EQ(Cell(Grid(dialog, "dtWeekDays"), 2, 1), "0");
+  const std::string opened = schedule->GetScheduleXML().xml();
+  Press(dialog, "cmdOk");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog.Cancelado());
+  EXPECT_EQ(schedule->GetScheduleXML().xml(), opened);
+}
 
 TEST_F(EditSchedule, CancelLeavesTheCallerAndOkHandsBackTheEditedCopy) {
   const xml::Node original = Caller(kWeekly);
