@@ -38,9 +38,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# A comma-decimal locale, so that tests can prove the number and date texts ignore the locale.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf8$'; then
-  as_root sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-  as_root locale-gen >/dev/null
-fi
+# A comma-decimal locale and a month-first one, so that tests can prove the number and date texts
+# ignore the locale.
+for locale in es_ES en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf8$"; then
+    as_root sed -i "s/^# *\(${locale}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${locale}.UTF-8 UTF-8" /etc/locale.gen || echo "${locale}.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
+  fi
+done

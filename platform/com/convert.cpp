@@ -268,6 +268,35 @@ std::string HourMinuteText(const TimeOfDay& time) {
   return buf;
 }
 
+std::string TimeText(const TimeOfDay& time) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", time.hour % 100, time.minute % 100, time.second % 100);
+  return buf;
+}
+
+TimeOfDay TimeOfDayOfFraction(double fraction) {
+  const double rounded = std::round(fraction * 86400.0);
+  const int seconds = rounded <= 0 ? 0 : rounded >= 86399 ? 86399 : static_cast<int>(rounded);
+  return TimeOfDay{seconds / 3600, seconds / 60 % 60, seconds % 60};
+}
+
+std::string DateText(int64_t daySerial) {
+  // Civil date of a day count from 1970-01-01 (the inverse of DaysFromCivil).
+  const int64_t z = daySerial + DaysFromCivil(1899, 12, 30) + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t year = yoe + era * 400 + (month <= 2);
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%02lld/%02lld/%04lld", static_cast<long long>(day),
+                static_cast<long long>(month), static_cast<long long>(year));
+  return buf;
+}
+
 std::string ToHexText(int32_t value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   uint32_t pattern = static_cast<uint32_t>(value);

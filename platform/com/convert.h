@@ -71,6 +71,14 @@ struct TimeOfDay {
 std::optional<TimeOfDay> ToTimeOfDay(std::string_view text);
 // "HH:MM": hour and minutes with two digits each, the seconds dropped.
 std::string HourMinuteText(const TimeOfDay& time);
+// "HH:MM:SS", two digits each.
+std::string TimeText(const TimeOfDay& time);
+// The time of day of a day fraction, rounded to the nearest second and kept within the day
+// (a fraction that rounds up to midnight of the next day gives 23:59:59; below 0 gives 00:00:00).
+TimeOfDay TimeOfDayOfFraction(double fraction);
+// The date of a day serial written "DD/MM/YYYY", the form SplitDateTime reads (45000 is
+// "15/03/2023").
+std::string DateText(int64_t daySerial);
 
 // The upper-case hexadecimal digits of the 32-bit pattern of `value`: no prefix, no leading
 // zeros ("0", "FF", "C0C0C0"); a negative value gives its eight-digit pattern ("FFFFFFFF").

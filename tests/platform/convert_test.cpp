@@ -1,8 +1,11 @@
+#include "com/convert.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
-#include "com/convert.h"
 #include "testkit.h"
 
 namespace {
@@ -139,5 +142,40 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"12:30:60", nullptr}, TimeCase{"8:5", nullptr}, TimeCase{"8:30:5", nullptr},
                       TimeCase{"123:00", nullptr}, TimeCase{"08:30:", nullptr}, TimeCase{"08:30 PM", nullptr},
                       TimeCase{"-1:30", nullptr}, TimeCase{":30", nullptr}, TimeCase{"0830", nullptr}));
+
+struct DateCase {
+  int64_t serial;
+  const char* text;
+};
+
+TEST(DateText, WritesTheDayFirstFormThatSplitDateTimeReadsBack) {
+  const DateCase cases[] = {{0, "30/12/1899"},  {1, "31/12/1899"},       {2, "01/01/1900"},
+                            {60, "28/02/1900"}, {45000, "15/03/2023"},   {45351, "29/02/2024"},
+                            {-1, "29/12/1899"}, {-693593, "01/01/0001"}, {2958465, "31/12/9999"}};
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(com::DateText(c.serial), c.text);
+    std::string day, time = "old";
+    com::SplitDateTime(c.text, day, time);
+    EXPECT_EQ(day, std::to_string(c.serial));
+    EXPECT_EQ(time, "");
+  }
+}
+
+TEST(TimeOfDayOfFraction, RoundsToTheSecondWithinTheDay) {
+  const std::pair<double, const char*> cases[] = {{0.0, "00:00:00"},
+                                                  {1.0 / 3, "08:00:00"},
+                                                  {0.5, "12:00:00"},
+                                                  {0.375, "09:00:00"},
+                                                  {1.0 / 86400 * 0.49, "00:00:00"},
+                                                  {1.0 / 86400 * 0.5, "00:00:01"},
+                                                  {86399.4 / 86400, "23:59:59"},
+                                                  {86399.7 / 86400, "23:59:59"},
+                                                  {-0.1, "00:00:00"}};
+  for (const auto& [fraction, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(com::TimeText(com::TimeOfDayOfFraction(fraction)), text);
+  }
+}
 
 }  // namespace

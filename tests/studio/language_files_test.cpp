@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,39 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "dtDispatchersHeading0", "dtDispatchersHeading1",
                           "dtDispatchersHeading2", "dtDispatchersHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmDispatcherSelector", key);
+  for (const char* key : {"Caption",
+                          "cmdOk",
+                          "cmdCancel",
+                          "lblSchedule",
+                          "lblEveryDaily",
+                          "lblFromDaily",
+                          "lblToDaily",
+                          "lblEveryWeekly",
+                          "lblOnWeekly",
+                          "lblEveryMonthly",
+                          "lblOnMonthly",
+                          "lblFromMonthly",
+                          "lblToMonthly",
+                          "lblEveryYearly",
+                          "lblOnYearly",
+                          "cmdNewDayYearly",
+                          "cmdDeleteDayYearly",
+                          "cmdNewDayDates",
+                          "cmdDeleteDayDates",
+                          "optMonthly0",
+                          "optMonthly1",
+                          "MsgToFrom",
+                          "MsgOneDay",
+                          "MsgFrom",
+                          "MsgTo",
+                          "MsgDay",
+                          "MsgDayEmpty",
+                          "MsgDayDuplicated"})
+    keys.emplace_back("frmSchedule", key);
+  for (const auto& [grid, first, last] : {std::tuple{"dtWeekDays", 1, 4}, std::tuple{"dtDaysMonthly", 0, 3},
+                                          std::tuple{"dtYearly", 0, 2}, std::tuple{"dtDates", 0, 2}})
+    for (int column = first; column <= last; ++column)
+      keys.emplace_back("frmSchedule", std::string(grid) + "Heading" + std::to_string(column));
   return keys;
 }
 

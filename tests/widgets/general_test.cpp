@@ -8,23 +8,13 @@
 #include <string>
 
 #include "testkit.h"
+#include "widgets_home.h"
 
 namespace {
 
 namespace General = VireoWidgets::General;
 
-// Runs a test under one process locale and puts the previous one back afterwards.
-class UnderLocale : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    saved_ = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
-  }
-  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
+using widgets_test::UnderLocale;
 
 struct SplitCase {
   const char* text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "config_folder.h"
@@ -18,6 +19,20 @@ class ShippedSettings : public testing::Test {
 
   testkit::TempDir home;
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+};
+
+// A test run under the process locale named by its parameter; skipped where that locale is not
+// installed.
+class UnderLocale : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    saved_ = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
 };
 
 // The schedule named `name` of the fixture document.

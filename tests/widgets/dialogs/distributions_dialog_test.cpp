@@ -11,16 +11,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "../widgets_home.h"
-#include "cCustomize.h"
 #include "definitions/Engine.h"
 #include "definitions/cDistributions.h"
-#include "dialog_ui.h"
+#include "dialog_home.h"
 #include "distributions_editing.h"
-#include "frame_dialog.h"
 #include "frmDistributions.h"
 #include "testkit.h"
-#include "ui/recording_ui_services.h"
 
 namespace {
 
@@ -38,20 +34,9 @@ std::string Definition(int type, const char* min = "5", const char* max = "10") 
          "</MaxValue></Uniform><Exponential><MeanValue>4</MeanValue></Exponential></Distributions>";
 }
 
-// The shipped settings in English, no closing fade, and the boxes answered by a recording set.
-class DistributionsHome : public widgets_test::ShippedSettings {
+// A distribution definition under test in the dialogs' home.
+class DistributionsHome : public widgets_test::DialogHome {
  protected:
-  void SetUp() override {
-    ShippedSettings::SetUp();
-    cCustomize().SetCurrentLanguage("English");
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
-  }
-  void TearDown() override {
-    dialogs::SetUiServicesSource({});
-    dialogs::FrameDialog::SetCloseSpeed(250);
-  }
-
   // Binds the definition's copy under test to the text given.
   void Bind(const std::string& text) {
     ASSERT_TRUE(doc.loadXML(text)) << doc.parseError().reason;
@@ -59,7 +44,6 @@ class DistributionsHome : public widgets_test::ShippedSettings {
   }
   std::string Stored(const char* path) const { return doc.documentElement().selectSingleNode(path).text(); }
 
-  ui::RecordingUiServices ui;
   xml::Document doc;
   cDistributions distributions;
 };
