@@ -93,9 +93,11 @@ void cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
   const int32_t activityId = cNet().GetEntityActId(net_, pEntityId, pShape.Tag());
   const std::shared_ptr<cActivities> activities = process_->GetActivities();
   const std::string key = com::ToText(activityId);
-  const bool known = activities->ExistActivity(key);
-  const bool wasAutomatic = known && activities->GetActivity(key)->GetExecutionType() == "A";
-  const bool hadDispatchers = known && HasDispatchers(*activities->GetActivity(key));
+  // An activity the process does not hold is edited all the same, as one without either.
+  const std::shared_ptr<cActivity> activity =
+      activities->ExistActivity(key) ? activities->GetActivity(key) : nullptr;
+  const bool wasAutomatic = activity && activity->GetExecutionType() == "A";
+  const bool hadDispatchers = activity && HasDispatchers(*activity);
 
   VireoStudio::ActivityEditing editing;
   editing.oEntityDescription = DeepCopy(pDescription);
@@ -150,13 +152,13 @@ void cDocument::EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId,
   else
     Editors().EditRefinedActivity(editing);
   if (!editing.Cancelado) ChangeEntityText(editing.oEntityDescription);
-  if (frame && editing.Profiles) process_->SetProfilesXML(editing.Profiles->GetProfilesXML().cloneNode(true));
+  if (frame && editing.Profiles) process_->SetProfilesXML(editing.Profiles->GetProfilesXML());
 }
 
 void cDocument::TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles) {
   com::WithLocation(" cDocument.UpdateProfiles() ", [&] {
     if (!pProfiles) com::Raise(com::kObjectNotSet);
-    process_->SetProfilesXML(pProfiles->GetProfilesXML().cloneNode(true));
+    process_->SetProfilesXML(pProfiles->GetProfilesXML());
     ActualizarEntidades();
   });
 }

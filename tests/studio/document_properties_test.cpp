@@ -9,6 +9,7 @@
 #include "cActivity.h"
 #include "cBusinessProcess.h"
 #include "cCondition.h"
+#include "cProfiles.h"
 #include "cState.h"
 #include "cStates.h"
 #include "diagram/diagram_codes.h"
@@ -78,7 +79,9 @@ struct DispatchCase {
 const DispatchCase kDispatchCases[] = {
     {"Nothing", 1, {}, "Process"},        {"TwoShapes", 1, {"K|2", "K|4"}, nullptr},
     {"Title", 1, {"K|6"}, nullptr},       {"Note", 1, {"K|8"}, "ShapeTextDialog"},
-    {"Activity", 1, {"K|2"}, "Activity"}, {"RefinedActivity", 1, {"K|3"}, "RefinedActivity"},
+    {"Activity", 1, {"K|2"}, "Activity"},
+    // Entity 11 stands for no activity of the process.
+    {"UnknownActivity", 1, {"K|11"}, "Activity"}, {"RefinedActivity", 1, {"K|3"}, "RefinedActivity"},
     {"State", 1, {"K|1"}, "State"},       {"SubProcess", 1, {"K|9"}, "SubProcess"},
     {"SubNetTitle", 2, {"K|1"}, nullptr}, {"Input", 2, {"K|6"}, nullptr},
     {"Output", 4, {"K|4"}, nullptr},
@@ -303,6 +306,45 @@ TEST_F(PropertyDispatch, AConfirmedProcessRetitlesTheTopNetAndTheTreeNotItsOther
   EXPECT_EQ(Node("K|1").Text(), subNetTitle);
   EXPECT_EQ(window->netTitle, shownTitle);
   EXPECT_NE(std::ranges::find(window->calls, "RefreshNets 2"), window->calls.end());
+}
+
+// An organisational frame's editor hands its profiles back however it closes; a refined
+// activity's only when it says so while open.
+TEST_F(PropertyDispatch, ProfileEditorsHandBackTheirRights) {
+  cBusinessProcess& process = *document->GetBusinessProcess();
+  const auto count = [&] { return process.GetProfiles()->GetProfilesAsCollection().size(); };
+  const size_t all = count();
+  ASSERT_GT(all, 0u);
+  const xml::Node full = process.GetProfilesXML().cloneNode(true);
+  const auto profilesOf = [&](bool pEmpty) {
+    const xml::Node copy = full.cloneNode(true);
+    while (pEmpty && copy.firstChild()) copy.removeChild(copy.firstChild());
+    auto profiles = std::make_shared<cProfiles>();
+    profiles->SetProfilesXML(copy);
+    return profiles;
+  };
+  const auto select = [&](const char* pKey) {
+    Flow().deselectAll();
+    Node(pKey).setSelected(true);
+  };
+
+  Node("K|4").setTag("Organizational_Frame");
+  select("K|4");
+  editors.profiles = [&](VireoStudio::ProfilesEditing& pEditing) { pEditing.Profiles = profilesOf(true); };
+  document->EditBPProperties();
+  EXPECT_EQ(editors.opened, std::vector<std::string>{"OrgFrame"});
+  EXPECT_EQ(count(), 0u);
+
+  select("K|3");
+  editors.profiles = [&](VireoStudio::ProfilesEditing& pEditing) { pEditing.Profiles = profilesOf(false); };
+  document->EditBPProperties();
+  EXPECT_EQ(count(), 0u);
+
+  editors.profiles = [&](VireoStudio::ProfilesEditing& pEditing) {
+    pEditing.UpdateProfiles(profilesOf(false));
+  };
+  document->EditBPProperties();
+  EXPECT_EQ(count(), all);
 }
 
 // The editors take no undo step, so the history restarts after a double click, but not after
