@@ -12,6 +12,7 @@ namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
 class NewProcessDialog;
+class PropertyEditors;
 class ToolModel;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
@@ -42,6 +43,8 @@ class AppMainWindow {
   virtual std::unique_ptr<DocumentWindow> CreateDocumentWindow() = 0;
   // The dialog the documents edit their documentation languages in; it lives as long as the window.
   virtual LanguagesDialog& DocumentLanguagesDialog() = 0;
+  // The property editors and the text editor the documents open; they live as long as the window.
+  virtual PropertyEditors& DocumentPropertyEditors() = 0;
   // The dialog a new document's name and process type are asked in; it lives as long as the window.
   virtual NewProcessDialog& NewProcess() = 0;
   // Shows the about box and waits until it is closed.

@@ -11,8 +11,11 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
+#include "com/location.h"
 #include "command_helpers.h"
+#include "diagram/flow_diagram.h"
 #include "document_window.h"
+#include "property_editors.h"
 #include "tool_layout.h"
 #include "ui/ui_services.h"
 
@@ -126,6 +129,11 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        })},
       {"ID_About", [](cApplication& app, const Tool&) { app.ofrmMain()->ShowAbout(); }},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
+      {"ID_BusinessProcessProperties", [](cApplication& app, const Tool&) { app.ChangeBPProperties(); }},
+      // A text that was not changed takes no undo step.
+      {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         if (app.ChangeShapeText(document)) document.SaveNet();
+       })},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);
        })},
@@ -173,6 +181,28 @@ void cApplication::ShowTemplates(const Tool& pTool) {
   mTemplatesVisible = pTool.state == 1;
   ofrmMain_->ShowTemplatesPane(mTemplatesVisible);
   ResetUndoIfNets();
+}
+
+void cApplication::ChangeBPProperties() {
+  if (!ActiveDocument_) return;
+  ActiveDocument_->EditBPProperties();
+  ResetUndo();
+}
+
+bool cApplication::ChangeShapeText(cDocument& pDocument) {
+  return com::WithLocation(" cApplication.ChangeShapeText() ", [&] {
+    const xml::Node languages = pDocument.GetLanguagesAvailablesforDoc();
+    bool editable = true;
+    const xml::Node text = pDocument.GetTextEntitySelected(editable);
+    if (!editable || !text || pDocument.AddFlow()->SelNodes().size() != 1) {
+      VireoStudio::app_detail::Ui().Inform(VarAppTitle, VarMsgChangeShapeText, ui::Icon::Information);
+      return false;
+    }
+    const std::optional<xml::Node> edited = ofrmMain_->DocumentPropertyEditors().EditText(text, languages);
+    if (!edited) return false;
+    pDocument.ChangeEntityText(*edited);
+    return true;
+  });
 }
 
 void cApplication::ResetUndo() {

@@ -70,11 +70,12 @@ void cApplication::ReleaseClosedDocuments() { closed_.clear(); }
 
 std::unique_ptr<cDocument> cApplication::MakeDocument() {
   auto document = std::make_unique<cDocument>(
-      oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); },
-      &ofrmMain_->DocumentLanguagesDialog());
+      oNotifier_, [this] { return ofrmMain_->CreateDocumentWindow(); }, &ofrmMain_->DocumentLanguagesDialog(),
+      &ofrmMain_->DocumentPropertyEditors());
   document->DocKey = General::MakeKey(GetNextDocId());
   cDocument* made = document.get();
   document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };
+  document->ShapeTextDialog = [this, made] { ChangeShapeText(*made); };
   SubscribeDocument(*document);
   return document;
 }

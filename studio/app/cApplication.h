@@ -71,6 +71,11 @@ class cApplication {
   VireoStudio::ToolModel& oToolMain() const;
   VireoStudio::VireoHerald& oNotifier() { return oNotifier_; }
 
+  // The text editor over the texts of the document's selected shape; after an OK the shape
+  // takes them. Without exactly one selected shape whose text may change, the message
+  // "MsgAppChangeShapeText" instead. True when the texts were changed.
+  bool ChangeShapeText(cDocument& pDocument);
+
   // ---- Recent-file list
 
   // Empties the list and reloads it from the settings, then rebuilds its tools.
@@ -193,6 +198,8 @@ class cApplication {
   void ShowTemplates(const VireoStudio::Tool& pTool);
   // Gives the document the generic process type when it has another one, and says how it went.
   void ConvertProcessType(cDocument& pDocument);
+  // The active document's property editor of its selection, then the undo reset.
+  void ChangeBPProperties();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

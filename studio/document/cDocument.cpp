@@ -71,8 +71,12 @@ std::optional<std::string> cDocument::DefaultLanguageOf(const xml::Document& pDo
 }
 
 cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
-                     VireoStudio::LanguagesDialog* pLanguagesDialog)
-    : notifier_(pNotifier), makeWindow_(std::move(pMakeWindow)), languagesDialog_(pLanguagesDialog) {}
+                     VireoStudio::LanguagesDialog* pLanguagesDialog,
+                     VireoStudio::PropertyEditors* pPropertyEditors)
+    : notifier_(pNotifier),
+      makeWindow_(std::move(pMakeWindow)),
+      languagesDialog_(pLanguagesDialog),
+      propertyEditors_(pPropertyEditors) {}
 
 cDocument::~cDocument() = default;
 

@@ -33,6 +33,7 @@ namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
 class LayoutEngine;
+class PropertyEditors;
 class UndoHistory;
 class UndoHost;
 class VireoHerald;
@@ -51,8 +52,10 @@ class cDocument {
   // Makes the document's window (the main window's CreateDocumentWindow in the program).
   using WindowMaker = std::function<std::unique_ptr<VireoStudio::DocumentWindow>()>;
   // `pLanguagesDialog` edits the documentation languages; without one LanguagesOptions raises 91.
+  // `pPropertyEditors` are the editors EditBPProperties opens; without them it raises 91.
   cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
-            VireoStudio::LanguagesDialog* pLanguagesDialog = nullptr);
+            VireoStudio::LanguagesDialog* pLanguagesDialog = nullptr,
+            VireoStudio::PropertyEditors* pPropertyEditors = nullptr);
   ~cDocument();
   cDocument(const cDocument&) = delete;
   cDocument& operator=(const cDocument&) = delete;
@@ -406,6 +409,10 @@ class cDocument {
   void ChangeLayout(int32_t pKind);
   // The selected shapes back to their patterns, without picture; one undo step.
   void ChangeToDefaultSettings();
+  // The texts of the description block `pText` go to every selected shape, in the net and on
+  // the diagram (to the shapes of the same state or sub-process in every net, and to the title
+  // of a refined activity's sub-net); the nets tree follows when that can change it. No undo step.
+  void ChangeEntityText(const xml::Node& pText);
   // The process description and the current net's title; on the root net the title shapes'
   // texts too (they end as the diagram's selection). No undo step.
   void ChangeBusinessProcesDescription(const xml::Node& pDescription);
@@ -573,6 +580,7 @@ class cDocument {
   VireoStudio::VireoHerald& notifier_;
   WindowMaker makeWindow_;
   VireoStudio::LanguagesDialog* languagesDialog_;
+  VireoStudio::PropertyEditors* propertyEditors_;
 
   xml::Document dom_;
   xml::Node nets_;
@@ -655,8 +663,9 @@ class cDocument {
   void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
   void AddFlow_Error(diagram::DiagramErrorArgs& pArgs);
   // Where a double click on a shape other than a refined activity, an input or an output, or
-  // on the empty diagram, opens the property editor of that shape or of the process.
-  void EditPropertiesOnDoubleClick(const diagram::FlowNode* pNode);
+  // on the empty diagram, of kind `pKind` (empty for none), opens the property editor of that
+  // shape or of the process.
+  void EditPropertiesOnDoubleClick(const std::string& pKind);
   // The pointer follows what lies under it while the pointer tool is chosen.
   void ShowPointerFor(diagram::FlowDiagram& pFlow, int32_t pHitCode);
   // The right button: the end of an activity pick, or the selection and the context menu.
@@ -679,6 +688,40 @@ class cDocument {
 
   int32_t pointerX_ = 0;
   int32_t pointerY_ = 0;
+
+  // ---- Property editors
+
+ public:
+  // Opens the editor of what is selected on the diagram and brings the diagram in line with
+  // what was edited after an OK: nothing selected edits the process, a note or a free text goes
+  // to ShapeTextDialog, an activity, state, sub-process, refined activity or organisational
+  // frame to its own editor; several shapes, a title, an input or an output open nothing. Takes
+  // no undo step.
+  void EditBPProperties();
+  // The application's text dialog of the selected text shape; unset, a note opens nothing.
+  std::function<void()> ShapeTextDialog;
+
+ private:
+  VireoStudio::PropertyEditors& Editors() const;
+  // The editors of one kind of shape, given the shape, its entity id and a copy of its texts.
+  void EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  void EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  void EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  void EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  void EditProcessProperties();
+  // After an activity's edit: the dispatcher picture when the activity has dispatchers, else the
+  // picture the shape had when it had none before, else no picture.
+  void ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers, const diagram::Picture& pBefore,
+                             bool pHadDispatchers);
+  // After an activity's edit: the fill of an activity that runs by itself now, or the plain one
+  // of an activity that did before; nothing otherwise.
+  void ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic);
+  // After a state's or a sub-process's edit: the edited texts, and the texts of the state's
+  // conditions on the links that carry them, drawn on the shape's links.
+  void ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText, int32_t pStateId);
+  // The profiles an open refined-activity or organisational-frame editor hands over become the
+  // process's; rights on entities that are gone are dropped.
+  void TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles);
 
   // ---- Profiles of the trees panel
 

@@ -182,3 +182,26 @@ void cDocument::ChangeBusinessProcesDescription(const xml::Node& pDescription) {
     changed_ = true;
   });
 }
+
+// A refined activity's sub-net and the shapes of a state or sub-process in other nets take the
+// new texts too, so the nets tree is redrawn when one of those or several shapes changed.
+void cDocument::ChangeEntityText(const xml::Node& pText) {
+  com::WithLocation(" cDocument.ChangeEntityText() ", [&] {
+    diagram::FlowDiagram& flow = Window().Diagram();
+    cNet().ChangeEntityText(nets_, net_, flow, pText.cloneNode(true));
+    const diagram::FlowNode* current = flow.SelectedNode();
+    if (flow.SelNodes().size() >= 2 || (current && current->Tag() == "Refined_Activity"))
+      Window().RefreshNets(nets_, currentNetId_);
+    Window().RefreshTextMenuItems();
+    flow.Refresh();
+    changed_ = true;
+  });
+}
+
+void cDocument::ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic) {
+  if (pShape.Tag() != kActivity) return;
+  const bool automatic = ActivityExecutionType(pShape) == kAutomatic;
+  if (!automatic && !pWasAutomatic) return;
+  pShape.setTransparent(false);
+  pShape.setFillColor(automatic ? kAutomaticActivityFill : kActivityFill);
+}

@@ -123,14 +123,20 @@ void cDocument::AddFlow_DblClick() {
       GoToParentNet();
       if (currentNetId_ != shown) StartUndoInNewNet();
     } else {
-      EditPropertiesOnDoubleClick(node);
+      EditPropertiesOnDoubleClick(kind);
     }
   });
 }
 
-// The property editors of the shapes and of the process are not part of the program yet, so a
-// double click on any other shape or on the empty diagram changes nothing.
-void cDocument::EditPropertiesOnDoubleClick(const diagram::FlowNode*) {}
+// The editors take no undo step, so the history starts afresh from what they left, confirmed or
+// cancelled; a title's editor changes nothing the history holds.
+void cDocument::EditPropertiesOnDoubleClick(const std::string& pKind) {
+  EditBPProperties();
+  if (pKind == "TitleEntity") return;
+  ActualizarRedrawEvent.Raise(false);
+  InicializarVector();
+  ActualizarRedrawEvent.Raise(true);
+}
 
 // ---- Pointer moves
 

@@ -37,6 +37,7 @@ void DocumentWindow::SetDiagramPointer(DiagramPointer pKind) {
 }
 
 diagram::Picture DocumentWindow::CursorImage(const std::string&) const { return {}; }
+diagram::Picture DocumentWindow::ProcessImage() const { return {}; }
 
 WindowBusy::WindowBusy(DocumentWindow* pWindow) : window_(pWindow) {
   if (!window_) return;

@@ -102,6 +102,8 @@ class DocumentWindow {
   // The picture of the window's cursor images (`ImgCursors`) under `pKey`; empty when the window
   // has none, and the diagram then shows its arrow for the custom pointer.
   virtual diagram::Picture CursorImage(const std::string& pKey) const;
+  // The picture an activity with dispatchers shows (`ImgProcess`); empty when the window has none.
+  virtual diagram::Picture ProcessImage() const;
 
   // Non-zero keeps the window open when the user asks to close it.
   int32_t CancelUnload = 0;

@@ -10,6 +10,7 @@
 #include "diagram_cursors.h"
 #include "document_layout.h"
 #include "document_window.h"
+#include "process_image.h"
 #include "qt/diagram/system_clipboard.h"
 #include "xml/xml.h"
 
@@ -74,6 +75,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void FormHide(const std::string& pName) override;
   void FlashEntity(bool pStart, const std::string& pKey) override;
   diagram::Picture CursorImage(const std::string& pKey) const override { return ImgCursors.Picture(pKey); }
+  diagram::Picture ProcessImage() const override { return ImgProcess; }
   int32_t DiagramLeft() const override;
   int32_t DiagramTop() const override;
   // The diagram view stops repainting while any lock is held; the wait pointer is shown over the
@@ -117,6 +119,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   diagram::FlowDiagram addFlow_{std::make_shared<diagram_view::SystemClipboard>()};
   diagram::FlowDiagram flowGraficos_;
   VireoStudio::DiagramCursors ImgCursors;
+  const diagram::Picture ImgProcess = VireoStudio::ProcessImage();
   diagram_view::FlowDiagramView* view_;
   QLabel* panelNet_;
   TabDock* tabDock_;

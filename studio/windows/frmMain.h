@@ -8,6 +8,7 @@
 #include "app_main_window.h"
 #include "qt_languages_dialog.h"
 #include "qt_new_process_dialog.h"
+#include "qt_property_editors.h"
 #include "tool_model.h"
 #include "toolbar_images.h"
 
@@ -50,6 +51,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void Arrange(int32_t pArrangement) override;
   std::unique_ptr<VireoStudio::DocumentWindow> CreateDocumentWindow() override;
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
+  VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return propertyEditors_; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
   void ShowAbout() override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
@@ -99,6 +101,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   std::map<std::string, QLabel*> panels_;
   frmTemplatesNavigator* ofrmTemplates_ = nullptr;
   VireoStudio::QtLanguagesDialog languagesDialog_{this};
+  VireoStudio::QtPropertyEditors propertyEditors_{this};
   VireoStudio::QtNewProcessDialog newProcessDialog_{this};
   // The caption the language gives, shown as the window title unless it is the program's name.
   QString caption_;

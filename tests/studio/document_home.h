@@ -10,6 +10,7 @@
 #include "VireoHerald.h"
 #include "cDocument.h"
 #include "fake_document_window.h"
+#include "scripted_editors.h"
 #include "studio_home.h"
 #include "testkit.h"
 #include "xml/keyed.h"
@@ -57,7 +58,7 @@ class DocumentHome : public StudioHome {
           window = made.get();
           return made;
         },
-        &languagesDialog);
+        &languagesDialog, &editors);
     document->DocKey = key;
     document->ActualizarUndoEvent.Subscribe(
         [this](bool on) { log(std::string("Undo ") + (on ? "on" : "off")); });
@@ -84,6 +85,7 @@ class DocumentHome : public StudioHome {
   FakeDocumentWindow* window = nullptr;
   std::vector<std::string> events;
   ScriptedLanguagesDialog languagesDialog;
+  ScriptedPropertyEditors editors;
 };
 
 }  // namespace studio_test

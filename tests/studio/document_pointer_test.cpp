@@ -140,21 +140,4 @@ TEST_F(DiagramPointer, ADoubleClickIntoASubNetRestartsTheHistoryThere) {
   EXPECT_FALSE(document->DocumentChanged());
 }
 
-// The property editors come later: until then a double click anywhere else changes nothing.
-TEST_F(DiagramPointer, ADoubleClickOnAnyOtherShapeOrTheDiagramDoesNothingYet) {
-  const std::string before = document->GetDocumentAsXML();
-  for (const char* key : {"K|2", "K|6", "K|8", "K|9", "K|1", ""}) {
-    SCOPED_TRACE(key);
-    Flow().deselectAll();
-    if (*key) Flow().setSelectedNode(&Node(key));
-    Flow().DblClickEvent.Raise();
-    EXPECT_EQ(document->CurrentNetId(), 1);
-  }
-  EXPECT_TRUE(window->calls.empty());
-  EXPECT_TRUE(events.empty());
-  EXPECT_TRUE(document->GetDocumentAsXML() == before);
-  EXPECT_FALSE(document->DocumentChanged());
-  EXPECT_TRUE(ui.messages.empty());
-}
-
 }  // namespace

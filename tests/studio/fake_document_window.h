@@ -96,6 +96,8 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   diagram::Picture CursorImage(const std::string& pKey) const override {
     return diagram::Picture::FromBytes({pKey.begin(), pKey.end()});
   }
+  // The dispatcher picture holds the letters "ImgProcess".
+  diagram::Picture ProcessImage() const override { return CursorImage("ImgProcess"); }
   int32_t DiagramLeft() const override { return diagramLeft; }
   int32_t DiagramTop() const override { return diagramTop; }
   void LockWindow(bool pLocked) override { busy.push_back(pLocked ? "lock" : "unlock"); }

@@ -12,6 +12,7 @@
 #include "fake_document_window.h"
 #include "new_process_dialog.h"
 #include "program_shell.h"
+#include "scripted_editors.h"
 #include "testkit.h"
 #include "tool_layout.h"
 #include "tool_model.h"
@@ -134,6 +135,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     return made;
   }
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
+  VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return editors; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
   void ShowAbout() override { journal_.add("about shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
@@ -163,6 +165,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   ScriptedLanguagesDialog languagesDialog;
   ScriptedNewProcessDialog newProcessDialog;
+  ScriptedPropertyEditors editors;
 
  private:
   Journal& journal_;

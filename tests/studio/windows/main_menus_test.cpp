@@ -201,6 +201,13 @@ class MenuWalk : public MainMenus {
           break;
         }
     }
+    // A note, whose property command opens the text editor.
+    if (active && id == "ID_BusinessProcessProperties") {
+      diagram::FlowDiagram& diagram = active->ofrmDocument()->Diagram();
+      diagram.deselectAll();
+      for (diagram::FlowNode& node : diagram.nodes())
+        if (node.Tag() == "Note") diagram.setSelectedNode(&node);
+    }
     // A step to undo; the undo before the redo leaves one to redo.
     if (active && id == "ID_Undo") {
       active->ChangeZoomLevel(150);
