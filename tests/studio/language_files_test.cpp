@@ -102,6 +102,10 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "dtDispatchersHeading0", "dtDispatchersHeading1",
                           "dtDispatchersHeading2", "dtDispatchersHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmDispatcherSelector", key);
+  for (const char* key :
+       {"MsgErrorLaunchDispatcher", "MsgErrorNotExistEditorDispatcher", "MsgErrorLaunchExtProp",
+        "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
+    keys.emplace_back("frmEditActivity", key);
   return keys;
 }
 
