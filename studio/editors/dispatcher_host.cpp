@@ -13,7 +13,7 @@ namespace VireoStudio {
 
 namespace {
 
-// The plug-ins' shared texts; the connection message is the program's own, in every language.
+// The program's own message, the same in every language.
 constexpr const char* kConnectFirst = "Can't Launch this Dispatcher. Connect to Server First.";
 constexpr int32_t kNewItem = 0;
 constexpr int32_t kEditItem = 1;

@@ -44,7 +44,7 @@ class DispatcherHost {
 
   // A new dispatcher for the condition `pConditionId` of the event `pEventType` (the selected
   // condition node of the events tree), appended with the condition's next id. The editor
-  // refreshes its event buttons afterwards whenever the outcome is not Cancelled.
+  // refreshes its event buttons afterwards unless the outcome is Cancelled or Failed.
   Result NewDispatcher(const std::string& pEventType, int32_t pConditionId);
   // Edits the dispatcher `pDispatcherId` of that condition, whose grid row shows `pType` and
   // `pInterfaceType` (blanks around them do not count). Its description, free definition and
