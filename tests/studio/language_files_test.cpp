@@ -136,6 +136,10 @@ std::vector<Key> FixedKeys() {
                                           std::tuple{"dtYearly", 0, 2}, std::tuple{"dtDates", 0, 2}})
     for (int column = first; column <= last; ++column)
       keys.emplace_back("frmSchedule", std::string(grid) + "Heading" + std::to_string(column));
+  for (const char* key :
+       {"MsgErrorLaunchDispatcher", "MsgErrorNotExistEditorDispatcher", "MsgErrorLaunchExtProp",
+        "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
+    keys.emplace_back("frmEditActivity", key);
   return keys;
 }
 
