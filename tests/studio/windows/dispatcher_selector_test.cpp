@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "find_control.h"
 #include "frame_home.h"
 #include "frmDispatcherSelector.h"
 #include "testkit.h"
@@ -48,9 +49,7 @@ class DispatcherSelector : public studio_test::FrameHome {
 
   template <class Control>
   Control& find(const char* name) const {
-    auto* control = dialog->findChild<Control*>(name);
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
+    return testkit::FindControl<Control>(*dialog, name);
   }
   QTableWidget& grid() const { return find<QTableWidget>("dtDispatchers"); }
   QPushButton& ok() const { return find<QPushButton>("cmdOk"); }

@@ -12,6 +12,7 @@
 
 #include "../studio_home.h"
 #include "description_entries.h"
+#include "find_control.h"
 #include "frmEditText.h"
 #include "qt_app.h"
 #include "xml/xml.h"
@@ -51,9 +52,7 @@ class EditText : public studio_test::StudioHome {
 
   template <class Control>
   Control& find(const char* name) const {
-    auto* control = dialog->findChild<Control*>(name);
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
+    return testkit::FindControl<Control>(*dialog, name);
   }
   QComboBox& languagesList() const { return find<QComboBox>("cmbDescriptionLanguages"); }
   QTextEdit& text() const { return find<QTextEdit>("txtText"); }

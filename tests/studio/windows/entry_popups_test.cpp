@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../studio_home.h"
+#include "find_control.h"
 #include "frmEntryNum.h"
 #include "frmEntryTime.h"
 #include "qt_app.h"
@@ -21,9 +22,7 @@ class EntryPopups : public studio_test::StudioHome {
   // The control of the pop-up by its name.
   template <class Control>
   static Control& Find(QWidget& popup, const char* name) {
-    auto* control = popup.findChild<Control*>(name);
-    if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
+    return testkit::FindControl<Control>(popup, name);
   }
   // Makes a skin with the given form back colour element the current one.
   void UseSkin(const std::string& formBackColor) {

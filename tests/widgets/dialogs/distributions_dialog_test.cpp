@@ -15,6 +15,7 @@
 #include "definitions/cDistributions.h"
 #include "dialog_home.h"
 #include "distributions_editing.h"
+#include "find_control.h"
 #include "frmDistributions.h"
 #include "testkit.h"
 
@@ -51,9 +52,7 @@ class DistributionsHome : public widgets_test::DialogHome {
 // The control of the dialog by its name.
 template <class Control = QDoubleSpinBox>
 Control& Find(QWidget& window, const char* name) {
-  auto* control = window.findChild<Control*>(name);
-  if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
-  return *control;
+  return testkit::FindControl<Control>(window, name);
 }
 
 // Replaces what a field shows by `text`, as typed.

@@ -16,6 +16,7 @@
 #include "cCustomize.h"
 #include "dialogs/frmDocumentation.h"
 #include "dialogs/rich_text_tools.h"
+#include "find_control.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -62,9 +63,7 @@ class DocumentationHome : public ShippedSettings {
 
   template <class Control>
   Control& find(const char* name) const {
-    auto* control = dialog->findChild<Control*>(name);
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
+    return testkit::FindControl<Control>(*dialog, name);
   }
   QTextEdit& text() const { return find<QTextEdit>("txtDocumentation"); }
   std::string plain() const { return text().toPlainText().toStdString(); }

@@ -24,6 +24,7 @@
 #include "definitions/cSchedule.h"
 #include "dialog_home.h"
 #include "dialog_settings.h"
+#include "find_control.h"
 #include "frmSchedule.h"
 #include "lang/LanguageCatalog.h"
 #include "popups/frmEntryDate.h"
@@ -41,9 +42,7 @@ using VireoWidgets::ScheduleTable;
 // The control of the window by its name.
 template <class Control>
 Control& Find(QWidget& window, const char* name) {
-  auto* control = window.findChild<Control*>(name);
-  if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
-  return *control;
+  return testkit::FindControl<Control>(window, name);
 }
 
 ScheduleTable& Grid(QWidget& window, const char* name) { return Find<ScheduleTable>(window, name); }

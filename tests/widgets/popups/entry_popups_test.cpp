@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "find_control.h"
 #include "popups/frmEntryDate.h"
 #include "popups/frmEntryDayMonth.h"
 #include "popups/frmEntryTime.h"
@@ -26,9 +27,7 @@ using VireoWidgets::frmEntryTime;
 // The control of the pop-up by its name.
 template <class Control>
 Control& Find(QWidget& popup, const char* name) {
-  auto* control = popup.findChild<Control*>(name);
-  if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
-  return *control;
+  return testkit::FindControl<Control>(popup, name);
 }
 
 // Replaces what a numeric field shows by `text`, as typed.
