@@ -245,7 +245,9 @@ TEST_F(DeleteOfActivities, ASelectionLeavesWhatDeletingOneAtATimeLeaves) {
     EXPECT_EQ(Text(item, "Type") == "MenuItem", c.reset || std::string(c.key) == "1-1|2-2");
     EXPECT_EQ(Text(item, "BusinessProcessProperties/Functions/Function/Properties/Id"),
               c.reset ? "(none)" : "1");
-    if (c.reset) EXPECT_EQ(Text(item, "BusinessProcessProperties/ActId"), "0");
+    if (c.reset) {
+      EXPECT_EQ(Text(item, "BusinessProcessProperties/ActId"), "0");
+    }
   }
   EXPECT_EQ(Text(Item("Boss", "1-1|2-1"), "BusinessProcessProperties/ActId"), ids[3]);
 }

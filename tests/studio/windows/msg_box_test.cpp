@@ -79,7 +79,9 @@ TEST_F(MsgBox, EachSetShowsItsButtonsAndFocusesTheDefaultOne) {
   for (const Case& c : cases) {
     Open(c.buttons, c.defaultButton);
     EXPECT_EQ(Shown(), c.shown) << c.buttons << "," << c.defaultButton;
-    if (c.focus != "*") EXPECT_EQ(Focus(), c.focus) << c.buttons << "," << c.defaultButton;
+    if (c.focus != "*") {
+      EXPECT_EQ(Focus(), c.focus) << c.buttons << "," << c.defaultButton;
+    }
     for (QPushButton* button : box->findChildren<QPushButton*>()) {
       EXPECT_EQ(button->size(), QSize(91, 25));
       EXPECT_EQ(button->y(), 137);

@@ -119,7 +119,9 @@ TEST_F(QtServices, MessageBoxesShowWhatTheyAreGivenAndAnswerTheButtonPressed) {
     EXPECT_EQ(seen.caption.toStdString(), " " + c.message.caption);
     EXPECT_EQ(seen.icon, c.icon) << c.message.caption;
     EXPECT_EQ(seen.buttons, c.buttons) << c.message.caption;
-    if (c.focus != "*") EXPECT_EQ(seen.focus, c.focus) << c.message.caption;
+    if (c.focus != "*") {
+      EXPECT_EQ(seen.focus, c.focus) << c.message.caption;
+    }
   }
   SeenBox seen;
   Show(cases[0].message, "cmdOk1", seen);
