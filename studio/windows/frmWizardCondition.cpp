@@ -58,7 +58,8 @@ void frmWizardCondition::BuildControls() {
   cmdDelete_ = ToolButton("cmdDelete", QStyle::SP_TrashIcon, *panelButtons_, QRect(25, 1, 22, 22));
   panelConditions_ = MakeControl<QFrame>("panelConditions", *this, QRect(2, 46, 552, 222));
   panelConditions_->setFrameShape(QFrame::StyledPanel);
-  lblConditions_ = MakeControl<QLabel>("lblConditions", *panelConditions_, QRect(8, 2, 49, 19));
+  // The heading spans the grid, so that a longer text of another language shows whole.
+  lblConditions_ = MakeControl<QLabel>("lblConditions", *panelConditions_, QRect(8, 2, 536, 19));
   lblConditions_->setText("Conditions");
   lblConditions_->setAutoFillBackground(true);
   dtConditions_ = new ConditionGrid("dtConditions", panelConditions_);

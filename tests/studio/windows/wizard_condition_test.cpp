@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "condition_wizard.h"
 #include "frame_home.h"
 #include "frmWizardCondition.h"
+#include "qt/diagram/colour_map.h"
 #include "xml/xml.h"
 
 namespace {
@@ -129,6 +132,24 @@ TEST_F(WizardCondition, OpensEmptyWithTheLanguagesTextsAndTheSortedAttributes) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(WizardCondition, TakesTheSkinsColoursAndGivesTheTabColourToTheTicks) {
+  const std::optional<prefs::SkinColours> skin = prefs::ReadSkinColours();
+  ASSERT_TRUE(skin);
+  ASSERT_GE(skin->tab, 0);
+  ASSERT_GE(skin->toolbar, 0);
+  open();
+  newRow();
+  newRow();
+  const QPalette& palette = grid().palette();
+  const QColor tab = diagram_view::ToQColor(skin->tab, palette);
+  for (int row = 0; row < 2; ++row)
+    EXPECT_EQ(grid().item(row, VireoStudio::kEvalNumeric)->background().color(), tab);
+  EXPECT_EQ(grid().horizontalHeader()->palette().color(QPalette::Window), tab);
+  EXPECT_EQ(find<QFrame>("panelConditions").palette().color(QPalette::Window), tab);
+  EXPECT_EQ(find<QFrame>("panelButtons").palette().color(QPalette::Window),
+            diagram_view::ToQColor(skin->toolbar, palette));
+}
+
 TEST_F(WizardCondition, AProcessWithoutAttributesOffersAnEmptyList) {
   open(nullptr);
   newRow();
@@ -137,6 +158,21 @@ TEST_F(WizardCondition, AProcessWithoutAttributesOffersAnEmptyList) {
   EXPECT_EQ(list->count(), 0);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(WizardCondition, AnAttributeListThatCannotBeReadIsLoggedAndTheWizardStillWorks) {
+  open(std::make_shared<cAttributes>());  // bound to no element
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(logger.calls.size(), 2u);  // one report logs twice
+  EXPECT_EQ(logger.calls[0].number, 91);
+  EXPECT_NE(
+      logger.calls[0].source.find(" frmWizardCondition.FillAttributes()  frmWizardCondition.Form_Load() "),
+      std::string::npos)
+      << logger.calls[0].source;
+  newRow();
+  auto* list = qobject_cast<QComboBox*>(startEdit(0, VireoStudio::kAttributeId));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 0);
 }
 
 TEST_F(WizardCondition, RowsAfterTheFirstStartWithAndAndTheFirstOperatorCannotBeEdited) {
