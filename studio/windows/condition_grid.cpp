@@ -129,7 +129,6 @@ void ConditionGrid::SetTickBack(std::optional<QColor> pColour) {
 
 bool ConditionGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (index.isValid() && !ConditionWizard::CanEdit(index.row(), index.column())) return false;
-  if (event && TypesDoubleQuote(*event)) return false;
   return QTableWidget::edit(index, trigger, event);
 }
 
