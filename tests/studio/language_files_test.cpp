@@ -103,6 +103,11 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "dtDispatchersHeading0", "dtDispatchersHeading1",
                           "dtDispatchersHeading2", "dtDispatchersHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmDispatcherSelector", key);
+  for (const char* key :
+       {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdDelete", "lblConditions", "dtConditionsHeading0",
+        "dtConditionsHeading1", "dtConditionsHeading2", "dtConditionsHeading3", "dtConditionsHeading4",
+        "MsgConditionIncomplete", "MsgConditionIsNumeric"})
+    keys.emplace_back("frmWizardCondition", key);
   for (const char* key : {"Caption",
                           "cmdOk",
                           "cmdCancel",
