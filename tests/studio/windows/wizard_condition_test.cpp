@@ -18,6 +18,7 @@
 
 #include "cAttributes.h"
 #include "condition_wizard.h"
+#include "find_control.h"
 #include "frame_home.h"
 #include "frmWizardCondition.h"
 #include "qt/diagram/colour_map.h"
@@ -50,9 +51,7 @@ class WizardCondition : public studio_test::FrameHome {
 
   template <class Control>
   Control& find(const char* name) const {
-    auto* control = dialog->findChild<Control*>(name);
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
+    return testkit::FindControl<Control>(*dialog, name);
   }
   QTableWidget& grid() const { return find<QTableWidget>("dtConditions"); }
   QString cell(int row, int column) const {
