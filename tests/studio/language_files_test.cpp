@@ -103,6 +103,9 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "dtDispatchersHeading0", "dtDispatchersHeading1",
                           "dtDispatchersHeading2", "dtDispatchersHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmDispatcherSelector", key);
+  for (const char* key : {"Caption", "dtExtPropHeading0", "dtExtPropHeading1", "dtExtPropHeading2",
+                          "dtExtPropHeading3", "cmdOk", "cmdCancel"})
+    keys.emplace_back("frmExtPropSelector", key);
   for (const char* key : {"Caption",
                           "cmdOk",
                           "cmdCancel",
