@@ -71,30 +71,15 @@ TEST_P(EntryEntities, AllowOnlyAnExactlyListedKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, EntryEntities, testing::ValuesIn(kEntityCases),
                          [](const testing::TestParamInfo<EntityCase>& info) { return info.param.name; });
 
-struct KeyCase {
-  const char* name;
-  std::string type;
-  std::string interfaceType;
-  std::string found;  // the entry's description, "" for none
-};
-
-const KeyCase kKeyCases[] = {
-    {"Exact", "Sla", "Grid", "sla"},          {"FirstOfTwo", "Owner", "Grid", "owner-1"},
-    {"OtherLetterCase", "owner", "Grid", ""}, {"OnlyTheTypeMatches", "Sla", "Text", ""},
-    {"TrailingBlank", "Sla ", "Grid", ""},    {"QuoteInTheKey", "Sla' or '1'='1", "Grid", ""},
-};
-
-class ExtPropCatalogueKeys : public ExtendedProperties, public testing::WithParamInterface<KeyCase> {};
-
-TEST_P(ExtPropCatalogueKeys, MatchBothTextsExactlyAndAnswerTheFirst) {
-  const KeyCase& key = GetParam();
-  EXPECT_EQ(catalogue.ExistExtendedProperty(key.type, key.interfaceType), !key.found.empty());
-  const auto found = catalogue.GetExtendedProperty(key.type, key.interfaceType);
-  EXPECT_EQ(found ? found->GetDescription() : "", key.found);
+// The key is matched by the catalogue rule (whose own tests hold the literal cases); here the
+// class answers for the first of two entries of one key and for a half-matching key.
+TEST_F(ExtendedProperties, LookupsByKeyAnswerTheFirstExactMatch) {
+  EXPECT_TRUE(catalogue.ExistExtendedProperty("Owner", "Grid"));
+  EXPECT_EQ(catalogue.GetExtendedProperty("Owner", "Grid")->GetDescription(), "owner-1");
+  EXPECT_FALSE(catalogue.ExistExtendedProperty("Sla", "Text"));
+  EXPECT_FALSE(catalogue.GetExtendedProperty("Sla", "Text"));
+  EXPECT_FALSE(catalogue.GetExtendedProperty("owner", "Grid"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Keys, ExtPropCatalogueKeys, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST_F(ExtendedProperties, AnEntryReadsItsOwnElement) {
   const auto sla = catalogue.GetExtendedProperty("Sla", "Grid");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -9,28 +8,24 @@
 #include <vector>
 
 #include "cExtPropertiesGroups.h"
-#include "frame_home.h"
 #include "frmExtPropSelector.h"
+#include "selector_home.h"
 #include "testkit.h"
 #include "xml/xml.h"
 
 namespace {
 
+using studio_test::ChoiceCase;
+using studio_test::Pick;
 using VireoStudio::frmExtPropSelector;
 
 std::string Fixture(const std::string& name) {
   return testkit::Fixture("studio/extended_properties/" + name);
 }
 
-class ExtPropSelector : public studio_test::FrameHome {
+class ExtPropSelector : public studio_test::SelectorHome<frmExtPropSelector> {
  protected:
-  // Points the settings at the catalogue `path`.
-  void useCatalogue(const std::string& path) const {
-    xml::Document settings;
-    ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
-    settings.selectSingleNode("/Settings/ExtendedProperties/Path").setText(path);
-    settings.save(home.file("BPSettings.xml"));
-  }
+  ExtPropSelector() : SelectorHome("/Settings/ExtendedProperties/Path", "dtExtProp") {}
 
   // The dialog as an element editor shows it: the kind and a copy of the element's extended
   // properties (the Groups fixture) set, then shown.
@@ -38,42 +33,13 @@ class ExtPropSelector : public studio_test::FrameHome {
     EXPECT_TRUE(groups.load(Fixture("Groups.xml")));
     auto existing = std::make_shared<cExtPropertiesGroups>();
     existing->SetExtendedPropertiesXML(groups.documentElement().cloneNode(true));
-    dialog = std::make_unique<frmExtPropSelector>();
-    dialog->pubEntityType = entityType;
-    dialog->pubExtendedProperties = existing;
-    dialog->show();
-    QCoreApplication::processEvents();
-    return *dialog;
-  }
-
-  template <class Control>
-  Control& find(const char* name) const {
-    auto* control = dialog->findChild<Control*>(name);
-    if (!control) throw std::runtime_error(std::string("no control ") + name);
-    return *control;
-  }
-  QTableWidget& grid() const { return find<QTableWidget>("dtExtProp"); }
-  QPushButton& ok() const { return find<QPushButton>("cmdOk"); }
-
-  // The type, interface and description of each row.
-  std::vector<std::string> rows() const {
-    std::vector<std::string> out;
-    for (int i = 0; i < grid().rowCount(); ++i)
-      out.push_back(grid().item(i, 0)->text().toStdString() + "/" + grid().item(i, 1)->text().toStdString() +
-                    "/" + grid().item(i, 2)->text().toStdString());
-    return out;
-  }
-  // A double-click as the user makes it: a click, then the second press.
-  static void doubleClick(QWidget& target, QPoint at) {
-    QTest::mouseClick(&target, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(&target, Qt::LeftButton, {}, at);
-  }
-  void doubleClickRow(int row) const {
-    doubleClick(*grid().viewport(), grid().visualItemRect(grid().item(row, 0)).center());
+    auto made = std::make_unique<frmExtPropSelector>();
+    made->pubEntityType = entityType;
+    made->pubExtendedProperties = existing;
+    return show(std::move(made));
   }
 
   xml::Document groups;
-  std::unique_ptr<frmExtPropSelector> dialog;
 };
 
 TEST_F(ExtPropSelector, ListsTheExactKindsEntriesInCatalogueOrderBesideWhatTheElementHas) {
@@ -81,7 +47,7 @@ TEST_F(ExtPropSelector, ListsTheExactKindsEntriesInCatalogueOrderBesideWhatTheEl
   open("State");
   // Not offered: "notes" (only "state"), "orphan" (no Entities), "audit" (the element has it),
   // "hollow" (an empty Entities). The element's "Sla" of another interface hides nothing.
-  EXPECT_EQ(rows(), (std::vector<std::string>{"Sla/Grid/sla", "Owner/Grid/owner-1", "Owner/Grid/owner-2"}));
+  EXPECT_EQ(rows(3), (std::vector<std::string>{"Sla/Grid/sla", "Owner/Grid/owner-1", "Owner/Grid/owner-2"}));
   EXPECT_FALSE(grid().item(0, 0)->icon().isNull());
   EXPECT_EQ(grid().horizontalHeaderItem(1)->text(), "Interface");
   EXPECT_TRUE(grid().isColumnHidden(3));
@@ -103,12 +69,7 @@ class NothingOffered : public ExtPropSelector, public testing::WithParamInterfac
 TEST_P(NothingOffered, LeavesOkDisabledAndOnlyCancelEnds) {
   useCatalogue(Fixture(GetParam().catalogue));
   open(GetParam().entityType);
-  EXPECT_EQ(grid().rowCount(), 0);
-  EXPECT_FALSE(ok().isEnabled());
-  QTest::keyClick(&grid(), Qt::Key_Return);
-  doubleClick(*grid().viewport(), grid().viewport()->rect().center());
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_TRUE(dialog->Cancelado());
+  expectNothingToTake();
 
   find<QPushButton>("cmdCancel").click();
   EXPECT_FALSE(dialog->isVisible());
@@ -122,46 +83,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingOffered,
                                          EmptyCase{"EmptyCatalogue", "Empty.xml", "State"}),
                          [](const testing::TestParamInfo<EmptyCase>& info) { return info.param.name; });
 
-struct ChoiceCase {
-  const char* name;
-  int row;
-  enum { Enter, DoubleClick, OkButton } how;
-  std::string description;  // of the entry handed back
-};
-
 class ExtPropChoice : public ExtPropSelector, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ExtPropChoice, HandsBackACopyOfTheChosenRowsEntry) {
   const ChoiceCase& choice = GetParam();
   useCatalogue(Fixture("Catalogue.xml"));
   open("State");
-  if (choice.how == ChoiceCase::DoubleClick) {
-    doubleClickRow(choice.row);
-  } else {
-    for (int i = 0; i < choice.row; ++i) QTest::keyClick(&grid(), Qt::Key_Down);
-    if (choice.how == ChoiceCase::Enter)
-      QTest::keyClick(&grid(), Qt::Key_Return);
-    else
-      ok().click();
-  }
-  ASSERT_FALSE(dialog->isVisible());
-  EXPECT_FALSE(dialog->Cancelado());
+  choose(choice.row, choice.how);
   const auto chosen = dialog->GetSelectedExtendedProperty();
-  EXPECT_EQ(chosen->GetDescription(), choice.description);
-  EXPECT_EQ(chosen->GetType(), grid().item(choice.row, 0)->text().toStdString());
-  EXPECT_EQ(chosen->GetInterfaceType(), grid().item(choice.row, 1)->text().toStdString());
+  expectTaken(*chosen, choice.row, choice.description);
   EXPECT_TRUE(chosen->AllowEntity("State"));
-  EXPECT_TRUE(chosen->GetXMLNode().parentNode().isNull());  // a copy, not the catalogue's entry
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExtPropChoice,
-                         testing::Values(ChoiceCase{"EnterAtOnce", 0, ChoiceCase::Enter, "sla"},
-                                         ChoiceCase{"EnterOnRowOne", 1, ChoiceCase::Enter, "owner-1"},
-                                         ChoiceCase{"EnterOnTheSecondOfAPair", 2, ChoiceCase::Enter,
-                                                    "owner-2"},
-                                         ChoiceCase{"DoubleClick", 2, ChoiceCase::DoubleClick, "owner-2"},
-                                         ChoiceCase{"OkButton", 1, ChoiceCase::OkButton, "owner-1"}),
-                         [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+                         testing::Values(ChoiceCase{"EnterAtOnce", 0, Pick::Enter, "sla"},
+                                         ChoiceCase{"EnterOnRowOne", 1, Pick::Enter, "owner-1"},
+                                         ChoiceCase{"EnterOnTheSecondOfAPair", 2, Pick::Enter, "owner-2"},
+                                         ChoiceCase{"DoubleClick", 2, Pick::DoubleClick, "owner-2"},
+                                         ChoiceCase{"OkButton", 1, Pick::OkButton, "owner-1"}),
+                         studio_test::ChoiceName);
 
 struct CancelCase {
   const char* name;
