@@ -19,7 +19,7 @@ frmExtPropSelector::frmExtPropSelector(QWidget* pParent)
 frmExtPropSelector::~frmExtPropSelector() = default;
 
 std::vector<CatalogueSelector::Row> frmExtPropSelector::ReadRows() {
-  cExtPropertiesGroups& existing = model::Need(pubExtendedProperties);
+  if (!pubExtendedProperties) com::Raise(com::kObjectNotSet);
   cExtendedProperties catalogue;
   catalogue.SetExtendedPropertiesXML(cCustomize().GetExtendedProperties());
   std::vector<Row> rows;
@@ -27,7 +27,7 @@ std::vector<CatalogueSelector::Row> frmExtPropSelector::ReadRows() {
     if (!entry->AllowEntity(pubEntityType)) continue;
     const std::string type = entry->GetType();
     const std::string interfaceType = entry->GetInterfaceType();
-    if (existing.ExistExtendedProperty(type, interfaceType)) continue;
+    if (pubExtendedProperties->ExistExtendedProperty(type, interfaceType)) continue;
     rows.push_back({type, interfaceType, entry->GetDescription(), entry->GetXMLNode().cloneNode(true)});
   }
   return rows;

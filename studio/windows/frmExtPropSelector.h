@@ -24,9 +24,10 @@ class frmExtPropSelector : public CatalogueSelector {
   // ("Attribute", "BusinessProcess", "State", "Subprocess", "Activity", "Initial_Activity",
   // "External_Process"); set before showing.
   std::string pubEntityType;
-  // The extended properties the element already has; an entry of a key among them is left
-  // out. Set before showing.
-  std::shared_ptr<cExtPropertiesGroups> pubExtendedProperties;
+  // The extended properties the element already has (the caller's, which must outlive the
+  // dialog's run); an entry of a key among them is left out. Set before showing: without it the
+  // list cannot be made.
+  cExtPropertiesGroups* pubExtendedProperties = nullptr;
 
   // A new entry object over the copy of the entry chosen with OK; its reads raise 91 before an
   // OK.

@@ -28,18 +28,18 @@ class ExtPropSelector : public studio_test::SelectorHome<frmExtPropSelector> {
   ExtPropSelector() : SelectorHome("/Settings/ExtendedProperties/Path", "dtExtProp") {}
 
   // The dialog as an element editor shows it: the kind and a copy of the element's extended
-  // properties (the Groups fixture) set, then shown.
-  frmExtPropSelector& open(const std::string& entityType) {
+  // properties (the Groups fixture) set, then shown; `withGroups` false leaves them unset.
+  frmExtPropSelector& open(const std::string& entityType, bool withGroups = true) {
     EXPECT_TRUE(groups.load(Fixture("Groups.xml")));
-    auto existing = std::make_shared<cExtPropertiesGroups>();
-    existing->SetExtendedPropertiesXML(groups.documentElement().cloneNode(true));
+    existing.SetExtendedPropertiesXML(groups.documentElement().cloneNode(true));
     auto made = std::make_unique<frmExtPropSelector>();
     made->pubEntityType = entityType;
-    made->pubExtendedProperties = existing;
+    if (withGroups) made->pubExtendedProperties = &existing;
     return show(std::move(made));
   }
 
   xml::Document groups;
+  cExtPropertiesGroups existing;
 };
 
 TEST_F(ExtPropSelector, ListsTheExactKindsEntriesInCatalogueOrderBesideWhatTheElementHas) {
@@ -129,14 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"CloseBox", [](frmExtPropSelector& d) { d.close(); }}),
     [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
-TEST_F(ExtPropSelector, ACatalogueThatCannotBeReadIsToldAndLeavesTheListEmpty) {
-  useCatalogue(home.file("Missing.xml"));
-  open("State");
+struct FailedFillCase {
+  const char* name;
+  bool catalogueExists;
+  bool groupsSet;
+};
+
+class ExtPropFailedFill : public ExtPropSelector, public testing::WithParamInterface<FailedFillCase> {};
+
+TEST_P(ExtPropFailedFill, IsToldAndLeavesTheListEmpty) {
+  useCatalogue(GetParam().catalogueExists ? Fixture("Catalogue.xml") : home.file("Missing.xml"));
+  open("State", GetParam().groupsSet);
   EXPECT_EQ(grid().rowCount(), 0);
   EXPECT_FALSE(ok().isEnabled());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("frmExtPropSelector.FillExtendedProperties()"), std::string::npos)
       << ui.messages[0].text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtPropFailedFill,
+                         testing::Values(FailedFillCase{"CatalogueCannotBeRead", false, true},
+                                         FailedFillCase{"ElementsPropertiesNotSet", true, false}),
+                         [](const testing::TestParamInfo<FailedFillCase>& info) { return info.param.name; });
 
 }  // namespace
