@@ -24,13 +24,6 @@ bool Offered(int32_t entryCode, int32_t filterCode, bool finalOnly) {
          entryCode == filterCode;
 }
 
-bool HasEntity(const xml::Node& entry, std::string_view kind) {
-  xml::Node entities = entry.selectSingleNode("Entities");
-  if (!entities) return false;
-  std::vector<xml::Node> listed = xml::ChildElements(entities, "Entity");
-  return std::any_of(listed.begin(), listed.end(), [&](const xml::Node& e) { return e.text() == kind; });
-}
-
 }  // namespace
 
 int32_t ActivityCodeOf(std::string_view filterName) {
@@ -66,10 +59,18 @@ xml::Node FindDispatcher(const xml::Node& catalogue, std::string_view type, std:
   return xml::FindKeyed(catalogue, "Dispatcher", {{"Type", type}, {"InterfaceType", interfaceType}});
 }
 
+bool ExtendedPropertyOffered(const xml::Node& entry, std::string_view entityKind) {
+  xml::Node entities = entry.selectSingleNode("Entities");
+  if (!entities) return false;
+  std::vector<xml::Node> listed = xml::ChildElements(entities, "Entity");
+  return std::any_of(listed.begin(), listed.end(),
+                     [&](const xml::Node& e) { return e.text() == entityKind; });
+}
+
 std::vector<xml::Node> ExtendedPropertiesOffered(const xml::Node& catalogue, std::string_view entityKind) {
   std::vector<xml::Node> offered;
   for (const xml::Node& entry : xml::ChildElements(catalogue, "ExtendedProperty"))
-    if (HasEntity(entry, entityKind)) offered.push_back(entry);
+    if (ExtendedPropertyOffered(entry, entityKind)) offered.push_back(entry);
   return offered;
 }
 

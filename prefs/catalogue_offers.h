@@ -47,9 +47,13 @@ std::vector<xml::Node> DispatchersOffered(const xml::Node& catalogue, std::strin
 // null when there is none.
 xml::Node FindDispatcher(const xml::Node& catalogue, std::string_view type, std::string_view interfaceType);
 
-// The `ExtendedProperty` entries offered for the element kind `entityKind` ("Attribute",
-// "BusinessProcess", "State", "Subprocess" or an activity kind): those with an
-// `Entities/Entity` whose text equals it exactly. In document order.
+// Whether one `ExtendedProperty` entry is offered for the element kind `entityKind`
+// ("Attribute", "BusinessProcess", "State", "Subprocess" or an activity kind): it has an
+// `Entities/Entity` whose text equals it exactly. An entry without `Entities`, or with none in
+// it, is offered for no kind.
+bool ExtendedPropertyOffered(const xml::Node& entry, std::string_view entityKind);
+
+// The `ExtendedProperty` entries offered for `entityKind`, in document order.
 std::vector<xml::Node> ExtendedPropertiesOffered(const xml::Node& catalogue, std::string_view entityKind);
 
 // The first `ExtendedProperty` entry with this key; null when there is none.

@@ -108,6 +108,9 @@ std::vector<Key> FixedKeys() {
         "dtConditionsHeading1", "dtConditionsHeading2", "dtConditionsHeading3", "dtConditionsHeading4",
         "MsgConditionIncomplete", "MsgConditionIsNumeric"})
     keys.emplace_back("frmWizardCondition", key);
+  for (const char* key : {"Caption", "dtExtPropHeading0", "dtExtPropHeading1", "dtExtPropHeading2",
+                          "dtExtPropHeading3", "cmdOk", "cmdCancel"})
+    keys.emplace_back("frmExtPropSelector", key);
   for (const char* key : {"Caption",
                           "cmdOk",
                           "cmdCancel",
