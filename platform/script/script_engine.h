@@ -50,6 +50,11 @@ extern const std::string_view kRevuVezizStub;
 // `script`; the answer is what the script gave. Every check judges only the stub and the script.
 ScriptError CheckScript(ScriptEngine& engine, std::string_view script);
 
+// Line `line` (from 1) of `code` without its line break, "" past the end; and how many lines
+// `code` has (CR LF, CR and LF each end one; the empty code has one).
+std::string_view LineOfCode(std::string_view code, long line);
+long LineCount(std::string_view code);
+
 // The failure text of a check: "Error.", "Number: ", "Desc: ", "Column: ", "Line: ", "Text: "
 // and "Source: " with the error's values, one per line, joined by CR LF.
 std::string ScriptErrorMessage(const ScriptError& error);
