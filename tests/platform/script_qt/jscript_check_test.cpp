@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <memory>
 #include <string>
 
 #include "jscript_engine.h"
@@ -11,21 +9,6 @@ namespace {
 using script::CheckScript;
 using script::JScriptEngine;
 using script::ScriptError;
-
-// The engine needs a Qt application, as it has in the designer.
-class CoreApplication : public testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[20] = "jscript_check_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QCoreApplication> app_;
-};
-
-const testing::Environment* const kApp = testing::AddGlobalTestEnvironment(new CoreApplication);
 
 TEST(JScriptCheck, AcceptsValidScriptsAndRunsNone) {
   JScriptEngine engine;
