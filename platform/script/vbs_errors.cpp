@@ -1,14 +1,14 @@
 #include "vbs_errors.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 namespace script {
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 34> kDescriptions{{
+constexpr std::pair<int, std::string_view> kDescriptions[] = {
     {kVbsOutOfMemory, "Out of memory"},
     {kVbsSyntaxError, "Syntax error"},
     {kVbsExpectedOpenParen, "Expected '('"},
@@ -30,7 +30,6 @@ constexpr std::array<std::pair<int, std::string_view>, 34> kDescriptions{{
     {kVbsExpectedExpression, "Expected expression"},
     {kVbsExpectedStatement, "Expected statement"},
     {kVbsExpectedEndOfStatement, "Expected end of statement"},
-    {kVbsExpectedWhileOrUntil, "Expected 'While' or 'Until'"},
     {kVbsExpectedWhileUntilOrEnd, "Expected 'While', 'Until' or end of statement"},
     {kVbsExpectedWith, "Expected 'With'"},
     {kVbsIdentifierTooLong, "Identifier too long"},
@@ -43,14 +42,14 @@ constexpr std::array<std::pair<int, std::string_view>, 34> kDescriptions{{
     {kVbsParenthesesOnSubCall, "Cannot use parentheses when calling a Sub"},
     {kVbsExpectedIn, "Expected 'In'"},
     {kVbsUnexpectedNext, "Unexpected 'Next'"},
-}};
+};
 
 }  // namespace
 
 std::string_view VbsErrorDescription(int number) {
-  const auto found = std::find_if(kDescriptions.begin(), kDescriptions.end(),
+  const auto found = std::find_if(std::begin(kDescriptions), std::end(kDescriptions),
                                   [number](const auto& entry) { return entry.first == number; });
-  return found == kDescriptions.end() ? std::string_view{} : found->second;
+  return found == std::end(kDescriptions) ? std::string_view{} : found->second;
 }
 
 }  // namespace script

@@ -27,7 +27,6 @@ enum VbsError : int {
   kVbsExpectedExpression = 1023,
   kVbsExpectedStatement = 1024,
   kVbsExpectedEndOfStatement = 1025,
-  kVbsExpectedWhileOrUntil = 1027,
   kVbsExpectedWhileUntilOrEnd = 1028,
   kVbsExpectedWith = 1029,
   kVbsIdentifierTooLong = 1030,

@@ -6,12 +6,11 @@
 
 namespace script {
 
+// The outer level ends only with the code: a closing word there is read as a statement, which
+// reports it.
 void VbsParser::program() {
   block();
-  if (peek().kind == TokenKind::End) return;
-  if (atWord("next")) fail(kVbsUnexpectedNext);
-  if (atWord("loop")) fail(kVbsLoopWithoutDo);
-  fail(kVbsExpectedStatement);
+  if (peek().kind != TokenKind::End) statement();
 }
 
 // Statements up to the end of the code or a word that closes a block, which the caller judges.
