@@ -23,8 +23,9 @@ TEST(ErrorChain, EachLocationIsAppendedInnermostFirst) {
 }
 
 TEST(ErrorChain, HelpDataTravelsUnchanged) {
-  com::ComError e = testkit::Catch(
-      [] { com::WithLocation(" cA.B() ", [] { throw com::ComError(9001, "d", "s", "help.chm", 17); }); });
+  com::ComError e = testkit::Catch([] {
+    com::WithLocation(" cA.B() ", [] { throw com::ComError(9001, "d", "s", "help.chm", 17); });
+  });
   EXPECT_EQ(e.number(), 9001);
   EXPECT_EQ(e.description(), "d");
   EXPECT_EQ(e.helpFile(), "help.chm");
@@ -33,8 +34,9 @@ TEST(ErrorChain, HelpDataTravelsUnchanged) {
 }
 
 TEST(ErrorChain, OtherExceptionsBecomeTravellingErrors) {
-  com::ComError e =
-      testkit::Catch([] { com::WithLocation(" cA.B() ", [] { throw std::runtime_error("boom"); }); });
+  com::ComError e = testkit::Catch([] {
+    com::WithLocation(" cA.B() ", [] { throw std::runtime_error("boom"); });
+  });
   EXPECT_EQ(e.number(), com::kInvalidProcedureCall);
   EXPECT_EQ(e.description(), "boom");
   EXPECT_EQ(e.source(), " cA.B() ");

@@ -1,6 +1,6 @@
-#include "com/event.h"
-
 #include <gtest/gtest.h>
+
+#include "com/event.h"
 
 namespace {
 
