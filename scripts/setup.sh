@@ -19,6 +19,8 @@ packages=(
   qt6-translations-l10n
   # Video clips and sounds of the system-call wrappers.
   qt6-multimedia-dev
+  # The JScript syntax check: Qt's ECMAScript engine.
+  qt6-declarative-dev
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
 )

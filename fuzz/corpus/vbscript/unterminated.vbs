@@ -1,0 +1,3 @@
+Function EvalCondition
+x = "abc
+End Function
