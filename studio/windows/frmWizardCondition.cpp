@@ -32,10 +32,7 @@ dialogs::FrameDialog::Options WizardOptions() {
 }
 
 QToolButton* ToolButton(const char* name, QStyle::StandardPixmap picture, QWidget& parent, QRect geometry) {
-  auto* button = MakeControl<QToolButton>(name, parent, geometry);
-  button->setIcon(parent.style()->standardIcon(picture));
-  button->setAutoRaise(true);
-  return button;
+  return dialogs::MakeToolButton(name, parent, geometry, parent.style()->standardIcon(picture));
 }
 
 }  // namespace

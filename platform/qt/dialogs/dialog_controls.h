@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QRect>
+#include <QToolButton>
 #include <QWidget>
 
 namespace dialogs {
@@ -13,6 +15,15 @@ Control* MakeControl(const char* pName, QWidget& pParent, const QRect& pGeometry
   control->setObjectName(pName);
   control->setGeometry(pGeometry);
   return control;
+}
+
+// A new icon-only tool button of a dialog's tool strip, flat until the mouse is over it.
+inline QToolButton* MakeToolButton(const char* pName, QWidget& pParent, const QRect& pGeometry,
+                                   const QIcon& pPicture) {
+  auto* button = MakeControl<QToolButton>(pName, pParent, pGeometry);
+  button->setIcon(pPicture);
+  button->setAutoRaise(true);
+  return button;
 }
 
 }  // namespace dialogs
