@@ -108,6 +108,9 @@ std::vector<Key> FixedKeys() {
         "dtConditionsHeading1", "dtConditionsHeading2", "dtConditionsHeading3", "dtConditionsHeading4",
         "MsgConditionIncomplete", "MsgConditionIsNumeric"})
     keys.emplace_back("frmWizardCondition", key);
+  for (const char* key : {"Caption", "cmdOk", "msgCodeEvalError", "cmdCut", "cmdCopy", "cmdPaste",
+                          "cmdCheckSyntax", "cmdColorizeCode"})
+    keys.emplace_back("frmCodeScript", key);
   for (const char* key : {"Caption", "dtExtPropHeading0", "dtExtPropHeading1", "dtExtPropHeading2",
                           "dtExtPropHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmExtPropSelector", key);
