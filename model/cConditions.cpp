@@ -33,7 +33,7 @@ bool cConditions::ModifyCondition(const std::shared_ptr<cCondition>& pCondition)
   return WithLocation(" cConditions.ModifyCondition() ", [&] {
     cCondition& condition = model::Need(pCondition);
     xml::Node element = condition.GetXMLNode();
-    items_.modify(element, com::ToText(condition.GetConditionId()));
+    items_.replace(element, com::ToText(condition.GetConditionId()));
     return true;
   });
 }

@@ -15,6 +15,7 @@ class cConditions {
   bool ExistCondition(int32_t pConditionId);
   std::shared_ptr<cCondition> GetCondition(int32_t pConditionId);
   int32_t GetNewConditionId();
+  // Replaces the stored condition with the same id where it stands (appends when none has it).
   bool ModifyCondition(const std::shared_ptr<cCondition>& pCondition);
   bool AddCondition(const std::shared_ptr<cCondition>& pCondition);
   void SetConditionsXML(const xml::Node& pXmlConditions);

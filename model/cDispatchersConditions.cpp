@@ -37,7 +37,7 @@ bool cDispatchersConditions::ModifyDispatcherCondition(
   return WithLocation(" cDispatchersConditions.ModifyDispatcherCondition() ", [&] {
     cDispatcherCondition& condition = model::Need(pCondition);
     xml::Node element = condition.GetXMLNode();
-    items_.modify(element, com::ToText(condition.GetConditionId()));
+    items_.replace(element, com::ToText(condition.GetConditionId()));
     return true;
   });
 }

@@ -15,6 +15,7 @@ class cDispatchersConditions {
   bool ExistDispatcherCondition(int32_t pConditionId);
   std::shared_ptr<cDispatcherCondition> GetDispatcherCondition(int32_t pConditionId);
   int32_t GetNewDispatcherConditionId();
+  // Replaces the stored condition with the same id where it stands (appends when none has it).
   bool ModifyDispatcherCondition(const std::shared_ptr<cDispatcherCondition>& pCondition);
   bool AddDispatcherCondition(const std::shared_ptr<cDispatcherCondition>& pDispatcherCondition);
   void SetDispatchersConditionsXML(const xml::Node& pXmlDispatchersConditions);

@@ -107,6 +107,16 @@ void KeyedItemsBase::modify(const xml::Node& element, std::initializer_list<xml:
   container().appendChild(copy);
 }
 
+void KeyedItemsBase::replace(const xml::Node& element, std::string_view key) const {
+  if (!element) com::Raise(com::kObjectNotSet);
+  xml::Node copy = element.cloneNode(true);
+  xml::Node found = find(key);
+  if (found)
+    container().replaceChild(copy, found);
+  else
+    container().appendChild(copy);
+}
+
 void KeyedItemsBase::removeAll() const { RemoveChildren(container()); }
 
 int32_t KeyedItemsBase::newId() const {

@@ -59,6 +59,9 @@ class KeyedItemsBase {
   // item it is simply appended. The copy is taken first, so `element` may be the stored item.
   void modify(const xml::Node& element, std::string_view key) const;
   void modify(const xml::Node& element, std::initializer_list<xml::Key> keys) const;
+  // A deep copy of `element` replaces the first item with the key where it stands, so the
+  // items keep their order; with no such item it is appended. `element` may be the stored item.
+  void replace(const xml::Node& element, std::string_view key) const;
   // Removes every child node of the container, of any kind.
   void removeAll() const;
   // One more than the highest numeric key (at least 1); 91 for an item without its key, 13 for

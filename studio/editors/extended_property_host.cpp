@@ -23,48 +23,88 @@ std::string EntryText(const xml::Node& entry, const char* name) {
 
 }  // namespace
 
-ExtendedPropertyHost::ExtendedPropertyHost(ActivityHostContext pContext, ExtendedPropertyChooser& pChooser)
+ExtendedPropertyContext ForActivity(const ActivityHostContext& pContext) {
+  std::shared_ptr<cActivity> activity = pContext.oActivity;
+  return {[activity] { return model::Need(activity).GetExtendedPropertiesAsXML(false); },
+          pContext.oLanguages,
+          pContext.oAttributes,
+          pContext.Caption,
+          pContext.sEntityType,
+          "frmEditActivity"};
+}
+
+ExtendedPropertyHost::ExtendedPropertyHost(ExtendedPropertyContext pContext,
+                                           ExtendedPropertyChooser& pChooser)
     : context_(std::move(pContext)), chooser_(pChooser) {}
+
+ExtendedPropertyHost::ExtendedPropertyHost(const ActivityHostContext& pContext,
+                                           ExtendedPropertyChooser& pChooser)
+    : ExtendedPropertyHost(ForActivity(pContext), pChooser) {}
 
 ExtendedPropertyHost::Result ExtendedPropertyHost::NewExtendedProperty() {
   Result result;
-  General::ReportingErrors(" frmEditActivity.NewExtendedProperty() ",
-                           [&] { result = newExtendedProperty(); });
+  General::ReportingErrors(location("NewExtendedProperty").c_str(), [&] { result = newExtendedProperty(); });
   return result;
 }
 
 ExtendedPropertyHost::Result ExtendedPropertyHost::EditExtendedProperty(const std::string& pType,
-                                                                        const std::string& pInterfaceType) {
+                                                                        const std::string& pInterfaceType,
+                                                                        std::size_t pOccurrence) {
   Result result;
-  General::ReportingErrors(" frmEditActivity.EditExtendedProperty() ",
-                           [&] { result = editExtendedProperty(pType, pInterfaceType); });
+  General::ReportingErrors(location("EditExtendedProperty").c_str(),
+                           [&] { result = editExtendedProperty(pType, pInterfaceType, pOccurrence); });
   return result;
 }
 
 PluginOutcome ExtendedPropertyHost::DeleteExtendedProperty(const std::string& pType,
-                                                           const std::string& pInterfaceType) {
+                                                           const std::string& pInterfaceType,
+                                                           std::size_t pOccurrence) {
   PluginOutcome outcome = PluginOutcome::Failed;
-  General::ReportingErrors(" frmEditActivity.DeleteExtendedProperty() ", [&] {
+  General::ReportingErrors(location("DeleteExtendedProperty").c_str(), [&] {
     ui::UiServices* services = General::CurrentServices().ui;
     if (!services) throw com::ComError(com::kObjectNotSet, "There are no user-interface services to ask");
-    if (services->Ask(context_.Caption, EditorText("MsgConfirmDeleteExtProp"), ui::Buttons::YesNo) !=
+    if (services->Ask(context_.Caption, text("MsgConfirmDeleteExtProp"), ui::Buttons::YesNo) !=
         ui::Answer::Yes) {
       outcome = PluginOutcome::Cancelled;
       return;
     }
-    // The model answers True also when there was no such group; a row without one stays.
-    std::shared_ptr<cExtPropertiesGroups> groups = model::Need(context_.oActivity).GetExtendedProperties();
-    const bool deleted = groups->ExistExtendedProperty(pType, pInterfaceType) &&
-                         groups->DeleteExtendedProperty(pType, pInterfaceType);
-    outcome = deleted ? PluginOutcome::Stored : PluginOutcome::Declined;
+    // A row whose group is gone stays.
+    std::shared_ptr<cExtendedPropertyGroup> group = find(pType, pInterfaceType, pOccurrence);
+    if (group) {
+      const xml::Node element = group->GetXMLNode();
+      element.parentNode().removeChild(element);
+    }
+    outcome = group ? PluginOutcome::Stored : PluginOutcome::Declined;
   });
   return outcome;
 }
 
+cExtPropertiesGroups ExtendedPropertyHost::groups() const {
+  cExtPropertiesGroups bound;
+  bound.SetExtendedPropertiesXML(model::Need(context_.GroupsXml()));
+  return bound;
+}
+
+std::shared_ptr<cExtendedPropertyGroup> ExtendedPropertyHost::find(const std::string& type,
+                                                                   const std::string& interfaceType,
+                                                                   std::size_t occurrence) const {
+  for (const auto& group : groups().GetExtendedPropertiesAsCollection())
+    if (group->GetType() == type && group->GetInterfaceType() == interfaceType && occurrence-- == 0)
+      return group;
+  return nullptr;
+}
+
+std::string ExtendedPropertyHost::text(const char* key) const {
+  return General::GetTextLanguage(context_.FormName, key);
+}
+
+std::string ExtendedPropertyHost::location(const char* method) const {
+  return " " + context_.FormName + "." + method + "() ";
+}
+
 ExtendedPropertyHost::Result ExtendedPropertyHost::newExtendedProperty() {
-  cActivity& activity = model::Need(context_.oActivity);
   cExtPropertiesGroups present;
-  present.SetExtendedPropertiesXML(activity.GetExtendedPropertiesAsXML(true));
+  present.SetExtendedPropertiesXML(model::Need(context_.GroupsXml()).cloneNode(true));
   const xml::Node entry = chooser_.ChooseExtendedProperty(context_.sEntityType, present);
   if (!entry) return {PluginOutcome::Cancelled, nullptr};
 
@@ -84,22 +124,22 @@ ExtendedPropertyHost::Result ExtendedPropertyHost::newExtendedProperty() {
   group->SetType(type);
   group->SetInterfaceType(interfaceType);
   group->SetFreeDefinition(model::Need(exchange.GetFreeDefinition()));
-  std::shared_ptr<cExtPropertiesGroups> groups = activity.GetExtendedProperties();
-  groups->AddExtendedProperty(group);
-  return {PluginOutcome::Stored, groups->GetExtendedProperty(type, interfaceType)};
+  cExtPropertiesGroups stored = groups();
+  stored.AddExtendedProperty(group);
+  const model::Collection<cExtendedPropertyGroup> all = stored.GetExtendedPropertiesAsCollection();
+  return {PluginOutcome::Stored, all.back()};
 }
 
 ExtendedPropertyHost::Result ExtendedPropertyHost::editExtendedProperty(const std::string& type,
-                                                                        const std::string& interfaceType) {
-  cActivity& activity = model::Need(context_.oActivity);
+                                                                        const std::string& interfaceType,
+                                                                        std::size_t occurrence) {
   const xml::Node catalogue = model::Need(cCustomize().GetExtendedProperties());
   const xml::Node entry = prefs::FindExtendedProperty(catalogue, type, interfaceType);
   if (!entry) {
-    InformUser(context_.Caption, EditorText("MsgErrorNotExistEditorExtProp"), false);
+    InformUser(context_.Caption, text("MsgErrorNotExistEditorExtProp"), false);
     return {PluginOutcome::Refused, nullptr};
   }
-  std::shared_ptr<cExtendedPropertyGroup> group =
-      activity.GetExtendedProperties()->GetExtendedProperty(type, interfaceType);
+  std::shared_ptr<cExtendedPropertyGroup> group = find(type, interfaceType, occurrence);
   model::Need(group);
 
   cDataParser exchange;
@@ -119,7 +159,7 @@ ExtendedPropertyHost::Result ExtendedPropertyHost::editExtendedProperty(const st
 
 bool ExtendedPropertyHost::launch(const xml::Node& entry, cDataParser& exchange) {
   return RunPlugin({EntryText(entry, "ExeName"), EntryText(entry, "Path"), context_.oLanguages, false,
-                    context_.Caption, "MsgErrorLaunchExtProp"},
+                    context_.Caption, "MsgErrorLaunchExtProp", context_.FormName},
                    exchange);
 }
 

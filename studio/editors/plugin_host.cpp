@@ -76,7 +76,7 @@ bool RunPlugin(const PluginLaunch& pLaunch, cDataParser& pExchange) {
   if (std::optional<cSkin> current = cCustomize().GetSkin()) skin = std::make_shared<const cSkin>(*current);
   xml::Node languages = pLaunch.Languages ? pLaunch.Languages.cloneNode(true) : xml::Node();
   if (!engine->LoadForm(std::make_shared<DispatcherNotifier>(), languages, skin)) {
-    InformUser(pLaunch.Caption, EditorText(pLaunch.LaunchErrorKey), true);
+    InformUser(pLaunch.Caption, General::GetTextLanguage(pLaunch.TextSection, pLaunch.LaunchErrorKey), true);
     return false;
   }
   engine->SetData(model::Need(pExchange.GetDataExchangeXML()).xml());

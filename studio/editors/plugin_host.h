@@ -64,6 +64,7 @@ struct PluginLaunch {
   bool FinalActivity = false;  // SetActividadFinal is called between SetData and ShowForm
   std::string Caption;         // the title of the box shown when the plug-in does not start
   std::string LaunchErrorKey;  // the editor text that box shows
+  std::string TextSection = "frmEditActivity";  // the editor whose texts the box takes
 };
 
 // A new exchange document from the data-exchange template with the operation and the host's own

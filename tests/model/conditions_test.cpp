@@ -81,7 +81,7 @@ TEST_F(ConditionsTest, DefaultConditionIsMadeStoredFoundModifiedAndDeleted) {
   edited->SetEvalCode("changed");
   std::shared_ptr<cCondition> before = conditions.GetCondition(2);
   EXPECT_TRUE(conditions.ModifyCondition(edited));
-  EXPECT_EQ(ids(), (std::vector<int32_t>{1, 5, 6, 2}));
+  EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 5, 6}));
   EXPECT_EQ(conditions.GetCondition(2)->GetEvalCode(), "changed");
   EXPECT_EQ(before->GetEvalCode(), "two");  // bound to the element that was replaced
 
@@ -89,7 +89,20 @@ TEST_F(ConditionsTest, DefaultConditionIsMadeStoredFoundModifiedAndDeleted) {
   EXPECT_FALSE(conditions.ExistCondition(6));
   EXPECT_EQ(conditions.GetCondition(6), nullptr);
   EXPECT_TRUE(conditions.DeleteCondition(99));
-  EXPECT_EQ(ids(), (std::vector<int32_t>{1, 5, 2}));
+  EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 5}));
+}
+
+// Editing a condition never changes the order in which the state evaluates its conditions.
+TEST_F(ConditionsTest, ModifyKeepsTheConditionWhereItStands) {
+  for (int32_t id : {1, 2, 5}) {  // first, middle, last
+    SCOPED_TRACE(id);
+    auto edited = workingCopy(id);
+    edited->SetEvalCode("edited " + std::to_string(id));
+    EXPECT_TRUE(conditions.ModifyCondition(edited));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 5}));
+    EXPECT_EQ(conditions.GetCondition(id)->GetEvalCode(), "edited " + std::to_string(id));
+    EXPECT_EQ(container.selectNodes("Condition").size(), 3u);
+  }
 }
 
 TEST_F(ConditionsTest, EditorRebuildsTheMonoInstanceListInItsOrder) {

@@ -117,13 +117,13 @@ TEST_F(DispatcherConditionsTest, AddFirstDescriptionStopsAtTheDefaultWithoutAnId
   EXPECT_EQ(made.GetDescriptionInLanguage("English"), "Cond. 4");
 }
 
-TEST_F(DispatcherConditionsTest, ModifyMovesTheConditionLastWithItsDispatchers) {
+TEST_F(DispatcherConditionsTest, ModifyReplacesTheConditionWhereItStandsWithItsDispatchers) {
   std::shared_ptr<cDispatchersConditions> init = list("Init");
   addNew("Init");  // 1, 2, 3
   std::shared_ptr<cDispatcherCondition> first = init->GetDispatcherCondition(1);
   xml::Node old = first->GetXMLNode();
   EXPECT_TRUE(init->ModifyDispatcherCondition(first));  // the stored element itself may be passed
-  EXPECT_EQ(Ids(*init), (std::vector<int32_t>{2, 3, 1}));
+  EXPECT_EQ(Ids(*init), (std::vector<int32_t>{1, 2, 3}));
   std::shared_ptr<cDispatcherCondition> moved = init->GetDispatcherCondition(1);
   EXPECT_NE(moved->GetXMLNode(), old);
   EXPECT_EQ(moved->GetXMLNode().xml(), old.xml());
@@ -135,7 +135,21 @@ TEST_F(DispatcherConditionsTest, ModifyMovesTheConditionLastWithItsDispatchers) 
   other->SetDispatcherConditionXML(moved->GetXMLNode().cloneNode(true));
   other->SetDispatcherConditionId(40);
   EXPECT_TRUE(init->ModifyDispatcherCondition(other));
-  EXPECT_EQ(Ids(*init), (std::vector<int32_t>{2, 3, 1, 40}));
+  EXPECT_EQ(Ids(*init), (std::vector<int32_t>{1, 2, 3, 40}));
+}
+
+// Editing a dispatcher condition never changes the order in which the event evaluates them.
+TEST_F(DispatcherConditionsTest, ModifyKeepsTheOrderOfTheEventsConditions) {
+  std::shared_ptr<cDispatchersConditions> end = list("End");
+  for (int32_t id : {2, 5, 3}) {  // first, middle, last
+    SCOPED_TRACE(id);
+    auto edited = std::make_shared<cDispatcherCondition>();
+    edited->SetDispatcherConditionXML(end->GetDispatcherCondition(id)->GetXMLNode().cloneNode(true));
+    edited->SetEvalCode("edited " + std::to_string(id));
+    EXPECT_TRUE(end->ModifyDispatcherCondition(edited));
+    EXPECT_EQ(Ids(*end), (std::vector<int32_t>{2, 5, 3}));
+    EXPECT_EQ(end->GetDispatcherCondition(id)->GetEvalCode(), "edited " + std::to_string(id));
+  }
 }
 
 // The editor dialog edits a deep copy; nothing reaches the document before Modify.
@@ -148,7 +162,7 @@ TEST_F(DispatcherConditionsTest, EditedCopyReachesTheListOnlyThroughModify) {
   EXPECT_EQ(end->GetDispatcherCondition(5)->GetEvalCode(), "five");
   EXPECT_TRUE(end->ModifyDispatcherCondition(edited));
   EXPECT_EQ(end->GetDispatcherCondition(5)->GetEvalCode(), "changed");
-  EXPECT_EQ(Ids(*end), (std::vector<int32_t>{2, 3, 5}));
+  EXPECT_EQ(Ids(*end), (std::vector<int32_t>{2, 5, 3}));
   EXPECT_EQ(end->GetDispatcherCondition(5)->GetXMLNode().selectSingleNode("EvalCode").childNodes().size(),
             1u);
 }

@@ -167,4 +167,31 @@ TEST_F(ExtendedPropertyHostTest, DeleteAsksFirst) {
   }
 }
 
+// A document made elsewhere may hold two groups of one pair: the occurrence picks which one.
+TEST_F(ExtendedPropertyHostTest, EditAndDeleteActOnTheGroupOfTheGivenOccurrence) {
+  const xml::Node container = activity->GetExtendedPropertiesAsXML(false);
+  const xml::Node second = container.appendChild(container.firstChild().cloneNode(true));
+  cExtendedPropertyGroup copy;
+  copy.SetExtendedPropertyGroupXML(second);
+  copy.SetDescription("second sla");
+  auto descriptions = [&] {
+    std::vector<std::string> out;
+    for (const auto& group : activity->GetExtendedPropertiesAsCollection())
+      out.push_back(group->GetDescription());
+    return out;
+  };
+
+  Script(
+      "<TestPlugin><Definition><Result>1</Result><Description>edited</Description></Definition></"
+      "TestPlugin>");
+  EXPECT_EQ(Host().EditExtendedProperty("Sla", "Grid", 1).outcome, PluginOutcome::Stored);
+  EXPECT_EQ(Sent().selectSingleNode("Definition/Description").text(), "second sla");
+  EXPECT_EQ(descriptions(), (std::vector<std::string>{"stored sla", "edited"}));
+  EXPECT_EQ(Host().EditExtendedProperty("Sla", "Grid", 2).outcome, PluginOutcome::Failed) << "no third group";
+
+  ui.answers.push_back(ui::Answer::Yes);
+  EXPECT_EQ(Host().DeleteExtendedProperty("Sla", "Grid", 1), PluginOutcome::Stored);
+  EXPECT_EQ(descriptions(), std::vector<std::string>{"stored sla"});
+}
+
 }  // namespace

@@ -151,6 +151,10 @@ std::vector<Key> FixedKeys() {
        {"MsgErrorLaunchDispatcher", "MsgErrorNotExistEditorDispatcher", "MsgErrorLaunchExtProp",
         "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
     keys.emplace_back("frmEditActivity", key);
+  for (const char* form : {"frmEditAttribute", "frmEditBPProperties", "frmEditState", "frmEditSubProcess"})
+    for (const char* key :
+         {"MsgErrorLaunchExtProp", "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
+      keys.emplace_back(form, key);
   return keys;
 }
 
