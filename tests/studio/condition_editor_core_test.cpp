@@ -225,7 +225,6 @@ TEST_P(EitherKind, MergesLanguagesWhoseIdsHoldQuotes) {
 }
 
 TEST_P(EitherKind, OkKeepsTheConditionsPlace) {
-  GTEST_SKIP() << "waits for the in-place modify";
   const Kind kind = GetParam();
   ConditionEditorCore& edit = open(kind, kind == Kind::State ? "seventy" : "approve", 2);
   edit.SetScript(kNewScript);
