@@ -40,7 +40,9 @@ class GridCheck {
     ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end()) << "an item came twice";
     for (const auto& [item, r] : held) {
       bool listed = std::binary_search(found.begin(), found.end(), item);
-      if (Meets(r, area)) EXPECT_TRUE(listed) << r.left << "," << r.top << " " << r.width << "x" << r.height;
+      if (Meets(r, area)) {
+        EXPECT_TRUE(listed) << r.left << "," << r.top << " " << r.width << "x" << r.height;
+      }
     }
     for (const void* item : found) {
       auto it = held.find(item);
@@ -49,7 +51,9 @@ class GridCheck {
       bool finite =
           std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) && std::isfinite(r.height);
       bool wide = !finite || r.width * r.height > 1e7;
-      if (!wide) EXPECT_TRUE(Meets(it->second, area));
+      if (!wide) {
+        EXPECT_TRUE(Meets(it->second, area));
+      }
     }
     EXPECT_EQ(grid.size(), held.size());
   }

@@ -77,13 +77,18 @@ struct DispatchCase {
 };
 
 const DispatchCase kDispatchCases[] = {
-    {"Nothing", 1, {}, "Process"},        {"TwoShapes", 1, {"K|2", "K|4"}, nullptr},
-    {"Title", 1, {"K|6"}, nullptr},       {"Note", 1, {"K|8"}, "ShapeTextDialog"},
+    {"Nothing", 1, {}, "Process"},
+    {"TwoShapes", 1, {"K|2", "K|4"}, nullptr},
+    {"Title", 1, {"K|6"}, nullptr},
+    {"Note", 1, {"K|8"}, "ShapeTextDialog"},
     {"Activity", 1, {"K|2"}, "Activity"},
     // Entity 11 stands for no activity of the process.
-    {"UnknownActivity", 1, {"K|11"}, "Activity"}, {"RefinedActivity", 1, {"K|3"}, "RefinedActivity"},
-    {"State", 1, {"K|1"}, "State"},       {"SubProcess", 1, {"K|9"}, "SubProcess"},
-    {"SubNetTitle", 2, {"K|1"}, nullptr}, {"Input", 2, {"K|6"}, nullptr},
+    {"UnknownActivity", 1, {"K|11"}, "Activity"},
+    {"RefinedActivity", 1, {"K|3"}, "RefinedActivity"},
+    {"State", 1, {"K|1"}, "State"},
+    {"SubProcess", 1, {"K|9"}, "SubProcess"},
+    {"SubNetTitle", 2, {"K|1"}, nullptr},
+    {"Input", 2, {"K|6"}, nullptr},
     {"Output", 4, {"K|4"}, nullptr},
 };
 
@@ -223,7 +228,9 @@ TEST_P(DispatcherPicture, FollowsTheDispatchersBeforeAndAfterTheEdit) {
                             : shape.Picture() == own                    ? "own"
                                                                         : "other";
   EXPECT_EQ(shown, c.shown);
-  if (std::string(c.shown) == "dispatcher") EXPECT_EQ(shape.PicturePosition(), diagram::kPlaceRightBottom);
+  if (std::string(c.shown) == "dispatcher") {
+    EXPECT_EQ(shape.PicturePosition(), diagram::kPlaceRightBottom);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatcherPicture, testing::ValuesIn(kPictureCases),
