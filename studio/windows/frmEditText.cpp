@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "combo_description_controls.h"
 #include "qt/dialogs/dialog_controls.h"
 
 namespace VireoStudio {
@@ -27,9 +28,11 @@ frmEditText::frmEditText(const xml::Node& pDescriptionXML, xml::Node pLanguages,
     : FrameDialog("frmEditText", "Edit Text", QSize(434, 240), pParent),
       pubDescriptionXML_(pDescriptionXML),
       flag_(style()->standardIcon(QStyle::SP_DialogApplyButton)) {
-  editor_ = std::make_unique<model::DescriptionEditor>(
-      "frmEditText", static_cast<model::DescriptionControls&>(*this), pDescriptionXML, std::move(pLanguages));
   BuildControls();
+  controls_ = std::make_unique<ComboDescriptionControls>(*cmbDescriptionLanguages_, *txtText_,
+                                                         *cmdSetAsDefault_, flag_);
+  editor_ = std::make_unique<model::DescriptionEditor>("frmEditText", *controls_, pDescriptionXML,
+                                                       std::move(pLanguages));
   Connect();
   Form_Load();
 }
@@ -89,29 +92,6 @@ std::vector<ColourItem> frmEditText::ColourItems() {
 bool frmEditText::CheckAndWrite() {
   pubDescriptionXML_ = editor_->Accept();
   return true;
-}
-
-void frmEditText::SetLanguages(const std::vector<std::string>& ids) {
-  cmbDescriptionLanguages_->clear();
-  for (const std::string& id : ids) cmbDescriptionLanguages_->addItem(QString::fromStdString(id));
-}
-
-int frmEditText::SelectedLanguage() const { return cmbDescriptionLanguages_->currentIndex(); }
-
-void frmEditText::SelectLanguage(int index) { cmbDescriptionLanguages_->setCurrentIndex(index); }
-
-void frmEditText::SetFlag(int index, bool shown) {
-  cmbDescriptionLanguages_->setItemIcon(index, shown ? flag_ : QIcon());
-}
-
-std::string frmEditText::Text() const { return txtText_->toPlainText().toStdString(); }
-
-void frmEditText::SetText(const std::string& text) { txtText_->setPlainText(QString::fromStdString(text)); }
-
-void frmEditText::SetEnabled(bool enabled) {
-  for (QWidget* control : {static_cast<QWidget*>(cmbDescriptionLanguages_),
-                           static_cast<QWidget*>(cmdSetAsDefault_), static_cast<QWidget*>(txtText_)})
-    control->setEnabled(enabled);
 }
 
 }  // namespace VireoStudio

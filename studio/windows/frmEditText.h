@@ -18,11 +18,13 @@ class QToolButton;
 
 namespace VireoStudio {
 
+class ComboDescriptionControls;
+
 // The dialog that edits one text of the document in every language of the document: the list of
 // the document's languages (the default one flagged), a button that makes the shown language the
 // default, and the text in the shown language, stored as it is typed. It works on its own copy of
 // the opener's element; after an OK, pubDescriptionXML is the edited element.
-class frmEditText : public dialogs::FrameDialog, private model::DescriptionControls {
+class frmEditText : public dialogs::FrameDialog {
  public:
   // `pDescriptionXML` is the element whose `Languages` child holds the text; `pLanguages` the
   // document's `Languages` element, only read.
@@ -48,16 +50,8 @@ class frmEditText : public dialogs::FrameDialog, private model::DescriptionContr
   void BuildControls();
   void Connect();
 
-  // model::DescriptionControls over the named controls.
-  void SetLanguages(const std::vector<std::string>& ids) override;
-  int SelectedLanguage() const override;
-  void SelectLanguage(int index) override;
-  void SetFlag(int index, bool shown) override;
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  void SetEnabled(bool enabled) override;
-
   xml::Node pubDescriptionXML_;
+  std::unique_ptr<ComboDescriptionControls> controls_;
   std::unique_ptr<model::DescriptionEditor> editor_;
   QIcon flag_;
   QFrame* panelText_ = nullptr;

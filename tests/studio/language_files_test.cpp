@@ -111,6 +111,37 @@ std::vector<Key> FixedKeys() {
   for (const char* key : {"Caption", "cmdOk", "msgCodeEvalError", "cmdCut", "cmdCopy", "cmdPaste",
                           "cmdCheckSyntax", "cmdColorizeCode"})
     keys.emplace_back("frmCodeScript", key);
+  const std::vector<std::string> conditionKeys = {"Caption",
+                                                  "cmdOk",
+                                                  "cmdCancel",
+                                                  "cmdSetAsDefault",
+                                                  "lblLanguage",
+                                                  "lblId",
+                                                  "lblDescription",
+                                                  "lblAttributesLanguages",
+                                                  "lblAttributes",
+                                                  "msgCodeEvalError",
+                                                  "cmdCut",
+                                                  "cmdCopy",
+                                                  "cmdExpandCode",
+                                                  "cmdPaste",
+                                                  "cmdCheckSyntax",
+                                                  "cmdColorizeCode",
+                                                  "cmdAddMacroAttribute",
+                                                  "cmdWizard",
+                                                  "cmdAttributes",
+                                                  "dtAttributesHeading0",
+                                                  "dtAttributesHeading1",
+                                                  "ssTabPropertiesTabGeneral",
+                                                  "ssTabPropertiesTabEvalCode"};
+  for (const std::string& key : conditionKeys) {
+    keys.emplace_back("frmEditCondition", key);
+    keys.emplace_back("frmEditDispCondition", key);
+  }
+  for (const char* key : {"lblAtrMono", "lblAtrMonoSelected", "msgCondition", "fraSimulation",
+                          "dtAtrMonoInstanceHeading0", "dtAtrMonoInstanceSelectedHeading0",
+                          "ssTabPropertiesTabMonoInstance", "ssTabPropertiesTabSimulation"})
+    keys.emplace_back("frmEditCondition", key);
   for (const char* key : {"Caption", "dtExtPropHeading0", "dtExtPropHeading1", "dtExtPropHeading2",
                           "dtExtPropHeading3", "cmdOk", "cmdCancel"})
     keys.emplace_back("frmExtPropSelector", key);
