@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -321,6 +324,33 @@ TEST_F(EditCondition, TheDispatcherConditionKeepsItsDispatchersAndItsPlace) {
   cancel();
   EXPECT_TRUE(dialog->Cancelado());
   EXPECT_EQ(owner.xml(), before);
+}
+
+// The drags the press and a move of `distance` pixels on `row` of the grid start (the window
+// system of the tests ends each drag at once).
+std::vector<std::string> DragsFrom(QTableWidget& grid, int row, int distance) {
+  const QPoint at = grid.visualItemRect(grid.item(row, 0)).center();
+  grid.setCurrentCell(row, 0);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  const QPointF to(at + QPoint(distance, 0));
+  QMouseEvent move(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(grid.viewport(), &move);
+  std::vector<std::string> drags;
+  for (const QDrag* drag : grid.findChildren<QDrag*>())
+    drags.push_back(drag->mimeData()->text().toStdString());
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return drags;
+}
+
+TEST_F(EditCondition, APressAndAMoveOnARowStartADragOfTheGrid) {
+  openState("seventy", 2);
+  find<QTabWidget>("ssTabProperties").setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  auto& grid = find<QTableWidget>("dtAttributes");
+  EXPECT_EQ(DragsFrom(grid, 1, 30), std::vector<std::string>{"Client"});
+  EXPECT_TRUE(DragsFrom(grid, 1, 1).empty());  // not far enough
 }
 
 }  // namespace
