@@ -23,12 +23,6 @@ using dialogs::SkinColour;
 using dialogs::TextItem;
 using dialogs::TextKind;
 
-dialogs::FrameDialog::Options CodeScriptOptions() {
-  dialogs::FrameDialog::Options options;
-  options.loadShowsErrors = true;
-  return options;
-}
-
 QToolButton* ToolButton(const char* name, const QIcon& picture, QWidget& parent, int left) {
   return dialogs::MakeToolButton(name, parent, QRect(left, 3, 22, 22), picture);
 }
@@ -36,7 +30,8 @@ QToolButton* ToolButton(const char* name, const QIcon& picture, QWidget& parent,
 }  // namespace
 
 frmCodeScript::frmCodeScript(std::string pDescription, bool pReadOnly, std::string pScript, QWidget* pParent)
-    : FrameDialog("frmCodeScript", "Script Code", QSize(683, 466), CodeScriptOptions(), pParent),
+    : FrameDialog("frmCodeScript", "Script Code", QSize(683, 466),
+                  dialogs::FrameDialog::Options{.loadShowsErrors = true}, pParent),
       pubScript(std::move(pScript)),
       pubReadOnly(pReadOnly),
       pubDescription(std::move(pDescription)) {

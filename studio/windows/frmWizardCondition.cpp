@@ -25,12 +25,6 @@ using dialogs::SkinColour;
 using dialogs::TextItem;
 using dialogs::TextKind;
 
-dialogs::FrameDialog::Options WizardOptions() {
-  dialogs::FrameDialog::Options options;
-  options.languageReportsErrors = true;
-  return options;
-}
-
 QToolButton* ToolButton(const char* name, QStyle::StandardPixmap picture, QWidget& parent, QRect geometry) {
   return dialogs::MakeToolButton(name, parent, geometry, parent.style()->standardIcon(picture));
 }
@@ -39,7 +33,8 @@ QToolButton* ToolButton(const char* name, QStyle::StandardPixmap picture, QWidge
 
 frmWizardCondition::frmWizardCondition(std::shared_ptr<cAttributes> pAttributes, std::string pScript,
                                        QWidget* pParent)
-    : FrameDialog("frmWizardCondition", "Condition Wizard", QSize(557, 299), WizardOptions(), pParent),
+    : FrameDialog("frmWizardCondition", "Condition Wizard", QSize(557, 299),
+                  dialogs::FrameDialog::Options{.languageReportsErrors = true}, pParent),
       pubScript(std::move(pScript)),
       pubAttributes_(std::move(pAttributes)) {
   BuildControls();
