@@ -1,0 +1,8 @@
+#include "activity_due_page.h"
+
+namespace VireoStudio {
+
+ActivityDuePage::ActivityDuePage(ActivityEditorState& pState, QWidget* pParent)
+    : ActivityPage(pState, "pageDue", pParent) {}
+
+}  // namespace VireoStudio
