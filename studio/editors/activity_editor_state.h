@@ -4,15 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "property_editors.h"
 #include "xml/xml.h"
 
 class cActivities;
 class cActivity;
-class cAttributes;
-class cBusinessProcess;
 class cEvents;
-class cStates;
-class cSubProcesses;
 
 namespace VireoStudio {
 
@@ -41,21 +38,11 @@ struct ActivityMessages {
   std::string AddListCmbMostrarColumns = "Columns";
 };
 
-// What the pages of the activity editor share while it is open: the process objects the opener
-// handed over, the working copies every page reads and writes, the kind of activity and the
-// loading flag. Nothing here reaches the process until OK hands the working activity back.
-struct ActivityEditorState {
-  // Handed over by the opener.
-  xml::Node oEntityDescription;  // a copy of the shape's description block
-  xml::Node oDocLanguages;       // the document's languages
-  std::shared_ptr<cAttributes> oAttributes;
-  std::shared_ptr<cStates> oStates;
-  std::shared_ptr<cSubProcesses> oSubProcesses;
-  std::shared_ptr<cActivities> oActivities;
-  std::shared_ptr<cBusinessProcess> oBusinessProcess;
-  bool IsExternalProcess = false;
-  int32_t ActivityId = 0;
-
+// What the pages of the activity editor share while it is open: the opener's request (the
+// process objects it handed over and the answers it reads back), the working copies every page reads and
+// writes, the kind of activity and the loading flag. Nothing here reaches the process until OK hands the
+// working activity back.
+struct ActivityEditorState : ActivityEditing {
   // The working copies, made by TakeActivity and TakeCopies.
   std::shared_ptr<cActivity> oActivity;  // over a deep copy of the process's activity
   std::shared_ptr<cEvents> oEvents;      // the working activity's events
