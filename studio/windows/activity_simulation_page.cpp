@@ -46,6 +46,8 @@ constexpr int kDataRole = Qt::UserRole + 1;
 // Whether the assignment of a resource node was last seen ticked, so that only a change of its
 // tick counts as one.
 constexpr int kTickedRole = Qt::UserRole + 2;
+// True on a resource node; structure nodes have no tick.
+constexpr int kResourceRole = Qt::UserRole + 3;
 
 // The property that keeps the type code of the definition a field names.
 constexpr const char* kTag = "Tag";
@@ -141,7 +143,7 @@ void ShowUnit(QComboBox& pList, const std::optional<int32_t>& pUnit) {
   pList.setCurrentIndex(pUnit ? *pUnit : -1);
 }
 
-bool IsResource(const QTreeWidgetItem& pNode) { return pNode.flags().testFlag(Qt::ItemIsUserCheckable); }
+bool IsResource(const QTreeWidgetItem& pNode) { return pNode.data(0, kResourceRole).toBool(); }
 
 std::string KeyOf(const QTreeWidgetItem& pNode) { return pNode.data(0, kKeyRole).toString().toStdString(); }
 
@@ -328,6 +330,7 @@ void ActivitySimulationPage::AddNodes(QTreeWidgetItem* pParent, const std::vecto
     auto* item = pParent ? new QTreeWidgetItem(pParent) : new QTreeWidgetItem(treeResources);
     item->setText(0, QString::fromStdString(node.text));
     item->setData(0, kKeyRole, QString::fromStdString(node.key));
+    item->setData(0, kResourceRole, node.isResource);
     if (node.isResource) {
       item->setData(0, kDataRole, QString::fromStdString(node.resourceId));
       item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
@@ -336,6 +339,7 @@ void ActivitySimulationPage::AddNodes(QTreeWidgetItem* pParent, const std::vecto
       item->setData(0, kTickedRole, false);
     } else {
       item->setData(0, kDataRole, node.structureId);
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
       item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
     }
     AddNodes(item, node.children);
