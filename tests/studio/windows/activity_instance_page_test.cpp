@@ -162,6 +162,19 @@ TEST_F(InstancePage, AnActivityWithoutColumnsOpensOnItsDescription) {
   EXPECT_EQ(find<QComboBox>("cmbMostrar").currentIndex(), 0);
   EXPECT_TRUE(find<QGroupBox>("fraDescripcion").isVisible());
   EXPECT_FALSE(find<QGroupBox>("fraColumnas").isVisible());
+  // Its undescribed in-box template takes the document's languages and default.
+  EXPECT_EQ(state.oInBoxTemplate.selectNodes("Description/Languages/Language").size(), 2u);
+  EXPECT_EQ(
+      state.oInBoxTemplate.selectSingleNode("Description/Languages/Language[Default='1']/LanguageId").text(),
+      "English");
+}
+
+TEST_F(InstancePage, ADescribedInBoxTemplateKeepsItsLanguages) {
+  open(2);
+  const std::vector<xml::Node> entries = state.oInBoxTemplate.selectNodes("Description/Languages/Language");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].selectSingleNode("LanguageId").text(), "English");
+  EXPECT_EQ(entries[0].selectSingleNode("Default").text(), "1");
 }
 
 TEST_F(InstancePage, TakesItsTextsFromTheLanguageFile) {
