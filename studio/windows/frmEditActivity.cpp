@@ -151,7 +151,9 @@ void frmEditActivity::ChangeLanguage(const std::string& pType) {
   general_->FillPriorityList(PriorityTexts(loaded ? &catalog : nullptr));
 }
 
+// Without a working activity the tab stays unbound: its fill would report on its own.
 void frmEditActivity::BindExtendedProperties() {
+  model::Need(state_.oActivity);
   ExtendedPropertyContext context = EditorContext(
       kSection, [this] { return model::Need(state_.oActivity).GetExtendedPropertiesAsXML(false); },
       state_.oDocLanguages, state_.oAttributes, windowTitle().toStdString());

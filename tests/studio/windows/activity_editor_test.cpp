@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -297,9 +300,12 @@ TEST_F(ActivityEditorWindow, WithoutALanguageFileThePriorityListAndMessagesKeepT
   EXPECT_EQ(Activity("2")->GetPriority(), "4");
 }
 
-TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescription) {
+TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescriptionInTheLanguagesTexts) {
   Open();
   Edit("K|2", [](QDialog& dialog) {
+    EXPECT_EQ(Find<QLabel>(dialog, "lblPrioridad").text(), "Priority");
+    EXPECT_EQ(Find<QRadioButton>(dialog, "optExecution1").text(), "Automatic");
+    EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").tabText(1), "Instance Description");
     EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "2");
     EXPECT_TRUE(Find<QLineEdit>(dialog, "txtId").isReadOnly());
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbDescriptionLanguages").currentText(), "Spanish");
@@ -307,6 +313,38 @@ TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescription) {
     EXPECT_TRUE(Find<QRadioButton>(dialog, "optExecution0").isChecked()) << "activity 2 is manual";
     EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").currentIndex(), 0);
     Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+}
+
+// The example's shape K|11 names no activity of the process: every load step that needs it is
+// reported and the others still run, so the editor opens with its texts and can be cancelled.
+TEST_F(ActivityEditorWindow, AShapeWithoutItsActivityOpensAnEditorThatReportsEachFailingLoadStep) {
+  Open();
+  const std::string before = document->GetDocumentAsXML();
+  Edit("K|11", [](QDialog& dialog) {
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").count(), 5);
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").currentIndex(), 2);
+    EXPECT_EQ(Find<QPushButton>(dialog, "cmdOk").text(), "&Ok");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "");
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  ASSERT_FALSE(logger.calls.empty());
+  for (const studio_test::LogCall& call : logger.calls)
+    EXPECT_TRUE(testkit::EndsWith(call.source, " frmEditActivity.Form_Load() ")) << call.source;
+  EXPECT_NE(logger.calls[0].source.find(" frmEditActivity.TakeActivity() "), std::string::npos);
+  EXPECT_TRUE(ui.messages.empty()) << "the load's errors are only logged";
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the General tab of the example's
+// first activity, shown for eight seconds.
+TEST_F(ActivityEditorWindow, DISABLED_ShowsTheGeneralTabForAWhile) {
+  Open();
+  Edit("K|2", [](QDialog& dialog) {
+    QTimer::singleShot(8000, &dialog, &QDialog::reject);
+    QEventLoop wait;
+    QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+    wait.exec();
   });
 }
 
