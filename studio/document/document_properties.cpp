@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "General.h"
+#include "activity_editor_state.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
 #include "cCondition.h"
-#include "cDispatcherCondition.h"
-#include "cDispatchers.h"
-#include "cDispatchersConditions.h"
 #include "cDocument.h"
-#include "cEvent.h"
-#include "cEvents.h"
 #include "cProfiles.h"
 #include "cState.h"
 #include "cStates.h"
@@ -43,15 +39,6 @@ constexpr const char* kFileNamePath = "/BPDefinition/Properties/FileName";
 bool IsActivityKind(const std::string& pKind) {
   return pKind == "Activity" || pKind == "FinalActivity" || pKind == "Initial_Activity" ||
          pKind == "External_Process";
-}
-
-// Whether some condition of some event of the activity has a dispatcher.
-bool HasDispatchers(cActivity& pActivity) {
-  for (const std::shared_ptr<cEvent>& event : pActivity.GetEvents()->GetEventsAsCollection())
-    for (const std::shared_ptr<cDispatcherCondition>& condition :
-         event->GetDispatchersConditions()->GetDispatchersConditionsAsCollection())
-      if (!condition->GetDispatchers()->GetDispatchersAsCollection().empty()) return true;
-  return false;
 }
 
 xml::Node DeepCopy(const xml::Node& pNode) { return pNode ? pNode.cloneNode(true) : xml::Node(); }
@@ -97,7 +84,7 @@ void cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
   const std::shared_ptr<cActivity> activity =
       activities->ExistActivity(key) ? activities->GetActivity(key) : nullptr;
   const bool wasAutomatic = activity && activity->GetExecutionType() == "A";
-  const bool hadDispatchers = activity && HasDispatchers(*activity);
+  const bool hadDispatchers = activity && VireoStudio::ExistDispatchers(*activity);
 
   VireoStudio::ActivityEditing editing;
   editing.oEntityDescription = DeepCopy(pDescription);

@@ -16,7 +16,6 @@ class LaterEditor : public Editing {
   }
 };
 
-class frmEditActivity : public LaterEditor<ActivityEditing> {};
 class frmEditExpActivity : public LaterEditor<ProfilesEditing> {};
 class frmEditOrgFrame : public LaterEditor<ProfilesEditing> {};
 class frmEditState : public LaterEditor<StateEditing> {};

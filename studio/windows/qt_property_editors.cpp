@@ -1,6 +1,7 @@
 #include "qt_property_editors.h"
 
 #include "com/location.h"
+#include "frmEditActivity.h"
 #include "frmEditText.h"
 #include "later_editors.h"
 
@@ -19,7 +20,11 @@ void Run(Editing& pEditing) {
 
 }  // namespace
 
-void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) { Run<frmEditActivity>(pEditing); }
+void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) {
+  frmEditActivity editor(pEditing, owner_);
+  editor.exec();
+  pEditing = editor.Answers();
+}
 void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) { Run<frmEditExpActivity>(pEditing); }
 void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Run<frmEditOrgFrame>(pEditing); }
 void QtPropertyEditors::EditState(StateEditing& pEditing) { Run<frmEditState>(pEditing); }

@@ -8,11 +8,11 @@
 #include <QTextEdit>
 #include <string>
 
-#include "../diagram_mouse.h"
 #include "../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cDocument.h"
+#include "document_diagram.h"
 #include "frmDocument.h"
 #include "frmEditText.h"
 #include "frmMain.h"
@@ -40,12 +40,8 @@ class PropertyDispatchWindow : public studio_test::StudioHome {
     ASSERT_TRUE(General::Main(shell));
     document = General::oApplication->ActiveDocument();
     ASSERT_NE(document, nullptr);
-    auto* window = dynamic_cast<frmDocument*>(document->ofrmDocument());
-    ASSERT_NE(window, nullptr);
-    view = window->findChild<diagram_view::FlowDiagramView*>("AddFlow");
+    view = studio_test::ActiveDiagramView();
     ASSERT_NE(view, nullptr);
-    dynamic_cast<frmMain*>(General::oApplication->ofrmMain())->resize(1600, 1000);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   void TearDown() override {
     General::oApplication.reset();
@@ -55,12 +51,7 @@ class PropertyDispatchWindow : public studio_test::StudioHome {
 
   diagram::FlowDiagram& Flow() { return view->diagram(); }
   diagram::FlowNode& Node(const char* key) { return Flow().nodes().Item(key); }
-  void DoubleClick(const char* key) {
-    const QPoint at = view->toWindow(studio_test::InsideOf(Flow(), Node(key))).toPoint();
-    ASSERT_TRUE(view->viewport()->rect().contains(at));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-  }
+  void DoubleClick(const char* key) { studio_test::DoubleClickShape(*view, key); }
   std::string NoteText() const {
     return document->Nets()
         .selectSingleNode(
@@ -101,9 +92,12 @@ TEST_F(PropertyDispatchWindow, ADoubleClickedNoteIsEditedInTheTextEditor) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// Until their own editors come, an activity's and the process's editors answer as cancelled.
+// Until its own editor comes, the process's editor answers as cancelled; a cancelled activity
+// editor changes nothing either.
 TEST_F(PropertyDispatchWindow, TheLaterEditorsChangeNothing) {
   const std::string before = document->GetDocumentAsXML();
+  studio_test::AnswerNext<QDialog>(
+      [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdCancel")->click(); });
   DoubleClick("K|2");
   Flow().deselectAll();
   ASSERT_TRUE(Tool("ID_BusinessProcessProperties")->isEnabled());

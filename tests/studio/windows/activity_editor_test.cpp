@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../plugin_host_home.h"
+#include "General.h"
+#include "cActivities.h"
+#include "cActivity.h"
+#include "cApplication.h"
+#include "cBusinessProcess.h"
+#include "cDocument.h"
+#include "document_diagram.h"
+#include "find_control.h"
+#include "frmDocument.h"
+#include "frmMain.h"
+#include "qt/diagram/flow_diagram_view.h"
+#include "qt/dialogs/frame_dialog.h"
+#include "qt_app.h"
+#include "qt_program_shell.h"
+#include "testkit.h"
+
+namespace {
+
+namespace General = VireoStudio::General;
+
+const char* const kEdited =
+    "<TestPlugin><Definition><Result>1</Result><Description>edited</Description></Definition>"
+    "<FreeDefinition><Hours>10</Hours></FreeDefinition></TestPlugin>";
+
+// The example with its activity 4 (shape K|4) made into another kind of shape; the example's
+// activity 7 (shape K|12) is a final activity already.
+std::string Example(const char* pShapeKind = "Activity", const char* pType = "N") {
+  std::string text = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  };
+  replace("<EntityId>4</EntityId>\n          <Type>Activity</Type>",
+          std::string("<EntityId>4</EntityId>\n          <Type>") + pShapeKind + "</Type>");
+  replace("<ActId>4</ActId>\n          <Type>N</Type>",
+          std::string("<ActId>4</ActId>\n          <Type>") + pType + "</Type>");
+  return text;
+}
+
+// A copy of the example opened in the program, with the test plug-ins installed; the user
+// double-clicks on its real diagram and works the editor that opens.
+class ActivityEditorWindow : public studio_test::PluginHostHome {
+ protected:
+  void SetUp() override {
+    PluginHostHome::SetUp();
+    studio_test::App();
+    dialogs::FrameDialog::SetCloseSpeed(0);
+    UseLanguage("English", testkit::DataPath("languages"));
+  }
+  void TearDown() override {
+    General::oApplication.reset();
+    dialogs::FrameDialog::SetCloseSpeed(250);
+    PluginHostHome::TearDown();
+  }
+
+  void Open(const std::string& text = Example()) {
+    General::oApplication.reset();
+    testkit::WriteAll(example, text);
+    shell = std::make_unique<VireoStudio::QtProgramShell>(
+        QStringList{"VireoStudio", QString::fromStdString(example)});
+    ASSERT_TRUE(General::Main(*shell));
+    document = General::oApplication->ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    view = studio_test::ActiveDiagramView();
+    ASSERT_NE(view, nullptr);
+  }
+
+  diagram::FlowDiagram& Flow() { return view->diagram(); }
+  diagram::FlowNode& Node(const char* key) { return Flow().nodes().Item(key); }
+
+  // Double-clicks the shape and hands the editor that opens to `act`; an editor that `act`
+  // leaves open is cancelled.
+  void Edit(const char* key, const std::function<void(QDialog&)>& act) {
+    bool shown = false;
+    studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+      shown = dialog.objectName() == "frmEditActivity";
+      act(dialog);
+      if (dialog.isVisible()) dialog.reject();
+    });
+    studio_test::DoubleClickShape(*view, key);
+    EXPECT_TRUE(shown) << key;
+  }
+
+  std::shared_ptr<cActivity> Activity(const char* id) {
+    return document->GetBusinessProcess()->GetActivities()->GetActivity(id);
+  }
+  std::vector<int32_t> ActivityOrder() {
+    std::vector<int32_t> ids;
+    for (const auto& activity : document->GetBusinessProcess()->GetActivities()->GetActivitiesAsCollection())
+      ids.push_back(activity->GetActId());
+    return ids;
+  }
+
+  const std::string example = home.file("Claims.wfz");
+  std::unique_ptr<VireoStudio::QtProgramShell> shell;
+  cDocument* document = nullptr;
+  diagram_view::FlowDiagramView* view = nullptr;
+};
+
+template <class Control>
+Control& Find(const QDialog& dialog, const char* name) {
+  return testkit::FindControl<Control>(dialog, name);
+}
+
+// The keys of the tabs the editor shows, in tab order.
+std::vector<std::string> ShownTabs(const QDialog& dialog) {
+  auto& tabs = Find<QTabWidget>(dialog, "ssTabProperties");
+  std::vector<std::string> keys;
+  for (int i = 0; i < tabs.count(); ++i)
+    if (tabs.isTabVisible(i)) keys.push_back(tabs.tabBar()->tabData(i).toString().toStdString());
+  return keys;
+}
+
+TEST_F(ActivityEditorWindow, EachKindOfShapeShowsTheTabsAndOptionsItAllows) {
+  struct Case {
+    const char* name;
+    std::string document;
+    const char* shape;
+    const char* caption;
+    std::vector<std::string> tabs;
+    bool executionEnabled;
+    bool manualShown;
+    bool priorityShown;
+  };
+  const std::vector<std::string> all = {"General", "Instance",   "PreStates", "Attributes",        "Due",
+                                        "Events",  "Simulation", "DeepView",  "ExtendedProperties"};
+  const std::vector<Case> cases = {
+      {"activity", Example(), "K|2", " Activity Properties", all, true, true, true},
+      {"initial",
+       Example("Initial_Activity", "I"),
+       "K|4",
+       " Initial Activity Properties",
+       {"General", "Attributes", "Simulation", "ExtendedProperties"},
+       false,
+       true,
+       true},
+      {"final", Example(), "K|12", " Activity Properties", {"General", "Events"}, true, false, true},
+      {"external process", Example("External_Process", "R"), "K|4", " External Process Properties", all, true,
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.document);
+    const std::string before = document->GetDocumentAsXML();
+    Edit(c.shape, [&](QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
+      EXPECT_EQ(ShownTabs(dialog), c.tabs);
+      for (const char* option : {"optExecution0", "optExecution1"})
+        EXPECT_EQ(Find<QRadioButton>(dialog, option).isEnabled(), c.executionEnabled) << option;
+      EXPECT_EQ(!Find<QRadioButton>(dialog, "optExecution0").isHidden(), c.manualShown);
+      EXPECT_FALSE(Find<QRadioButton>(dialog, "optExecution1").isHidden());
+      EXPECT_EQ(!Find<QComboBox>(dialog, "cmbPrioridad").isHidden(), c.priorityShown);
+      EXPECT_EQ(!Find<QWidget>(dialog, "lblPrioridad").isHidden(), c.priorityShown);
+      Find<QPushButton>(dialog, "cmdCancel").click();
+    });
+    EXPECT_TRUE(document->GetDocumentAsXML() == before) << "Cancel changes nothing";
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(ActivityEditorWindow, TheStoredPriorityChoosesItsEntryAndOkWritesTheEntrysData) {
+  struct Case {
+    const char* stored;
+    int shown;
+  };
+  Open();
+  for (const Case& c :
+       {Case{"3", 2}, Case{"5", 4}, Case{"1", 0}, Case{"0", 2}, Case{"6", 2}, Case{"", 2}, Case{"x", 2}}) {
+    SCOPED_TRACE(c.stored);
+    Activity("2")->GetXMLNode().selectSingleNode("Priority").setText(c.stored);
+    Edit("K|2", [&](QDialog& dialog) {
+      const auto& priority = Find<QComboBox>(dialog, "cmbPrioridad");
+      ASSERT_EQ(priority.count(), 5);
+      EXPECT_EQ(priority.currentIndex(), c.shown);
+      EXPECT_EQ(priority.itemText(2), "Medium");
+      Find<QPushButton>(dialog, "cmdCancel").click();
+    });
+    EXPECT_EQ(Activity("2")->GetPriority(), c.stored) << "Cancel writes nothing";
+  }
+  Edit("K|2", [](QDialog& dialog) {
+    Find<QComboBox>(dialog, "cmbPrioridad").setCurrentIndex(4);
+    Find<QPushButton>(dialog, "cmdOk").click();
+  });
+  EXPECT_EQ(Activity("2")->GetPriority(), "5");
+}
+
+// What the user adds while the editor is open lives in its working copy: Cancel drops it, OK
+// hands it to the process in one step and the diagram follows.
+TEST_F(ActivityEditorWindow, CancelDropsTheEditsAndOkHandsThemOverWithTheDiagram) {
+  Open();
+  Script(kEdited);
+  const std::string before = document->GetDocumentAsXML();
+  const int32_t fill = Node("K|2").FillColor();
+  const auto addExtendedProperty = [](QDialog& dialog) {
+    studio_test::AnswerNext<QDialog>([](QDialog& selector) {
+      EXPECT_EQ(selector.objectName(), "frmExtPropSelector");
+      Find<QPushButton>(selector, "cmdOk").click();
+    });
+    Find<QPushButton>(dialog, "cmdNewExtProp").click();
+  };
+  const auto edit = [&](QDialog& dialog) {
+    addExtendedProperty(dialog);
+    Find<QTextEdit>(dialog, "rtfDescription").setPlainText("Check the claim twice");
+    Find<QRadioButton>(dialog, "optExecution1").setChecked(true);
+  };
+  Edit("K|2", [&](QDialog& dialog) {
+    edit(dialog);
+    EXPECT_TRUE(PluginCreated());
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_NE(Node("K|2").Text(), "Check the claim twice");
+
+  Edit("K|2", [&](QDialog& dialog) {
+    edit(dialog);
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 2}));
+  const auto groups = Activity("2")->GetExtendedPropertiesAsCollection();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1]->GetDescription(), "edited");
+  EXPECT_EQ(Activity("2")->GetExecutionType(), "A");
+  EXPECT_EQ(Node("K|2").Text(), "Check the claim twice");
+  EXPECT_EQ(Node("K|2").FillColor(), 0xFFFF00);
+  EXPECT_NE(fill, 0xFFFF00);
+  EXPECT_FALSE(Node("K|2").Transparent());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// A save step that fails leaves the process and the diagram as they were: the editor reports
+// the error and closes as cancelled.
+TEST_F(ActivityEditorWindow, AFailingSaveStepAppliesNothing) {
+  Open();
+  Script(kEdited);
+  const std::string before = document->GetDocumentAsXML();
+  const std::string text = Node("K|2").Text();
+  Edit("K|2", [&](QDialog& dialog) {
+    studio_test::AnswerNext<QDialog>([](QDialog& selector) { Find<QPushButton>(selector, "cmdOk").click(); });
+    Find<QPushButton>(dialog, "cmdNewExtProp").click();
+    Find<QTextEdit>(dialog, "rtfDescription").setPlainText("Never shown");
+    Find<QRadioButton>(dialog, "optExecution1").setChecked(true);
+    // A priority list without a selection has no priority to write.
+    Find<QComboBox>(dialog, "cmbPrioridad").setCurrentIndex(-1);
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dynamic_cast<dialogs::FrameDialog&>(dialog).Cancelado());
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_EQ(Node("K|2").Text(), text);
+  ASSERT_FALSE(logger.calls.empty());
+  for (const studio_test::LogCall& call : logger.calls) {
+    EXPECT_TRUE(testkit::EndsWith(call.source, " frmEditActivity.cmdOk_Click() ")) << call.source;
+    EXPECT_EQ(call.number, 13);
+  }
+  ASSERT_EQ(ui.messages.size(), 1u) << "the error is shown";
+}
+
+TEST_F(ActivityEditorWindow, WithoutALanguageFileThePriorityListAndMessagesKeepTheirDesignTexts) {
+  UseLanguage("Missing", home.path());
+  Open();
+  Edit("K|2", [](QDialog& dialog) {
+    const auto& priority = Find<QComboBox>(dialog, "cmbPrioridad");
+    std::vector<std::string> texts;
+    for (int i = 0; i < priority.count(); ++i) {
+      texts.push_back(priority.itemText(i).toStdString());
+      EXPECT_EQ(priority.itemData(i).toInt(), i + 1);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"MuyAlta", "Alta", "Media", "Baja", "MuyBaja"}));
+    EXPECT_EQ(priority.currentIndex(), 1) << "the activity's priority 2";
+    EXPECT_EQ(dialog.windowTitle(), " Activity Properties");
+    EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").tabText(7), "Deep View");
+    EXPECT_EQ(Find<QPushButton>(dialog, "cmdOk").text(), "&Ok");
+    Find<QComboBox>(dialog, "cmbPrioridad").setCurrentIndex(3);
+    Find<QPushButton>(dialog, "cmdOk").click();
+  });
+  EXPECT_EQ(Activity("2")->GetPriority(), "4");
+}
+
+TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescriptionInTheLanguagesTexts) {
+  Open();
+  Edit("K|2", [](QDialog& dialog) {
+    EXPECT_EQ(Find<QLabel>(dialog, "lblPrioridad").text(), "Priority");
+    EXPECT_EQ(Find<QRadioButton>(dialog, "optExecution1").text(), "Automatic");
+    EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").tabText(1), "Instance Description");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "2");
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "txtId").isReadOnly());
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbDescriptionLanguages").currentText(), "Spanish");
+    EXPECT_FALSE(Find<QTextEdit>(dialog, "rtfDescription").toPlainText().isEmpty());
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "optExecution0").isChecked()) << "activity 2 is manual";
+    EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").currentIndex(), 0);
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+}
+
+// The example's shape K|11 names no activity of the process: every load step that needs it is
+// reported and the others still run, so the editor opens with its texts and can be cancelled.
+TEST_F(ActivityEditorWindow, AShapeWithoutItsActivityOpensAnEditorThatReportsEachFailingLoadStep) {
+  Open();
+  const std::string before = document->GetDocumentAsXML();
+  Edit("K|11", [](QDialog& dialog) {
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").count(), 5);
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").currentIndex(), 2);
+    EXPECT_EQ(Find<QPushButton>(dialog, "cmdOk").text(), "&Ok");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "");
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  ASSERT_FALSE(logger.calls.empty());
+  for (const studio_test::LogCall& call : logger.calls)
+    EXPECT_TRUE(testkit::EndsWith(call.source, " frmEditActivity.Form_Load() ")) << call.source;
+  EXPECT_NE(logger.calls[0].source.find(" frmEditActivity.TakeActivity() "), std::string::npos);
+  EXPECT_TRUE(ui.messages.empty()) << "the load's errors are only logged";
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the General tab of the example's
+// first activity, shown for eight seconds.
+TEST_F(ActivityEditorWindow, DISABLED_ShowsTheGeneralTabForAWhile) {
+  Open();
+  Edit("K|2", [](QDialog& dialog) {
+    QTimer::singleShot(8000, &dialog, &QDialog::reject);
+    QEventLoop wait;
+    QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+  });
+}
+
+}  // namespace
