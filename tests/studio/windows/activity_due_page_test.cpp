@@ -21,6 +21,7 @@
 #include "cActivity.h"
 #include "cBusinessProcess.h"
 #include "cCustomize.h"
+#include "com/com_error.h"
 #include "dialog_look.h"
 #include "dialog_settings.h"
 #include "find_control.h"
@@ -342,6 +343,22 @@ TEST_F(DuePage, AStoredDayOfNoWeekDayIsShownNowhereAndKept) {
   EXPECT_EQ(page->GetNextRowChecked(1), -1);
   page->Store();
   EXPECT_EQ(stored(), (std::vector<std::string>{"2:375-75", "3:375-75", "9:5-0.75"}));
+}
+
+TEST_F(DuePage, AWorkTimeThatCannotBeReadIsReportedAndLoadingGoesOn) {
+  storedActivity("2").selectSingleNode("Due/WorkDays/WorkDay/StartWorkTime").setText("9h");
+  open(2);
+  // One error, logged (the reporter logs each error in both its modes) and not shown.
+  ASSERT_FALSE(logger.calls.empty());
+  for (const studio_test::LogCall& call : logger.calls) {
+    EXPECT_EQ(call.number, com::kTypeMismatch);
+    EXPECT_NE(call.source.find(" frmEditActivity.FillWorkDays()  frmEditActivity.Form_Load() "),
+              std::string::npos)
+        << call.source;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(txtTime().text(), "48");
+  EXPECT_EQ(find<QComboBox>("cmbUnitTime").currentIndex(), 1);
 }
 
 }  // namespace
