@@ -79,7 +79,7 @@ void ActivityDuePage::Fill() {
   LoadStep([this] { FillUnitTimes(); });
   LoadStep([this] { FillWorkDays(); });
   LoadStep([this] {
-    loadedDueTime_ = state_.oActivity->GetDueTime();
+    loadedDueTime_ = model::Need(state_.oActivity).GetDueTime();
     txtTime_->setText(QString::number(loadedDueTime_));
   });
 }
@@ -87,7 +87,7 @@ void ActivityDuePage::Fill() {
 void ActivityDuePage::Shown() {
   // A stored unit of no entry selects none, and OK then keeps the stored unit.
   LoadStep([this] {
-    const int32_t unit = loadedDueTime_ != 0 ? state_.oActivity->GetUnitDueTime() : 0;
+    const int32_t unit = loadedDueTime_ != 0 ? model::Need(state_.oActivity).GetUnitDueTime() : 0;
     cmbUnitTime_->setCurrentIndex(unit >= 0 && unit < cmbUnitTime_->count() ? unit : -1);
   });
 }
@@ -105,7 +105,7 @@ void ActivityDuePage::Store() {
   const std::optional<int32_t> unit = cmbUnitTime_->currentIndex() >= 0
                                           ? std::optional<int32_t>(cmbUnitTime_->currentData().toInt())
                                           : std::nullopt;
-  StoreDue(*state_.oActivity, DueTime(), unit, DueWorkDays{dtWorkDays_->Rows(), kept_});
+  StoreDue(model::Need(state_.oActivity), DueTime(), unit, DueWorkDays{dtWorkDays_->Rows(), kept_});
 }
 
 int ActivityDuePage::GetRowByDay(int32_t pDay) const {
@@ -119,7 +119,7 @@ int ActivityDuePage::GetNextRowChecked(int pRow) const {
 void ActivityDuePage::FillUnitTimes() { FillUnitList(*cmbUnitTime_, General::TimeUnitNames, kLastDueUnit); }
 
 void ActivityDuePage::FillWorkDays() {
-  const DueWorkDays days = LoadWorkDays(*state_.oActivity);
+  const DueWorkDays days = LoadWorkDays(model::Need(state_.oActivity));
   kept_ = days.kept;
   for (size_t row = 0; row < days.rows.size(); ++row)
     dtWorkDays_->SetRow(static_cast<int>(row), days.rows[row],

@@ -349,7 +349,7 @@ void ActivitySimulationPage::AddNodes(QTreeWidgetItem* pParent, const std::vecto
 
 void ActivitySimulationPage::FillSimulation() {
   dialogs::Raising(" frmEditActivity.FillSimulation() ", [&] {
-    const std::shared_ptr<cSimulation> simulation = state_.oActivity->GetSimulation();
+    const std::shared_ptr<cSimulation> simulation = model::Need(state_.oActivity).GetSimulation();
     const bool initial = state_.IsInitial();
     fraGenerationMethod->setHidden(!initial);
     ShowValues(ReadSimulation(*simulation, initial));
@@ -415,14 +415,14 @@ SimulationValues ActivitySimulationPage::ShownValues() const {
 }
 
 void ActivitySimulationPage::Store() {
-  WriteSimulation(*state_.oActivity->GetSimulation(), ShownValues(), state_.IsInitial());
+  WriteSimulation(*model::Need(state_.oActivity).GetSimulation(), ShownValues(), state_.IsInitial());
 }
 
 // The distribution edited on a copy; on OK a copy of the result goes into the working activity
 // and its type's name into the field.
 void ActivitySimulationPage::EditDistribution(bool pGeneration) {
   Handle(pGeneration ? "cmdGenerationMethod_Click" : "cmdDurationMethod_Click", [&] {
-    const std::shared_ptr<cSimulation> simulation = state_.oActivity->GetSimulation();
+    const std::shared_ptr<cSimulation> simulation = model::Need(state_.oActivity).GetSimulation();
     xml::Node data =
         (pGeneration ? simulation->GetDistributions() : simulation->GetProcessingDurationDistributions())
             .cloneNode(true);
@@ -438,7 +438,7 @@ void ActivitySimulationPage::EditDistribution(bool pGeneration) {
 
 void ActivitySimulationPage::EditExecutionSchedule() {
   Handle("cmdExecutionSchedule_Click", [&] {
-    const std::shared_ptr<cSimulation> simulation = state_.oActivity->GetSimulation();
+    const std::shared_ptr<cSimulation> simulation = model::Need(state_.oActivity).GetSimulation();
     xml::Node data = simulation->GetExecutionSchedule().cloneNode(true);
     if (!VireoWidgets::Engine().EditSchedule(data)) return;
     simulation->SetExecutionSchedule(data.cloneNode(true));
@@ -455,7 +455,7 @@ void ActivitySimulationPage::ResourceTicked(QTreeWidgetItem* pNode) {
   Handle("treeResources_AfterCheckBoxStateChanged", [&] {
     pNode->setData(0, kTickedRole, ticked);
     treeResources->setCurrentItem(pNode);
-    const std::shared_ptr<cSimulation> simulation = state_.oActivity->GetSimulation();
+    const std::shared_ptr<cSimulation> simulation = model::Need(state_.oActivity).GetSimulation();
     if (ticked) {
       pvQuantity->setValue(1);
       pvParticipation->setValue(100);
@@ -479,7 +479,7 @@ void ActivitySimulationPage::ShowFigures(QTreeWidgetItem* pNode) {
     return;
   }
   fraUse->show();
-  if (const auto figures = FiguresOf(*state_.oActivity->GetSimulation(), KeyOf(*pNode))) {
+  if (const auto figures = FiguresOf(*model::Need(state_.oActivity).GetSimulation(), KeyOf(*pNode))) {
     pvQuantity->setValue(figures->quantity);
     pvParticipation->setValue(figures->participation);
   }
@@ -490,7 +490,7 @@ void ActivitySimulationPage::AssignParticipation() {
   Handle("cmdAssignParticipation_Click", [&] {
     const QTreeWidgetItem* node = treeResources->currentItem();
     if (!node || !IsResource(*node)) throw com::ComError(com::kObjectNotSet, "No resource is selected");
-    SetFigures(*state_.oActivity->GetSimulation(), KeyOf(*node),
+    SetFigures(*model::Need(state_.oActivity).GetSimulation(), KeyOf(*node),
                {pvQuantity->value(), pvParticipation->value()});
   });
 }
