@@ -336,6 +336,40 @@ TEST_F(ActivityEditorWindow, AShapeWithoutItsActivityOpensAnEditorThatReportsEac
   EXPECT_TRUE(ui.messages.empty()) << "the load's errors are only logged";
 }
 
+// The due page refuses an OK with a due time and no work day: the editor stays open on that
+// page and nothing reaches the process. A due time of 0 lets the activity go without work days.
+TEST_F(ActivityEditorWindow, TheDueChecksRefuseOkOnTheirTabAndDueZeroDropsTheWorkDays) {
+  std::string text = Example();
+  const size_t from = text.find("<WorkDays>");
+  const size_t to = text.find("</WorkDays>", from);
+  ASSERT_NE(to, std::string::npos);
+  text.replace(from, to - from, "<WorkDays>");
+  Open(text);
+  const std::string before = document->GetDocumentAsXML();
+  Edit("K|2", [&](QDialog& dialog) {
+    auto& due = Find<QLineEdit>(dialog, "txtTime");
+    due.setText("5");
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").currentWidget()->objectName(), "pageDue");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "An activity with a due time must have at least one work day.");
+    EXPECT_TRUE(document->GetDocumentAsXML() == before);
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+
+  Open();
+  ASSERT_EQ(Activity("2")->GetWorkDaysAsCollection().size(), 2u);
+  Edit("K|2", [](QDialog& dialog) {
+    Find<QLineEdit>(dialog, "txtTime").setText("0");
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_EQ(Activity("2")->GetDueTime(), 0);
+  EXPECT_TRUE(Activity("2")->GetWorkDaysAsCollection().empty());
+}
+
 // Run by hand (--gtest_also_run_disabled_tests) to look at the General tab of the example's
 // first activity, shown for eight seconds.
 TEST_F(ActivityEditorWindow, DISABLED_ShowsTheGeneralTabForAWhile) {
