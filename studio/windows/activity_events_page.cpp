@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <string>
 
 #include "cBusinessProcess.h"
 #include "cDispatchersConditions.h"
@@ -76,7 +77,7 @@ ActivityEventsPage::ActivityEventsPage(ActivityEditorState& pState, QWidget* pPa
   chooser_ = programChooser_.get();
   buildControls();
   connectControls();
-  showGroup(DetailsGroup::Conditions);
+  showTexts();
   EnabledButtonsEvents();
 }
 
@@ -118,7 +119,7 @@ void ActivityEventsPage::buildControls() {
   lblDetailsGroup_->setFrameShape(QFrame::Panel);
   dtDetails_ = new QTableWidget(0, kDetailsColumns, this);
   dtDetails_->setObjectName("dtDetails");
-  dtDetails_->setHorizontalHeaderLabels({"Id", "Description", "Type", "Interface", "Description", ""});
+  dtDetails_->setHorizontalHeaderItem(kDispatcherIdColumn, new QTableWidgetItem);
   dtDetails_->setSelectionBehavior(QAbstractItemView::SelectRows);
   dtDetails_->setSelectionMode(QAbstractItemView::SingleSelection);
   dtDetails_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,7 +179,8 @@ std::vector<dialogs::TextItem> ActivityEventsPage::TextItems() {
     items.push_back({TextKind::ToolTip, button});
   items.push_back({TextKind::Message, "dtDetailsGroup0", &groupConditions_});
   items.push_back({TextKind::Message, "dtDetailsGroup1", &groupDispatchers_});
-  items.push_back({TextKind::Headings, "dtDetails"});
+  for (int column = 0; column < kDispatcherIdColumn; ++column)
+    items.push_back({TextKind::Message, "dtDetailsHeading" + std::to_string(column), &headings_[column]});
   return items;
 }
 
@@ -191,6 +193,7 @@ std::vector<dialogs::ColourItem> ActivityEventsPage::ColourItems() {
 }
 
 void ActivityEventsPage::Fill() {
+  showTexts();
   LoadStep([&] {
     const QSignalBlocker quiet(cmbDispatcherConditionLanguage_);
     FillLanguageCombo(*cmbDispatcherConditionLanguage_, state_.oDocLanguages, false);
@@ -397,6 +400,12 @@ void ActivityEventsPage::showDetails(QTreeWidgetItem* pNode) {
       addDispatcherRow(row);
   }
   selectRow(0);
+}
+
+void ActivityEventsPage::showTexts() {
+  for (int column = 0; column < kDispatcherIdColumn; ++column)
+    dtDetails_->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(headings_[column])));
+  showGroup(DetailsGroup::Conditions);
 }
 
 void ActivityEventsPage::showGroup(DetailsGroup pGroup) {

@@ -60,6 +60,8 @@ class ActivityEventsPage : public ActivityPage {
   void connectControls();
   // The details of the node: its conditions, or its dispatchers (AfterSelChange).
   void showDetails(QTreeWidgetItem* pNode);
+  // The grid's headings and the conditions' group caption as the language file gave them.
+  void showTexts();
   void showGroup(DetailsGroup pGroup);
   void addConditionRow(const ConditionRow& pRow);
   void addDispatcherRow(const DispatcherRow& pRow);
@@ -92,9 +94,11 @@ class ActivityEventsPage : public ActivityPage {
   QToolButton* cmdEditDispatcher_ = nullptr;
   QToolButton* cmdDeleteDispatcher_ = nullptr;
 
-  // The captions of the two column groups, from the language file.
+  // The captions of the two column groups and the headings of the columns shown, from the
+  // language file; the id column has no heading.
   std::string groupConditions_ = "Conditions";
   std::string groupDispatchers_ = "Dispatchers";
+  std::string headings_[kDispatcherIdColumn] = {"Id", "Description", "Type", "Interface", "Description"};
   // True while FillEvents rebuilds the tree: the grid's change handler does nothing.
   bool bFillingEvents_ = false;
   std::unique_ptr<DispatcherChooser> programChooser_;

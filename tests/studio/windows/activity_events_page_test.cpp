@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,10 @@
 #include "cEvent.h"
 #include "cEvents.h"
 #include "cLauncherDispatcher.h"
+#include "dialog_settings.h"
 #include "find_control.h"
 #include "frmEditDispCondition.h"
+#include "qt/dialogs/dialog_look.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
 
@@ -103,6 +107,9 @@ class EventsPage : public studio_test::PluginHostHome {
     page = std::make_unique<ActivityEventsPage>(state);
     page->setWindowTitle(kCaption);
     page->SetDispatcherChooser(chooser);
+    // The editor applies its texts before it fills its pages.
+    if (const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts("frmEditActivity"))
+      dialogs::ApplyTexts(*page, *texts, page->TextItems());
     state.bLoading = true;
     page->Fill();
     state.bLoading = false;
@@ -219,6 +226,42 @@ TEST_F(EventsPage, OpensOnTheFirstEventAndShowsTheMembersOfTheSelectedNode) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(EventsPage, TheHeadingsGroupsAndToolTipsComeFromTheLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> headings;
+    std::vector<std::string> groups;
+    std::string newCondition;
+    std::string deleteDispatcher;
+  };
+  const Case cases[] = {
+      {"English",
+       {"Id", "Description", "Type", "Interface", "Description", ""},
+       {"Conditions", "Dispatchers"},
+       "New condition",
+       "Delete dispatcher"},
+      {"Spanish",
+       {"Id", "Descripción", "Tipo", "Interfaz", "Descripción", ""},
+       {"Condiciones", "Despachadores"},
+       "Nueva condición",
+       "Eliminar despachador"},
+  };
+  for (const Case& c : cases) {
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    open();
+    std::vector<std::string> headings;
+    for (int column = 0; column < grid().columnCount(); ++column)
+      headings.push_back(grid().horizontalHeaderItem(column)->text().toStdString());
+    EXPECT_EQ(headings, c.headings) << "the id column keeps no heading";
+    std::vector<std::string> groups{find<QLabel>("dtDetailsGroup").text().toStdString()};
+    select("Init/1");
+    groups.push_back(find<QLabel>("dtDetailsGroup").text().toStdString());
+    EXPECT_EQ(groups, c.groups);
+    EXPECT_EQ(button("cmdNewCondition").toolTip().toStdString(), c.newCondition);
+    EXPECT_EQ(button("cmdDeleteDispatcher").toolTip().toStdString(), c.deleteDispatcher);
+  }
+}
+
 TEST_F(EventsPage, ANewConditionTakesTheNextIdOfItsEventInTheWorkingCopyOnly) {
   open();
   button("cmdNewCondition").click();
@@ -303,6 +346,34 @@ TEST_F(EventsPage, ADispatcherFromThePlugInLandsInTheWorkingCopyOnly) {
   EXPECT_EQ(dispatcherIds(1), (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(rows({5}), (std::vector<std::string>{"2", "3"}));
   EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(document.xml() == before);
+}
+
+TEST_F(EventsPage, ADispatcherIsEditedByThePlugInOfItsKind) {
+  open();
+  select("Init/1");
+  grid().setCurrentCell(0, 4);
+  QTest::keyClick(&grid(), Qt::Key_Return);
+  ASSERT_EQ(ui.messages.size(), 1u) << "the catalogue has no Mail/SMTP plug-in";
+  EXPECT_EQ(ui.messages[0].text, VireoStudio::EditorText("MsgErrorNotExistEditorDispatcher"));
+  EXPECT_FALSE(PluginCreated());
+
+  chooser.entry = CatalogueEntry("Mail");
+  Script(kAccepted);
+  button("cmdNewDispatcher").click();
+  Script(
+      "<TestPlugin><Definition><Result>1</Result><Description><![CDATA[edited by the plug-in]]></Description>"
+      "<ExtraProperties/></Definition><FreeDefinition><Body>edited</Body></FreeDefinition></TestPlugin>");
+  ASSERT_NE(grid().cellWidget(2, 4), nullptr);
+  grid().cellWidget(2, 4)->findChild<QToolButton*>("dtDetailsCellButton")->click();
+
+  EXPECT_EQ(Sent().selectSingleNode("Definition/Operation").text(), "1");
+  EXPECT_EQ(rows({2, 3, 4, 5}),
+            (std::vector<std::string>{"Mail/SMTP/tell the clerk/1", "Log/File/write the log/2",
+                                      "Mail/Any/edited by the plug-in/3"}));
+  EXPECT_EQ(
+      working("Init")->GetDispatcherCondition(1)->GetDispatchers()->GetDispatcherById(3)->GetDescription(),
+      "edited by the plug-in");
   EXPECT_TRUE(document.xml() == before);
 }
 
