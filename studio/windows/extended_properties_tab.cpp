@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "General.h"
+#include "cell_button.h"
 
 namespace VireoStudio {
 
@@ -183,22 +183,8 @@ void ExtendedPropertiesTab::addRow(cExtendedPropertyGroup& group, bool pWithButt
   grid_->setItem(row, kInterfaceColumn, Cell(group.GetInterfaceType()));
   grid_->setItem(row, kDescriptionColumn, Cell(group.GetDescription()));
   if (!pWithButton) return;
-  // The button sits at the right end of the cell, over which the description still shows.
-  auto* holder = new QWidget;
-  auto* button = new QToolButton(holder);
-  button->setObjectName("dtExtendedPropertiesCellButton");
-  button->setText("...");
-  auto* layout = new QHBoxLayout(holder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch();
-  layout->addWidget(button);
-  connect(button, &QToolButton::clicked, this, [this, holder] {
-    // The row moves when rows above it are deleted: select it where it stands now.
-    for (int at = 0; at < grid_->rowCount(); ++at)
-      if (grid_->cellWidget(at, kDescriptionColumn) == holder) grid_->selectRow(at);
-    EditExtendedProperty();
-  });
-  grid_->setCellWidget(row, kDescriptionColumn, holder);
+  AddCellButton(*grid_, row, kDescriptionColumn, "dtExtendedPropertiesCellButton",
+                [this] { EditExtendedProperty(); });
 }
 
 }  // namespace VireoStudio
