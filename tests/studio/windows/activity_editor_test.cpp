@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +23,19 @@
 
 #include "../plugin_host_home.h"
 #include "General.h"
+#include "activity_events_page.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cApplication.h"
 #include "cBusinessProcess.h"
+#include "cDispatcherCondition.h"
+#include "cDispatchers.h"
+#include "cDispatchersConditions.h"
 #include "cDocument.h"
+#include "cEvent.h"
+#include "cEvents.h"
+#include "cLauncherDispatcher.h"
+#include "dispatcher_host.h"
 #include "document_diagram.h"
 #include "find_control.h"
 #include "frmDocument.h"
@@ -122,6 +133,28 @@ class ActivityEditorWindow : public studio_test::PluginHostHome {
 template <class Control>
 Control& Find(const QDialog& dialog, const char* name) {
   return testkit::FindControl<Control>(dialog, name);
+}
+
+// Hands back the catalogue entry it was given, as the dispatcher selector would after a choice.
+class ChosenDispatcher : public VireoStudio::DispatcherChooser {
+ public:
+  explicit ChosenDispatcher(xml::Node pEntry) : entry_(std::move(pEntry)) {}
+  std::shared_ptr<cLauncherDispatcher> ChooseDispatcher(const std::string&) override {
+    auto chosen = std::make_shared<cLauncherDispatcher>();
+    chosen->SetDispatcherXML(entry_.cloneNode(true));
+    return chosen;
+  }
+
+ private:
+  xml::Node entry_;
+};
+
+// Selects the events tree's node keyed `key`.
+void SelectEventNode(const QDialog& dialog, const QString& key) {
+  auto& tree = testkit::FindControl<QTreeWidget>(dialog, "TreeEvents");
+  for (QTreeWidgetItemIterator at(&tree); *at; ++at)
+    if ((*at)->data(0, Qt::UserRole).toString() == key) return tree.setCurrentItem(*at);
+  ADD_FAILURE() << "no node " << key.toStdString();
 }
 
 // The keys of the tabs the editor shows, in tab order.
@@ -248,6 +281,44 @@ TEST_F(ActivityEditorWindow, CancelDropsTheEditsAndOkHandsThemOverWithTheDiagram
   EXPECT_EQ(Node("K|2").FillColor(), 0xFFFF00);
   EXPECT_NE(fill, 0xFFFF00);
   EXPECT_FALSE(Node("K|2").Transparent());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// A condition with a dispatcher and an extended property, all added in one edit, live in the
+// working copy: Cancel leaves the document as it was, OK hands all three over.
+TEST_F(ActivityEditorWindow, ConditionsDispatchersAndExtendedPropertiesWaitForOk) {
+  Open();
+  Script(kEdited);
+  ChosenDispatcher chooser(CatalogueEntry("Mail"));
+  const std::string before = document->GetDocumentAsXML();
+  const auto edit = [&](QDialog& dialog) {
+    auto* events = dialog.findChild<VireoStudio::ActivityEventsPage*>("pageEvents");
+    ASSERT_NE(events, nullptr);
+    events->SetDispatcherChooser(chooser);
+    SelectEventNode(dialog, "Init");
+    Find<QToolButton>(dialog, "cmdNewCondition").click();
+    SelectEventNode(dialog, "Init/2");
+    Find<QToolButton>(dialog, "cmdNewDispatcher").click();
+    studio_test::AnswerNext<QDialog>([](QDialog& selector) { Find<QPushButton>(selector, "cmdOk").click(); });
+    Find<QPushButton>(dialog, "cmdNewExtProp").click();
+  };
+  Edit("K|2", [&](QDialog& dialog) {
+    edit(dialog);
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+
+  Edit("K|2", [&](QDialog& dialog) {
+    edit(dialog);
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  const auto conditions = Activity("2")->GetEvents()->GetEvent("Init")->GetDispatchersConditions();
+  ASSERT_TRUE(conditions->ExistDispatcherCondition(2));
+  const auto made = conditions->GetDispatcherCondition(2);
+  EXPECT_EQ(made->GetDispatchers()->GetDispatchersAsCollection().size(), 1u);
+  EXPECT_EQ(Activity("2")->GetExtendedPropertiesAsCollection().size(), 2u);
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 2}));
   EXPECT_TRUE(logger.calls.empty());
 }
 
