@@ -24,19 +24,6 @@ QPushButton* MakeArrow(const char* pName, QWidget& pParent, int pTop, const char
   return button;
 }
 
-// Replaces the rows of `pGrid` by `pRows` (id, description).
-void ShowAttributeRows(QTableWidget& pGrid, const std::vector<AttributeRow>& pRows) {
-  pGrid.setRowCount(0);
-  std::vector<std::string> ids;
-  std::vector<std::string> descriptions;
-  for (const AttributeRow& row : pRows) {
-    ids.push_back(row.id);
-    descriptions.push_back(row.description);
-  }
-  FillColumn(pGrid, 0, ids);
-  FillColumn(pGrid, 1, descriptions);
-}
-
 }  // namespace
 
 ActivityAttributesPage::ActivityAttributesPage(ActivityEditorState& pState, QWidget* pParent)
@@ -96,8 +83,8 @@ void ActivityAttributesPage::Fill() {
     const AttributeLists lists =
         SplitAttributes(model::Need(state_.oAttributes),
                         model::Need(state_.oActivity).GetAttributesAsCollection(), Language());
-    ShowAttributeRows(*dtAttributes_, lists.available);
-    ShowAttributeRows(*dtAttributesSelected_, lists.selected);
+    FillAttributeRows(*dtAttributes_, lists.available);
+    FillAttributeRows(*dtAttributesSelected_, lists.selected);
   });
 }
 

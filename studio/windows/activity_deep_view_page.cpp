@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "cActivity.h"
 #include "cDeepView.h"
 #include "com/com_error.h"
+#include "number_field.h"
 #include "page_items.h"
 #include "qt/dialogs/dialog_controls.h"
 
@@ -24,25 +23,6 @@ namespace {
 
 // The last code of the monitoring time units.
 constexpr int kLastUnit = 6;
-
-// A numeric field of the monitoring values: any value the file may hold, shown in the user's
-// number format with the decimals it needs and without group separators.
-class MonitoringField : public QDoubleSpinBox {
- public:
-  explicit MonitoringField(QWidget* pParent) : QDoubleSpinBox(pParent) {
-    setButtonSymbols(QAbstractSpinBox::NoButtons);
-    setAlignment(Qt::AlignRight);
-    setDecimals(10);
-    setRange(-1e12, 1e12);
-  }
-
- protected:
-  QString textFromValue(double pValue) const override {
-    QLocale shown = locale();
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(pValue, 'f', QLocale::FloatingPointShortest);
-  }
-};
 
 // The names of one analysis's controls and the design captions of its frames and labels.
 struct AnalysisNames {
@@ -112,7 +92,7 @@ ActivityDeepViewPage::AnalysisControls BuildAnalysis(QWidget& pPage, const Analy
   controls.enabled = MakeCheck(pNames.enabled, pPage, QRect(pLeft, 5, 200, 20), "Enabled");
   controls.frame = MakeFrame(pNames.frame, pPage, QRect(pLeft, 30, 270, 200), pNames.frameCaption);
   MakeLabel(pNames.estimated, *controls.frame, QRect(10, 25, 100, 20), pNames.estimatedCaption);
-  controls.value = new MonitoringField(controls.frame);
+  controls.value = new NumberField(controls.frame);
   controls.value->setObjectName(pNames.value);
   controls.value->setGeometry(115, 25, 70, 22);
   if (pNames.unit)
@@ -122,7 +102,7 @@ ActivityDeepViewPage::AnalysisControls BuildAnalysis(QWidget& pPage, const Analy
   for (std::size_t i = 0; i < 3; ++i) {
     const int top = 25 + 33 * static_cast<int>(i);
     MakeLabel(pNames.labels[i], *controls.controlValues, QRect(10, top, 110, 20), kBoundCaptions[i]);
-    controls.bounds[i] = new MonitoringField(controls.controlValues);
+    controls.bounds[i] = new NumberField(controls.controlValues);
     controls.bounds[i]->setObjectName(pNames.bounds[i]);
     controls.bounds[i]->setGeometry(125, top, 70, 22);
     controls.percentages[i] =

@@ -84,19 +84,6 @@ QGroupBox* MakeInBoxFrame(const char* pName, QWidget& pParent, const char* pCapt
   return frame;
 }
 
-// The grid's rows replaced by `pRows`, in order.
-void FillRows(QTableWidget& pGrid, const std::vector<AttributeRow>& pRows) {
-  pGrid.setRowCount(0);
-  std::vector<std::string> ids;
-  std::vector<std::string> descriptions;
-  for (const AttributeRow& row : pRows) {
-    ids.push_back(row.id);
-    descriptions.push_back(row.description);
-  }
-  FillColumn(pGrid, 0, ids);
-  FillColumn(pGrid, 1, descriptions);
-}
-
 void AppendRow(QTableWidget& pGrid, const AttributeRow& pRow) {
   const int row = pGrid.rowCount();
   pGrid.insertRow(row);
@@ -257,8 +244,8 @@ void ActivityInstancePage::Fill() {
     MergeInBoxLanguages(state_.oInBoxTemplate, InBoxLanguages(), DocDefault(state_.oDocLanguages));
   });
   LoadStep([&] {
-    FillRows(*dtAttributesInstances_,
-             ProcessAttributeRows(model::Need(state_.oAttributes), ShownLanguage(*cmbInstanceLanguages_)));
+    FillAttributeRows(*dtAttributesInstances_, ProcessAttributeRows(model::Need(state_.oAttributes),
+                                                                    ShownLanguage(*cmbInstanceLanguages_)));
   });
   LoadStep([&] { FillInBox(); });
   LoadStep([&] { FillFlags(); });
@@ -284,8 +271,8 @@ void ActivityInstancePage::FillInBox() {
   const InBoxLists lists = FillInBoxLists(model::Need(state_.oActivity), model::Need(state_.oAttributes),
                                           ShownLanguage(*cmbAttributesLanguagesDescription_));
   dtAttributesSelectedDescription_->setUpdatesEnabled(false);
-  FillRows(*dtAttributesDescription_, lists.available);
-  FillRows(*dtAttributesSelectedDescription_, lists.chosen);
+  FillAttributeRows(*dtAttributesDescription_, lists.available);
+  FillAttributeRows(*dtAttributesSelectedDescription_, lists.chosen);
   dtAttributesSelectedDescription_->setUpdatesEnabled(true);
 }
 

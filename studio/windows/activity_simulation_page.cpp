@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -27,6 +26,7 @@
 #include "com/com_error.h"
 #include "definitions/Engine.h"
 #include "dialog_controls.h"
+#include "number_field.h"
 #include "simulation_editing.h"
 
 namespace VireoStudio {
@@ -51,25 +51,6 @@ constexpr int kResourceRole = Qt::UserRole + 3;
 
 // The property that keeps the type code of the definition a field names.
 constexpr const char* kTag = "Tag";
-
-// A numeric field for a decimal value: the value in the user's number format with as many
-// decimals as it has, no group separators, no arrows.
-class NumberField : public QDoubleSpinBox {
- public:
-  explicit NumberField(QWidget* pParent) : QDoubleSpinBox(pParent) {
-    setButtonSymbols(QAbstractSpinBox::NoButtons);
-    setAlignment(Qt::AlignRight);
-    setDecimals(10);
-    setRange(-1e12, 1e12);
-  }
-
- protected:
-  QString textFromValue(double pValue) const override {
-    QLocale shown = locale();
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(pValue, 'g', 15);
-  }
-};
 
 QDoubleSpinBox* Number(const char* pName, QWidget& pParent, const QRect& pGeometry) {
   auto* field = new NumberField(&pParent);

@@ -109,6 +109,18 @@ void FillColumn(QTableWidget& pGrid, int pColumn, const std::vector<std::string>
     pGrid.setItem(row, pColumn, new QTableWidgetItem(QString::fromStdString(pTexts[row])));
 }
 
+void FillAttributeRows(QTableWidget& pGrid, const std::vector<AttributeRow>& pRows) {
+  pGrid.setRowCount(0);
+  std::vector<std::string> ids;
+  std::vector<std::string> descriptions;
+  for (const AttributeRow& row : pRows) {
+    ids.push_back(row.id);
+    descriptions.push_back(row.description);
+  }
+  FillColumn(pGrid, 0, ids);
+  FillColumn(pGrid, 1, descriptions);
+}
+
 std::vector<std::string> ColumnTexts(const QTableWidget& pGrid, int pColumn) {
   std::vector<std::string> texts;
   for (int row = 0; row < pGrid.rowCount(); ++row) {
@@ -266,16 +278,8 @@ void ConditionForm::LoadData() {
 
 void ConditionForm::FillAttributes() {
   dtAttributes_->setUpdatesEnabled(false);
-  dtAttributes_->setRowCount(0);
-  std::vector<std::string> ids;
-  std::vector<std::string> descriptions;
-  for (const AttributeRow& row :
-       core_->FillAttributes(cmbAttributesLanguages_->currentText().toStdString())) {
-    ids.push_back(row.id);
-    descriptions.push_back(row.description);
-  }
-  FillColumn(*dtAttributes_, 0, ids);
-  FillColumn(*dtAttributes_, 1, descriptions);
+  FillAttributeRows(*dtAttributes_,
+                    core_->FillAttributes(cmbAttributesLanguages_->currentText().toStdString()));
   dtAttributes_->setUpdatesEnabled(true);
 }
 

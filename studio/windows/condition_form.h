@@ -35,6 +35,8 @@ QTableWidget* MakeGrid(const char* pName, QWidget& pParent, const QRect& pGeomet
                        const std::vector<const char*>& pHeadings);
 // Writes `pTexts` down column `pColumn` from the first row, adding rows where the grid has fewer.
 void FillColumn(QTableWidget& pGrid, int pColumn, const std::vector<std::string>& pTexts);
+// Replaces the rows of the grid by `pRows`: the ids in column 0, the descriptions in column 1.
+void FillAttributeRows(QTableWidget& pGrid, const std::vector<AttributeRow>& pRows);
 // The grid's column `pColumn` text of every row, in order.
 std::vector<std::string> ColumnTexts(const QTableWidget& pGrid, int pColumn);
 

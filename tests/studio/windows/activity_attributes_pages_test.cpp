@@ -20,6 +20,7 @@
 #include "activity_attributes_page.h"
 #include "activity_deep_view_page.h"
 #include "activity_editor_state.h"
+#include "activity_page_loading.h"
 #include "activity_pre_states_page.h"
 #include "cActivities.h"
 #include "cActivity.h"
@@ -77,12 +78,7 @@ class ActivityPages : public studio_test::FrameHome {
     auto page = std::make_unique<Page>(state);
     Page& shown = *page;
     page_ = std::move(page);
-    state.bLoading = true;
-    shown.Fill();
-    state.bLoading = false;
-    shown.Shown();
-    shown.show();
-    QCoreApplication::processEvents();
+    studio_test::LoadAsTheEditor(shown, state, false);
     before = document.xml();
     return shown;
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "General.h"
+#include "activity_page_loading.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -58,14 +59,7 @@ class DuePage : public studio_test::FrameHome {
     state.TakeCopies();
     page = std::make_unique<ActivityDuePage>(state);
     page->setWindowTitle(" Activity Properties");
-    const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts("frmEditActivity");
-    if (texts) dialogs::ApplyTexts(*page, *texts, page->TextItems());
-    state.bLoading = true;
-    page->Fill();
-    state.bLoading = false;
-    page->Shown();
-    page->show();
-    QApplication::processEvents();
+    studio_test::LoadAsTheEditor(*page, state);
     return *page;
   }
   // The activity's node in the document, before anything is opened.

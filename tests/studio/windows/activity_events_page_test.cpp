@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../plugin_host_home.h"
+#include "activity_page_loading.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -107,15 +108,7 @@ class EventsPage : public studio_test::PluginHostHome {
     page = std::make_unique<ActivityEventsPage>(state);
     page->setWindowTitle(kCaption);
     page->SetDispatcherChooser(chooser);
-    // The editor applies its texts before it fills its pages.
-    if (const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts("frmEditActivity"))
-      dialogs::ApplyTexts(*page, *texts, page->TextItems());
-    state.bLoading = true;
-    page->Fill();
-    state.bLoading = false;
-    page->Shown();
-    page->show();
-    QCoreApplication::processEvents();
+    studio_test::LoadAsTheEditor(*page, state);
   }
 
   template <class Control>

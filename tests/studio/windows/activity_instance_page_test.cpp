@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "activity_page_loading.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cAttributes.h"
@@ -53,14 +54,7 @@ class InstancePage : public studio_test::FrameHome {
     state.TakeCopies();
     before = state.oActivity->GetXMLNode().xml();
     page = std::make_unique<ActivityInstancePage>(state);
-    if (const auto texts = prefs::ReadWindowTexts("frmEditActivity"))
-      dialogs::ApplyTexts(*page, *texts, page->TextItems());
-    state.bLoading = true;
-    page->Fill();
-    state.bLoading = false;
-    page->Shown();
-    page->show();
-    QCoreApplication::processEvents();
+    studio_test::LoadAsTheEditor(*page, state);
     // Every step of the load ran through.
     EXPECT_TRUE(logger.calls.empty()) << logger.calls.front().source;
     return *page;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "General.h"
+#include "activity_page_loading.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -58,14 +59,9 @@ class SimulationPage : public studio_test::FrameHome {
 
   void open() {
     page = std::make_unique<ActivitySimulationPage>(state);
-    page->show();
     state.TakeActivity();
     state.TakeCopies();
-    state.bLoading = true;
-    page->Fill();
-    state.bLoading = false;
-    page->Shown();
-    QApplication::processEvents();
+    studio_test::LoadAsTheEditor(*page, state, false);
   }
 
  public:  // the cases' actions use these
