@@ -57,9 +57,9 @@ std::vector<EventNode> ActivityEvents::Tree(const std::string& pLanguage) const 
   });
 }
 
-std::vector<ConditionRow> ActivityEvents::ConditionRows(const std::string& pEventType,
-                                                        const std::string& pLanguage) const {
-  std::vector<ConditionRow> rows;
+std::vector<EventConditionRow> ActivityEvents::ConditionRows(const std::string& pEventType,
+                                                             const std::string& pLanguage) const {
+  std::vector<EventConditionRow> rows;
   for (const std::shared_ptr<cDispatcherCondition>& condition :
        Conditions(pEventType)->GetDispatchersConditionsAsCollection())
     rows.push_back({condition->GetConditionId(), condition->GetDescriptionInLanguage(pLanguage)});
@@ -84,7 +84,7 @@ std::string ActivityEvents::ConditionDescription(const std::string& pEventType, 
       .GetDescriptionInLanguage(pLanguage);
 }
 
-ConditionRow ActivityEvents::NewCondition(const std::string& pEventType, const std::string& pLanguage) {
+EventConditionRow ActivityEvents::NewCondition(const std::string& pEventType, const std::string& pLanguage) {
   return WithLocation(" frmEditActivity.NewCondition() ", [&] {
     const std::shared_ptr<cDispatchersConditions> conditions = Conditions(pEventType);
     auto condition = std::make_shared<cDispatcherCondition>();
@@ -94,7 +94,7 @@ ConditionRow ActivityEvents::NewCondition(const std::string& pEventType, const s
     condition->SetEvalCode(kDefaultDispatcherConditionScript);
     condition->AddFirstDescription(model::Need(docLanguages_).cloneNode(true));
     conditions->AddDispatcherCondition(condition);
-    return ConditionRow{id, ConditionDescription(pEventType, id, pLanguage)};
+    return EventConditionRow{id, ConditionDescription(pEventType, id, pLanguage)};
   });
 }
 

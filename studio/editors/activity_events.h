@@ -50,7 +50,7 @@ struct EventButtons {
 EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSelected);
 
 // One dispatcher condition as the tree and the grid show it.
-struct ConditionRow {
+struct EventConditionRow {
   int32_t id = 0;
   std::string description;
 };
@@ -64,7 +64,7 @@ struct DispatcherRow {
 // One event node of the tree with its condition nodes, in the model's order.
 struct EventNode {
   std::string type;
-  std::vector<ConditionRow> conditions;
+  std::vector<EventConditionRow> conditions;
 };
 
 // The events of the editor's working activity as the events tab lists and changes them. Every
@@ -79,7 +79,8 @@ class ActivityEvents {
   // Every event with its conditions described in `pLanguage`.
   std::vector<EventNode> Tree(const std::string& pLanguage) const;
   // The conditions of one event described in `pLanguage`.
-  std::vector<ConditionRow> ConditionRows(const std::string& pEventType, const std::string& pLanguage) const;
+  std::vector<EventConditionRow> ConditionRows(const std::string& pEventType,
+                                               const std::string& pLanguage) const;
   // The dispatchers of one condition.
   std::vector<DispatcherRow> DispatcherRows(const std::string& pEventType, int32_t pConditionId) const;
   // The description of one condition in `pLanguage`, "" when it has none there.
@@ -89,7 +90,7 @@ class ActivityEvents {
   // Appends a new condition to the event: the event's highest condition id plus one, the
   // default script, and "Cond. " with its id in the document's default language (empty in the
   // others). Answers it described in `pLanguage`.
-  ConditionRow NewCondition(const std::string& pEventType, const std::string& pLanguage);
+  EventConditionRow NewCondition(const std::string& pEventType, const std::string& pLanguage);
   // Removes the condition with everything below it, its dispatchers included.
   void DeleteCondition(const std::string& pEventType, int32_t pConditionId);
   void DeleteDispatcher(const std::string& pEventType, int32_t pConditionId, int32_t pDispatcherId);

@@ -62,7 +62,7 @@ int LevelOf(const QTreeWidgetItem* pNode) {
 }
 
 QTreeWidgetItem* ConditionNode(QTreeWidgetItem& pEvent, const std::string& pEventType,
-                               const ConditionRow& pRow) {
+                               const EventConditionRow& pRow) {
   auto* node = new QTreeWidgetItem(&pEvent, QStringList{Q(pRow.description)});
   node->setIcon(0, ConditionPicture());
   node->setData(0, kKeyRole, Q(ConditionKey(pEventType, pRow.id)));
@@ -223,7 +223,7 @@ void ActivityEventsPage::FillEvents() {
       auto* node = new QTreeWidgetItem(TreeEvents_, QStringList{Q(event.type)});
       node->setIcon(0, EventPicture());
       node->setData(0, kKeyRole, Q(event.type));
-      for (const ConditionRow& condition : event.conditions) ConditionNode(*node, event.type, condition);
+      for (const EventConditionRow& condition : event.conditions) ConditionNode(*node, event.type, condition);
       node->setExpanded(true);
     }
   });
@@ -253,7 +253,8 @@ void ActivityEventsPage::NewCondition() {
     QTreeWidgetItem* node = TreeEvents_->currentItem();
     if (LevelOf(node) != 0) com::Raise(com::kInvalidProcedureCall);
     const std::string type = KeyOf(*node);
-    const ConditionRow row = events().NewCondition(type, ShownLanguage(*cmbDispatcherConditionLanguage_));
+    const EventConditionRow row =
+        events().NewCondition(type, ShownLanguage(*cmbDispatcherConditionLanguage_));
     ConditionNode(*node, type, row);
     addConditionRow(row);
     selectRow(dtDetails_->rowCount() - 1);
@@ -391,7 +392,7 @@ void ActivityEventsPage::showDetails(QTreeWidgetItem* pNode) {
   showGroup(level == 0 ? DetailsGroup::Conditions : DetailsGroup::Dispatchers);
   dtDetails_->setRowCount(0);
   if (level == 0) {
-    for (const ConditionRow& row :
+    for (const EventConditionRow& row :
          events().ConditionRows(KeyOf(*pNode), ShownLanguage(*cmbDispatcherConditionLanguage_)))
       addConditionRow(row);
   } else {
@@ -414,7 +415,7 @@ void ActivityEventsPage::showGroup(DetailsGroup pGroup) {
   lblDetailsGroup_->setText(Q(pGroup == DetailsGroup::Conditions ? groupConditions_ : groupDispatchers_));
 }
 
-void ActivityEventsPage::addConditionRow(const ConditionRow& pRow) {
+void ActivityEventsPage::addConditionRow(const EventConditionRow& pRow) {
   const int row = dtDetails_->rowCount();
   dtDetails_->insertRow(row);
   dtDetails_->setItem(row, kConditionIdColumn, Cell(com::ToText(pRow.id), ConditionPicture()));

@@ -63,7 +63,7 @@ class ActivityEventsPage : public ActivityPage {
   // The grid's headings and the conditions' group caption as the language file gave them.
   void showTexts();
   void showGroup(DetailsGroup pGroup);
-  void addConditionRow(const ConditionRow& pRow);
+  void addConditionRow(const EventConditionRow& pRow);
   void addDispatcherRow(const DispatcherRow& pRow);
   // Puts the "..." button into the cell; a click makes the row current and edits it.
   void addCellButton(int pRow, int pColumn);

@@ -19,9 +19,9 @@
 namespace {
 
 using VireoStudio::ActivityEvents;
-using VireoStudio::ConditionRow;
 using VireoStudio::DetailsGroup;
 using VireoStudio::DispatcherRow;
+using VireoStudio::EventConditionRow;
 
 // The events of the fixture's activity: Init with conditions 1 (two dispatchers) and 3, End
 // with 1 to 5, Due with none, and "Mail/Out" with condition 2.
@@ -38,7 +38,7 @@ class ActivityEventsTest : public studio_test::StudioHome {
   }
   std::vector<int32_t> Ids(const std::string& type) const {
     std::vector<int32_t> ids;
-    for (const ConditionRow& row : Events().ConditionRows(type, "English")) ids.push_back(row.id);
+    for (const EventConditionRow& row : Events().ConditionRows(type, "English")) ids.push_back(row.id);
     return ids;
   }
   std::shared_ptr<cDispatcherCondition> Condition(const std::string& type, int32_t id) const {
@@ -55,7 +55,7 @@ TEST_F(ActivityEventsTest, ANewConditionTakesTheNextIdOfItsOwnEvent) {
     int32_t id;
   };
   for (const Case& c : {Case{"Init", 4}, Case{"End", 6}, Case{"Due", 1}, Case{"Mail/Out", 3}}) {
-    const ConditionRow row = Events().NewCondition(c.type, "English");
+    const EventConditionRow row = Events().NewCondition(c.type, "English");
     EXPECT_EQ(row.id, c.id) << c.type;
     EXPECT_EQ(row.description, "Cond. " + std::to_string(c.id)) << c.type;
     EXPECT_EQ(Ids(c.type).back(), c.id) << "appended last under " << c.type;
@@ -64,7 +64,7 @@ TEST_F(ActivityEventsTest, ANewConditionTakesTheNextIdOfItsOwnEvent) {
 }
 
 TEST_F(ActivityEventsTest, ANewConditionHoldsTheDefaultScriptAndItsNameInTheDefaultLanguageOnly) {
-  const ConditionRow row = Events().NewCondition("Init", "Spanish");
+  const EventConditionRow row = Events().NewCondition("Init", "Spanish");
   EXPECT_EQ(row.description, "") << "shown in the list's language, which is not the default";
   const std::shared_ptr<cDispatcherCondition> made = Condition("Init", row.id);
   ASSERT_NE(made, nullptr);
@@ -90,7 +90,7 @@ TEST_F(ActivityEventsTest, TheTreeListsEveryEventWithItsConditionsInTheLanguageS
     for (const auto& event : tree) types.push_back(event.type);
     EXPECT_EQ(types, (std::vector<std::string>{"Init", "End", "Due", "Mail/Out"}));
     std::vector<std::string> texts;
-    for (const ConditionRow& row : tree[0].conditions) texts.push_back(row.description);
+    for (const EventConditionRow& row : tree[0].conditions) texts.push_back(row.description);
     EXPECT_EQ(texts, c.initTexts) << c.language;
     EXPECT_EQ(tree[1].conditions.size(), 5u);
     EXPECT_TRUE(tree[2].conditions.empty()) << "an event without conditions is a node without children";
