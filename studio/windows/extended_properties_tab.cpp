@@ -34,9 +34,12 @@ QTableWidgetItem* Cell(const std::string& text) {
   return cell;
 }
 
-QPushButton* Button(const char* name, QWidget* parent) {
+// An icon-only button with its design tool tip.
+QPushButton* Button(const char* name, QStyle::StandardPixmap picture, const char* tip, QWidget* parent) {
   auto* button = new QPushButton(parent);
   button->setObjectName(name);
+  button->setIcon(QApplication::style()->standardIcon(picture));
+  button->setToolTip(tip);
   return button;
 }
 
@@ -60,11 +63,12 @@ ExtendedPropertyContext EditorContext(const std::string& pFormName, std::functio
 ExtendedPropertiesTab::ExtendedPropertiesTab(QWidget* pParent)
     : QWidget(pParent),
       grid_(new QTableWidget(0, kColumns, this)),
-      new_(Button("cmdNewExtProp", this)),
-      edit_(Button("cmdEditExtProp", this)),
-      delete_(Button("cmdDeleteExtProp", this)) {
+      new_(Button("cmdNewExtProp", QStyle::SP_FileIcon, "New extended property", this)),
+      edit_(Button("cmdEditExtProp", QStyle::SP_FileDialogDetailedView, "Edit extended property", this)),
+      delete_(Button("cmdDeleteExtProp", QStyle::SP_TrashIcon, "Delete extended property", this)) {
   setObjectName("panelExtendedProperties");
   grid_->setObjectName("dtExtendedProperties");
+  grid_->setHorizontalHeaderLabels({"Type", "Interface", "Description"});
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -173,8 +173,13 @@ void frmEditActivity::ApplyLayout() {
 }
 
 std::vector<TextItem> frmEditActivity::TextItems() {
-  std::vector<TextItem> items = {
-      {TextKind::Text, "cmdOk"}, {TextKind::Text, "cmdCancel"}, {TextKind::Tabs, "ssTabProperties"}};
+  std::vector<TextItem> items = {{TextKind::Text, "cmdOk"},
+                                 {TextKind::Text, "cmdCancel"},
+                                 {TextKind::Tabs, "ssTabProperties"},
+                                 {TextKind::ToolTip, "cmdNewExtProp"},
+                                 {TextKind::ToolTip, "cmdEditExtProp"},
+                                 {TextKind::ToolTip, "cmdDeleteExtProp"},
+                                 {TextKind::Headings, "dtExtendedProperties"}};
   for (ActivityPage* page : pages_)
     for (TextItem& item : page->TextItems()) items.push_back(std::move(item));
   return items;

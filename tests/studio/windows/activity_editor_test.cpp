@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -377,6 +378,9 @@ TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescriptionInThe
     EXPECT_EQ(Find<QLabel>(dialog, "lblPrioridad").text(), "Priority");
     EXPECT_EQ(Find<QRadioButton>(dialog, "optExecution1").text(), "Automatic");
     EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").tabText(1), "Instance Description");
+    EXPECT_EQ(Find<QPushButton>(dialog, "cmdDeleteExtProp").toolTip(), "Delete extended property");
+    EXPECT_EQ(Find<QTableWidget>(dialog, "dtExtendedProperties").horizontalHeaderItem(1)->text(),
+              "Interface");
     EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "2");
     EXPECT_TRUE(Find<QLineEdit>(dialog, "txtId").isReadOnly());
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbDescriptionLanguages").currentText(), "Spanish");
