@@ -2,12 +2,16 @@ include(GoogleTest)
 
 # flowquill_test(NAME SOURCES... LIBS libs...)
 # A GoogleTest program whose cases are registered with CTest one by one. Every case runs with
-# the environment CI uses, so a bare `ctest` behaves the same.
+# the environment CI uses, so a bare `ctest` behaves the same, and with a settings folder of the
+# build tree's own: the tests never read or write the user's settings, and two checkouts never
+# share theirs.
 function(flowquill_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} flowquill_testkit GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;FLOWQUILL_DATA=${FLOWQUILL_DATA_DIR}")
+  # The environment goes in front of each case's command line: the test properties that
+  # gtest_discover_tests writes would split a list of variables.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;FLOWQUILL_DATA=${FLOWQUILL_DATA_DIR};FLOWQUILL_HOME=${CMAKE_BINARY_DIR}/test-home")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
