@@ -114,14 +114,14 @@ void ActivityInstancePage::BuildPrincipal() {
   fraPrincipal_ = MakeControl<QFrame>("fraPrincipal", *this, QRect(5, 3, 550, 70));
   lblMostrar_ =
       MakeCaptioned<QLabel>("lblMostrar", *fraPrincipal_, QRect(6, 3, 200, 17), "Mostrar la Bandeja por: ");
-  chkInicio_ = MakeCaptioned<QCheckBox>("chkInicio", *fraPrincipal_, QRect(6, 22, 100, 19), "Inicio");
+  chkInicio_ = MakeCaptioned<QCheckBox>("chkInicio", *fraPrincipal_, QRect(6, 22, 84, 19), "Inicio");
   chkVencimiento_ =
-      MakeCaptioned<QCheckBox>("chkVencimiento", *fraPrincipal_, QRect(110, 22, 110, 19), "Vencimiento");
-  chkNrodeInstancia_ = MakeCaptioned<QCheckBox>("chkNrodeInstancia", *fraPrincipal_, QRect(224, 22, 120, 19),
+      MakeCaptioned<QCheckBox>("chkVencimiento", *fraPrincipal_, QRect(94, 22, 104, 19), "Vencimiento");
+  chkNrodeInstancia_ = MakeCaptioned<QCheckBox>("chkNrodeInstancia", *fraPrincipal_, QRect(202, 22, 140, 19),
                                                 "Nro de Instancia");
   chkMonoInstancia_ =
-      MakeCaptioned<QCheckBox>("chkMonoInstancia", *fraPrincipal_, QRect(348, 22, 110, 19), "MonoInstancia");
-  chkOrigen_ = MakeCaptioned<QCheckBox>("chkOrigen", *fraPrincipal_, QRect(462, 22, 84, 19), "Origen");
+      MakeCaptioned<QCheckBox>("chkMonoInstancia", *fraPrincipal_, QRect(346, 22, 116, 19), "MonoInstancia");
+  chkOrigen_ = MakeCaptioned<QCheckBox>("chkOrigen", *fraPrincipal_, QRect(466, 22, 80, 19), "Origen");
   lblMostrarOpciones_ =
       MakeCaptioned<QLabel>("lblMostrarOpciones", *fraPrincipal_, QRect(6, 47, 70, 17), "Mostrar: ");
   cmbMostrar_ = MakeControl<QComboBox>("cmbMostrar", *fraPrincipal_, QRect(80, 45, 200, 21));
