@@ -162,7 +162,8 @@ void AttributeEditorCore::StoreValues(const AttributeValues& pValues, const xml:
   attribute.SetAtrInitialValue(pValues.initialValue);
   attribute.SetLogStatus(pValues.saveLog ? 1 : 0);
   attribute.SetVisibleFilterInbox(pValues.visibleFilterInbox ? 1 : 0);
-  attribute.SetAtrDataType(com::ToText(pValues.dataType));
+  // A stored type outside the list shows no entry; it is kept rather than written as "-1".
+  if (pValues.dataType >= 0) attribute.SetAtrDataType(com::ToText(pValues.dataType));
 }
 
 std::optional<AttributeRefusal> AttributeEditorCore::ValidateData(const AttributeValues& pValues,
@@ -178,15 +179,17 @@ std::optional<AttributeRefusal> AttributeEditorCore::ValidateData(const Attribut
 
 void AttributeEditorCore::Commit(const AttributeValues& pValues) {
   WriteExtendedValue(pValues);
-  const std::string id = com::Trim(pValues.id);
   cAttributes& attributes = model::Need(request_.Attributes);
   if (request_.IsNew) {
+    const std::string id = com::Trim(pValues.id);
     working_->SetAtrId(id);
     attributes.AddAtribute(working_);
+    request_.AttributeId = id;
   } else {
+    // An edited attribute keeps the id it is stored under, whatever the id field shows.
     attributes.ModifyAttribute(working_);
+    request_.AttributeId = working_->GetAtrId();
   }
-  request_.AttributeId = id;
 }
 
 void AttributeEditorCore::WriteExtendedValue(const AttributeValues& pValues) {

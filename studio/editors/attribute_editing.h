@@ -27,7 +27,7 @@ struct AttributeEditing {
   bool IsNew = false;
   xml::Node oDocLanguages;
   std::shared_ptr<cAttributes> Attributes;
-  // In edit mode, the id of the attribute to edit.
+  // In edit mode, the id of the attribute to edit; after OK, the id it is stored under.
   std::string AttributeId;
 
   bool Cancelado = true;

@@ -244,7 +244,11 @@ void frmEditAttribute::BindExtendedProperties() {
 
 void frmEditAttribute::ShowStoredValues() {
   cAttribute& attribute = core_.Working();
-  txtAtrId_->setText(QString::fromStdString(attribute.GetAtrId()));
+  {
+    // A stored id is shown as it is, also one written before ids were cleaned.
+    const QSignalBlocker blocker(txtAtrId_);
+    txtAtrId_->setText(QString::fromStdString(attribute.GetAtrId()));
+  }
   rtfIntialValue_->setPlainText(QString::fromStdString(attribute.GetAtrInitialValue()));
   if (attribute.AtrHasInitialExtendedValue()) {
     txtFileName_->setText(QString::fromStdString(attribute.GetAtrInitialExtendedValueFileName()));

@@ -179,6 +179,24 @@ TEST_F(EditAttribute, CancelAfterEditsLeavesTheAttributesAsTheyWere) {
   EXPECT_EQ(doc.xml(), before);
 }
 
+// An attribute stored before ids were cleaned, with a type outside the list, keeps both.
+TEST_F(EditAttribute, OlderIdAndTypeAreKeptAndAnswered) {
+  const xml::Node older = doc.selectSingleNode("/Process/Attributes/Attribute").cloneNode(true);
+  doc.selectSingleNode("/Process/Attributes").appendChild(older);
+  cAttribute wrapper;
+  wrapper.SetAttributeXML(older);
+  wrapper.SetAtrId("Old-id 2");
+  wrapper.SetAtrDataType("7");
+  open(false, "Old-id 2");
+  EXPECT_EQ(find<QLineEdit>("txtAtrId").text(), "Old-id 2");
+  EXPECT_EQ(find<QComboBox>("cmbDataType").currentIndex(), -1);
+  click("cmdOk");
+  ASSERT_FALSE(dialog->Cancelado());
+  EXPECT_EQ(dialog->Answers().AttributeId, "Old-id 2");
+  ASSERT_TRUE(stored("Old-id 2"));
+  EXPECT_EQ(stored("Old-id 2")->GetAtrDataType(), "7");
+}
+
 // The description typed in each language reaches the attribute with the OK.
 TEST_F(EditAttribute, DescriptionsAreStoredPerLanguageOnOk) {
   open(false, "Amount");
