@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "cAttributes.h"
+#include "cCustomize.h"
 #include "cMenuItem.h"
 #include "find_control.h"
 #include "frame_home.h"
 #include "frmEditFilters.h"
+#include "qt/diagram/colour_map.h"
 #include "qt_app.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -290,6 +292,34 @@ TEST_F(EditFilters, WithoutTheAttributesTheLoadReportsAndStillShowsTheFilters) {
   EXPECT_EQ(logger.calls[0].number, 91);
   EXPECT_TRUE(logger.calls[0].source.ends_with(" frmFilters.FillAttributes()  frmFilters.Form_Load() "))
       << logger.calls[0].source;
+}
+
+TEST_F(EditFilters, TheSkinColoursTheButtonStripThePanelAndTheGridHeadings) {
+  const cCustomize settings;
+  settings.SetSkinsPath(home.path());
+  testkit::WriteAll(home.file("Filters.sk"),
+                    "<Skin><FormForeColor>0000C0</FormForeColor><FormBackColor>C0FFFF</FormBackColor>"
+                    "<ToolbarBackColor>102030</ToolbarBackColor><TabBackColor>405060</TabBackColor>"
+                    "<ButtonBackColor>00C000</ButtonBackColor></Skin>");
+  settings.SetCurrentSkin("Filters");
+  Open([&](frmEditFilters& editor) {
+    const auto colour = [&](int32_t number) { return diagram_view::ToQColor(number, editor.palette()); };
+    const auto back = [&](const char* name, QPalette::ColorRole role = QPalette::Window) {
+      return testkit::FindControl<QWidget>(editor, name).palette().color(role);
+    };
+    EXPECT_EQ(editor.palette().color(QPalette::Window), colour(0xC0FFFF));
+    for (const char* name : {"panelButtons", "cmdNew", "cmdDelete"})
+      EXPECT_EQ(back(name), colour(0x102030)) << name;
+    for (const char* name : {"panelFilter", "lblFilters"}) EXPECT_EQ(back(name), colour(0x405060)) << name;
+    const QPalette headings = Grid(editor).horizontalHeader()->palette();
+    EXPECT_EQ(headings.color(QPalette::Button), colour(0x405060));
+    EXPECT_EQ(headings.color(QPalette::ButtonText), colour(0x0000C0));
+    for (const char* name : {"cmdOk", "cmdCancel"}) {
+      EXPECT_EQ(back(name, QPalette::Button), colour(0x00C000)) << name;
+      EXPECT_EQ(back(name, QPalette::ButtonText), colour(0x0000C0)) << name;
+    }
+    EXPECT_EQ(back("lblFilters", QPalette::WindowText), colour(0x0000C0));
+  });
 }
 
 }  // namespace
