@@ -18,6 +18,7 @@
 #include "frame_home.h"
 #include "frmEditGridData.h"
 #include "grid_columns_editing.h"
+#include "qt/diagram/colour_map.h"
 #include "xml/xml.h"
 
 namespace VireoStudio {
@@ -110,6 +111,30 @@ TEST_F(EditGridData, ShowsItsControlsWithTheLanguagesTexts) {
   open();
   EXPECT_EQ(grid().model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Nombre");
   EXPECT_EQ(find<QPushButton>("btnCancel").text().toStdString(), "Cancelar");
+}
+
+// The buttons and their strip take the form's colour, not the skin's button colour; the tool
+// strip takes the toolbar colours.
+TEST_F(EditGridData, TheSkinColoursTheWindowTheStripAndTheTools) {
+  testkit::WriteAll(home.file("Grid.sk"),
+                    "<Skin><ButtonBackColor>00C000</ButtonBackColor><FormForeColor>0000C0</FormForeColor>"
+                    "<FormBackColor>C0FFFF</FormBackColor><ToolbarBackColor>FF0000</ToolbarBackColor>"
+                    "<ToolbarForeColor>00FFFF</ToolbarForeColor></Skin>");
+  const cCustomize settings;
+  settings.SetSkinsPath(home.path());
+  settings.SetCurrentSkin("Grid");
+  open();
+  const auto colour = [&](int32_t number) { return diagram_view::ToQColor(number, dialog->palette()); };
+  EXPECT_EQ(dialog->palette().color(QPalette::Window), colour(0xC0FFFF));
+  EXPECT_EQ(find<QWidget>("picBotones").palette().color(QPalette::Window), colour(0xC0FFFF));
+  for (const char* button : {"btnOk", "btnCancel"}) {
+    EXPECT_EQ(find<QPushButton>(button).palette().color(QPalette::Button), colour(0xC0FFFF)) << button;
+    EXPECT_EQ(find<QPushButton>(button).palette().color(QPalette::ButtonText), colour(0x0000C0)) << button;
+  }
+  EXPECT_EQ(grid().horizontalHeader()->palette().color(QPalette::ButtonText), colour(0x0000C0));
+  EXPECT_EQ(find<QToolBar>("oToolBarTasks").palette().color(QPalette::Window), colour(0xFF0000));
+  EXPECT_EQ(find<QToolBar>("oToolBarTasks").palette().color(QPalette::ButtonText), colour(0x00FFFF));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(EditGridData, TypedKeysAreFilteredPerColumn) {
