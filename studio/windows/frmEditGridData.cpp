@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 #include "General.h"
 #include "cCustomize.h"
