@@ -108,6 +108,26 @@ TEST_F(GridDataTest, DeleteColumnRemovesOnlyTheFirstColumnWithTheIdentifier) {
   }
 }
 
+// An identifier that a search expression would break on, used twice: both columns stay, both
+// are found, and each deletion takes the first one left.
+TEST_F(GridDataTest, TwoColumnsWithAQuotedBracketedIdAreKeptFoundAndDeletedFirstFirst) {
+  GridData grid;
+  grid.Create();
+  for (const char* name : {"first", "second"}) grid.AddColumn(NewColumn("x'[1]", name));
+  grid.AddColumn(NewColumn("x'[2]", "other"));
+  EXPECT_EQ(Columns(grid), (std::vector<std::string>{"x'[1]=first", "x'[1]=second", "x'[2]=other"}));
+  EXPECT_TRUE(grid.ExistId("x'[1]"));
+  EXPECT_FALSE(grid.ExistId("x'[3]"));
+  EXPECT_FALSE(grid.ExistId("x"));
+
+  grid.DeleteColumn("x'[1]");
+  EXPECT_EQ(Columns(grid), (std::vector<std::string>{"x'[1]=second", "x'[2]=other"}));
+  EXPECT_TRUE(grid.ExistId("x'[1]"));
+  grid.DeleteColumn("x'[1]");
+  EXPECT_EQ(Columns(grid), (std::vector<std::string>{"x'[2]=other"}));
+  EXPECT_FALSE(grid.ExistId("x'[1]"));
+}
+
 TEST_F(GridDataTest, DeleteColumnOnADefinitionWithoutColumnsDoesNothing) {
   for (const char* name : {"empty", "noColumns"}) {
     const std::string before = doc.xml();
