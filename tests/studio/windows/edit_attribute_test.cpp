@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -424,6 +425,33 @@ TEST_F(EditAttribute, StoredGridReopensWithItsColumns) {
   EXPECT_EQ(columns, (std::vector<std::string>{"CODE", "QTY"}));
   EXPECT_EQ(stored("Lines")->GetAtrInitialExtendedValueFileName(), "GRIDDATA");
   EXPECT_FALSE(storedBefore.empty());
+}
+
+// The column editor opens on the stored columns, and the columns it hands back are what OK
+// stores in the attribute.
+TEST_F(EditAttribute, TheColumnEditorEditsTheStoredColumns) {
+  open(false, "Lines");
+  std::vector<std::string> shown;
+  studio_test::AnswerNext<QDialog>([&](QDialog& grid) {
+    auto& table = testkit::FindControl<QTableWidget>(grid, "dtGrid");
+    for (int row = 0; row < table.rowCount(); ++row)
+      shown.push_back(table.item(row, 0)->text().toStdString());
+    table.setRowCount(table.rowCount() + 1);
+    table.setItem(table.rowCount() - 1, 0, new QTableWidgetItem("PRICE"));
+    table.setItem(table.rowCount() - 1, 1, new QTableWidgetItem("Price"));
+    testkit::FindControl<QPushButton>(grid, "btnOk").click();
+  });
+  click("btnEditGrid");
+  EXPECT_EQ(shown, (std::vector<std::string>{"CODE", "QTY"}));
+  click("cmdOk");
+  ASSERT_FALSE(dialog->Cancelado());
+  const std::optional<xml::Node> definition =
+      VireoStudio::GridDefinitionFromBytes(stored("Lines")->GetAtrInitialExtendedValue()->Read(-1));
+  ASSERT_TRUE(definition.has_value());
+  std::vector<std::string> columns;
+  for (const xml::Node& id : definition->selectNodes("Definition/Columns/Column/ColumnId"))
+    columns.push_back(id.text());
+  EXPECT_EQ(columns, (std::vector<std::string>{"CODE", "QTY", "PRICE"}));
 }
 
 TEST_F(EditAttribute, UnreadableGridIsToldAndRefusedUntilDefined) {
