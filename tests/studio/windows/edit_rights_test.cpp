@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -212,8 +213,10 @@ TEST_F(RightsEditorWindow, RightsTickedInAnyOrderAreStoredInCatalogueOrder) {
     EXPECT_EQ(testkit::FindControl<QLabel>(dialog, "lblRights").text().toStdString(), "Rights: Clerk");
     EXPECT_EQ(Shown(dialog, false), (Names{"ViewInTrace", "Execute", "Approve", "Audit"}));
     for (const char* right : {"Audit", "ViewInTrace", "Execute"}) Mark(dialog, right);
+    testkit::FindControl<QTextEdit>(dialog, "rtfDescription").setPlainText("Handle the claim");
     Press(dialog, "cmdOk");
   });
+  EXPECT_EQ(view->diagram().nodes().Item(kRefined).Text(), "Handle the claim");
   const xml::Node record = ProcessRecord(kClerk, kRefinedId);
   ASSERT_TRUE(record);
   EXPECT_EQ(RightsOf(record), (Names{"ViewInTrace", "Execute", "Audit"}));
