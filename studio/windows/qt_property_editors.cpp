@@ -2,6 +2,8 @@
 
 #include "com/location.h"
 #include "frmEditActivity.h"
+#include "frmEditExpActivity.h"
+#include "frmEditOrgFrame.h"
 #include "frmEditText.h"
 #include "later_editors.h"
 
@@ -18,15 +20,21 @@ void Run(Editing& pEditing) {
   pEditing = static_cast<Editing&>(editor);
 }
 
-}  // namespace
-
-void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) {
-  frmEditActivity editor(pEditing, owner_);
+// A fresh editor made over the request, shown, and the request it answers taken back.
+template <class Editor, class Editing>
+void Answer(Editing& pEditing, QWidget* pOwner) {
+  Editor editor(pEditing, pOwner);
   editor.exec();
   pEditing = editor.Answers();
 }
-void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) { Run<frmEditExpActivity>(pEditing); }
-void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Run<frmEditOrgFrame>(pEditing); }
+
+}  // namespace
+
+void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) { Answer<frmEditActivity>(pEditing, owner_); }
+void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) {
+  Answer<frmEditExpActivity>(pEditing, owner_);
+}
+void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Answer<frmEditOrgFrame>(pEditing, owner_); }
 void QtPropertyEditors::EditState(StateEditing& pEditing) { Run<frmEditState>(pEditing); }
 void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) { Run<frmEditSubProcess>(pEditing); }
 void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) { Run<frmEditBPProperties>(pEditing); }
