@@ -2,6 +2,8 @@
 
 #include "com/location.h"
 #include "frmEditActivity.h"
+#include "frmEditState.h"
+#include "frmEditSubProcess.h"
 #include "frmEditText.h"
 #include "later_editors.h"
 
@@ -18,17 +20,25 @@ void Run(Editing& pEditing) {
   pEditing = static_cast<Editing&>(editor);
 }
 
-}  // namespace
-
-void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) {
-  frmEditActivity editor(pEditing, owner_);
+// An editor made over the request, shown, and its answers copied back into the request.
+template <class Editor, class Editing>
+void RunEditor(Editing& pEditing, QWidget* pOwner) {
+  Editor editor(pEditing, pOwner);
   editor.exec();
   pEditing = editor.Answers();
 }
+
+}  // namespace
+
+void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) {
+  RunEditor<frmEditActivity>(pEditing, owner_);
+}
 void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) { Run<frmEditExpActivity>(pEditing); }
 void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Run<frmEditOrgFrame>(pEditing); }
-void QtPropertyEditors::EditState(StateEditing& pEditing) { Run<frmEditState>(pEditing); }
-void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) { Run<frmEditSubProcess>(pEditing); }
+void QtPropertyEditors::EditState(StateEditing& pEditing) { RunEditor<frmEditState>(pEditing, owner_); }
+void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) {
+  RunEditor<frmEditSubProcess>(pEditing, owner_);
+}
 void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) { Run<frmEditBPProperties>(pEditing); }
 
 std::optional<xml::Node> QtPropertyEditors::EditText(const xml::Node& pText, const xml::Node& pLanguages) {
