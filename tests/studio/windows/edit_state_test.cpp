@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../studio_home.h"
@@ -20,6 +21,7 @@
 #include "cApplication.h"
 #include "cBusinessProcess.h"
 #include "cCondition.h"
+#include "cCustomize.h"
 #include "cDocument.h"
 #include "cState.h"
 #include "cStateSimulation.h"
@@ -28,6 +30,7 @@
 #include "cSubProcesses.h"
 #include "document_diagram.h"
 #include "find_control.h"
+#include "qt/diagram/colour_map.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
@@ -299,6 +302,21 @@ TEST_F(StateEditorWindow, TheSubProcessEditorWritesTheSubProcessAndItsState) {
   EXPECT_EQ(subProcess->GetExtendedPropertiesAsXML().xml(), groupsBefore);
   EXPECT_EQ(State(1)->GetXMLNode().selectSingleNode("Simulation/Cost/Value").text(), "40.25")
       << "other states keep their values";
+}
+
+// The state editor takes the skin's form colour, the sub-process editor its button colour.
+TEST_F(StateEditorWindow, TheSubProcessEditorTakesTheSkinsButtonColour) {
+  const cCustomize settings;
+  settings.SetSkinsPath(testkit::Fixture("studio/frame") + "/skins");
+  settings.SetCurrentSkin("NoTab");
+  for (const auto& [shape, editor, colour] : {std::tuple{kStateShape, "frmEditState", 0xC0FFFF},
+                                              std::tuple{kSubProcessShape, "frmEditSubProcess", 0x00C000}})
+    Edit(shape, editor, [&](QDialog& dialog) {
+      EXPECT_EQ(dialog.palette().color(QPalette::Window), diagram_view::ToQColor(colour, dialog.palette()))
+          << editor;
+      EXPECT_EQ(Find<QPushButton>(dialog, "cmdOk").palette().color(QPalette::Button),
+                diagram_view::ToQColor(0x00C000, dialog.palette()));
+    });
 }
 
 }  // namespace
