@@ -46,7 +46,8 @@ namespace General = VireoStudio::General;
 constexpr const char* kStateShape = "K|1";
 constexpr const char* kSubProcessShape = "K|9";
 
-// The example with the state's own link K|25 (to the note) carrying its condition 2 as well.
+// The example with the state's own link K|25 (to the note) carrying its condition 2 as well, and
+// a second sub-process.
 std::string Example() {
   std::string text = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
   const std::string link =
@@ -57,6 +58,11 @@ std::string Example() {
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos)
     text.replace(at, from.size(), link + "<SttId>1</SttId>\n              <ConditionId>2</ConditionId>");
+  // A second sub-process after the example's own, to show where a rewritten one goes.
+  text.insert(
+      text.find("</SubProcesses>"),
+      "<SubProcess><SubProId>7</SubProId><SubProcessStateId>8</SubProcessStateId><Activities/><States/>"
+      "<ExtendedPropertiesGroups/><Description><Languages/></Description></SubProcess>\n");
   return text;
 }
 
@@ -298,6 +304,10 @@ TEST_F(StateEditorWindow, TheSubProcessEditorWritesTheSubProcessAndItsState) {
   const std::shared_ptr<cSubProcess> subProcess =
       document->GetBusinessProcess()->GetSubProcesses()->GetSubProcess("5");
   ASSERT_NE(subProcess, nullptr);
+  std::vector<int32_t> subProcessOrder;
+  for (const auto& each : document->GetBusinessProcess()->GetSubProcesses()->GetSubProcessesAsCollection())
+    subProcessOrder.push_back(each->GetSubProId());
+  EXPECT_EQ(subProcessOrder, (std::vector<int32_t>{7, 5})) << "the rewritten sub-process goes last";
   EXPECT_EQ(subProcess->GetSubProcessStateId(), 6);
   EXPECT_EQ(subProcess->GetExtendedPropertiesAsXML().xml(), groupsBefore);
   EXPECT_EQ(State(1)->GetXMLNode().selectSingleNode("Simulation/Cost/Value").text(), "40.25")
