@@ -38,7 +38,9 @@ std::string MergeDescription(const xml::Node& owner, const xml::Node& textBlock)
       continue;
     }
     WriteFreeText(own, "Description", ReadText(entry, "Description"));
-    if (ReadNumber(entry, "Default") == 1) Field(own, "Default").setText("1");
+    // A language merged in by an editor has an empty mark: it is not the default one.
+    const std::string mark = com::Trim(ReadText(entry, "Default"));
+    if (!mark.empty() && com::ToLong(mark) == 1) Field(own, "Default").setText("1");
   }
   return shown;
 }

@@ -16,8 +16,6 @@ class LaterEditor : public Editing {
   }
 };
 
-class frmEditState : public LaterEditor<StateEditing> {};
-class frmEditSubProcess : public LaterEditor<SubProcessEditing> {};
 class frmEditBPProperties : public LaterEditor<ProcessEditing> {};
 
 }  // namespace VireoStudio

@@ -4,6 +4,8 @@
 #include "frmEditActivity.h"
 #include "frmEditExpActivity.h"
 #include "frmEditOrgFrame.h"
+#include "frmEditState.h"
+#include "frmEditSubProcess.h"
 #include "frmEditText.h"
 #include "later_editors.h"
 
@@ -20,9 +22,9 @@ void Run(Editing& pEditing) {
   pEditing = static_cast<Editing&>(editor);
 }
 
-// A fresh editor made over the request, shown, and the request it answers taken back.
+// An editor made over the request, shown, and its answers copied back into the request.
 template <class Editor, class Editing>
-void Answer(Editing& pEditing, QWidget* pOwner) {
+void RunEditor(Editing& pEditing, QWidget* pOwner) {
   Editor editor(pEditing, pOwner);
   editor.exec();
   pEditing = editor.Answers();
@@ -30,13 +32,19 @@ void Answer(Editing& pEditing, QWidget* pOwner) {
 
 }  // namespace
 
-void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) { Answer<frmEditActivity>(pEditing, owner_); }
-void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) {
-  Answer<frmEditExpActivity>(pEditing, owner_);
+void QtPropertyEditors::EditActivity(ActivityEditing& pEditing) {
+  RunEditor<frmEditActivity>(pEditing, owner_);
 }
-void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Answer<frmEditOrgFrame>(pEditing, owner_); }
-void QtPropertyEditors::EditState(StateEditing& pEditing) { Run<frmEditState>(pEditing); }
-void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) { Run<frmEditSubProcess>(pEditing); }
+void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) {
+  RunEditor<frmEditExpActivity>(pEditing, owner_);
+}
+void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) {
+  RunEditor<frmEditOrgFrame>(pEditing, owner_);
+}
+void QtPropertyEditors::EditState(StateEditing& pEditing) { RunEditor<frmEditState>(pEditing, owner_); }
+void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) {
+  RunEditor<frmEditSubProcess>(pEditing, owner_);
+}
 void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) { Run<frmEditBPProperties>(pEditing); }
 
 std::optional<xml::Node> QtPropertyEditors::EditText(const xml::Node& pText, const xml::Node& pLanguages) {

@@ -175,6 +175,19 @@ TEST_F(NetRenaming, ChangeLinkTextReachesTheLinksOfTheStateAndConditionInEveryNe
   EXPECT_TRUE(Changed(before, Descriptions(nets)).empty()) << "no link of that condition";
 }
 
+// A language that an editor merged into a condition's text carries an empty default mark: it is
+// taken as no default, and the text with the mark reaches the link.
+TEST_F(NetRenaming, ChangeLinkTextTakesAnEmptyDefaultMarkAsNoDefault) {
+  show(1);
+  diagram::FlowLink* shown = flow.findLink("K|23");
+  net.ChangeLinkText(nets, NetOf(nets, 1), TextBlock({{"Spanish", "", ""}, {"English", "1", "Paid"}}), 4, 2,
+                     shown);
+  EXPECT_EQ(shown->Text(), "Paid");
+  const xml::Node link = EntityOf(NetOf(nets, 1), 3).selectSingleNode("OutLinks/Link[LinkId=23]");
+  EXPECT_EQ(TextAt(link, "Properties/Description/Languages/Language[LanguageId='Spanish']/Default"), "0");
+  EXPECT_EQ(TextAt(link, "Properties/Description/Languages/Language[Default='1']/LanguageId"), "English");
+}
+
 TEST_F(NetRenaming, RefreshAndShowTextStatusShowTheStoredTexts) {
   xml::Node approval = canvas_test::LoadFixture("approval_net.xml");
   net.Draw(flow, approval, store);

@@ -66,8 +66,9 @@ void FrameDialog::ApplyLanguage() {
 
 void FrameDialog::ChangeSettings() {
   Reporting("ChangeSettings", false, [&] {
-    const std::optional<prefs::SkinColours> colours = prefs::ReadSkinColours();
+    std::optional<prefs::SkinColours> colours = prefs::ReadSkinColours();
     if (!colours) return;
+    if (options_.formTakesButtonColour) colours->form = colours->button;
     for (const com::ComError& error : colours->errors)
       Report(error, error.source() + At("ChangeSettings"), windowTitle().toStdString(), false);
     ApplyColours(*this, *colours, ColourItems());

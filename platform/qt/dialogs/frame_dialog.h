@@ -39,6 +39,8 @@ class FrameDialog : public QDialog {
     bool languageReportsErrors = false;
     // Form_Load's errors are shown in a box (true) or only logged.
     bool loadShowsErrors = false;
+    // The window takes the skin's button colour in place of its form colour.
+    bool formTakesButtonColour = false;
   };
 
   ~FrameDialog() override;
