@@ -20,6 +20,5 @@ class frmEditExpActivity : public LaterEditor<ProfilesEditing> {};
 class frmEditOrgFrame : public LaterEditor<ProfilesEditing> {};
 class frmEditState : public LaterEditor<StateEditing> {};
 class frmEditSubProcess : public LaterEditor<SubProcessEditing> {};
-class frmEditBPProperties : public LaterEditor<ProcessEditing> {};
 
 }  // namespace VireoStudio

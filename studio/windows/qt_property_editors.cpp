@@ -2,6 +2,7 @@
 
 #include "com/location.h"
 #include "frmEditActivity.h"
+#include "frmEditBPProperties.h"
 #include "frmEditText.h"
 #include "later_editors.h"
 
@@ -29,7 +30,11 @@ void QtPropertyEditors::EditRefinedActivity(ProfilesEditing& pEditing) { Run<frm
 void QtPropertyEditors::EditOrgFrame(ProfilesEditing& pEditing) { Run<frmEditOrgFrame>(pEditing); }
 void QtPropertyEditors::EditState(StateEditing& pEditing) { Run<frmEditState>(pEditing); }
 void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) { Run<frmEditSubProcess>(pEditing); }
-void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) { Run<frmEditBPProperties>(pEditing); }
+void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) {
+  frmEditBPProperties editor(pEditing, owner_);
+  editor.exec();
+  pEditing = editor.Answers();
+}
 
 std::optional<xml::Node> QtPropertyEditors::EditText(const xml::Node& pText, const xml::Node& pLanguages) {
   return com::WithLocation(" QtPropertyEditors.EditText() ", [&]() -> std::optional<xml::Node> {

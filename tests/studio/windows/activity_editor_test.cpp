@@ -41,6 +41,7 @@
 #include "find_control.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "open_document.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
@@ -88,15 +89,7 @@ class ActivityEditorWindow : public studio_test::PluginHostHome {
   }
 
   void Open(const std::string& text = Example()) {
-    General::oApplication.reset();
-    testkit::WriteAll(example, text);
-    shell = std::make_unique<VireoStudio::QtProgramShell>(
-        QStringList{"VireoStudio", QString::fromStdString(example)});
-    ASSERT_TRUE(General::Main(*shell));
-    document = General::oApplication->ActiveDocument();
-    ASSERT_NE(document, nullptr);
-    view = studio_test::ActiveDiagramView();
-    ASSERT_NE(view, nullptr);
+    studio_test::OpenDocument(example, text, shell, document, view);
   }
 
   diagram::FlowDiagram& Flow() { return view->diagram(); }
