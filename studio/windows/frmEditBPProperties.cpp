@@ -220,7 +220,9 @@ void frmEditBPProperties::AddNode(QTreeWidgetItem* pParent, const ServerTreeNode
   item->setExpanded(pNode.expanded);
 }
 
+// The tree's own moves of the current node while it fills leave the button as the load set it.
 void frmEditBPProperties::TreeServers_NodeClick(QTreeWidgetItem* pNode) {
+  if (bLoading) return;
   cmdDeleteServer_->setEnabled(pNode != nullptr && pNode->data(0, Qt::UserRole).toString() == "SERVER");
 }
 

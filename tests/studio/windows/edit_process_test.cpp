@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -241,6 +243,40 @@ TEST_F(EditProcessWindow, ADeletedRecordStaysOnCancelAndGoesOnOk) {
   EXPECT_EQ(document->GetBusinessProcess()->GetServers()->GetServersAsCollection().size(), 1u);
   EXPECT_TRUE(document->DocumentChanged());
   EXPECT_EQ(ui.messages.size(), 1u) << "only the question";
+}
+
+// The groups are edited on the working copy: a deletion reaches the process only with OK, and
+// the description of the language shown reaches the process and the top net's title.
+TEST_F(EditProcessWindow, TheGroupsAndTheDescriptionReachTheProcessOnlyOnOk) {
+  Open();
+  const std::string before = document->GetDocumentAsXML();
+  const auto deleteGroup = [&](QDialog& dialog) {
+    auto& grid = Find<QTableWidget>(dialog, "dtExtendedProperties");
+    ASSERT_EQ(grid.rowCount(), 2);
+    grid.selectRow(0);
+    ui.answers.push_back(ui::Answer::Yes);
+    Find<QPushButton>(dialog, "cmdDeleteExtProp").click();
+    EXPECT_EQ(grid.rowCount(), 1);
+    Find<QTextEdit>(dialog, "rtfDescription").setPlainText("Claim handling");
+  };
+  Edit([&](QDialog& dialog) {
+    deleteGroup(dialog);
+    Find<QPushButton>(dialog, "cmdCancel").click();
+  });
+  EXPECT_TRUE(document->GetDocumentAsXML() == before) << "Cancel changes nothing";
+
+  Edit([&](QDialog& dialog) {
+    deleteGroup(dialog);
+    Find<QPushButton>(dialog, "cmdOk").click();
+  });
+  const std::shared_ptr<cBusinessProcess> process = document->GetBusinessProcess();
+  EXPECT_EQ(process->GetExtendedPropertiesAsCollection().size(), 1u);
+  EXPECT_EQ(process->GetDefaultDescription(), "Claim handling");
+  std::vector<std::string> titles;
+  for (const diagram::FlowNode& node : view->diagram().nodes())
+    if (node.Tag() == "TitleEntity") titles.push_back(node.Text());
+  EXPECT_EQ(titles, std::vector<std::string>{"Claim handling"});
+  EXPECT_EQ(StoredServers().size(), 2u);
 }
 
 TEST_F(EditProcessWindow, AnErrorInOkLeavesTheProcessAsItWas) {
