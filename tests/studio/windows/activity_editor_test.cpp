@@ -74,23 +74,9 @@ std::string Example(const char* pShapeKind = "Activity", const char* pType = "N"
 
 // A copy of the example opened in the program, with the test plug-ins installed; the user
 // double-clicks on its real diagram and works the editor that opens.
-class ActivityEditorWindow : public studio_test::PluginHostHome {
+class ActivityEditorWindow : public studio_test::DocumentEditorHome<studio_test::PluginHostHome> {
  protected:
-  void SetUp() override {
-    PluginHostHome::SetUp();
-    studio_test::App();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    PluginHostHome::TearDown();
-  }
-
-  void Open(const std::string& text = Example()) {
-    studio_test::OpenDocument(example, text, shell, document, view);
-  }
+  void Open(const std::string& text = Example()) { OpenDocument(text); }
 
   diagram::FlowDiagram& Flow() { return view->diagram(); }
   diagram::FlowNode& Node(const char* key) { return Flow().nodes().Item(key); }
@@ -117,11 +103,6 @@ class ActivityEditorWindow : public studio_test::PluginHostHome {
       ids.push_back(activity->GetActId());
     return ids;
   }
-
-  const std::string example = home.file("Claims.wfz");
-  std::unique_ptr<VireoStudio::QtProgramShell> shell;
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
 };
 
 template <class Control>

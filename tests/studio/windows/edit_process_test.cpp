@@ -70,23 +70,9 @@ std::string WithoutProcessGroups() {
 
 // A copy of the example opened in the program; the user double-clicks the empty diagram and
 // works the process editor that opens.
-class EditProcessWindow : public studio_test::StudioHome {
+class EditProcessWindow : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    StudioHome::TearDown();
-  }
-
-  void Open(const std::string& text = Published()) {
-    studio_test::OpenDocument(example, text, shell, document, view);
-  }
+  void Open(const std::string& text = Published()) { OpenDocument(text); }
 
   // Double-clicks a point of the diagram where there is no shape and no link, and hands the
   // editor that opens to `act`; an editor that `act` leaves open is cancelled.
@@ -120,11 +106,6 @@ class EditProcessWindow : public studio_test::StudioHome {
       ids.push_back(id.text());
     return ids;
   }
-
-  const std::string example = home.file("Claims.wfz");
-  std::unique_ptr<VireoStudio::QtProgramShell> shell;
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
 };
 
 template <class Control>
