@@ -48,6 +48,8 @@ ServerTreeNode OrganizationNode(cBPOrganization& pOrganization) {
   return node;
 }
 
+constexpr const char* kServersPath = "Properties/Synchronize/Servers";
+
 // 91 for a missing element.
 xml::Node Required(const xml::Node& pNode) {
   if (!pNode) com::Raise(com::kObjectNotSet);
@@ -110,6 +112,8 @@ cBusinessProcess& ProcessPropertiesEditing::Working() const {
 std::vector<ServerTreeNode> ProcessPropertiesEditing::Servers(const std::string& pOrganizationsLabel,
                                                               const MomentText& pMoment) const {
   std::vector<ServerTreeNode> records;
+  // A process that an older version saved before its first publication has no records element.
+  if (!model::Need(process_).GetBPXml().selectSingleNode(kServersPath)) return records;
   for (const std::shared_ptr<cServer>& server :
        model::Need(model::Need(process_).GetServers()).GetServersAsCollection())
     records.push_back(ServerTree(model::Need(server), pOrganizationsLabel, pMoment));
@@ -128,7 +132,8 @@ void ProcessPropertiesEditing::WriteBack(const ProcessTexts& pTexts) {
   staged.SetComments(com::Trim(pTexts.comments));
   staged.SetDescription(pTexts.description);
   staged.SetExtendedPropertiesXML(Working().GetExtendedPropertiesAsXML(false));
-  for (const std::string& id : deletedServers_) model::Need(staged.GetServers()).DeleteServer(id);
+  if (staged.GetBPXml().selectSingleNode(kServersPath))
+    for (const std::string& id : deletedServers_) model::Need(staged.GetServers()).DeleteServer(id);
 
   // Every write has succeeded: the copy's groups and properties take the place of the live ones,
   // and the live records object is bound to the records now in place.
@@ -139,7 +144,7 @@ void ProcessPropertiesEditing::WriteBack(const ProcessTexts& pTexts) {
     element.replaceChild(properties, old);
   else
     element.appendChild(properties);
-  model::Need(live.GetServers()).SetServersXML(element.selectSingleNode("Properties/Synchronize/Servers"));
+  model::Need(live.GetServers()).SetServersXML(element.selectSingleNode(kServersPath));
 }
 
 }  // namespace VireoStudio

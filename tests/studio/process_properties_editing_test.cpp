@@ -155,6 +155,24 @@ TEST_F(ProcessPropertiesEditingTest, NotedDeletionsRemoveExactlyTheRecordsNamed)
   }
 }
 
+// A process never published has no records, or, saved by an older version, no records element
+// at all; OK still writes its texts.
+TEST_F(ProcessPropertiesEditingTest, AProcessNeverPublishedShowsNoRecordsAndTakesItsTexts) {
+  for (const char* removed : {"Properties/Synchronize/Servers/Server", "Properties/Synchronize"}) {
+    SCOPED_TRACE(removed);
+    SetUp();
+    for (const xml::Node& node : document.documentElement().selectNodes(removed))
+      node.parentNode().removeChild(node);
+    process->SetBPXml(document.documentElement());
+    editing.Load();
+    EXPECT_TRUE(Tree().empty());
+    editing.DeleteServer("http://Repo.example/BP");
+    editing.WriteBack(Texts("Doe"));
+    EXPECT_EQ(process->GetAuthor(), "Doe");
+    EXPECT_TRUE(document.documentElement().selectNodes("Properties/Synchronize/Servers/Server").empty());
+  }
+}
+
 TEST_F(ProcessPropertiesEditingTest, AFailingWriteLeavesTheProcessAsItWas) {
   struct Case {
     const char* name;
