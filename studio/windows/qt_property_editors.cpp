@@ -2,25 +2,16 @@
 
 #include "com/location.h"
 #include "frmEditActivity.h"
+#include "frmEditBPProperties.h"
 #include "frmEditExpActivity.h"
 #include "frmEditOrgFrame.h"
 #include "frmEditState.h"
 #include "frmEditSubProcess.h"
 #include "frmEditText.h"
-#include "later_editors.h"
 
 namespace VireoStudio {
 
 namespace {
-
-// A fresh editor given the request, shown, and its answers taken back; it goes at the end.
-template <class Editor, class Editing>
-void Run(Editing& pEditing) {
-  Editor editor;
-  static_cast<Editing&>(editor) = pEditing;
-  editor.exec();
-  pEditing = static_cast<Editing&>(editor);
-}
 
 // An editor made over the request, shown, and its answers copied back into the request.
 template <class Editor, class Editing>
@@ -45,7 +36,9 @@ void QtPropertyEditors::EditState(StateEditing& pEditing) { RunEditor<frmEditSta
 void QtPropertyEditors::EditSubProcess(SubProcessEditing& pEditing) {
   RunEditor<frmEditSubProcess>(pEditing, owner_);
 }
-void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) { Run<frmEditBPProperties>(pEditing); }
+void QtPropertyEditors::EditProcess(ProcessEditing& pEditing) {
+  RunEditor<frmEditBPProperties>(pEditing, owner_);
+}
 
 std::optional<xml::Node> QtPropertyEditors::EditText(const xml::Node& pText, const xml::Node& pLanguages) {
   return com::WithLocation(" QtPropertyEditors.EditText() ", [&]() -> std::optional<xml::Node> {

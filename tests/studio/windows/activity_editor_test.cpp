@@ -41,6 +41,7 @@
 #include "find_control.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "open_document.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
@@ -73,31 +74,9 @@ std::string Example(const char* pShapeKind = "Activity", const char* pType = "N"
 
 // A copy of the example opened in the program, with the test plug-ins installed; the user
 // double-clicks on its real diagram and works the editor that opens.
-class ActivityEditorWindow : public studio_test::PluginHostHome {
+class ActivityEditorWindow : public studio_test::DocumentEditorHome<studio_test::PluginHostHome> {
  protected:
-  void SetUp() override {
-    PluginHostHome::SetUp();
-    studio_test::App();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    PluginHostHome::TearDown();
-  }
-
-  void Open(const std::string& text = Example()) {
-    General::oApplication.reset();
-    testkit::WriteAll(example, text);
-    shell = std::make_unique<VireoStudio::QtProgramShell>(
-        QStringList{"VireoStudio", QString::fromStdString(example)});
-    ASSERT_TRUE(General::Main(*shell));
-    document = General::oApplication->ActiveDocument();
-    ASSERT_NE(document, nullptr);
-    view = studio_test::ActiveDiagramView();
-    ASSERT_NE(view, nullptr);
-  }
+  void Open(const std::string& text = Example()) { OpenDocument(text); }
 
   diagram::FlowDiagram& Flow() { return view->diagram(); }
   diagram::FlowNode& Node(const char* key) { return Flow().nodes().Item(key); }
@@ -124,11 +103,6 @@ class ActivityEditorWindow : public studio_test::PluginHostHome {
       ids.push_back(activity->GetActId());
     return ids;
   }
-
-  const std::string example = home.file("Claims.wfz");
-  std::unique_ptr<VireoStudio::QtProgramShell> shell;
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
 };
 
 template <class Control>

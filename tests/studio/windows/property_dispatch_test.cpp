@@ -92,16 +92,22 @@ TEST_F(PropertyDispatchWindow, ADoubleClickedNoteIsEditedInTheTextEditor) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// Until its own editor comes, the process's editor answers as cancelled; a cancelled activity
-// editor changes nothing either.
-TEST_F(PropertyDispatchWindow, TheLaterEditorsChangeNothing) {
+// The property command without a selection opens the process's editor; cancelled, it changes
+// nothing, and neither does a cancelled activity editor.
+TEST_F(PropertyDispatchWindow, CancelledEditorsChangeNothing) {
   const std::string before = document->GetDocumentAsXML();
   studio_test::AnswerNext<QDialog>(
       [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdCancel")->click(); });
   DoubleClick("K|2");
   Flow().deselectAll();
   ASSERT_TRUE(Tool("ID_BusinessProcessProperties")->isEnabled());
+  bool shown = false;
+  studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+    shown = dialog.objectName() == "frmEditBPProperties";
+    dialog.findChild<QPushButton*>("cmdCancel")->click();
+  });
   Tool("ID_BusinessProcessProperties")->trigger();
+  EXPECT_TRUE(shown);
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(ui.messages.empty());
