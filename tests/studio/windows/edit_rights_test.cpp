@@ -26,6 +26,7 @@
 #include "frmEditExpActivity.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
+#include "open_document.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
@@ -122,19 +123,11 @@ void Press(QDialog& pDialog, const char* pButton) {
 }
 
 // A home whose settings list the catalogue of rights given (none: the settings lack `Rights`).
-class RightsHome : public studio_test::StudioHome {
+class RightsHome : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
   void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
+    DocumentEditorHome::SetUp();
     UseCatalogue(Names{"ViewInTrace", "Execute", "Approve", "Audit"});
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    StudioHome::TearDown();
   }
 
   void UseCatalogue(const std::optional<Names>& pRights) {
@@ -157,14 +150,7 @@ class RightsEditorWindow : public RightsHome {
  protected:
   void SetUp() override {
     RightsHome::SetUp();
-    testkit::WriteAll(example, FrameExample());
-    shell = std::make_unique<VireoStudio::QtProgramShell>(
-        QStringList{"VireoStudio", QString::fromStdString(example)});
-    ASSERT_TRUE(General::Main(*shell));
-    document = General::oApplication->ActiveDocument();
-    ASSERT_NE(document, nullptr);
-    view = studio_test::ActiveDiagramView();
-    ASSERT_NE(view, nullptr);
+    OpenDocument(FrameExample());
   }
 
   // Hands the editor that opens to `act`; an editor that `act` leaves open is cancelled.
@@ -200,10 +186,6 @@ class RightsEditorWindow : public RightsHome {
     return Record(Profiles(), pProfile, pEntityId);
   }
 
-  const std::string example = home.file("Claims.wfz");
-  std::unique_ptr<VireoStudio::QtProgramShell> shell;
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
   bool shown = false;
 };
 

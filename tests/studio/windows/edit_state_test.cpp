@@ -30,6 +30,7 @@
 #include "cSubProcesses.h"
 #include "document_diagram.h"
 #include "find_control.h"
+#include "open_document.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
@@ -86,27 +87,11 @@ void AnswerWindow(const QString& name, const std::function<void(QDialog&)>& answ
 
 // The example opened in the program; the user double-clicks a state or a sub-process on its
 // real diagram and works the editor that opens.
-class StateEditorWindow : public studio_test::StudioHome {
+class StateEditorWindow : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
   void SetUp() override {
-    StudioHome::SetUp();
-    studio_test::App();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
-    General::oApplication.reset();
-    testkit::WriteAll(example, Example());
-    shell = std::make_unique<VireoStudio::QtProgramShell>(
-        QStringList{"VireoStudio", QString::fromStdString(example)});
-    ASSERT_TRUE(General::Main(*shell));
-    document = General::oApplication->ActiveDocument();
-    ASSERT_NE(document, nullptr);
-    view = studio_test::ActiveDiagramView();
-    ASSERT_NE(view, nullptr);
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    StudioHome::TearDown();
+    DocumentEditorHome::SetUp();
+    OpenDocument(Example());
   }
 
   // Double-clicks the shape and hands the editor named `name` to `act`; an editor that `act`
@@ -166,11 +151,6 @@ class StateEditorWindow : public studio_test::StudioHome {
     ADD_FAILURE() << "no link " << key;
     return {};
   }
-
-  const std::string example = home.file("Claims.wfz");
-  std::unique_ptr<VireoStudio::QtProgramShell> shell;
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
 };
 
 TEST_F(StateEditorWindow, ShowsTheStateAndItsConditionsInTheLanguageChosen) {
