@@ -93,9 +93,9 @@ xml::Node StateEditorCore::ExtendedPropertiesXML() {
                      : State().GetExtendedPropertiesAsXML(false);
 }
 
-std::vector<ConditionRow> StateEditorCore::Conditions(const std::string& pLanguage) {
+std::vector<StateConditionRow> StateEditorCore::Conditions(const std::string& pLanguage) {
   return com::WithLocation(At("FillConditions").c_str(), [&] {
-    std::vector<ConditionRow> rows;
+    std::vector<StateConditionRow> rows;
     for (const std::shared_ptr<cCondition>& condition : State().GetConditionsAsCollection())
       rows.push_back({condition->GetConditionId(), condition->GetDescriptionInLanguage(pLanguage)});
     return rows;

@@ -17,7 +17,7 @@ class cSubProcess;
 namespace VireoStudio {
 
 // One row of the conditions grid: the condition's id and its text in the language shown.
-struct ConditionRow {
+struct StateConditionRow {
   int32_t id = 0;
   std::string description;
 };
@@ -71,7 +71,7 @@ class StateEditorCore {
   xml::Node ExtendedPropertiesXML();
 
   // The working state's conditions in their order, with their texts in `pLanguage`.
-  std::vector<ConditionRow> Conditions(const std::string& pLanguage);
+  std::vector<StateConditionRow> Conditions(const std::string& pLanguage);
   // The text in `pLanguage` of the working state's condition `pConditionId`; empty when the
   // state has no such condition or it has no text in that language.
   std::string ConditionDescription(int32_t pConditionId, const std::string& pLanguage);

@@ -195,7 +195,7 @@ void StateForm::BindExtendedProperties() {
 }
 
 void StateForm::FillConditions() {
-  const std::vector<ConditionRow> rows = core_->Conditions(ConditionLanguage());
+  const std::vector<StateConditionRow> rows = core_->Conditions(ConditionLanguage());
   dtConditions_->setUpdatesEnabled(false);
   dtConditions_->setRowCount(0);
   dtConditions_->setRowCount(static_cast<int>(rows.size()));
