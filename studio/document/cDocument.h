@@ -15,6 +15,7 @@
 class cBusinessProcess;
 class cNet;
 class cProfiles;
+class cTasks;
 namespace diagram {
 class FlowDiagram;
 class FlowLink;
@@ -570,6 +571,9 @@ class cDocument {
   void ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId);
   void ofrmDocument_HideForm(const std::string& pPanel);
   void ofrmDocument_ShowForm(const std::string& pPanel);
+  // The panel's task list takes the place of the process's `Tasks`, last in `BusinessProcess`;
+  // the panel's list and the process's are then bound to the element now in the document.
+  void ofrmDocument_ActualizarTareas(const std::shared_ptr<cTasks>& pTasks);
   void SetPanelShown(const std::string& pPanel, bool pShown);
 
   // The window; raises 91 before the document has been loaded.

@@ -224,6 +224,8 @@ void cDocument::BindWindow() {
     com::WithLocation(" cDocument.ofrmDocument_RecargarPerfilesComboMenu() ",
                       [&] { RecargarPerfilesComboMenuEvent.Raise(*this); });
   });
+  window.ActualizarTareasEvent.Subscribe(
+      [this](const std::shared_ptr<cTasks>& pTasks) { ofrmDocument_ActualizarTareas(pTasks); });
   BindDiagramInput();
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });

@@ -1,0 +1,12 @@
+#include "frmTaskEntryDate.h"
+
+#include "popup_skin.h"
+
+frmTaskEntryDate::frmTaskEntryDate(QWidget* parent) : frmEntryDate(parent) {
+  setObjectName("frmTaskEntryDate");
+  ChangeSettings();
+}
+
+void frmTaskEntryDate::ChangeSettings() {
+  VireoStudio::ApplyPopupSkin(*this, " frmTaskEntryDate.ChangeSettings() ");
+}
