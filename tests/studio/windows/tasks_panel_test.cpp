@@ -224,6 +224,8 @@ TEST_F(TasksInTheProgram, EditsThroughThePopUpsAreInTheFileAfterReopening) {
   ASSERT_EQ(grid.rowCount(), 2);
   Panel().findChild<QAction*>("ID_NewTask")->trigger();
   ASSERT_EQ(grid.rowCount(), 3);
+  // The panel's list now stands last in the process.
+  EXPECT_EQ(document->GetBusinessProcess()->GetBPXml().selectNodes("*").back().nodeName(), "Tasks");
   EXPECT_TRUE(EditCell(grid, 2, kTaskSubject, [](QDialog& popup) {
     popup.findChild<QPlainTextEdit*>("rtfText")->setPlainText("Check the forms");
     popup.findChild<QPushButton*>("cmdClose")->click();
