@@ -570,6 +570,12 @@ class cDocument {
   void ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId);
   void ofrmDocument_HideForm(const std::string& pPanel);
   void ofrmDocument_ShowForm(const std::string& pPanel);
+  void ofrmDocument_ClickAttribute(xml::Node& pDocumentation, xml::Node& pExtended,
+                                   const std::string& pTitle);
+  // The trees panel's copy of `Attributes` goes last in the business process in place of the
+  // element there, and the process's attribute collection is bound to it, so the panel, which
+  // holds that collection, goes on editing what the file keeps.
+  void ofrmDocument_ActualizarAtributos(const xml::Node& pAttributes);
   void SetPanelShown(const std::string& pPanel, bool pShown);
 
   // The window; raises 91 before the document has been loaded.
