@@ -28,11 +28,15 @@ using Names = std::vector<std::string>;
 
 // An attribute with an English description.
 std::string Attribute(const std::string& id) {
-  return "<Attribute><AtrId><![CDATA[" + id + "]]></AtrId><Description><Languages><Language>" +
+  return "<Attribute><AtrId><![CDATA[" + id + "]]></AtrId><AtrDataType>0</AtrDataType><AtrInitialValue/>" +
+         "<AtrInitialExtendedValue><Data xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" "
+         "dt:dt=\"bin.base64\"/>" +
+         "<FileName/><ContentType/></AtrInitialExtendedValue><SaveLog>0</SaveLog>" +
+         "<VisibleFilterInbox>1</VisibleFilterInbox><Description><Languages><Language>" +
          "<LanguageId><![CDATA[English]]></LanguageId><Description><![CDATA[About " + id +
          "]]></Description><Default>1</Default></Language></Languages></Description>" +
          "<Documentation><Languages/></Documentation><ExtendedDocumentation><Languages/>" +
-         "</ExtendedDocumentation></Attribute>";
+         "</ExtendedDocumentation><ExtendedPropertiesGroups/></Attribute>";
 }
 
 // A process with the three attributes of the program's own, then `count` plain ones A0, A1 ...
@@ -192,6 +196,23 @@ TEST_F(TreesAttributes, AnAttributeOfTheDefinitionTemplateIsNeverDeleted) {
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_TRUE(events.empty());
   }
+}
+
+// Enter edits the row; OK-and-new there goes on with new attributes until an editor is cancelled.
+TEST_F(TreesAttributes, OkAndNewAfterAnEditGoesOnWithNewAttributes) {
+  Open(2);
+  int step = 0;
+  AnswerEditors([&](QDialog& editor) {
+    ++step;
+    if (step == 1) editor.findChild<QPushButton*>("cmdOkNew")->click();
+    if (step == 2) TypeAndPress(editor, "Added", "cmdOkNew");
+  });
+  grid().selectRow(0);
+  press(Qt::Key_Return);
+  EXPECT_EQ(editors, 3);
+  EXPECT_EQ(shownIds(), (Names{"A0", "A1", "Added"}));
+  EXPECT_EQ(events, (Names{"ActualizarAtributos", "ActualizarAtributos"}));
+  EXPECT_TRUE(attributes->GetAttribute("Added"));
 }
 
 TEST_F(TreesAttributes, ChoosingARowShowsItsDocumentation) {
