@@ -574,6 +574,12 @@ class cDocument {
   // The panel's task list takes the place of the process's `Tasks`, last in `BusinessProcess`;
   // the panel's list and the process's are then bound to the element now in the document.
   void ofrmDocument_ActualizarTareas(const std::shared_ptr<cTasks>& pTasks);
+  void ofrmDocument_ClickAttribute(xml::Node& pDocumentation, xml::Node& pExtended,
+                                   const std::string& pTitle);
+  // The trees panel's copy of `Attributes` goes last in the business process in place of the
+  // element there, and the process's attribute collection is bound to it, so the panel, which
+  // holds that collection, goes on editing what the file keeps.
+  void ofrmDocument_ActualizarAtributos(const xml::Node& pAttributes);
   void SetPanelShown(const std::string& pPanel, bool pShown);
 
   // The window; raises 91 before the document has been loaded.

@@ -226,6 +226,12 @@ void cDocument::BindWindow() {
   });
   window.ActualizarTareasEvent.Subscribe(
       [this](const std::shared_ptr<cTasks>& pTasks) { ofrmDocument_ActualizarTareas(pTasks); });
+  window.ClickAttributeEvent.Subscribe(
+      [this](xml::Node& pDocumentation, xml::Node& pExtended, std::string pTitle) {
+        ofrmDocument_ClickAttribute(pDocumentation, pExtended, pTitle);
+      });
+  window.ActualizarAtributosEvent.Subscribe(
+      [this](xml::Node pAttributes) { ofrmDocument_ActualizarAtributos(pAttributes); });
   BindDiagramInput();
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });

@@ -91,7 +91,10 @@ void frmTrees::BuildPages() {
   dtAttributes_->setObjectName("dtAttributes");
   dtAttributes_->setHorizontalHeaderLabels({"Id", "Description"});
   dtAttributes_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  dtAttributes_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dtAttributes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dtAttributes_->verticalHeader()->hide();
+  dtAttributes_->installEventFilter(this);
   TreeProfile_ = new QTreeWidget;
   TreeProfile_->setObjectName("TreeProfile");
   TreeProfile_->setHeaderHidden(true);
@@ -104,6 +107,9 @@ void frmTrees::BuildPages() {
     if (QWidget* shown = ssTrees_->widget(page))
       ssTrees_TabClick(shown->property(kTabKey).toString().toStdString());
   });
+  connect(dtAttributes_, &QTableWidget::itemSelectionChanged, this, &frmTrees::dtAttributes_RowSel);
+  connect(dtAttributes_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { dtAttributes_LfDblClick(row); });
   connect(TreeProfile_, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (loading_) return;
     VireoStudio::General::ReportingErrors(" frmTrees.TreeProfile_NodeClick() ",
@@ -223,6 +229,9 @@ bool frmTrees::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (watched == dtAttributes_ && event->type() == QEvent::KeyPress &&
+      dtAttributes_KeyDown(static_cast<QKeyEvent*>(event)->key()))
+    return true;
   return QWidget::eventFilter(watched, event);
 }
 

@@ -15,12 +15,14 @@ class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class cAttribute;
 class cAttributes;
 class cBusinessProcess;
 class cProfile;
 class cProfiles;
 
 namespace VireoStudio {
+struct AttributeEditing;
 class TreesImages;
 class TreesToolbar;
 }  // namespace VireoStudio
@@ -30,8 +32,9 @@ class TreesToolbar;
 // page shown. The "Nets" page shows the document's nets as a tree, the top net at the root and
 // each net's sub-nets under it; opening a net (double click or Enter) raises ChangeNetEvent with
 // its id. The toolbar commands run the pages' operations and then raise InformarCambioEvent;
-// the menu-item tools are enabled by the node chosen in the profiles tree. The operations of
-// the attribute and profile pages keep what they are given until those pages are filled.
+// the menu-item tools are enabled by the node chosen in the profiles tree. The "Attributes" page
+// lists the process attributes and edits them through the attribute editor; the operations of
+// the profile page keep what they are given until that page is filled.
 class frmTrees : public QWidget {
  public:
   // Where the nodes of the profiles tree keep their key and their kind ("Activity",
@@ -42,7 +45,7 @@ class frmTrees : public QWidget {
   explicit frmTrees(QWidget* parent = nullptr);
   ~frmTrees() override;
 
-  // Operations of the profile and attribute pages; they act once those pages are filled.
+  // Operations of the profile page; they act once that page is filled.
   void AddRootItem();
   void RefreshMenuItemsByDelete();
   void RefreshTextMenuItems();
@@ -143,10 +146,28 @@ class frmTrees : public QWidget {
   QTreeWidgetItem* NodeOf(int32_t pNetId) const;
   void ChangeNet();
 
-  // Operations of the attribute, profile and menu-item pages; the pages fill them later.
+  // The attributes page: its language combos, its grid and its commands.
+  void FillLanguages();
+  void FillAttributes();
+  std::string GetTextComboAttributeLanguages() const;
+  void AddAttributeRow(const std::string& pAtrId, const std::string& pDescription);
+  std::string AttributeIdAt(int pRow) const;
+  std::shared_ptr<cAttribute> AttributeAt(int pRow) const;
+  void ShowAttributeDescription(int pRow, cAttribute& pAttribute);
+  int SelectedAttributeRow() const;
+  void dtAttributes_RowSel();
+  // True when the key is one of the grid's commands.
+  bool dtAttributes_KeyDown(int pKey);
+  void dtAttributes_LfDblClick(int pRow);
+  // The attribute editor shown modally over the process's attributes; its answers.
+  VireoStudio::AttributeEditing RunAttributeEditor(bool pIsNew, const std::string& pAtrId);
   void NewAttribute();
   void EditAttribute();
   void DeleteAttribute();
+  // True when the attribute may be deleted: the definition template of new documents lacks it.
+  bool BorroAtributo(const std::string& pAtrId);
+
+  // Operations of the profile and menu-item pages; the pages fill them later.
   void DownItem();
   void UpItem();
   void AddItem();

@@ -158,7 +158,7 @@ void frmTrees::ToolbarChangeStatus() {
   });
 }
 
-// ---- Operations the document window calls; the profile and attribute pages fill them later,
+// ---- Operations the document window calls; the profile page fills them later,
 // keeping until then what they are given.
 
 void frmTrees::AddRootItem() {}
@@ -173,11 +173,6 @@ void frmTrees::FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) {
     ToolbarChangeStatus();
   });
 }
-void frmTrees::InitAttributes(const xml::Node& pLanguages, const std::shared_ptr<cAttributes>& pAttributes) {
-  oLanguages = pLanguages;
-  oAttributes = pAttributes;
-}
-void frmTrees::RefreshLanguages(const xml::Node& pLanguages) { oLanguages = pLanguages; }
 void frmTrees::AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) {}
 bool frmTrees::VerificarExisteProfile(const std::string&, const std::string&, const std::string&) {
   return true;
@@ -186,9 +181,6 @@ void frmTrees::ActualizarTipoVertical(const std::string&) {}
 
 // ---- Operations of the pages' commands; the pages fill them later.
 
-void frmTrees::NewAttribute() {}                               // the attributes page adds an attribute
-void frmTrees::EditAttribute() {}                              // the attributes page edits the chosen one
-void frmTrees::DeleteAttribute() {}                            // the attributes page deletes the chosen one
 void frmTrees::DownItem() {}                                   // the menu-items page moves the item down
 void frmTrees::UpItem() {}                                     // the menu-items page moves the item up
 void frmTrees::AddItem() {}                                    // the menu-items page adds a sub-item
@@ -204,7 +196,6 @@ void frmTrees::NewProfile() {}                                 // the profiles p
 void frmTrees::DeleteProfile() {}                              // the profiles page deletes the profile
 void frmTrees::DuplicateProfile() {}                           // the profiles page copies the profile
 void frmTrees::AgregateProfile() {}                            // the profiles page adds server profiles
-void frmTrees::ChangeAttributeDescriptionLanguage() {}         // the attributes page relabels the grid
 void frmTrees::ChangeMenuItemsDecriptionLanguage() {}          // the profiles page relabels the tree
 void frmTrees::DocProfile() {}                                 // the profiles page shows its documentation
 void frmTrees::FillMenuItems() {}                              // the profiles page fills the tree
