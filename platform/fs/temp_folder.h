@@ -7,7 +7,8 @@ namespace fs {
 
 // A fresh folder of its own under the system's temporary folder, named from `prefix`, removed
 // with everything in it when the object goes (also where a test took its write rights away).
-// For the tests, benches and fuzz harnesses that need a scratch config folder or files.
+// Only its owner may enter it (mode 0700). The attribute editor keeps a stored file there while
+// the desktop opens it; tests, benches and fuzz harnesses use it as a scratch folder.
 class TempFolder {
  public:
   explicit TempFolder(std::string_view prefix);
