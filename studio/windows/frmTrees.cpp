@@ -21,6 +21,8 @@
 #include "com/location.h"
 #include "graph_lookup.h"
 #include "lang/LanguageCatalog.h"
+#include "plugin_host.h"
+#include "tree_node_images.h"
 #include "trees_images.h"
 #include "trees_toolbar.h"
 #include "widget_colours.h"
@@ -59,7 +61,10 @@ QWidget* Page(const char* key, QWidget* control) {
 }  // namespace
 
 frmTrees::frmTrees(QWidget* parent)
-    : QWidget(parent), imgTrees_(std::make_unique<VireoStudio::TreesImages>(*style())) {
+    : QWidget(parent),
+      imgTrees_(std::make_unique<VireoStudio::TreesImages>(*style())),
+      imgTreex_(std::make_unique<VireoStudio::TreeNodeImages>()),
+      connection_(&VireoStudio::ProgramConnection()) {
   setObjectName("frmTrees");
   setWindowTitle("Trees");
   ssToolTrees_ = new VireoStudio::TreesToolbar(*this);
@@ -98,6 +103,8 @@ void frmTrees::BuildPages() {
   TreeProfile_ = new QTreeWidget;
   TreeProfile_->setObjectName("TreeProfile");
   TreeProfile_->setHeaderHidden(true);
+  TreeProfile_->setContextMenuPolicy(Qt::CustomContextMenu);
+  TreeProfile_->installEventFilter(this);
   QWidget* controls[] = {tvwNets_, dtAttributes_, TreeProfile_};
   for (int i = 0; i < 3; ++i) ssTrees_->addTab(Page(kTabKeys[i], controls[i]), kTabKeys[i]);
   connect(tvwNets_, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -114,6 +121,10 @@ void frmTrees::BuildPages() {
     if (loading_) return;
     VireoStudio::General::ReportingErrors(" frmTrees.TreeProfile_NodeClick() ",
                                           [&] { ToolbarChangeStatus(); });
+  });
+  connect(TreeProfile_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    VireoStudio::General::ReportingErrors(" frmTrees.TreeProfile_MouseUp() ",
+                                          [&] { TreeProfile_MouseUp(at); });
   });
 }
 
@@ -228,6 +239,11 @@ bool frmTrees::eventFilter(QObject* watched, QEvent* event) {
       VireoStudio::General::ReportingErrors(" frmTrees.tvwNets_KeyPress() ", [&] { ChangeNet(); });
       return true;
     }
+  }
+  if (watched == TreeProfile_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    VireoStudio::General::ReportingErrors(" frmTrees.TreeProfile_KeyDown() ", [&] { DeleteItem(); });
+    return true;
   }
   if (watched == dtAttributes_ && event->type() == QEvent::KeyPress &&
       dtAttributes_KeyDown(static_cast<QKeyEvent*>(event)->key()))

@@ -11,6 +11,7 @@
 #include "xml/xml.h"
 
 class LanguageCatalog;
+class QPoint;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -18,11 +19,18 @@ class QTreeWidgetItem;
 class cAttribute;
 class cAttributes;
 class cBusinessProcess;
+class cMenuItem;
 class cProfile;
 class cProfiles;
 
+namespace ui {
+class UiServices;
+}
+
 namespace VireoStudio {
 struct AttributeEditing;
+class RepositoryConnection;
+class TreeNodeImages;
 class TreesImages;
 class TreesToolbar;
 }  // namespace VireoStudio
@@ -41,6 +49,8 @@ class frmTrees : public QWidget {
   // "MenuItem", "Function" ...).
   static constexpr int kNodeKeyRole = Qt::UserRole;
   static constexpr int kNodeKindRole = Qt::UserRole + 1;
+  // The FunctionId of a function node.
+  static constexpr int kNodeNumberRole = Qt::UserRole + 2;
 
   explicit frmTrees(QWidget* parent = nullptr);
   ~frmTrees() override;
@@ -71,6 +81,10 @@ class frmTrees : public QWidget {
   void SelectNet(int32_t pNetId);
   void ExpandNets();
   void CollapseNets();
+
+  // The repository connection the function and server-profile commands check; the program's
+  // own unless another is given.
+  void SetConnection(const VireoStudio::RepositoryConnection& pConnection) { connection_ = &pConnection; }
 
   QTreeWidget* netsTree() const { return tvwNets_; }
   int32_t currentNetId() const { return currentNetId_; }
@@ -189,7 +203,35 @@ class frmTrees : public QWidget {
   void FillMenuItems();
   std::string GetDefaultLangForItems();
 
+  // The profiles tree: its nodes, their texts, pictures and keys, shared by the menu-item,
+  // assignment and function commands.
+  void FillSubMenuItems(cMenuItem& pItem, QTreeWidgetItem* pNode);
+  QTreeWidgetItem* AddMenuItemNode(cMenuItem& pItem, QTreeWidgetItem* pParent, const std::string& pLanguage);
+  void FillFunctions(cMenuItem& pItem, QTreeWidgetItem* pNode);
+  // Gives the node the picture and the kind of an item kind or "Function"/"FunctionDefault".
+  void ShowNodeKind(QTreeWidgetItem& pNode, const std::string& pKind, const std::string& pPicture);
+  // The item's text as its node shows it: the description in the language, and for an item bound
+  // to an activity " // ", the ActId, " - " and the activity's description.
+  std::string MenuItemText(cMenuItem& pItem, const std::string& pLanguage) const;
+  std::string GetTextComboItemsLanguages() const;
+  std::string GetDescriptionFromActivity(int32_t pActId, const std::string& pLanguage) const;
+  static std::string MakeKeyMenuItem(int pLevel, int32_t pMenuItemId, const std::string& pParentKey);
+  // The current profile's item that the node stands for, found by the node's key.
+  std::shared_ptr<cMenuItem> ItemOfNode(const QTreeWidgetItem& pNode) const;
+  QTreeWidgetItem* SelectedNode() const;
+  static int NodeLevel(const QTreeWidgetItem& pNode);
+  static std::string NodeKey(const QTreeWidgetItem& pNode);
+  static std::string NodeKind(const QTreeWidgetItem& pNode);
+  void SelectNode(QTreeWidgetItem* pNode);
+  void TreeProfile_MouseUp(const QPoint& pAt);
+  // Hands the document a copy of every profile, so that the change reaches the file.
+  void RaiseActualizarPerfiles();
+  // The user-interface services the pages ask their questions through.
+  static ui::UiServices& Ui();
+
   std::unique_ptr<VireoStudio::TreesImages> imgTrees_;
+  std::unique_ptr<VireoStudio::TreeNodeImages> imgTreex_;
+  const VireoStudio::RepositoryConnection* connection_;
   QTabWidget* ssTrees_;
   QTreeWidget* tvwNets_;
   QTableWidget* dtAttributes_;
@@ -201,4 +243,7 @@ class frmTrees : public QWidget {
   bool loading_ = false;
   bool changed_ = false;
   bool unloading_ = false;
+  // True while an activity is being picked on the diagram.
+  bool assigning_ = false;
+  std::string verticalType_;
 };

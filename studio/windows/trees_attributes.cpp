@@ -28,13 +28,13 @@ namespace {
 constexpr const char* kAttributeLanguages = "ID_AttributeLanguages";
 constexpr const char* kItemsLanguages = "ID_ItemsLanguages";
 
-ui::UiServices& Ui() {
+}  // namespace
+
+ui::UiServices& frmTrees::Ui() {
   ui::UiServices* ui = VireoStudio::General::CurrentServices().ui;
   if (!ui) com::Raise(com::kObjectNotSet);
   return *ui;
 }
-
-}  // namespace
 
 // ---- Languages
 

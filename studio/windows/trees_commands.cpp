@@ -162,41 +162,29 @@ void frmTrees::ToolbarChangeStatus() {
 // keeping until then what they are given.
 
 void frmTrees::AddRootItem() {}
-void frmTrees::RefreshMenuItemsByDelete() {}
-void frmTrees::RefreshTextMenuItems() {}
 void frmTrees::SelectedActivityForAssign(int32_t, const std::string&) {}
 void frmTrees::CancelAssign() {}
 void frmTrees::EditProfile() {}
-void frmTrees::FillProfiles(const std::shared_ptr<cProfiles>& pProfiles) {
-  com::WithLocation(" frmTrees.FillProfiles() ", [&] {
-    oProfiles = pProfiles;
-    ToolbarChangeStatus();
-  });
-}
 void frmTrees::AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) {}
 bool frmTrees::VerificarExisteProfile(const std::string&, const std::string&, const std::string&) {
   return true;
 }
-void frmTrees::ActualizarTipoVertical(const std::string&) {}
+void frmTrees::ActualizarTipoVertical(const std::string& pType) { verticalType_ = pType; }
 
 // ---- Operations of the pages' commands; the pages fill them later.
 
-void frmTrees::DownItem() {}                                   // the menu-items page moves the item down
-void frmTrees::UpItem() {}                                     // the menu-items page moves the item up
-void frmTrees::AddItem() {}                                    // the menu-items page adds a sub-item
-void frmTrees::EditItem() {}                                   // the menu-items page renames the item
-void frmTrees::DeleteItem() {}                                 // the menu-items page deletes the item
-void frmTrees::AssignActivity() {}                             // the activity page starts the assign mode
-void frmTrees::RemoveActivity() {}                             // the activity page takes the activity off
-void frmTrees::GoToActivity() {}                               // the activity page shows the item's activity
-void frmTrees::AddRemoveFunction() {}                          // the functions page edits the functions
-void frmTrees::SetDefaultFunction() {}                         // the functions page marks the default one
-void frmTrees::EditFilters() {}                                // the functions page edits the filters
-void frmTrees::NewProfile() {}                                 // the profiles page adds a profile
-void frmTrees::DeleteProfile() {}                              // the profiles page deletes the profile
-void frmTrees::DuplicateProfile() {}                           // the profiles page copies the profile
-void frmTrees::AgregateProfile() {}                            // the profiles page adds server profiles
-void frmTrees::ChangeMenuItemsDecriptionLanguage() {}          // the profiles page relabels the tree
-void frmTrees::DocProfile() {}                                 // the profiles page shows its documentation
-void frmTrees::FillMenuItems() {}                              // the profiles page fills the tree
-std::string frmTrees::GetDefaultLangForItems() { return {}; }  // the profiles page finds the language
+void frmTrees::DownItem() {}            // the menu-items page moves the item down
+void frmTrees::UpItem() {}              // the menu-items page moves the item up
+void frmTrees::AddItem() {}             // the menu-items page adds a sub-item
+void frmTrees::EditItem() {}            // the menu-items page renames the item
+void frmTrees::DeleteItem() {}          // the menu-items page deletes the item
+void frmTrees::AssignActivity() {}      // the activity page starts the assign mode
+void frmTrees::RemoveActivity() {}      // the activity page takes the activity off
+void frmTrees::GoToActivity() {}        // the activity page shows the item's activity
+void frmTrees::AddRemoveFunction() {}   // the functions page edits the functions
+void frmTrees::SetDefaultFunction() {}  // the functions page marks the default one
+void frmTrees::EditFilters() {}         // the functions page edits the filters
+void frmTrees::NewProfile() {}          // the profiles page adds a profile
+void frmTrees::DeleteProfile() {}       // the profiles page deletes the profile
+void frmTrees::DuplicateProfile() {}    // the profiles page copies the profile
+void frmTrees::AgregateProfile() {}     // the profiles page adds server profiles

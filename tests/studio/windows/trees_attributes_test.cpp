@@ -189,8 +189,9 @@ TEST_F(TreesAttributes, AnAttributeOfTheDefinitionTemplateIsNeverDeleted) {
     grid().selectRow(1);
     tool("ID_DeleteAttribute");
     ASSERT_EQ(ui.messages.size(), 1u);
-    if (c.refused)
+    if (c.refused) {
       EXPECT_EQ(texts(), Names{"This attribute belongs to every process and cannot be deleted."});
+    }
     EXPECT_NE(ui.messages.front().icon, ui::Icon::Question);
     EXPECT_EQ(doc.xml(), before);
     EXPECT_EQ(grid().rowCount(), 2);

@@ -229,7 +229,12 @@ class TreesPanelProfiles : public TreesPanel {
     profiles->SetProfilesXML(document.documentElement());
   }
 
-  void chooseClerk() { combo("ID_Profiles")->addItem("Clerk"); }
+  void chooseClerk() { combo("ID_Profiles")->setCurrentIndex(combo("ID_Profiles")->findText("Clerk")); }
+  // The profiles given, none of them chosen.
+  void fillUnchosen() {
+    panel->FillProfiles(profiles);
+    combo("ID_Profiles")->setCurrentIndex(-1);
+  }
 
   // A node of the profiles tree of that kind and key, selected.
   void select(const std::string& kind, const std::string& key) {
@@ -255,7 +260,7 @@ class TreesPanelProfiles : public TreesPanel {
 };
 
 TEST_F(TreesPanelProfiles, MenuItemToolsFollowTheChosenNode) {
-  panel->FillProfiles(profiles);
+  fillUnchosen();
   EXPECT_TRUE(enabledItemTools().empty());
   select("Activity", "1-1");
   EXPECT_TRUE(enabledItemTools().empty()) << "no profile chosen";
@@ -301,7 +306,7 @@ TEST_F(TreesPanelProfiles, MenuItemToolsFollowTheChosenNode) {
 }
 
 TEST_F(TreesPanelProfiles, AComboChoiceWhileLoadingDoesNothing) {
-  panel->FillProfiles(profiles);
+  fillUnchosen();
   activateThenLeave([&] {
     TreesPanelProbe::SetLoading(*panel, true);
     chooseClerk();
@@ -318,7 +323,7 @@ TEST_F(TreesPanelProfiles, AComboChoiceWhileLoadingDoesNothing) {
 }
 
 TEST_F(TreesPanelProfiles, AProfileChosenBeforeAnyWereGivenIsReported) {
-  chooseClerk();
+  combo("ID_Profiles")->addItem("Clerk");
   ASSERT_EQ(ui.messages.size(), 1u);
   ASSERT_FALSE(logger.calls.empty());
   EXPECT_EQ(logger.calls[0].number, 91);
@@ -328,8 +333,8 @@ TEST_F(TreesPanelProfiles, AProfileChosenBeforeAnyWereGivenIsReported) {
 TEST_F(TreesPanelProfiles, AClosedListKeepsTheChosenProfileShown) {
   panel->FillProfiles(profiles);
   combo("ID_Profiles")->addItem("Other");
-  chooseClerk();
   combo("ID_Profiles")->setCurrentIndex(1);
+  chooseClerk();
   activateThenLeave([&] {
     combo("ID_AttributeLanguages")->showPopup();
     combo("ID_AttributeLanguages")->hidePopup();
