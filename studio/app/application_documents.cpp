@@ -114,6 +114,7 @@ void cApplication::RememberOpened(cDocument& pDocument) {
   General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { SaveMRUFileList(); });
   // The window's activation came before its trees panel had the profiles.
   CargarPerfilesComboMenu();
+  General::LoggingErrors(" cApplication.AppDocOpen() ", [&] { pDocument.ActualizarPlantillaActivity(); });
 }
 
 void cApplication::AppDocOpen(const std::string& pDocByMRU) {

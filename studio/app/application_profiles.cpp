@@ -1,5 +1,5 @@
 // The profile list of the main toolbar: the none entry, then the profiles of the active
-// document's trees panel.
+// document's trees panel; choosing a profile adds the selected activities to its menu.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "cDocument.h"
 #include "cProfiles.h"
 #include "com/com_error.h"
+#include "com/convert.h"
+#include "ui/ui_services.h"
 
 void cApplication::CargarPerfilesComboMenu() {
   if (!ActiveDocument_) return;
@@ -26,4 +28,21 @@ void cApplication::CargarPerfilesComboMenu() {
 void cApplication::SelectFirstProfile() {
   const std::vector<std::string>& items = oToolMain().Get("ID_Perfil").items;
   if (!items.empty()) oToolMain().SetText("ID_Perfil", items.front());
+}
+
+void cApplication::AssignSelectedActivities(const std::string& pProfileId) {
+  if (com::Trim(pProfileId) == "[" + mVarNingunoCombo + "]") return;
+  cDocument& document = *ActiveDocument_;
+  for (const cDataEntity& activity : document.GetNodeSelecteds()) {
+    if (!document.VerificarExisteProfile(activity.Description, pProfileId)) {
+      const std::string question =
+          MsgBoxActividad + activity.Description + MsgBoxYaFue + pProfileId + MsgBoxDesea;
+      if (VireoStudio::app_detail::Ui().Ask(MsgBoxTitleActivity, question, ui::Buttons::YesNo) !=
+          ui::Answer::Yes)
+        continue;
+    }
+    document.AddRootItemFromActivity(activity.Description, pProfileId, com::ToLong(activity.ActId),
+                                     activity.EntityType);
+    document.InicializarVector();
+  }
 }

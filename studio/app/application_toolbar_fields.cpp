@@ -79,7 +79,8 @@ void cApplication::oToolMain_ComboCloseUp(const Tool& pTool) {
       choice->second(document, text);
       document.SaveNet();
     } else if (pTool.id == "ID_Perfil") {
-      // Profiles are not assigned from the list yet: it only returns to its none entry.
+      // The list works as a command: after the assignment it shows its none entry again.
+      AssignSelectedActivities(text);
       SelectFirstProfile();
     }
   });

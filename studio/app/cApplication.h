@@ -341,6 +341,10 @@ class cApplication {
   void ApplyZoomLevelBox();
   // Selects the profile list's first entry, the none entry, when it has one.
   void SelectFirstProfile();
+  // Adds the activities selected on the active document's net to the top of the menu of the
+  // profile `pProfileId`, asking before adding one that the menu already has; each addition
+  // restarts the document's undo history. The none entry assigns nothing.
+  void AssignSelectedActivities(const std::string& pProfileId);
 
   // The text of the zoom box when it gained the focus; empty after another field's focus gain.
   std::string sZoomLevelOnFocus;

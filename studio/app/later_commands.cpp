@@ -16,8 +16,6 @@ const std::vector<std::string>& LaterKeys() {
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportFilters", "ID_ReportStyles", "ID_Resources",
       "ID_DocumentResources", "ID_Options", "ID_ArisImports",
-      // The profile list, which assigns no profile yet
-      "ID_Perfil",
       // The other shape commands
       "ID_ShapePicture", "ID_Group", "ID_UnGroup"};
   return keys;

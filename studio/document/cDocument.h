@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cDataEntity.h"
 #include "com/event.h"
 #include "xml/xml.h"
 
@@ -576,6 +577,10 @@ class cDocument {
   void ofrmDocument_ActualizarTareas(const std::shared_ptr<cTasks>& pTasks);
   void ofrmDocument_ClickAttribute(xml::Node& pDocumentation, xml::Node& pExtended,
                                    const std::string& pTitle);
+  // Hands the documentation of an element that belongs to no net (an attribute, a profile) to
+  // the documentation panel.
+  void LoadDocumentationOutsideNets(xml::Node& pDocumentation, xml::Node& pExtended,
+                                    const std::string& pTitle);
   // The trees panel's copy of `Attributes` goes last in the business process in place of the
   // element there, and the process's attribute collection is bound to it, so the panel, which
   // holds that collection, goes on editing what the file keeps.
@@ -739,4 +744,41 @@ class cDocument {
   // The profiles the window's trees panel holds: the process's own from the window's first
   // activation on, null before. Raises 91 before the document has a window.
   std::shared_ptr<cProfiles> GetProfilesFromTree() const;
+  // Adds the activity to the top of the profile's menu in the trees panel.
+  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                               int32_t pActivityId, const std::string& pEntityType);
+  // Whether the trees panel lets the activity of that description be added to the profile:
+  // false when an item of the profile's menu already has the description.
+  bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId);
+  // The selected activity shapes of the net shown ("Initial_Activity", "External_Process",
+  // "FinalActivity", "Activity"), in the order of the net's entities: their `ActId`, `Type` and
+  // default-language description. Other shapes are left out.
+  std::vector<cDataEntity> GetNodeSelecteds() const;
+  // Gives every process activity that lacks `InBoxConfig` or `InsAttributes` a copy of the
+  // "Activity" template's element, unless the template's is missing or empty; what an activity
+  // has stays. When something was added the undo history restarts from the document as it is
+  // now. The application calls it right after it opened a document.
+  void ActualizarPlantillaActivity();
+
+ private:
+  void ofrmDocument_ClickProfile(xml::Node& pDocumentation, xml::Node& pExtended, const std::string& pTitle);
+  // The trees panel's copy of `Profiles` goes last in the business process in place of the
+  // element there, and the profile collections of the process and of the panel are bound to it.
+  void ofrmDocument_ActualizarPerfiles(const xml::Node& pProfiles);
+  // The next left click on the diagram picks an activity for the trees panel; the diagram shows
+  // the catching pointer until then.
+  void ofrmDocument_AssignActivity();
+  // Stores `pText` as the description in `pLanguageId` of the menu item `pKey` of the profile
+  // `pProfileId`, in the document and in the panel's profiles when those are other elements.
+  void ofrmDocument_GrabarDescripcionActividadenTrees(const std::string& pProfileId, const std::string& pKey,
+                                                      const std::string& pLanguageId,
+                                                      const std::string& pText);
+  // A panel's change restarts the undo history from the document as it is now.
+  void ofrmDocument_InformarCambio(bool pChanged);
+  // Restarts the undo history from the document as it is now, the main toolbar's repainting off
+  // meanwhile.
+  void RestartUndoWithRedrawOff();
+  // Puts `pElement` last in the business process in place of its child of the same name (or
+  // after the others when it has none) and returns it as it now stands in the document.
+  xml::Node PutLastInProcess(const xml::Node& pElement);
 };

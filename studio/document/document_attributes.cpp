@@ -13,13 +13,17 @@ constexpr int32_t kNoNet = -1;
 
 }  // namespace
 
+void cDocument::LoadDocumentationOutsideNets(xml::Node& pDocumentation, xml::Node& pExtended,
+                                             const std::string& pTitle) {
+  int32_t netId = kNoNet;
+  int32_t subNetId = kNoNet;
+  LoadDocumentationToForm(pDocumentation, pTitle, netId, subNetId, pExtended);
+}
+
 void cDocument::ofrmDocument_ClickAttribute(xml::Node& pDocumentation, xml::Node& pExtended,
                                             const std::string& pTitle) {
-  com::WithLocation(" cDocument.ofrmDocument_ClickAttribute() ", [&] {
-    int32_t netId = kNoNet;
-    int32_t subNetId = kNoNet;
-    LoadDocumentationToForm(pDocumentation, pTitle, netId, subNetId, pExtended);
-  });
+  com::WithLocation(" cDocument.ofrmDocument_ClickAttribute() ",
+                    [&] { LoadDocumentationOutsideNets(pDocumentation, pExtended, pTitle); });
 }
 
 void cDocument::ofrmDocument_ActualizarAtributos(const xml::Node& pAttributes) {

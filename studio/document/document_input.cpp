@@ -133,9 +133,7 @@ void cDocument::AddFlow_DblClick() {
 void cDocument::EditPropertiesOnDoubleClick(const std::string& pKind) {
   EditBPProperties();
   if (pKind == "TitleEntity") return;
-  ActualizarRedrawEvent.Raise(false);
-  InicializarVector();
-  ActualizarRedrawEvent.Raise(true);
+  RestartUndoWithRedrawOff();
 }
 
 // ---- Pointer moves

@@ -232,6 +232,18 @@ void cDocument::BindWindow() {
       });
   window.ActualizarAtributosEvent.Subscribe(
       [this](xml::Node pAttributes) { ofrmDocument_ActualizarAtributos(pAttributes); });
+  window.ClickProfileEvent.Subscribe(
+      [this](xml::Node& pDocumentation, xml::Node& pExtended, std::string pTitle) {
+        ofrmDocument_ClickProfile(pDocumentation, pExtended, pTitle);
+      });
+  window.ActualizarPerfilesEvent.Subscribe(
+      [this](xml::Node pProfiles) { ofrmDocument_ActualizarPerfiles(pProfiles); });
+  window.AssignActivityEvent.Subscribe([this] { ofrmDocument_AssignActivity(); });
+  window.GrabarDescripcionActividadenTreesEvent.Subscribe(
+      [this](std::string pProfileId, std::string pKey, std::string pLanguageId, std::string pText) {
+        ofrmDocument_GrabarDescripcionActividadenTrees(pProfileId, pKey, pLanguageId, pText);
+      });
+  window.InformarCambioEvent.Subscribe([this](bool pChanged) { ofrmDocument_InformarCambio(pChanged); });
   BindDiagramInput();
   window.Diagram().KeyDownEvent.Subscribe(
       [this](int16_t pKeyCode, int16_t pShift) { Addflow_KeyDown(pKeyCode, pShift); });

@@ -91,6 +91,11 @@ void cDocument::AddFileToDiskUndoRedo() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
 }
 void cDocument::InicializarVector() { Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector); }
+void cDocument::RestartUndoWithRedrawOff() {
+  ActualizarRedrawEvent.Raise(false);
+  InicializarVector();
+  ActualizarRedrawEvent.Raise(true);
+}
 void cDocument::InicializarVectorSinAgregar() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVectorSinAgregar);
 }

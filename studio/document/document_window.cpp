@@ -22,6 +22,7 @@ constexpr PointerShown kPointers[] = {
     {DiagramPointer::SizeHorizontal, diagram::kPointerSizeHorizontal, nullptr},
     {DiagramPointer::Entity, diagram::kPointerCustom, "ENTITY"},
     {DiagramPointer::Link, diagram::kPointerCustom, "LINK"},
+    {DiagramPointer::Catch, diagram::kPointerCustom, "CATCH"},
 };
 
 }  // namespace

@@ -20,8 +20,9 @@ namespace VireoStudio {
 
 // The pointers a document shows over its diagram: the default arrow, the four sizing arrows
 // over a selected shape's sizing spots (corner top-left or bottom-right, top or bottom edge,
-// corner top-right or bottom-left, left or right edge), the pointer of an armed drawing tool and
-// the pointer over the rim of a shape, where a link is drawn from.
+// corner top-right or bottom-left, left or right edge), the pointer of an armed drawing tool,
+// the pointer over the rim of a shape, where a link is drawn from, and the pointer that picks an
+// activity for a profile's menu.
 enum class DiagramPointer {
   Default,
   SizeDiagonalDown,
@@ -30,6 +31,7 @@ enum class DiagramPointer {
   SizeHorizontal,
   Entity,
   Link,
+  Catch,
 };
 
 // What a document asks of its window: the visible diagram and the hidden one that nets are
@@ -71,8 +73,9 @@ class DocumentWindow {
   virtual void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) = 0;
   virtual void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
                                        int32_t pActivityId, const std::string& pEntityType) = 0;
-  virtual void VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
-                                      const std::string& pDocumentXml, bool& pResult) = 0;
+  // Whether the activity of that description may be added to the profile's menu.
+  virtual bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                                      const std::string& pDocumentXml) = 0;
   virtual void ActualizarTipoVertical(const std::string& pType) = 0;
   virtual std::shared_ptr<cProfiles> GetProfilesFromTree() = 0;
   // While the documentation panel is shown, hands it an element to document: its documentation,
@@ -95,9 +98,9 @@ class DocumentWindow {
   virtual void LockWindow(bool pLocked) = 0;
   virtual void SetWaitCursor(bool pWait) = 0;
 
-  // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing and link
-  // pointers, its custom pointer with the picture the window's cursor images hold under
-  // "ENTITY" or "LINK".
+  // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing, link and
+  // catching pointers, its custom pointer with the picture the window's cursor images hold under
+  // "ENTITY", "LINK" or "CATCH".
   void SetDiagramPointer(DiagramPointer pKind);
   // The picture of the window's cursor images (`ImgCursors`) under `pKey`; empty when the window
   // has none, and the diagram then shows its arrow for the custom pointer.

@@ -75,11 +75,22 @@ diagram::Picture LinkCursor() {
   });
 }
 
+// A small menu list beside the cross: the shape clicked goes into a profile's menu.
+diagram::Picture CatchCursor() {
+  return Drawn([](QPainter& p) {
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.setBrush(QColor(227, 242, 253));
+    p.drawRect(QRectF(19.5, 19.5, 11, 11));
+    for (const double y : {22.5, 25.5, 28.5}) p.drawLine(QPointF(21.5, y), QPointF(28.5, y));
+  });
+}
+
 }  // namespace
 
 DiagramCursors::DiagramCursors() {
   pictures_["ENTITY"] = EntityCursor();
   pictures_["LINK"] = LinkCursor();
+  pictures_["CATCH"] = CatchCursor();
 }
 
 diagram::Picture DiagramCursors::Picture(const std::string& pKey) const {

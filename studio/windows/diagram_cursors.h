@@ -9,7 +9,8 @@ namespace VireoStudio {
 
 // The cursor images of a document window (`ImgCursors`): "ENTITY", the pointer of an armed
 // drawing tool, a cross over a small shape, and "LINK", the pointer over the rim of a shape where
-// a link is drawn from, a cross with a link leaving it. Each is a PNG picture for the diagram's
+// a link is drawn from, a cross with a link leaving it, and "CATCH", the pointer that picks an
+// activity for a profile's menu, a cross beside a small menu list. Each is a PNG picture for the diagram's
 // custom pointer, drawn once, its point in the middle.
 class DiagramCursors {
  public:

@@ -405,10 +405,10 @@ void frmDocument::AddRootItemFromActivity(const std::string& pDescription, const
   });
 }
 
-void frmDocument::VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
-                                         const std::string& pDocumentXml, bool& pResult) {
-  com::WithLocation(" frmDocument.VerificarExisteProfile() ", [&] {
-    pResult = ofrmTrees_->VerificarExisteProfile(pDescription, pProfileId, pDocumentXml);
+bool frmDocument::VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                                         const std::string& pDocumentXml) {
+  return com::WithLocation(" frmDocument.VerificarExisteProfile() ", [&] {
+    return ofrmTrees_->VerificarExisteProfile(pDescription, pProfileId, pDocumentXml);
   });
 }
 

@@ -65,8 +65,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) override;
   void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
                                int32_t pActivityId, const std::string& pEntityType) override;
-  void VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
-                              const std::string& pDocumentXml, bool& pResult) override;
+  bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                              const std::string& pDocumentXml) override;
   void ActualizarTipoVertical(const std::string& pType) override;
   std::shared_ptr<cProfiles> GetProfilesFromTree() override;
   void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle, const xml::Node& pLanguages,

@@ -72,16 +72,21 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   void SelectedActivityForAssign(int32_t pActivityId, const std::string& pEntityKind) override {
     record("SelectedActivityForAssign " + std::to_string(pActivityId) + " " + pEntityKind);
   }
-  void AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) override {
-    record("AddRootItemFromActivity");
+  void AddRootItemFromActivity(const std::string& pDescription, const std::string& pProfileId,
+                               int32_t pActivityId, const std::string& pEntityType) override {
+    record("AddRootItemFromActivity " + pDescription + " " + pProfileId + " " + std::to_string(pActivityId) +
+           " " + pEntityType);
   }
-  void VerificarExisteProfile(const std::string&, const std::string&, const std::string&, bool&) override {
-    record("VerificarExisteProfile");
+  // False for the descriptions listed in `inProfile` under the profile's id.
+  bool VerificarExisteProfile(const std::string& pDescription, const std::string& pProfileId,
+                              const std::string&) override {
+    record("VerificarExisteProfile " + pDescription + " " + pProfileId);
+    return std::ranges::find(inProfile, pProfileId + "/" + pDescription) == inProfile.end();
   }
   void ActualizarTipoVertical(const std::string& pType) override {
     record("ActualizarTipoVertical " + pType);
   }
-  std::shared_ptr<cProfiles> GetProfilesFromTree() override { return nullptr; }
+  std::shared_ptr<cProfiles> GetProfilesFromTree() override { return treeProfiles; }
   void FormShow(const std::string& pName) override { record("FormShow " + pName); }
   void FormHide(const std::string& pName) override { record("FormHide " + pName); }
   void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle, const xml::Node& pLanguages,
@@ -138,6 +143,9 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::shared_ptr<cProfiles> profiles;
   std::shared_ptr<cTasks> tasks;
   std::vector<std::string> calls;
+  // The profiles the trees panel holds, and its menu entries as "profile/description".
+  std::shared_ptr<cProfiles> treeProfiles;
+  std::vector<std::string> inProfile;
   // The repainting lock and the pointer, in the order asked: "lock", "unlock", "wait", "normal".
   std::vector<std::string> busy;
   // Runs after every call recorded in `calls`; a test throws from it to make the caller fail there.
