@@ -210,8 +210,9 @@ TEST_P(InstancePicker, StoresTheChosenColumnsInOrder) {
   GetParam().act(*this);
   page->Store();
   EXPECT_EQ(storedInBoxIds(), GetParam().stored);
-  if (GetParam().stored == std::vector<std::string>{""})
+  if (GetParam().stored == std::vector<std::string>{""}) {
     EXPECT_TRUE(stored("InsAttributes/Attribute/Description/Languages").childNodes().empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
