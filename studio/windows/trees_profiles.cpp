@@ -230,7 +230,11 @@ void frmTrees::TreeProfile_MouseUp(const QPoint& pAt) {
   ssToolTrees_->ItemsMenu()->popup(TreeProfile_->viewport()->mapToGlobal(pAt));
 }
 
+// The document puts the copy in place of its profiles and binds the collection to it; the
+// current profile is then taken again from the collection, so that the next edit goes to the
+// element the document holds and not to the one it let go.
 void frmTrees::RaiseActualizarPerfiles() {
   if (!oProfiles) com::Raise(com::kObjectNotSet);
   ActualizarPerfilesEvent.Raise(oProfiles->GetProfilesXML());
+  if (currentProfile_) currentProfile_ = oProfiles->GetProfile(currentProfile_->GetProfileId());
 }
