@@ -13,10 +13,10 @@
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "com/location.h"
-#include "dialog_settings.h"
 #include "documentation_commands.h"
 #include "documentation_toolbar.h"
 #include "flag_scope.h"
+#include "lang/LanguageCatalog.h"
 #include "qt/dialogs/dialog_look.h"
 #include "single_toolbar_control.h"
 #include "toolbar_description_controls.h"
@@ -113,16 +113,16 @@ void frmDocumentation::Handling(const char* pRoutine, const std::function<void()
 void frmDocumentation::ChangeLanguage() {
   Handling("ChangeLanguage", [&] {
     const FlagScope busy(bBusy);
-    const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts(kSection);
-    if (!texts) return;
-    captionText_ = texts->Text("Caption");
-    setWindowTitle(QString::fromStdString(captionText_));
-    ssTabDocumentation_->setTabText(0, QString::fromStdString(texts->Text("TabDefault")));
-    std::vector<dialogs::TextItem> tools;
-    for (std::string& id : VireoWidgets::DocumentationToolbar::CaptionIds())
-      tools.push_back({dialogs::TextKind::Tool, std::move(id)});
+    LanguageCatalog catalog;
+    if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return;
+    const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
+    if (ApplyText(catalog, kSection, "Caption", captionText_)) setWindowTitle(shown(captionText_));
+    ApplyText(catalog, kSection, "TabDefault",
+              [&](const std::string& text) { ssTabDocumentation_->setTabText(0, shown(text)); });
     toolbar_->setUpdatesEnabled(false);
-    dialogs::ApplyTexts(*this, *texts, tools);
+    for (const std::string& id : VireoWidgets::DocumentationToolbar::CaptionIds())
+      ApplyText(catalog, kSection, id,
+                [&](const std::string& text) { dialogs::SetToolCaption(*this, id, shown(text)); });
     toolbar_->setUpdatesEnabled(true);
   });
 }
