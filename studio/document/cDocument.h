@@ -581,6 +581,12 @@ class cDocument {
   // the documentation panel.
   void LoadDocumentationOutsideNets(xml::Node& pDocumentation, xml::Node& pExtended,
                                     const std::string& pTitle);
+  // The documentation panel wrote into a refined activity's documentation: the net it opens
+  // (`NetId` equal to the id) takes a copy of its `Languages`; no such net, nothing.
+  void ofrmDocument_ChangeDocToSubNet(int32_t pNetId, const xml::Node& pDocumentation);
+  // The same the other way: the panel wrote into a net's documentation, and the shape of any
+  // net whose `SubNetId` is the net's id takes a copy of its `Languages`.
+  void ofrmDocument_ChangeDocToEntity(int32_t pNetId, const xml::Node& pDocumentation);
   // The trees panel's copy of `Attributes` goes last in the business process in place of the
   // element there, and the process's attribute collection is bound to it, so the panel, which
   // holds that collection, goes on editing what the file keeps.

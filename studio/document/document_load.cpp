@@ -230,6 +230,12 @@ void cDocument::BindWindow() {
       [this](xml::Node& pDocumentation, xml::Node& pExtended, std::string pTitle) {
         ofrmDocument_ClickAttribute(pDocumentation, pExtended, pTitle);
       });
+  window.ChangeDocToSubNetEvent.Subscribe([this](int32_t pNetId, const xml::Node& pDocumentation) {
+    ofrmDocument_ChangeDocToSubNet(pNetId, pDocumentation);
+  });
+  window.ChangeDocToEntityEvent.Subscribe([this](int32_t pNetId, const xml::Node& pDocumentation) {
+    ofrmDocument_ChangeDocToEntity(pNetId, pDocumentation);
+  });
   window.ActualizarAtributosEvent.Subscribe(
       [this](xml::Node pAttributes) { ofrmDocument_ActualizarAtributos(pAttributes); });
   window.ClickProfileEvent.Subscribe(

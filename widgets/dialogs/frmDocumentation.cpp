@@ -1,27 +1,18 @@
 #include "frmDocumentation.h"
 
-#include <QColorDialog>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
 
 #include "com/com_error.h"
-#include "com/convert.h"
+#include "documentation_commands.h"
 #include "documentation_toolbar.h"
 #include "flag_scope.h"
-#include "qt/diagram/colour_map.h"
 #include "qt/dialogs/dialog_controls.h"
-#include "qt/dialogs/dialog_ui.h"
-#include "qt/rtf/rtf_text.h"
-#include "rich_text_tools.h"
-#include "ui/ui_services.h"
+#include "toolbar_description_controls.h"
 
 namespace VireoWidgets {
 
@@ -60,10 +51,6 @@ void frmDocumentation::BuildControls() {
   QFont text("Arial");
   text.setPointSize(10);
   txtDocumentation_->document()->setDefaultFont(text);
-  // The right button opens the toolbar's context menu instead of the box's own.
-  txtDocumentation_->setContextMenuPolicy(Qt::PreventContextMenu);
-  txtDocumentation_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-  txtDocumentation_->viewport()->installEventFilter(this);
   const int buttons = kClient.height() - 30;
   cmdOk_ = MakeControl<QPushButton>("cmdOk", *this, QRect(kClient.width() - 176, buttons, 85, 25));
   cmdOk_->setText("&Ok");
@@ -71,29 +58,20 @@ void frmDocumentation::BuildControls() {
   cmdCancel_->setText("&Cancel");
   // Enter in the toolbar's boxes belongs to them, never to a button of the dialog.
   for (QPushButton* button : {cmdOk_, cmdCancel_}) button->setAutoDefault(false);
-  toolbar_->FindWhat().installEventFilter(this);
+  controls_ = std::make_unique<ToolbarDescriptionControls>(*toolbar_, *txtDocumentation_);
+  commands_ = new DocumentationCommands(*toolbar_, *txtDocumentation_, bBusy,
+                                        [this] { Editor().SetDefaultForDisplay(); });
 }
 
 void frmDocumentation::Connect() {
-  for (QAction* tool : toolbar_->ClickTools()) {
-    const std::string id = tool->objectName().toStdString();
-    connect(tool, &QAction::triggered, this,
-            [this, id] { Reporting("ToolbarDocumentation_ToolClick", true, [&] { ToolClick(id); }); });
-  }
-  for (QComboBox* box : {&toolbar_->Fonts(), &toolbar_->Sizes()}) {
-    const std::string id = box->objectName().toStdString();
-    connect(box, &QComboBox::textActivated, this,
-            [this, id] { Reporting("ToolbarDocumentation_ComboCloseUp", true, [&] { ComboCloseUp(id); }); });
-  }
+  commands_->Connect(
+      [this](const char* routine, const std::function<void()>& body) { Reporting(routine, true, body); });
   connect(&toolbar_->Languages(), &QComboBox::currentIndexChanged, this, [this] {
     if (editor_) Reporting("ToolbarDocumentation_CtlClick", true, [&] { editor_->LanguageChanged(); });
   });
   connect(txtDocumentation_, &QTextEdit::textChanged, this, [this] {
     if (editor_) Reporting("txtDocumentation_Change", true, [&] { editor_->TextChanged(); });
   });
-  for (auto changed : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})
-    connect(txtDocumentation_, changed, this,
-            [this] { Reporting("txtDocumentation_SelChange", true, [&] { UpdateToolStates(); }); });
   connect(cmdOk_, &QPushButton::clicked, this, &FrameDialog::Ok);
   connect(cmdCancel_, &QPushButton::clicked, this, &FrameDialog::Cancel);
 }
@@ -129,24 +107,6 @@ void frmDocumentation::showEvent(QShowEvent* event) {
   if (!editor_) Reporting("Form_Activate", true, [&] { LoadLanguages(); });
 }
 
-bool frmDocumentation::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtDocumentation_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::RightButton) toolbar_->Popup().popup(mouse->globalPosition().toPoint());
-    return false;
-  }
-  if (watched == &toolbar_->FindWhat() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    Reporting("ToolbarDocumentation_ToolKeyPress", true, [&] {
-      txtDocumentation_->setFocus();
-      FindNext(*txtDocumentation_, toolbar_->FindWhat().text());
-    });
-    return true;  // the key is swallowed
-  }
-  return FrameDialog::eventFilter(watched, event);
-}
-
 model::DescriptionEditor& frmDocumentation::Editor() const {
   if (!editor_) com::Raise(com::kObjectNotSet);
   return *editor_;
@@ -165,125 +125,12 @@ void frmDocumentation::SetLanguageAsDefault(const std::string& pLang) {
 void frmDocumentation::LoadLanguages() {
   Raising("LoadLanguages", [&] {
     editor_ = std::make_unique<model::DescriptionEditor>(
-        "frmDocumentation", static_cast<model::DescriptionControls&>(*this), oDocumentation, oLanguages, ".",
+        "frmDocumentation", *controls_, oDocumentation, oLanguages, ".",
         model::DescriptionEditor::DefaultOnSave::DisplayStored);
     oDocumentation = editor_->Element();
     editor_->Load();
-    UpdateToolStates();
+    commands_->UpdateToolStates();
   });
-}
-
-void frmDocumentation::UpdateToolStates() {
-  Raising("UpdateToolStates", [&] {
-    const FlagScope busy(bBusy);
-    toolbar_->ShowFormat(ReadSelectionFormat(*txtDocumentation_),
-                         txtDocumentation_->textCursor().hasSelection());
-  });
-}
-
-void frmDocumentation::ToolClick(const std::string& pId) {
-  if (bBusy) return;
-  QTextEdit& box = *txtDocumentation_;
-  if (pId == "ID_Cut") {
-    CutSelection(box);
-  } else if (pId == "ID_Copy") {
-    CopySelection(box);
-  } else if (pId == "ID_Paste") {
-    PasteClipboard(box);
-  } else if (pId == "ID_Bold" || pId == "ID_Italic" || pId == "ID_Underline") {
-    ToggleAttribute(pId);
-  } else if (pId == "ID_Left" || pId == "ID_Right" || pId == "ID_Center") {
-    box.setAlignment(AlignmentOf(pId == "ID_Left"    ? kAlignLeft
-                                 : pId == "ID_Right" ? kAlignRight
-                                                     : kAlignCenter));
-  } else if (pId == "ID_Find") {
-    if (const QString sought = toolbar_->FindWhat().text(); !sought.isEmpty()) FindText(sought);
-  } else if (pId == "ID_SetDefaultForDisplay") {
-    Editor().SetDefaultForDisplay();
-  } else if (pId == "ID_FontColor") {
-    ApplyColour(rememberedColour_);
-  } else if (pId == "ID_ColorMore...") {
-    if (const int32_t chosen = PickColor(); chosen >= 0) ApplyColour(chosen);
-  } else {
-    for (const ColourTool& tool : ColourTools())
-      if (pId == tool.id) ApplyColour(tool.colour);
-  }
-  UpdateToolStates();
-}
-
-void frmDocumentation::ToggleAttribute(const std::string& pId) {
-  const SelectionFormat shown = ReadSelectionFormat(*txtDocumentation_);
-  QTextCharFormat change;
-  if (pId == "ID_Bold") {
-    change.setFontWeight(shown.bold ? QFont::Normal : QFont::Bold);
-  } else if (pId == "ID_Italic") {
-    change.setFontItalic(!shown.italic);
-  } else {
-    change.setFontUnderline(!shown.underline);
-  }
-  txtDocumentation_->mergeCurrentCharFormat(change);
-}
-
-void frmDocumentation::ApplyColour(int32_t pColour) {
-  rememberedColour_ = pColour;
-  toolbar_->ShowColour(pColour);
-  QTextCharFormat change;
-  change.setForeground(diagram_view::ToQColor(pColour, palette()));
-  txtDocumentation_->mergeCurrentCharFormat(change);
-}
-
-void frmDocumentation::ComboCloseUp(const std::string& pId) {
-  QTextCharFormat change;
-  if (pId == "ID_Font") {
-    change.setFontFamilies({toolbar_->Fonts().currentText()});
-  } else if (pId == "ID_Size") {
-    const double size = com::ToDouble(toolbar_->Sizes().currentText().toStdString());
-    if (size <= 0) com::Raise(com::kInvalidProcedureCall);
-    change.setFontPointSize(size);
-  } else {
-    return;
-  }
-  txtDocumentation_->mergeCurrentCharFormat(change);
-}
-
-void frmDocumentation::FindText(const QString& pText) {
-  Raising("FindText",
-          [&] { FindFrom(*txtDocumentation_, pText, FindStart(txtDocumentation_->textCursor())); });
-}
-
-int32_t frmDocumentation::PickColor() {
-  try {
-    if (ui::UiServices* services = dialogs::CurrentUiServices()) return services->ChooseColor().value_or(-1);
-    const QColor chosen = QColorDialog::getColor(diagram_view::ToQColor(rememberedColour_, palette()), this,
-                                                 QString(), QColorDialog::DontUseNativeDialog);
-    return chosen.isValid() ? ColourNumber(chosen) : -1;
-  } catch (...) {
-    return -1;
-  }
-}
-
-void frmDocumentation::SetLanguages(const std::vector<std::string>& ids) {
-  QComboBox& box = toolbar_->Languages();
-  box.clear();
-  for (const std::string& id : ids) box.addItem(QString::fromStdString(id));
-}
-
-int frmDocumentation::SelectedLanguage() const { return toolbar_->Languages().currentIndex(); }
-
-void frmDocumentation::SelectLanguage(int index) { toolbar_->Languages().setCurrentIndex(index); }
-
-// The languages box shows no flag: the default is moved by "Set Default for Display" alone.
-void frmDocumentation::SetFlag(int, bool) {}
-
-std::string frmDocumentation::Text() const { return rtf::DocumentToRtf(*txtDocumentation_->document()); }
-
-void frmDocumentation::SetText(const std::string& text) {
-  rtf::SetDocumentRtf(*txtDocumentation_->document(), text);
-}
-
-void frmDocumentation::SetEnabled(bool enabled) {
-  toolbar_->setEnabled(enabled);
-  txtDocumentation_->setEnabled(enabled);
 }
 
 }  // namespace VireoWidgets

@@ -15,7 +15,9 @@ class QTextEdit;
 
 namespace VireoWidgets {
 
+class DocumentationCommands;
 class DocumentationToolbar;
+class ToolbarDescriptionControls;
 
 // The dialog in which the documentation of one element is written as formatted text, one text
 // per language of the process document. The caller sets `oDocumentation` (the documentation
@@ -25,7 +27,7 @@ class DocumentationToolbar;
 // shown it completes the element with the document's languages and shows the default one; every
 // change of the text is stored at once in the shown language; the toolbar formats the
 // selection, moves it through the clipboard as RTF and finds text.
-class frmDocumentation : public dialogs::FrameDialog, private model::DescriptionControls {
+class frmDocumentation : public dialogs::FrameDialog {
  public:
   explicit frmDocumentation(QWidget* pParent = nullptr);
   ~frmDocumentation() override;
@@ -46,7 +48,6 @@ class frmDocumentation : public dialogs::FrameDialog, private model::Description
   std::vector<dialogs::ColourItem> ColourItems() override;
   bool CheckAndWrite() override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -54,35 +55,17 @@ class frmDocumentation : public dialogs::FrameDialog, private model::Description
   model::DescriptionEditor& Editor() const;
 
   void LoadLanguages();
-  void UpdateToolStates();
-  void ToolClick(const std::string& pId);
-  void ComboCloseUp(const std::string& pId);
-  void FindText(const QString& pText);
-  // The colour the user chooses through the dialogs' user-interface services (the window
-  // system's colour dialog when there are none); -1 when he cancels or the choice fails.
-  int32_t PickColor();
-  void ApplyColour(int32_t pColour);
-  void ToggleAttribute(const std::string& pId);
 
-  // model::DescriptionControls over the languages box and the rich-text box (its text as RTF).
-  void SetLanguages(const std::vector<std::string>& ids) override;
-  int SelectedLanguage() const override;
-  void SelectLanguage(int index) override;
-  void SetFlag(int index, bool shown) override;
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-  void SetEnabled(bool enabled) override;
-
+  std::unique_ptr<ToolbarDescriptionControls> controls_;
   std::unique_ptr<model::DescriptionEditor> editor_;
   DocumentationToolbar* toolbar_ = nullptr;
   QFrame* panelDoc_ = nullptr;
   QTextEdit* txtDocumentation_ = nullptr;
   QPushButton* cmdOk_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
+  DocumentationCommands* commands_ = nullptr;
   // Set while the dialog changes its toolbar itself: tool clicks are ignored meanwhile.
   bool bBusy = false;
-  // The colour of the font colour tool, set by every choice of the colour menu; black at first.
-  int32_t rememberedColour_ = 0;
 };
 
 }  // namespace VireoWidgets

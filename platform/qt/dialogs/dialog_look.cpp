@@ -38,20 +38,6 @@ void SetCaption(QWidget& control, const QString& text) {
   if (!control.setProperty("text", text)) com::Raise(com::kMethodNotSupported);
 }
 
-void SetToolCaption(QWidget& window, const std::string& id, const QString& text) {
-  const QList<QAction*> actions = window.findChildren<QAction*>(Q(id));
-  const QList<QWidget*> widgets = window.findChildren<QWidget*>(Q(id));
-  if (actions.isEmpty() && widgets.isEmpty()) com::Raise(com::kObjectNotSet);
-  for (QAction* action : actions) action->setText(text);
-  for (QWidget* widget : widgets) {
-    if (auto* menu = qobject_cast<QMenu*>(widget)) {
-      menu->setTitle(text);
-    } else {
-      widget->setToolTip(QString(text).remove('&'));
-    }
-  }
-}
-
 void ApplyTabs(QTabWidget& tabs, const prefs::WindowTexts& texts) {
   const std::string prefix = tabs.objectName().toStdString() + "Tab";
   for (int i = 0; i < tabs.count(); ++i)
@@ -97,6 +83,20 @@ QWidget& Coloured(QWidget& control) {
 }
 
 }  // namespace
+
+void SetToolCaption(QWidget& window, const std::string& id, const QString& text) {
+  const QList<QAction*> actions = window.findChildren<QAction*>(Q(id));
+  const QList<QWidget*> widgets = window.findChildren<QWidget*>(Q(id));
+  if (actions.isEmpty() && widgets.isEmpty()) com::Raise(com::kObjectNotSet);
+  for (QAction* action : actions) action->setText(text);
+  for (QWidget* widget : widgets) {
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      menu->setTitle(text);
+    } else {
+      widget->setToolTip(QString(text).remove('&'));
+    }
+  }
+}
 
 void ApplyTexts(QWidget& pWindow, const prefs::WindowTexts& pTexts, const std::vector<TextItem>& pItems) {
   for (const TextItem& item : pItems) Skipping([&] { ApplyText(pWindow, pTexts, item); });

@@ -5,6 +5,7 @@
 
 #include "dialog_settings.h"
 
+class QString;
 class QWidget;
 
 // How a dialog's interface texts and skin colours reach its controls, found by their names.
@@ -35,6 +36,9 @@ struct TextItem {
 // Applies `pTexts` to `pWindow` item by item: an item that fails (no such control, a control
 // that cannot take the text) is skipped and the next one applies.
 void ApplyTexts(QWidget& pWindow, const prefs::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
+// Gives a toolbar tool of the window its caption, as a Tool item does; 91 when no action, menu
+// or box carries the id.
+void SetToolCaption(QWidget& window, const std::string& id, const QString& text);
 
 // The colours of the skin, each going to the controls listed under it:
 enum class SkinColour {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "description_editor.h"
+
+class QTextEdit;
+
+namespace VireoWidgets {
+
+class DocumentationToolbar;
+
+// The controls of a formatted documentation as its description editor drives them: the
+// toolbar's languages box lists the languages and the rich-text box holds the shown text as RTF
+// (a text that is no RTF shows as plain text). The box shows no flag: the default is moved by
+// "Set Default for Display" alone.
+class ToolbarDescriptionControls : public model::DescriptionControls {
+ public:
+  // `pTextSet` runs after every text the editor puts in the box.
+  ToolbarDescriptionControls(DocumentationToolbar& pToolbar, QTextEdit& pBox,
+                             std::function<void()> pTextSet = {});
+
+  void SetLanguages(const std::vector<std::string>& ids) override;
+  int SelectedLanguage() const override;
+  void SelectLanguage(int index) override;
+  void SetFlag(int, bool) override {}
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+
+ private:
+  DocumentationToolbar& toolbar_;
+  QTextEdit& box_;
+  std::function<void()> textSet_;
+};
+
+}  // namespace VireoWidgets
