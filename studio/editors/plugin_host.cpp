@@ -72,11 +72,16 @@ xml::Node MakeProfilesList(cProfiles& pProfiles) {
 bool RunPlugin(const PluginLaunch& pLaunch, cDataParser& pExchange) {
   std::unique_ptr<cFormEngine> engine = com::CreateFormEngine(pLaunch.ExeName + ".cFormEngine");
   engine->SetPathData(pLaunch.Path);
+  if (pLaunch.TipoVertical) engine->SetszTipoVertical(*pLaunch.TipoVertical);
   std::shared_ptr<const cSkin> skin;
   if (std::optional<cSkin> current = cCustomize().GetSkin()) skin = std::make_shared<const cSkin>(*current);
   xml::Node languages = pLaunch.Languages ? pLaunch.Languages.cloneNode(true) : xml::Node();
   if (!engine->LoadForm(std::make_shared<DispatcherNotifier>(), languages, skin)) {
-    InformUser(pLaunch.Caption, General::GetTextLanguage(pLaunch.TextSection, pLaunch.LaunchErrorKey), true);
+    InformUser(pLaunch.Caption,
+               pLaunch.LaunchErrorText.empty()
+                   ? General::GetTextLanguage(pLaunch.TextSection, pLaunch.LaunchErrorKey)
+                   : pLaunch.LaunchErrorText,
+               true);
     return false;
   }
   engine->SetData(model::Need(pExchange.GetDataExchangeXML()).xml());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cActivity.h"
@@ -65,6 +66,11 @@ struct PluginLaunch {
   std::string Caption;         // the title of the box shown when the plug-in does not start
   std::string LaunchErrorKey;  // the editor text that box shows
   std::string TextSection = "frmEditActivity";  // the editor whose texts the box takes
+  // When not empty, the box shows this text as it stands instead of the editor text.
+  std::string LaunchErrorText = {};
+  // The process type given to the engine's szTipoVertical between SetPathData and LoadForm;
+  // none for the plug-ins that have no such property.
+  std::optional<std::string> TipoVertical = std::nullopt;
 };
 
 // A new exchange document from the data-exchange template with the operation and the host's own
@@ -78,7 +84,8 @@ xml::Node MakeAttributesList(cAttributes& pAttributes);
 // The same for the profiles: `Profiles` holding one `PrfId` per profile.
 xml::Node MakeProfilesList(cProfiles& pProfiles);
 
-// Runs one plug-in over the exchange document: creates the engine by name, SetPathData, LoadForm
+// Runs one plug-in over the exchange document: creates the engine by name, SetPathData, the
+// process type when given, LoadForm
 // with a new notifier, a copy of the languages and the current skin. False when LoadForm did not
 // answer True: nothing further is called and the critical box with the launch error is shown. Otherwise
 // SetData with the document's text, SetActividadFinal when asked, ShowForm, GetData, and the answer is loaded

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +87,12 @@ class frmTrees : public QWidget {
   // The repository connection the function and server-profile commands check; the program's
   // own unless another is given.
   void SetConnection(const VireoStudio::RepositoryConnection& pConnection) { connection_ = &pConnection; }
+  // The repository's profile picker: given the server's address, the user and the password, it
+  // lets the user mark profiles of the server and answers their ids, each followed by a comma.
+  // Without one, profiles cannot be brought over from the server.
+  using ProfilePicker = std::function<std::string(const std::string& pUrl, const std::string& pUsrId,
+                                                  const std::string& pPassword)>;
+  void SetProfilePicker(ProfilePicker pPicker) { profilePicker_ = std::move(pPicker); }
 
   QTreeWidget* netsTree() const { return tvwNets_; }
   int32_t currentNetId() const { return currentNetId_; }
@@ -197,6 +205,20 @@ class frmTrees : public QWidget {
   void DeleteProfile();
   void DuplicateProfile();
   void AgregateProfile();
+  // What the function and profile commands share: the function nodes of an item shown anew,
+  // the attributes list the function picker gets, the profiles collection (91 before it is
+  // given), the selected entry of the profile box, the input box for an id, and the entries of
+  // the profile box, whose choice always acts as choosing that profile.
+  void ShowFunctionsOfItem(cMenuItem& pItem, QTreeWidgetItem& pNode);
+  xml::Node MakeAttributesForDispatchers();
+  cProfiles& Profiles() const;
+  std::optional<std::string> SelectedProfileId() const;
+  std::optional<std::string> AskProfileId(const std::string& pPrompt, const std::string& pCaption,
+                                          const std::string& pValue, const char* pAllowed);
+  void SelectProfileEntry(int pIndex);
+  void AddProfileEntry(const std::string& pProfileId);
+  void AddNewProfile(const std::string& pProfileId);
+  void NewProfileServer(const std::string& pProfileId);
   void ChangeAttributeDescriptionLanguage();
   void ChangeMenuItemsDecriptionLanguage();
   void DocProfile();
@@ -246,4 +268,5 @@ class frmTrees : public QWidget {
   // True while an activity is being picked on the diagram.
   bool assigning_ = false;
   std::string verticalType_;
+  ProfilePicker profilePicker_;
 };

@@ -164,7 +164,6 @@ void frmTrees::ToolbarChangeStatus() {
 void frmTrees::AddRootItem() {}
 void frmTrees::SelectedActivityForAssign(int32_t, const std::string&) {}
 void frmTrees::CancelAssign() {}
-void frmTrees::EditProfile() {}
 void frmTrees::AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) {}
 bool frmTrees::VerificarExisteProfile(const std::string&, const std::string&, const std::string&) {
   return true;
@@ -181,10 +180,3 @@ void frmTrees::DeleteItem() {}          // the menu-items page deletes the item
 void frmTrees::AssignActivity() {}      // the activity page starts the assign mode
 void frmTrees::RemoveActivity() {}      // the activity page takes the activity off
 void frmTrees::GoToActivity() {}        // the activity page shows the item's activity
-void frmTrees::AddRemoveFunction() {}   // the functions page edits the functions
-void frmTrees::SetDefaultFunction() {}  // the functions page marks the default one
-void frmTrees::EditFilters() {}         // the functions page edits the filters
-void frmTrees::NewProfile() {}          // the profiles page adds a profile
-void frmTrees::DeleteProfile() {}       // the profiles page deletes the profile
-void frmTrees::DuplicateProfile() {}    // the profiles page copies the profile
-void frmTrees::AgregateProfile() {}     // the profiles page adds server profiles

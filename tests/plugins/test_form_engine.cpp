@@ -70,7 +70,7 @@ class TestFormEngine : public cFormEngine {
     return Answer();
   }
 
- private:
+ protected:
   void Record(const std::string& member) {
     calls_.push_back(member);
     std::ofstream log(folder_ + "/" + testplugins::kCallsFile, std::ios::app);
@@ -80,6 +80,7 @@ class TestFormEngine : public cFormEngine {
       throw com::ComError(com::kInvalidProcedureCall, "The test plug-in fails in " + member + " as scripted");
   }
 
+ private:
   void ReadScript() {
     std::string path = folder_ + "/" + testplugins::kScriptFile;
     if (!std::ifstream(path)) return;
@@ -127,6 +128,25 @@ class TestFormEngine : public cFormEngine {
   std::shared_ptr<DispatcherNotifier> notifier_;
 };
 
+#ifdef FUNCTION_LIBRARY
+// The function library's engine: it also takes the process type whose functions it offers.
+class TestFunctionEngine : public TestFormEngine {
+ public:
+  void SetszTipoVertical(const std::string& pValue) override {
+    tipoVertical_ = pValue;
+    Record("szTipoVertical=" + pValue);
+  }
+  std::string szTipoVertical() override { return tipoVertical_; }
+
+ private:
+  std::string tipoVertical_;
+};
+#endif
+
 }  // namespace
 
+#ifdef FUNCTION_LIBRARY
+FLOWQUILL_FORM_ENGINE_PLUGIN(TestFunctionEngine)
+#else
 FLOWQUILL_FORM_ENGINE_PLUGIN(TestFormEngine)
+#endif

@@ -28,11 +28,15 @@
 // and SetData's text is written to kReceivedFile, so a test sees what reached the plug-in even
 // when the host stops early.
 //
+// "FlowquillTestFunctions.cFormEngine" is the same engine as a function library: it also has the
+// property szTipoVertical, whose setting it records as "szTipoVertical=<value>".
+//
 // FlowquillNoFactory, FlowquillOtherContract and FlowquillNoEngine are libraries that are not
 // usable plug-ins: no factory, another contract, a factory without cFormEngine.
 namespace testplugins {
 
 inline constexpr const char* kTestPlugin = "FlowquillTestPlugin";
+inline constexpr const char* kTestFunctions = "FlowquillTestFunctions";
 inline constexpr const char* kScriptFile = "answer.xml";
 inline constexpr const char* kCallsFile = "calls.txt";
 inline constexpr const char* kReceivedFile = "received.xml";

@@ -185,7 +185,9 @@ TEST_F(TreesPanel, EveryToolCommandIsFollowedByTheChangeNotice) {
     action(id)->trigger();
     EXPECT_EQ(events, expected) << id;
   }
-  EXPECT_TRUE(ui.messages.empty());
+  // With nothing chosen only the server profiles speak: the program is not connected.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No está conectado al servidor de repositorio.");
 }
 
 TEST_F(TreesPanel, ExpandAndCollapseWorkOnEveryNet) {
