@@ -233,4 +233,9 @@ void frmTrees::TreeProfile_MouseUp(const QPoint& pAt) {
 void frmTrees::RaiseActualizarPerfiles() {
   if (!oProfiles) com::Raise(com::kObjectNotSet);
   ActualizarPerfilesEvent.Raise(oProfiles->GetProfilesXML());
+  // The document may bind the collection to the copy it keeps; the current profile then follows
+  // it, so that later edits reach the element the file is saved from.
+  if (currentProfile_)
+    if (std::shared_ptr<cProfile> live = oProfiles->GetProfile(currentProfile_->GetProfileId()))
+      currentProfile_ = live;
 }
