@@ -481,7 +481,7 @@ TEST_F(TreesMenus, AddRootItemFromActivityDescribesTheItemInEveryDocumentLanguag
     entries.push_back(field(language, "LanguageId") + "|" + field(language, "Description") + "|" +
                       field(language, "Default"));
     const xml::Node text = language.selectSingleNode("Description").firstChild();
-    if (text) EXPECT_EQ(text.nodeType(), xml::NodeType::CData);
+    EXPECT_TRUE(text && text.nodeType() == xml::NodeType::CData) << field(language, "LanguageId");
   }
   EXPECT_EQ(entries, (Names{"es|Approve|1", "en||0"}));
   EXPECT_EQ(selectedKey(), "0-5");
