@@ -140,6 +140,7 @@ void frmTrees::Form_Load() {
       VireoStudio::RedrawOff quiet([this](bool on) { ssToolTrees_->SetRedraw(on); });
       for (const std::string& id : ssToolTrees_->ToolIds()) {
         try {
+          ssToolTrees_->ShowAsProgramTool(id);
           if (imgTrees_->Contains(id)) ssToolTrees_->Action(id)->setIcon(imgTrees_->Icon(id));
         } catch (...) {
           // A picture that cannot be given leaves the tool showing its caption.

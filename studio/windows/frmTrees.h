@@ -22,6 +22,7 @@ class cAttribute;
 class cAttributes;
 class cBusinessProcess;
 class cMenuItem;
+class cMenuItems;
 class cProfile;
 class cProfiles;
 
@@ -248,6 +249,19 @@ class frmTrees : public QWidget {
   void TreeProfile_MouseUp(const QPoint& pAt);
   // Hands the document a copy of every profile, so that the change reaches the file.
   void RaiseActualizarPerfiles();
+
+  // Menu-item editing and activity binding.
+  // A new folder under the node's item (a top item for none), described in the text dialog.
+  void CreateMenuItem(QTreeWidgetItem* pParentNode);
+  // The description block as the text dialog gives it back; none when the user cancelled.
+  std::optional<xml::Node> EditDescription(const xml::Node& pDescription);
+  // Moves the selected item one place among its siblings and selects it again.
+  void MoveItem(bool pDown);
+  // The items among which the node's item stands: the profile's top items or its parent's.
+  std::shared_ptr<cMenuItems> SiblingItems(const QTreeWidgetItem& pNode) const;
+  // Asks "<message> '<what>'?" with Yes and No, No the default; true on Yes.
+  bool ConfirmRemoval(const std::string& pMessage, const std::string& pWhat);
+  void EndAssign();
   // The user-interface services the pages ask their questions through.
   static ui::UiServices& Ui();
 

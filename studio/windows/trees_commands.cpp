@@ -158,25 +158,5 @@ void frmTrees::ToolbarChangeStatus() {
   });
 }
 
-// ---- Operations the document window calls; the profile page fills them later,
-// keeping until then what they are given.
-
-void frmTrees::AddRootItem() {}
-void frmTrees::SelectedActivityForAssign(int32_t, const std::string&) {}
-void frmTrees::CancelAssign() {}
-void frmTrees::AddRootItemFromActivity(const std::string&, const std::string&, int32_t, const std::string&) {}
-bool frmTrees::VerificarExisteProfile(const std::string&, const std::string&, const std::string&) {
-  return true;
-}
+// The process type the function picker is given.
 void frmTrees::ActualizarTipoVertical(const std::string& pType) { verticalType_ = pType; }
-
-// ---- Operations of the pages' commands; the pages fill them later.
-
-void frmTrees::DownItem() {}            // the menu-items page moves the item down
-void frmTrees::UpItem() {}              // the menu-items page moves the item up
-void frmTrees::AddItem() {}             // the menu-items page adds a sub-item
-void frmTrees::EditItem() {}            // the menu-items page renames the item
-void frmTrees::DeleteItem() {}          // the menu-items page deletes the item
-void frmTrees::AssignActivity() {}      // the activity page starts the assign mode
-void frmTrees::RemoveActivity() {}      // the activity page takes the activity off
-void frmTrees::GoToActivity() {}        // the activity page shows the item's activity

@@ -236,5 +236,7 @@ void frmTrees::TreeProfile_MouseUp(const QPoint& pAt) {
 void frmTrees::RaiseActualizarPerfiles() {
   if (!oProfiles) com::Raise(com::kObjectNotSet);
   ActualizarPerfilesEvent.Raise(oProfiles->GetProfilesXML());
-  if (currentProfile_) currentProfile_ = oProfiles->GetProfile(currentProfile_->GetProfileId());
+  if (currentProfile_)
+    if (std::shared_ptr<cProfile> live = oProfiles->GetProfile(currentProfile_->GetProfileId()))
+      currentProfile_ = live;
 }

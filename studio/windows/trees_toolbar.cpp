@@ -4,13 +4,14 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <utility>
 
 #include "com/com_error.h"
-#include "widget_colours.h"
 #include "trees_tools.h"
+#include "widget_colours.h"
 
 namespace VireoStudio {
 
@@ -140,6 +141,16 @@ void TreesToolbar::SetCaption(const std::string& id, const std::string& caption)
   action->setText(Text(caption));
   if (QComboBox* combo = Combo(id)) combo->setToolTip(Text(caption));
   if (id == TreesTools::kItemsMenu) items_->setTitle(Text(caption));
+}
+
+void TreesToolbar::ShowAsProgramTool(const std::string& id) {
+  QAction* action = Action(id);
+  if (!action) com::Raise(5);
+  // An action without a tip of its own shows its text as the tip.
+  action->setToolTip(QString());
+  for (QToolBar* toolbar : toolbars_)
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 QAction* TreesToolbar::Action(const std::string& id) const {

@@ -40,6 +40,9 @@ class TreesToolbar : public QObject, public prefs::ToolbarControl {
 
   // The caption of every instance of the tool: an action's text, a combo's tip, the menu's title.
   void SetCaption(const std::string& id, const std::string& caption);
+  // Shows the tool as the program's toolbars show theirs: its picture, its caption while it has
+  // none, and its caption as its tip.
+  void ShowAsProgramTool(const std::string& id);
 
   std::function<void(const std::string&)> OnToolClick;
   std::function<void(const std::string&)> OnComboChoice;

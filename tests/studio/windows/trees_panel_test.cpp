@@ -182,6 +182,9 @@ TEST_F(TreesPanel, EveryToolCommandIsFollowedByTheChangeNotice) {
   };
   for (const auto& [id, expected] : commands) {
     events.clear();
+    // Without a profile the menu-item commands are disabled once a command updates the states;
+    // the notice is what is looked at here.
+    action(id)->setEnabled(true);
     action(id)->trigger();
     EXPECT_EQ(events, expected) << id;
   }
