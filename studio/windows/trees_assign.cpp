@@ -3,6 +3,9 @@
 // top item the document window makes for a shape.
 
 #include <QComboBox>
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <string>
@@ -17,8 +20,10 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "description_block.h"
+#include "diagram_cursors.h"
 #include "flag_scope.h"
 #include "frmTrees.h"
+#include "qt/diagram/picture_cache.h"
 #include "trees_toolbar.h"
 #include "xml/keyed.h"
 
@@ -29,7 +34,9 @@ void frmTrees::AssignActivity() {
     if (!currentProfile_ || !node || NodeKind(*node) != "MenuItem") return;
     assigning_ = true;
     ssTrees_->setEnabled(false);
-    ssTrees_->setCursor(Qt::PointingHandCursor);
+    // The pointer the diagram shows while it waits for the pick.
+    const QImage icon = diagram_view::DecodePicture(VireoStudio::DiagramCursors().Picture("CATCH"));
+    ssTrees_->setCursor(icon.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(icon)));
     AsignActivityEvent.Raise();
   });
 }

@@ -232,7 +232,7 @@ TEST_F(TreesMenus, RightClickShowsTheItemsMenuExceptInAssignMode) {
   EXPECT_EQ(events, Names{"AsignActivity"});
   QTabWidget* tabs = panel->findChild<QTabWidget*>("ssTrees");
   EXPECT_FALSE(tabs->isEnabled());
-  EXPECT_EQ(tabs->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(tabs->cursor().shape(), Qt::BitmapCursor) << "the picking pointer";
   emit tree().customContextMenuRequested(at);
   EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(selectedKey(), "0-1");
