@@ -26,6 +26,7 @@
 #include "frmTrees.h"
 #include "menu_tree.h"
 #include "open_document.h"
+#include "profile_tree_nodes.h"
 #include "qt_app.h"
 #include "task_list_editing.h"
 #include "testkit.h"
@@ -63,13 +64,7 @@ class SidePanelsInTheProgram : public studio_test::DocumentEditorHome<studio_tes
   }
 
   void SelectItem(const std::string& key) const {
-    QTreeWidget& tree = *Trees().findChild<QTreeWidget*>("TreeProfile");
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-      if ((*it)->data(0, frmTrees::kNodeKeyRole).toString().toStdString() == key) {
-        tree.setCurrentItem(*it);
-        return;
-      }
-    ADD_FAILURE() << "no node " << key;
+    studio_test::ProfilesTree(Trees()).setCurrentItem(studio_test::ProfileNode(Trees(), key));
   }
   void ClickShape(const char* key) const {
     diagram::FlowDiagram& flow = view->diagram();
@@ -89,7 +84,9 @@ class SidePanelsInTheProgram : public studio_test::DocumentEditorHome<studio_tes
     return entry ? entry.selectSingleNode("Description") : xml::Node();
   }
   xml::Node Net(int id) const { return xml::FindKeyed(document->Nets(), "Net", "NetId", std::to_string(id)); }
-  std::string NetDocumentation(int id) const { return Net(id).selectSingleNode("Documentation/Languages").xml(); }
+  std::string NetDocumentation(int id) const {
+    return Net(id).selectSingleNode("Documentation/Languages").xml();
+  }
   std::string RefinedDocumentation() const {
     const xml::Node entity = xml::FindKeyed(Net(1).selectSingleNode("Entities"), "Entity", "EntityId", "3");
     return entity.selectSingleNode("Documentation/Languages").xml();

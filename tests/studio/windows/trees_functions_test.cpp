@@ -17,6 +17,7 @@
 #include "cProfiles.h"
 #include "frmTrees.h"
 #include "open_document.h"
+#include "profile_tree_nodes.h"
 #include "testkit.h"
 #include "tree_node_images.h"
 #include "trees_toolbar.h"
@@ -72,13 +73,8 @@ class TreesFunctions : public studio_test::DocumentEditorHome<studio_test::Plugi
     settings.save(home.file("BPSettings.xml"));
   }
 
-  QTreeWidget& tree() const { return *panel->findChild<QTreeWidget*>("TreeProfile"); }
-  QTreeWidgetItem* node(const std::string& key) const {
-    for (QTreeWidgetItemIterator it(&tree()); *it; ++it)
-      if ((*it)->data(0, frmTrees::kNodeKeyRole).toString().toStdString() == key) return *it;
-    ADD_FAILURE() << "no node " << key;
-    return nullptr;
-  }
+  QTreeWidget& tree() const { return studio_test::ProfilesTree(*panel); }
+  QTreeWidgetItem* node(const std::string& key) const { return studio_test::ProfileNode(*panel, key); }
   void select(QTreeWidgetItem* chosen) const { tree().setCurrentItem(chosen); }
   void tool(const char* id) const { panel->ssToolTrees().Action(id)->trigger(); }
   xml::Node item(const std::string& key) const {

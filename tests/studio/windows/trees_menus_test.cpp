@@ -26,6 +26,7 @@
 #include "com/com_error.h"
 #include "frmTrees.h"
 #include "open_document.h"
+#include "profile_tree_nodes.h"
 #include "testkit.h"
 #include "tree_node_images.h"
 #include "trees_toolbar.h"
@@ -81,13 +82,8 @@ class TreesMenus : public studio_test::DocumentEditorHome<studio_test::StudioHom
   void Choose(const std::string& profile) const {
     combo("ID_Profiles").setCurrentIndex(combo("ID_Profiles").findText(QString::fromStdString(profile)));
   }
-  QTreeWidget& tree() const { return *panel->findChild<QTreeWidget*>("TreeProfile"); }
-  QTreeWidgetItem* node(const std::string& key) const {
-    for (QTreeWidgetItemIterator it(&tree()); *it; ++it)
-      if ((*it)->data(0, frmTrees::kNodeKeyRole).toString().toStdString() == key) return *it;
-    ADD_FAILURE() << "no node " << key;
-    return nullptr;
-  }
+  QTreeWidget& tree() const { return studio_test::ProfilesTree(*panel); }
+  QTreeWidgetItem* node(const std::string& key) const { return studio_test::ProfileNode(*panel, key); }
   void select(const std::string& key) const { tree().setCurrentItem(node(key)); }
   std::string selectedKey() const {
     return tree().currentItem()
