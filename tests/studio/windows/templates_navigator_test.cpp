@@ -248,8 +248,6 @@ class NavigatorInTheProgram : public studio_test::DocumentEditorHome<studio_test
   void FindNavigator() {
     for (QWidget* widget : QApplication::allWidgets())
       if (auto* found = dynamic_cast<frmTemplatesNavigator*>(widget)) Use(*found);
-    Navigator().LoadPatterns();
-    Press("ID_Refresh");
   }
   int32_t Shapes() const { return view->diagram().nodes().Count(); }
   static bool ClipboardHoldsAPattern() {
@@ -260,6 +258,14 @@ class NavigatorInTheProgram : public studio_test::DocumentEditorHome<studio_test
 
   studio_test::PatternFolder patterns;
 };
+
+TEST_F(NavigatorInTheProgram, APaneShownAtTheStartShowsTheFoldersFirstPage) {
+  patterns.Make(25);
+  Start();
+  ASSERT_TRUE(Navigator().isVisible());
+  EXPECT_EQ(Pages(), "Page 1 of 2");
+  EXPECT_EQ(Browser().NetsShown(), 20);
+}
 
 TEST_F(NavigatorInTheProgram, InsertAndADoubleClickPasteThePatternAndEmptyTheClipboard) {
   patterns.Make(2);
