@@ -15,12 +15,12 @@
 #include "fs/files.h"
 #include "net/cNet.h"
 #include "net_title.h"
+#include "pattern_drawing.h"
 #include "ui/ui_services.h"
 
 namespace {
 
 constexpr const char* kPatternExtension = ".wft";
-constexpr const char* kTitleKind = "TitleEntity";
 
 // Leaves selected only the shapes a pattern may hold, and of the links only those whose two ends
 // are both still selected.
@@ -78,14 +78,6 @@ xml::Node MakePatternNet(const PatternParts& pParts, diagram::FlowDiagram& pFlow
   return net;
 }
 
-// Removes the title shapes from a diagram a pattern was drawn on, with their links.
-void RemoveTitles(diagram::FlowDiagram& pFlow) {
-  pFlow.deselectAll();
-  for (diagram::FlowNode& node : pFlow.nodes())
-    if (node.Tag() == kTitleKind) node.setSelected(true);
-  pFlow.deleteSelection();
-}
-
 }  // namespace
 
 void cDocument::DocSaveAsPattern() {
@@ -118,9 +110,7 @@ void cDocument::AddPattern(const std::string& pPatternFile) {
     if (!pattern.load(pPatternFile)) RaiseCannotOpen(pPatternFile, pattern.parseError());
     const xml::Node net = Required(pattern.selectSingleNode("/Net"), "/Net", pPatternFile);
     diagram::FlowDiagram drawn;
-    diagram::FlowDiagram pictures;
-    cNet().Draw(drawn, net, pictures);
-    RemoveTitles(drawn);
+    VireoStudio::DrawPattern(net, drawn);
     if (drawn.nodes().Count() == 0) return;
 
     diagram::FlowDiagram& flow = Window().Diagram();

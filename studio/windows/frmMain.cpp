@@ -133,13 +133,14 @@ void frmMain::MDIForm_Activate() {
     TabDockMain_->setWidget(ofrmTemplates_);
     TabDockMain_->setWindowTitle(ofrmTemplates_->windowTitle());
     addDockWidget(Qt::LeftDockWidgetArea, TabDockMain_);
+    // Connected before the pane is first shown, so that a pane shown at the start loads too.
+    QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+      if (shown) ofrmTemplates_->LoadPatterns();
+    });
     TabDockMain_->setVisible(WinTemplatesVisible);
     resizeDocks({TabDockMain_}, {kPaneWidth}, Qt::Horizontal);
     QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this,
                      [this](bool floating) { TabDockMain_FloatChanged(floating); });
-    QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-      if (shown) ofrmTemplates_->LoadPatterns();
-    });
     TabDockMain_->installEventFilter(this);
   });
 }
