@@ -328,11 +328,22 @@ void ThumbNetBws::Net_KeyDown(int16_t& pKeyCode) {
   if (selectedNet_ == 0) return;
   if (pKeyCode == kKeyTab) {
     pKeyCode = 0;
-    focusNextPrevChild(true);
+    FocusNextControl();
   } else if (pKeyCode == kKeyDown && selectedNet_ < NetsShown()) {
     Net(selectedNet_ + 1)->setFocus(Qt::OtherFocusReason);
   } else if (pKeyCode == kKeyUp && selectedNet_ >= 2) {
     Net(selectedNet_ - 1)->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// The first control after the browser in the host's tab order that takes the focus by Tab.
+void ThumbNetBws::FocusNextControl() {
+  for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+    if (isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
+        !next->isEnabled())
+      continue;
+    next->setFocus(Qt::TabFocusReason);
+    return;
   }
 }
 

@@ -104,6 +104,7 @@ class ThumbNetBws : public QWidget {
   void Net_GotFocus(int32_t pIndex);
   void BringIntoView(const ThumbNet& pNet);
   void Net_KeyDown(int16_t& pKeyCode);
+  void FocusNextControl();
   // The page shown and the nets on it; the paging calls do nothing on an empty page.
   bool PageHasNets() const { return !nets_.empty(); }
   void SizeNets();

@@ -1,6 +1,5 @@
 #include "frmPreview.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "../studio_home.h"
 #include "ThumbNet.h"
 #include "ThumbNetBws.h"
+#include "com/com_error.h"
 #include "diagram/flow_diagram.h"
 #include "pattern_folder.h"
 #include "qt_app.h"
@@ -253,3 +255,33 @@ TEST_F(ThumbnailBrowser, RefreshTakesTheFolderAgain) {
 }
 
 }  // namespace
+
+TEST_F(ThumbnailBrowser, TabLeavesForTheHostsNextControl) {
+  QWidget host;
+  auto* inHost = new ThumbNetBws(&host, clipboard);
+  auto* next = new QLineEdit(&host);
+  next->setObjectName("next");
+  inHost->resize(330, 300);
+  next->move(0, 310);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  patterns.Make(2);
+  inHost->LoadNets(patterns.path());
+  QTest::mouseClick(inHost->Net(1), Qt::LeftButton);
+  ASSERT_TRUE(inHost->Net(1)->hasFocus());
+  QTest::keyClick(inHost->Net(1), Qt::Key_Tab);
+  EXPECT_TRUE(next->hasFocus());
+  EXPECT_EQ(inHost->SelectedNet(), 1);
+}
+
+TEST_F(ThumbnailBrowser, AnErrorOfTheHostsHandlerIsReportedAndGoesNoFurther) {
+  Load(2);
+  browser->NetClickEvent.Subscribe([](int32_t) { throw com::ComError(5, "Invalid procedure call"); });
+  Click(2);
+  EXPECT_EQ(browser->SelectedNet(), 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  ASSERT_FALSE(logger.calls.empty());
+  EXPECT_EQ(logger.calls.back().number, 5);
+  EXPECT_NE(logger.calls.back().source.find(" NetBws.Net_GotFocus() "), std::string::npos);
+}
