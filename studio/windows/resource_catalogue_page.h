@@ -51,6 +51,9 @@ class ResourceCataloguePage : public QWidget {
   void EditDocumentation();
   // True while the editor is open.
   bool Editing() const { return editing_; }
+  // The one working resource the window keeps, which the structure page's resource editor
+  // shares; EditSchedule and EditDocumentation act on it. None outside an edit.
+  std::shared_ptr<cResource>& WorkingResource() { return working_; }
 
  protected:
   bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
