@@ -114,6 +114,10 @@ void ResourceCataloguePage::BuildControls() {
   cmdOkResource->setText("OK");
   cmdCancelResource = MakeControl<QPushButton>("cmdCancelResource", panel, {210, 215, 95, 26});
   cmdCancelResource->setText("Cancel");
+  // Enter in a field stores the resource; it never opens a dialog or drops the edit.
+  for (QPushButton* button : {cmdEditSchedule, cmdEditDocumentation, cmdCancelResource})
+    button->setAutoDefault(false);
+  cmdOkResource->setDefault(true);
   cmdEditDocumentation->setVisible(editing_request_.Mode == 1);
   splitter->setSizes({255, 330});
 }
