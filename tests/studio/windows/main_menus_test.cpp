@@ -289,7 +289,7 @@ class MenuWalk : public MainMenus {
 TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates",
-                                                "ID_About", "ID_Exit"}));
+                                                "ID_Resources", "ID_About", "ID_Exit"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
@@ -315,6 +315,8 @@ TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
                          "ID_ProjectWindow",
                          "ID_ZoomNormal",
                          "ID_LanguageDoc",
+                         "ID_Resources",
+                         "ID_DocumentResources",
                          "ID_ConverttoProcessKorvanBPM",
                          "ID_Cascade",
                          "ID_TileHorizontally",
