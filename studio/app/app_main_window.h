@@ -13,6 +13,7 @@ class DocumentWindow;
 class LanguagesDialog;
 class NewProcessDialog;
 class PropertyEditors;
+class ResourceManagerDialog;
 class ToolModel;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
@@ -47,6 +48,8 @@ class AppMainWindow {
   virtual PropertyEditors& DocumentPropertyEditors() = 0;
   // The dialog a new document's name and process type are asked in; it lives as long as the window.
   virtual NewProcessDialog& NewProcess() = 0;
+  // The resource manager the resource commands open; it lives as long as the window.
+  virtual ResourceManagerDialog& ResourceManager() = 0;
   // Shows the about box and waits until it is closed.
   virtual void ShowAbout() = 0;
 

@@ -129,6 +129,15 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        })},
       {"ID_About", [](cApplication& app, const Tool&) { app.ofrmMain()->ShowAbout(); }},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
+      // The resource manager's edits are not undo steps: the history restarts after it.
+      {"ID_Resources", [](cApplication& app, const Tool&) {
+         app.EditResources();
+         app.ResetUndoIfNets();
+       }},
+      {"ID_DocumentResources", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.EditDocumentResources(document);
+         app.ResetUndo();
+       })},
       {"ID_BusinessProcessProperties", [](cApplication& app, const Tool&) { app.ChangeBPProperties(); }},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {

@@ -200,6 +200,13 @@ class cApplication {
   void ConvertProcessType(cDocument& pDocument);
   // The active document's property editor of its selection, then the undo reset.
   void ChangeBPProperties();
+  // The settings' resource catalogue in the resource manager; the result is stored in the
+  // settings.
+  void EditResources();
+  // The document's resources and structures in the resource manager; the result goes into the
+  // process, the activities' assignments to structures or resources now gone are removed, and a
+  // change marks the document changed.
+  void EditDocumentResources(cDocument& pDocument);
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -9,6 +9,7 @@
 #include "qt_languages_dialog.h"
 #include "qt_new_process_dialog.h"
 #include "qt_property_editors.h"
+#include "qt_resource_manager_dialog.h"
 #include "tool_model.h"
 #include "toolbar_images.h"
 
@@ -53,6 +54,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog_; }
   VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return propertyEditors_; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
+  VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager_; }
   void ShowAbout() override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
@@ -103,6 +105,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   VireoStudio::QtLanguagesDialog languagesDialog_{this};
   VireoStudio::QtPropertyEditors propertyEditors_{this};
   VireoStudio::QtNewProcessDialog newProcessDialog_{this};
+  VireoStudio::QtResourceManagerDialog resourceManager_{this};
   // The caption the language gives, shown as the window title unless it is the program's name.
   QString caption_;
   // The wheel's turn with Ctrl held that has not made a zoom step yet.

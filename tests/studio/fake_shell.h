@@ -12,6 +12,7 @@
 #include "fake_document_window.h"
 #include "new_process_dialog.h"
 #include "program_shell.h"
+#include "resource_manager_dialog.h"
 #include "scripted_editors.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -107,6 +108,18 @@ class ScriptedNewProcessDialog : public VireoStudio::NewProcessDialog {
   std::vector<std::string> proposed;
 };
 
+// A resource manager that records each opening and edits the lists handed to it as told.
+class ScriptedResourceManager : public VireoStudio::ResourceManagerDialog {
+ public:
+  void Edit(VireoStudio::ResourceManagerEditing& pEditing) override {
+    modes.push_back(pEditing.Mode);
+    if (answer) answer(pEditing);
+  }
+
+  std::function<void(VireoStudio::ResourceManagerEditing&)> answer;
+  std::vector<int32_t> modes;
+};
+
 class FakeMainWindow : public VireoStudio::AppMainWindow {
  public:
   explicit FakeMainWindow(Journal& journal) : toolbar(tools, journal), journal_(journal) {
@@ -137,6 +150,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::LanguagesDialog& DocumentLanguagesDialog() override { return languagesDialog; }
   VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return editors; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
+  VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager; }
   void ShowAbout() override { journal_.add("about shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
@@ -165,6 +179,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   ScriptedLanguagesDialog languagesDialog;
   ScriptedNewProcessDialog newProcessDialog;
+  ScriptedResourceManager resourceManager;
   ScriptedPropertyEditors editors;
 
  private:
