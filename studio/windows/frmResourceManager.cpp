@@ -1,6 +1,7 @@
 #include "frmResourceManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QSplitter>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include "lang/LanguageCatalog.h"
 #include "outlook_bar.h"
 #include "resource_catalogue_page.h"
+#include "resource_structure_page.h"
 #include "widget_colours.h"
 
 namespace General = VireoStudio::General;
@@ -136,6 +138,7 @@ void frmResourceManager::BuildControls() {
   structurePage_ = new QWidget(ssTabResources);
   structurePage_->setObjectName("Structure");
   ssTabResources->addTab(structurePage_, "Structure");
+  if (Mode() == 1) PlugStructurePage();
   ssSplitterGeneral->setSizes({107, 600});
   resize(720, 380);
 }
@@ -168,7 +171,43 @@ void frmResourceManager::Form_Load() {
   ShowGroupTools("Resource");
   resourcePage_->FillCombos();
   resourcePage_->FillResources();
+  if (Mode() == 1)
+    General::ReportingErrors(" frmResourceManager.FillStructures() ", [&] { FillStructurePage(); });
   SelectGroup("Resource");
+}
+
+void frmResourceManager::PlugStructurePage() {
+  auto* page = new VireoStudio::ResourceStructurePage;
+  structures_ = page;
+  page->oStructures = editing_.oStructures.get();
+  page->oResources = editing_.oResources.get();
+  page->editModeChanged = [this](bool editing) { ssToolbarMain->setEnabled(!editing); };
+  page->editSchedule = [this](cResource& resource) { resourcePage_->EditScheduleOf(resource); };
+  page->editDocumentation = [this](cResource& resource) { resourcePage_->EditDocumentationOf(resource); };
+  SetStructurePage(page, [page](const std::string& id) {
+    if (id == "ID_NewRootStructure") page->NewRootStructure();
+    if (id == "ID_NewStructure") page->NewStructure();
+    if (id == "ID_EditStructure") page->EditStructure();
+    if (id == "ID_DeleteStructure") page->DeleteStructure();
+    if (id == "ID_EditResource") page->EditResource();
+    if (id == "ID_AddRemoveResources") page->AddRemoveResources();
+  });
+}
+
+// The page takes the window's messages, the editor's choices and the structures.
+void frmResourceManager::FillStructurePage() {
+  VireoStudio::ResourceStructurePage* page = structures_;
+  for (const dialogs::TextItem& item : page->TextItems()) {
+    const auto text = resourcePage_->Texts.find(item.name);
+    if (item.message && text != resourcePage_->Texts.end()) *item.message = text->second;
+  }
+  const auto entries = [](const QComboBox& box) {
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+    return texts;
+  };
+  page->SetChoices(entries(*resourcePage_->cmbType), entries(*resourcePage_->cmbUnitTime));
+  page->FillStructures();
 }
 
 void frmResourceManager::ChangeLanguage() {

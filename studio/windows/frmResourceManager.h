@@ -16,6 +16,7 @@ class QToolBar;
 namespace VireoStudio {
 class OutlookBar;
 class ResourceCataloguePage;
+class ResourceStructurePage;
 }  // namespace VireoStudio
 
 // The modal window in which the user keeps resources: in process mode (1) a process's resources
@@ -52,6 +53,9 @@ class frmResourceManager : public QDialog {
   void ChangeLanguage();
   void ChangeSettings();
   void ShowGroupTools(const std::string& pGroupKey);
+  // Process mode: the structure page over the request's structures, run by the structure tools.
+  void PlugStructurePage();
+  void FillStructurePage();
   QAction* Tool(const std::string& pId) const;
 
   VireoStudio::ResourceManagerEditing& editing_;
@@ -66,4 +70,5 @@ class frmResourceManager : public QDialog {
   QSplitter* ssSplitterGeneral = nullptr;
   QWidget* structurePage_ = nullptr;
   VireoStudio::ResourceCataloguePage* resourcePage_ = nullptr;
+  VireoStudio::ResourceStructurePage* structures_ = nullptr;
 };

@@ -336,21 +336,27 @@ void ResourceCataloguePage::RefreshResources() {
 }
 
 void ResourceCataloguePage::EditSchedule() {
-  Handle("EditSchedule", [&] {
-    if (!working_) return;
-    const xml::Node held = working_->GetSchedule();
-    // A resource stored without a schedule gets a new default one to edit.
-    xml::Node schedule = held ? held.cloneNode(true) : VireoWidgets::Engine().GetNewScheduleDefinition();
-    if (VireoWidgets::Engine().EditSchedule(schedule)) working_->SetSchedule(schedule.cloneNode(true));
-  });
+  if (working_) EditScheduleOf(*working_);
 }
 
 void ResourceCataloguePage::EditDocumentation() {
+  if (working_) EditDocumentationOf(*working_);
+}
+
+void ResourceCataloguePage::EditScheduleOf(cResource& pResource) {
+  Handle("EditSchedule", [&] {
+    const xml::Node held = pResource.GetSchedule();
+    // A resource stored without a schedule gets a new default one to edit.
+    xml::Node schedule = held ? held.cloneNode(true) : VireoWidgets::Engine().GetNewScheduleDefinition();
+    if (VireoWidgets::Engine().EditSchedule(schedule)) pResource.SetSchedule(schedule.cloneNode(true));
+  });
+}
+
+void ResourceCataloguePage::EditDocumentationOf(cResource& pResource) {
   Handle("EditDocumentation", [&] {
-    if (!working_) return;
-    xml::Node documentation = working_->GetDocumentation().cloneNode(true);
+    xml::Node documentation = pResource.GetDocumentation().cloneNode(true);
     if (VireoWidgets::Engine().EditDocumentation(documentation, editing_request_.oLanguages.cloneNode(true)))
-      working_->SetDocumentation(documentation.cloneNode(true));
+      pResource.SetDocumentation(documentation.cloneNode(true));
   });
 }
 

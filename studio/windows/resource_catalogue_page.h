@@ -49,6 +49,9 @@ class ResourceCataloguePage : public QWidget {
   void cmdCancelResource_Click();
   void EditSchedule();
   void EditDocumentation();
+  // The same dialogs on another working copy (the structure page's).
+  void EditScheduleOf(cResource& pResource);
+  void EditDocumentationOf(cResource& pResource);
   // True while the editor is open.
   bool Editing() const { return editing_; }
   // The one working resource the window keeps, which the structure page's resource editor
