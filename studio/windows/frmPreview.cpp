@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
 #include <utility>
@@ -31,11 +32,12 @@ constexpr int16_t kKeypadMinus = 109;
 constexpr int kCaptionHeight = 20;
 constexpr int kGlyphButton = 18;
 
-// A caption-bar button showing one glyph of the symbol font.
-QPushButton* GlyphButton(const char* pName, const char* pGlyph, QWidget* pParent) {
-  auto* button = new QPushButton(pGlyph, pParent);
+// A caption-bar button showing the style's picture of that title-bar button (the symbol font the
+// window's design names is not found on this system).
+QPushButton* GlyphButton(const char* pName, QStyle::StandardPixmap pPicture, QWidget* pParent) {
+  auto* button = new QPushButton(pParent);
   button->setObjectName(pName);
-  button->setFont(QFont("Marlett"));
+  button->setIcon(pParent->style()->standardIcon(pPicture));
   button->setFocusPolicy(Qt::NoFocus);
   button->resize(kGlyphButton, kGlyphButton);
   return button;
@@ -52,8 +54,8 @@ frmPreview::frmPreview(std::string pPathNet, QWidget* pParent)
 frmPreview::~frmPreview() = default;
 
 void frmPreview::BuildControls() {
-  cmdMaximized_ = GlyphButton("cmdMaximized", "1", &picCaption());
-  cmdClose_ = GlyphButton("cmdClose", "r", &picCaption());
+  cmdMaximized_ = GlyphButton("cmdMaximized", QStyle::SP_TitleBarMaxButton, &picCaption());
+  cmdClose_ = GlyphButton("cmdClose", QStyle::SP_TitleBarCloseButton, &picCaption());
   ToolBarNet_ = new QToolBar("General", this);
   ToolBarNet_->setObjectName("ToolBarNet");
   const VireoStudio::ToolbarImages imgIconos(*style());
