@@ -86,6 +86,11 @@ class KeyedItems : public KeyedItemsBase {
   std::shared_ptr<Item> get(std::string_view key) const { return wrapFound(find(key)); }
   std::shared_ptr<Item> get(std::initializer_list<xml::Key> keys) const { return wrapFound(find(keys)); }
 
+  // A new wrapper bound to the first item whose numeric keys all match, or none.
+  std::shared_ptr<Item> getNumeric(std::initializer_list<NumericKey> keys) const {
+    return wrapFound(findNumeric(keys));
+  }
+
   // A new wrapper bound to the first item at any depth with the key, or none.
   std::shared_ptr<Item> getAtAnyDepth(std::string_view key) const { return wrapFound(findAtAnyDepth(key)); }
 

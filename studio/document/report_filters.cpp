@@ -4,53 +4,68 @@
 #include <string>
 
 #include "cBusinessProcess.h"
+#include "cReportsFilter.h"
+#include "com/convert.h"
 #include "com/location.h"
 #include "graph_lookup.h"
 #include "net/net_lookup.h"
-#include "xml/keyed.h"
 
 namespace VireoStudio {
 
 namespace {
 
-// Removes from `container` every `item` child that `keep` refuses.
-template <class Keep>
-void RemoveRows(const xml::Node& container, const char* item, Keep keep) {
-  if (!container) return;
-  for (const xml::Node& row : xml::ChildElements(container, item))
-    if (!keep(row)) container.removeChild(row);
+// A row's id, or none when the row lacks it or it holds no 32-bit number: such a row names
+// nothing, and a save must not fail over it.
+template <class Read>
+std::optional<int32_t> IdOf(Read read) {
+  try {
+    return read();
+  } catch (const com::ComError& e) {
+    const int32_t number = e.number();
+    if (number != com::kTypeMismatch && number != com::kOverflow && number != com::kObjectNotSet) throw;
+    return std::nullopt;
+  }
 }
 
-std::string Text(const xml::Node& row, const char* path) {
-  return model::Need(row.selectSingleNode(path)).text();
-}
+// Removes the row itself, not the first row that shares its id.
+void Drop(const xml::Node& row) { row.parentNode().removeChild(row); }
 
-bool NetExists(const xml::Node& nets, const xml::Node& row) {
-  std::optional<int32_t> netId = Graph::OptionalId(row, "NetId");
+bool NetExists(const xml::Node& nets, cReportNet& row) {
+  std::optional<int32_t> netId = IdOf([&] { return row.GetNetId(); });
   return netId && VireoCanvas::NetById(nets, *netId);
 }
 
 // Whether the model object a shape row names exists; rows of other shape types always stay.
-bool ShapeExists(cBusinessProcess& process, const xml::Node& row) {
-  std::string type = Text(row, "Type");
-  if (type == "Activity" || type == "Initial_Activity" || type == "External_Process")
-    return model::Need(process.GetActivities()).ExistActivity(Text(row, "BPEntityId"));
-  if (type == "Subprocess")
-    return model::Need(process.GetSubProcesses()).ExistSubProcess(Text(row, "BPEntityId"));
-  if (type == "State") return model::Need(process.GetStates()).ExistState(Text(row, "BPEntityId"));
-  return true;
+bool ShapeExists(cBusinessProcess& process, cReportEntity& row) {
+  std::string type = row.GetType();
+  bool activity = type == "Activity" || type == "Initial_Activity" || type == "External_Process";
+  if (!activity && type != "Subprocess" && type != "State") return true;
+  std::optional<int32_t> id = IdOf([&] { return row.GetBPEntityId(); });
+  if (!id) return false;
+  std::string text = com::ToText(*id);
+  if (activity) return model::Need(process.GetActivities()).ExistActivity(text);
+  if (type == "Subprocess") return model::Need(process.GetSubProcesses()).ExistSubProcess(text);
+  return model::Need(process.GetStates()).ExistState(text);
 }
 
-void VerifyFilter(const xml::Node& filter, const xml::Node& nets, cBusinessProcess& process) {
+void VerifyShapes(cReportEntities& shapes, cBusinessProcess& process) {
+  if (!shapes.GetEntitiesXML()) return;
+  for (const std::shared_ptr<cReportEntity>& shape : shapes.GetEntitiesAsCollection())
+    if (!ShapeExists(process, *shape)) Drop(shape->GetEntityXML());
+}
+
+void VerifyFilter(cReportFilter& filter, const xml::Node& nets, cBusinessProcess& process) {
   cProfiles& profiles = model::Need(process.GetProfiles());
-  RemoveRows(filter.selectSingleNode("Profiles"), "Profile",
-             [&](const xml::Node& row) { return profiles.ExistProfile(Text(row, "PfrId")); });
-  xml::Node netRows = filter.selectSingleNode("Nets");
-  RemoveRows(netRows, "Net", [&](const xml::Node& row) { return NetExists(nets, row); });
-  if (!netRows) return;
-  for (const xml::Node& netRow : xml::ChildElements(netRows, "Net"))
-    RemoveRows(netRow.selectSingleNode("Entities"), "Entity",
-               [&](const xml::Node& row) { return ShapeExists(process, row); });
+  cReportProfiles& profileRows = model::Need(filter.oProfiles);
+  if (profileRows.GetReportProfilesXML())
+    for (const std::shared_ptr<cReportProfile>& row : profileRows.GetProfilesAsCollection())
+      if (!profiles.ExistProfile(row->GetProfileId())) Drop(row->GetProfileXML());
+  cReportNets& netRows = model::Need(filter.oNets);
+  if (!netRows.GetReportNetsXML()) return;
+  for (const std::shared_ptr<cReportNet>& row : netRows.GetNetsAsCollection())
+    if (!NetExists(nets, *row)) Drop(row->GetNetXML());
+  for (const std::shared_ptr<cReportNet>& row : netRows.GetNetsAsCollection())
+    VerifyShapes(model::Need(row->oEntities), process);
 }
 
 xml::Node Definition(const xml::Document& document) {
@@ -82,8 +97,10 @@ void VerifyReportsData(const xml::Document& document, cBusinessProcess& process)
     xml::Node filters = document.selectSingleNode("/BPDefinition/ReportsFilter");
     if (!filters) return;
     xml::Node nets = Graph::NetsOf(document);
-    for (const xml::Node& filter : xml::ChildElements(filters, "ReportFilter"))
-      VerifyFilter(filter, nets, process);
+    cReportsFilter reports;
+    reports.SetReportFiltersXML(filters);
+    for (const std::shared_ptr<cReportFilter>& report : reports.GetReportsAsCollection())
+      VerifyFilter(*report, nets, process);
   });
 }
 

@@ -25,8 +25,9 @@ void UpdateReportsFilter(const xml::Document& document, const xml::Node& filters
 // of the process (matched as literal text), net rows whose `NetId` names no net of the document
 // (compared as numbers; a row without a number names none), and below the net rows that stay,
 // shape rows of type "Activity", "Initial_Activity" or "External_Process", "Subprocess" or
-// "State" whose `BPEntityId` is no activity, sub-process or state of the process. Rows of every
-// other shape type stay, and so do the filters themselves. A document without `ReportsFilter`
+// "State" whose `BPEntityId` is no activity, sub-process or state of the process (again a
+// number, or none). Each stale row goes itself, even when another row shares its id. Rows of
+// every other shape type stay, and so do the filters themselves. A document without `ReportsFilter`
 // has nothing to drop. The changed flag is not touched.
 // Errors carry " cDocument.VerifyReportsData() ".
 void VerifyReportsData(const xml::Document& document, cBusinessProcess& process);

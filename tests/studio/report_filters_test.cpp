@@ -34,6 +34,23 @@ TEST_F(ReportFiltersTest, StaleRowsAreDroppedAndFiltersStay) {
   EXPECT_EQ(doc.selectNodes(kFilter2 + "/Profiles/Profile").size(), 0u);
 }
 
+// Ids are numbers: a row whose id is missing or no number names nothing and goes without
+// failing the pass, and a number written with a leading zero still names its element.
+TEST_F(ReportFiltersTest, RowsWithoutAUsableIdGoAndIdsCompareAsNumbers) {
+  const std::string shapes = kFilter1 + "/Nets/Net[NetId='1']/Entities/Entity";
+  SetText(shapes + "[Order='1']/BPEntityId", "one");
+  SetText(shapes + "[Order='7']/BPEntityId", "07");
+  xml::Node subProcess = At(shapes + "[Order='9']");
+  subProcess.removeChild(subProcess.selectSingleNode("BPEntityId"));
+  xml::Node net2 = At(kFilter1 + "/Nets/Net[NetId='2']");
+  net2.removeChild(net2.selectSingleNode("NetId"));
+
+  VireoStudio::VerifyReportsData(doc, process);
+  EXPECT_EQ(Texts(shapes + "/BPEntityId"), (Strings{"3", "999", "07", "0"}));
+  EXPECT_EQ(Texts(kFilter1 + "/Nets/Net/NetId"), (Strings{"1"}));
+  EXPECT_EQ(doc.selectNodes(kFilter1 + "/Nets/Net").size(), 1u);
+}
+
 TEST_F(ReportFiltersTest, ADocumentWithoutFiltersHasNothingToDrop) {
   xml::Node definition = At("/BPDefinition");
   definition.removeChild(At("/BPDefinition/ReportsFilter"));
