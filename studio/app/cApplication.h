@@ -200,6 +200,9 @@ class cApplication {
   void ConvertProcessType(cDocument& pDocument);
   // The active document's property editor of its selection, then the undo reset.
   void ChangeBPProperties();
+  // Saves the document and, only when the save succeeded, lets the user edit its report
+  // filters in the modal filters window.
+  void ManageReportFilters(cDocument& pDocument);
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -54,6 +54,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return propertyEditors_; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog_; }
   void ShowAbout() override;
+  void ShowReportFilters(cDocument& pDocument) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

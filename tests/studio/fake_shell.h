@@ -138,6 +138,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::PropertyEditors& DocumentPropertyEditors() override { return editors; }
   VireoStudio::NewProcessDialog& NewProcess() override { return newProcessDialog; }
   void ShowAbout() override { journal_.add("about shown"); }
+  void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
