@@ -7,6 +7,8 @@
 #include "com/event.h"
 #include "toolbar_control.h"
 
+class cDocument;
+
 namespace VireoStudio {
 
 class DocumentWindow;
@@ -52,6 +54,9 @@ class AppMainWindow {
   virtual ResourceManagerDialog& ResourceManager() = 0;
   // Shows the about box and waits until it is closed.
   virtual void ShowAbout() = 0;
+  // Shows the report filters window over the document and waits until it is closed; the
+  // document then holds the filters as the window left them.
+  virtual void ShowReportFilters(cDocument& pDocument) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -139,6 +139,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.ResetUndo();
        })},
       {"ID_BusinessProcessProperties", [](cApplication& app, const Tool&) { app.ChangeBPProperties(); }},
+      {"ID_ReportFilters", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.ManageReportFilters(document);
+         app.ResetUndo();
+       })},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();
@@ -190,6 +194,13 @@ void cApplication::ShowTemplates(const Tool& pTool) {
   mTemplatesVisible = pTool.state == 1;
   ofrmMain_->ShowTemplatesPane(mTemplatesVisible);
   ResetUndoIfNets();
+}
+
+void cApplication::ManageReportFilters(cDocument& pDocument) {
+  com::WithLocation(" cApplication.ManageReportFilters() ", [&] {
+    // The window relies on a saved document: saving drops the filter rows that name what is gone.
+    if (pDocument.DocSave(false)) ofrmMain_->ShowReportFilters(pDocument);
+  });
 }
 
 void cApplication::ChangeBPProperties() {

@@ -12,6 +12,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "diagram/flow_diagram.h"
+#include "zoom_box.h"
 
 using VireoStudio::Tool;
 
@@ -38,21 +39,6 @@ const std::set<std::string>& ColourButtons() {
   static const std::set<std::string> buttons = {"ID_ShapeFillColor", "ID_DrawColor", "ID_FontColor",
                                                 "ID_LineDrawColor",  "ID_GridColor", "ID_BackColor"};
   return buttons;
-}
-
-// The keys the zoom box takes: the digits, the point and Backspace.
-bool ZoomLevelKey(int16_t pKeyCode) {
-  return (pKeyCode >= '0' && pKeyCode <= '9') || pKeyCode == '.' || pKeyCode == 8;
-}
-
-// The number a text stands for; none when it is not a number.
-std::optional<double> NumberIn(const std::string& pText) {
-  try {
-    return com::ToDouble(pText);
-  } catch (const com::ComError& error) {
-    if (error.number() != com::kTypeMismatch) throw;
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -101,7 +87,7 @@ void cApplication::oToolMain_ToolGotFocus(const Tool& pTool) {
 
 void cApplication::oToolMain_ToolKeyPress(const Tool& pTool, int16_t& pKeyCode) {
   VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolKeyPress() ", [&] {
-    if (pTool.id != kZoomLevel || ZoomLevelKey(pKeyCode)) return;
+    if (pTool.id != kZoomLevel || VireoStudio::ZoomBoxKey(pKeyCode)) return;
     const int16_t key = pKeyCode;
     pKeyCode = 0;
     if (key == 27) oToolMain().SetText(kZoomLevel, sZoomLevelOnFocus);
@@ -117,11 +103,9 @@ void cApplication::oToolMain_ToolLostFocus(const Tool& pTool) {
 }
 
 void cApplication::ApplyZoomLevelBox() {
-  const std::optional<double> number = NumberIn(com::Trim(oToolMain().Get(kZoomLevel).text));
-  if (!number)
-    oToolMain().SetText(kZoomLevel, "100");
-  else if (*number < 10)
-    oToolMain().SetText(kZoomLevel, "10");
+  const std::string typed = oToolMain().Get(kZoomLevel).text;
+  if (const std::string kept = VireoStudio::ZoomBoxText(typed); kept != typed)
+    oToolMain().SetText(kZoomLevel, kept);
   if (!ActiveDocument_) return;
   const int32_t level = com::ToLong(oToolMain().Get(kZoomLevel).text);
   const diagram::FlowDiagram* diagram = ActiveDocument_->AddFlow();

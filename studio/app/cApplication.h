@@ -207,6 +207,9 @@ class cApplication {
   // process, the activities' assignments to structures or resources now gone are removed, and a
   // change marks the document changed.
   void EditDocumentResources(cDocument& pDocument);
+  // Saves the document and, only when the save succeeded, lets the user edit its report
+  // filters in the modal filters window.
+  void ManageReportFilters(cDocument& pDocument);
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

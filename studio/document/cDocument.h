@@ -217,6 +217,15 @@ class cDocument {
   // The process type: the text of `/BPDefinition/Vertical/Id`, "" without one.
   std::string ObtenerTipoVertical() const;
 
+  // ---- Report filters
+
+  // The document's own `ReportsFilter` element, and a deep copy of its `Nets`.
+  xml::Node GetReportFilters() const;
+  xml::Node GetNets() const;
+  // Puts a deep copy of the filters in place of the document's `ReportsFilter` and marks the
+  // document changed.
+  void UpdateReportsFilter(const xml::Node& pReportsFilter);
+
   // ---- Languages
 
   // A deep copy of `/BPDefinition/Languages`.

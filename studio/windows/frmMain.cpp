@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
@@ -211,6 +212,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::ShowAbout() {
   frmAbout about(this);
   about.exec();
+}
+
+void frmMain::ShowReportFilters(cDocument& pDocument) {
+  frmReportFilters filters(pDocument, this);
+  filters.exec();
 }
 
 void frmMain::Unload() {

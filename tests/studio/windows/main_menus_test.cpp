@@ -101,6 +101,10 @@ class ModalAnswerer {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         ++opened;
+        // A window that refuses a close while an edit is open (the report filters) has the edit
+        // cancelled first, as the user must.
+        if (auto* cancel = modal->findChild<QAction*>("ID_Cancel"); cancel && cancel->isVisible())
+          cancel->trigger();
         modal->close();
       }
     });

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The rules of a zoom box typed into and of the zoom tools beside it, shared by the main
+// toolbar and the report filters preview.
+namespace VireoStudio {
+
+// The keys the box takes: the digits, the point and Backspace.
+bool ZoomBoxKey(int16_t pKeyCode);
+// The text the box keeps when it loses the focus: a text that is no number after trimming (an
+// empty one too) becomes "100", a number below 10 becomes "10", any other stays as typed.
+std::string ZoomBoxText(const std::string& pTyped);
+// One step of the zoom tools from `pLevel`: up by 10 to at most 999, down by 10 to at least 10.
+int32_t ZoomInStep(int32_t pLevel);
+int32_t ZoomOutStep(int32_t pLevel);
+
+}  // namespace VireoStudio
