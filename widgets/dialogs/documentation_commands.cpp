@@ -48,22 +48,24 @@ void DocumentationCommands::Connect(Runner pRun) {
   // The right button opens the toolbar's context menu instead of the box's own.
   box_.setContextMenuPolicy(Qt::PreventContextMenu);
   box_.viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+  viewport_ = box_.viewport();
+  findWhat_ = &toolbar_.FindWhat();
   box_.viewport()->installEventFilter(this);
-  toolbar_.FindWhat().installEventFilter(this);
+  findWhat_->installEventFilter(this);
 }
 
 bool DocumentationCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_.viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton) toolbar_.Popup().popup(mouse->globalPosition().toPoint());
     return false;
   }
-  if (watched == &toolbar_.FindWhat() && event->type() == QEvent::KeyPress) {
+  if (watched == findWhat_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     run_("ToolbarDocumentation_ToolKeyPress", [&] {
       box_.setFocus();
-      FindNext(box_, toolbar_.FindWhat().text());
+      FindNext(box_, findWhat_->text());
     });
     return true;  // the key is swallowed
   }

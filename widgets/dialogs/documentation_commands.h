@@ -7,6 +7,7 @@
 #include <string>
 
 class QEvent;
+class QLineEdit;
 class QTextEdit;
 
 namespace VireoWidgets {
@@ -54,6 +55,10 @@ class DocumentationCommands : public QObject {
   bool& busy_;
   std::function<void()> setDefaultForDisplay_;
   Runner run_;
+  // The two watched controls, kept from the connection: events reach the filter also while the
+  // window is taken down, when the toolbar may no longer answer for its controls.
+  const QObject* viewport_ = nullptr;
+  QLineEdit* findWhat_ = nullptr;
   // The colour of the font colour tool, set by every choice of the colour menu; black at first.
   int32_t rememberedColour_ = 0;
 };
