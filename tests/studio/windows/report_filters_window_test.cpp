@@ -172,6 +172,34 @@ TEST_F(ReportFiltersWindow, DroppedShapesOfTheReportKindsFollowTheRowsWithTheirP
   EXPECT_EQ(rows, expected);
 }
 
+// Choosing a row marks its shape on the preview with the hand and the green frame; Delete asks
+// first, and Yes drops the row and the stored shape without renumbering the others.
+TEST_F(ReportFiltersWindow, AChosenRowIsMarkedOnThePreviewAndDeleteAsksFirst) {
+  Open();
+  TickNet(1, true);
+  Grid("dtNets").setCurrentCell(NetRow(1), 1);
+  Drop({2, 1, 4});
+  QTableWidget& shapes = Grid("dtSelectedEntities");
+  shapes.setCurrentCell(1, 0);
+  diagram::FlowDiagram& preview = window->PreviewDiagram();
+  const diagram::FlowNode& chosen = preview.nodes().Item("K|1");
+  EXPECT_EQ(preview.SelectedNode(), &chosen);
+  EXPECT_EQ(preview.nodes().Item("MARK").bounds(), chosen.bounds());
+  EXPECT_FALSE(preview.nodes().Item("HAND").Picture().isEmpty());
+
+  ui.answers = {ui::Answer::No};
+  QTest::keyClick(&shapes, Qt::Key_Delete);
+  EXPECT_EQ(shapes.rowCount(), 3);
+  ui.answers = {ui::Answer::Yes};
+  QTest::keyClick(&shapes, Qt::Key_Delete);
+  EXPECT_EQ(shapes.rowCount(), 2);
+  Tool("ID_Ok");
+  std::vector<Texts> rows;
+  for (const xml::Node& entity : Stored().selectNodes("ReportFilter/Nets/Net/Entities/Entity"))
+    rows.push_back({Text(entity, "EntityId"), Text(entity, "Order")});
+  EXPECT_EQ(rows, (std::vector<Texts>{{"2", "1"}, {"4", "3"}}));
+}
+
 TEST_F(ReportFiltersWindow, TheZoomBoxAndToolsKeepThePreviewsZoom) {
   Open();
   // The window made active, as the desktop does, and wide enough for the whole band, as on a
