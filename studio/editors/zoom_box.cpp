@@ -10,7 +10,6 @@ namespace VireoStudio {
 
 namespace {
 
-constexpr int32_t kZoomStep = 10;
 constexpr int32_t kLowestZoom = 10;
 constexpr int32_t kHighestZoom = 999;
 
@@ -37,8 +36,10 @@ std::string ZoomBoxText(const std::string& pTyped) {
   return pTyped;
 }
 
-int32_t ZoomInStep(int32_t pLevel) { return std::min(pLevel + kZoomStep, kHighestZoom); }
+int32_t ZoomInStep(int32_t pLevel) { return std::min(pLevel + kZoomToolStep, kHighestZoom); }
 
-int32_t ZoomOutStep(int32_t pLevel) { return std::max(pLevel - kZoomStep, kLowestZoom); }
+int32_t ZoomOutStep(int32_t pLevel) { return std::max(pLevel - kZoomToolStep, kLowestZoom); }
+
+int32_t ZoomWithin(int32_t pLevel) { return std::clamp(pLevel, kLowestZoom, kHighestZoom); }
 
 }  // namespace VireoStudio

@@ -4,8 +4,11 @@
 #include <string>
 
 // The rules of a zoom box typed into and of the zoom tools beside it, shared by the main
-// toolbar and the report filters preview.
+// toolbar, the report filters preview, the templates navigator and the pattern preview.
 namespace VireoStudio {
+
+// The step of the zoom tools, in percent.
+inline constexpr int32_t kZoomToolStep = 10;
 
 // The keys the box takes: the digits, the point and Backspace.
 bool ZoomBoxKey(int16_t pKeyCode);
@@ -15,5 +18,7 @@ std::string ZoomBoxText(const std::string& pTyped);
 // One step of the zoom tools from `pLevel`: up by 10 to at most 999, down by 10 to at least 10.
 int32_t ZoomInStep(int32_t pLevel);
 int32_t ZoomOutStep(int32_t pLevel);
+// A level brought within 10 to 999, for the windows that take no level outside it.
+int32_t ZoomWithin(int32_t pLevel);
 
 }  // namespace VireoStudio

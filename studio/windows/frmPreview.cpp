@@ -17,15 +17,13 @@
 #include "qt/diagram/input_codes.h"
 #include "single_toolbar_control.h"
 #include "toolbar_images.h"
+#include "zoom_box.h"
 
 namespace {
 
 using dialogs::TextItem;
 using dialogs::TextKind;
 
-constexpr int32_t kZoomStep = 10;
-constexpr int32_t kMinZoom = 10;
-constexpr int32_t kMaxZoom = 999;
 constexpr int16_t kKeyEscape = 27;
 constexpr int16_t kKeypadPlus = 107;
 constexpr int16_t kKeypadMinus = 109;
@@ -100,8 +98,8 @@ void frmPreview::ApplyToolbarSettings() {
 
 void frmPreview::ToolBarNet_ToolClick(const std::string& pToolId) {
   Reporting("ToolBarNet_ToolClick", true, [&] {
-    if (pToolId == "ID_ZoomIn") StepZoom(kZoomStep);
-    if (pToolId == "ID_ZoomOut") StepZoom(-kZoomStep);
+    if (pToolId == "ID_ZoomIn") StepZoom(VireoStudio::kZoomToolStep);
+    if (pToolId == "ID_ZoomOut") StepZoom(-VireoStudio::kZoomToolStep);
   });
 }
 
@@ -111,7 +109,7 @@ void frmPreview::StepZoom(int32_t pStep) {
 
 void frmPreview::ChangeZoomValue(int32_t pZoom) {
   Raising("ChangeZoomValue", [&] {
-    const int32_t zoom = std::clamp(pZoom, kMinZoom, kMaxZoom);
+    const int32_t zoom = VireoStudio::ZoomWithin(pZoom);
     zoomLevel_->setText(QString::number(zoom));
     ThumbNet_->SetZoom(zoom);
   });
@@ -134,7 +132,9 @@ bool frmPreview::Form_KeyDown(const QKeyEvent& pEvent) {
     return true;
   }
   if (code != kKeypadPlus && code != kKeypadMinus) return false;
-  Reporting("Form_KeyDown", true, [&] { StepZoom(code == kKeypadPlus ? kZoomStep : -kZoomStep); });
+  Reporting("Form_KeyDown", true, [&] {
+    StepZoom(code == kKeypadPlus ? VireoStudio::kZoomToolStep : -VireoStudio::kZoomToolStep);
+  });
   return true;
 }
 

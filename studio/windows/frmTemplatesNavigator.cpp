@@ -25,6 +25,7 @@
 #include "single_toolbar_control.h"
 #include "trees_toolbar.h"
 #include "widget_colours.h"
+#include "zoom_box.h"
 
 using namespace VireoStudio;
 
@@ -44,9 +45,6 @@ constexpr std::pair<const char*, const char*> kTools[] = {{"ID_FirstPage", "Firs
                                                           {"ID_Preview", "Preview"}};
 
 // The zoom a thumbnail can take, in percent.
-constexpr int32_t kMinZoom = 10;
-constexpr int32_t kMaxZoom = 999;
-constexpr int32_t kZoomStep = 10;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -217,8 +215,8 @@ void frmTemplatesNavigator::ToolbarBws_ToolClick(const std::string& pId) {
       {"ID_SelectPath", [this] { SelectPath(); }},
       {"ID_Copy", [this] { NetBws_->CopyToClipboard(); }},
       {"ID_Insert", [this] { InsertPattern(); }},
-      {"ID_ZoomIn", [this] { ZoomBy(kZoomStep); }},
-      {"ID_ZoomOut", [this] { ZoomBy(-kZoomStep); }},
+      {"ID_ZoomIn", [this] { ZoomBy(VireoStudio::kZoomToolStep); }},
+      {"ID_ZoomOut", [this] { ZoomBy(-VireoStudio::kZoomToolStep); }},
       {"ID_Preview", [this] { NetBws_->ShowPreview(); }}};
   for (const auto& [id, command] : commands)
     if (pId == id) command();
@@ -228,7 +226,7 @@ void frmTemplatesNavigator::ToolbarBws_ToolClick(const std::string& pId) {
 
 // A box text that is no number raises a type mismatch and changes nothing.
 void frmTemplatesNavigator::ZoomBy(int32_t pStep) {
-  const int32_t zoom = std::clamp(com::ToLong(zoomValue_->text().toStdString()) + pStep, kMinZoom, kMaxZoom);
+  const int32_t zoom = VireoStudio::ZoomWithin(com::ToLong(zoomValue_->text().toStdString()) + pStep);
   zoomValue_->setText(Q(com::ToText(zoom)));
   NetBws_->SetZoomValue(zoom);
 }
