@@ -21,6 +21,10 @@ packages=(
   qt6-multimedia-dev
   # The JScript syntax check: Qt's ECMAScript engine.
   qt6-declarative-dev
+  # Printing goes through Qt PrintSupport (in qt6-base-dev); diagram pictures are also saved as SVG.
+  qt6-svg-dev
+  # The print tests read the text of the PDF pages they printed.
+  poppler-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
 )
