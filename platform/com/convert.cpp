@@ -189,6 +189,22 @@ std::string LCase(std::string_view text) {
   return out;
 }
 
+std::string UCase(std::string_view text) {
+  std::string out(text);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'a' && c <= 'z') {
+      out[i] = char(c - 'a' + 'A');
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      // U+00E0 to U+00FE but the division sign: the capital lies 0x20 below, in the same lead byte.
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = char(next - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
 int32_t ToLong(std::string_view text) { return ToInt<int32_t>(text); }
 
 int16_t ToInteger(std::string_view text) { return ToInt<int16_t>(text); }

@@ -15,6 +15,10 @@ std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 // The letters A to Z turned into a to z; every other byte unchanged.
 std::string LCase(std::string_view text);
+// The letters a to z turned into A to Z, and so are the accented small letters of the Latin-1
+// range written in UTF-8 ("á", "ñ", "ü" to "Á", "Ñ", "Ü"), which keep their length; every other
+// byte unchanged. For comparing texts that users typed without regard to case.
+std::string UCase(std::string_view text);
 
 // Text to a number: surrounding spaces ignored, an optional sign, digits with an optional "."
 // fraction (or a single "," fraction, as older documents carry) and an optional exponent. Fractions round

@@ -94,6 +94,8 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        })},
       {"ID_SelectAll",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.SelectAll(); })},
+      {"ID_Find",
+       WithDocument([](cApplication& app, cDocument& document, const Tool&) { app.ofrmMain()->ShowFind(document); })},
       // Drawing
       {"ID_Mouse", DrawingTool()},
       {"ID_Note", DrawingTool()},

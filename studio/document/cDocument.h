@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Find.h"
 #include "cDataEntity.h"
 #include "com/event.h"
 #include "xml/xml.h"
@@ -192,6 +193,20 @@ class cDocument {
   void ChangeZoomLevel(int32_t pLevel);
   // Selects every shape and every link of the net shown; no undo step.
   void SelectAll();
+
+  // ---- Find
+
+  // The activity shapes of every net whose description (with `pById`: activity id) matches
+  // `pText` (VireoStudio::activity_entities::IsFindHit), in the order of the nets and of their
+  // entities. With none, every shape of the diagram is deselected and AvisoNoHayActividadesEvent
+  // is raised; with hits the diagram is not touched.
+  std::vector<Find> BuscarCoincidencias(const std::string& pText, bool pWholeText, bool pById);
+  // Shows the shape of entity `pEntityId` (a number as text) of net `pNetId`: the shapes are
+  // deselected, the net is shown when it is another one (the net shown written back first), and
+  // the shape is selected and brought into view. No undo step.
+  void Buscar(const std::string& pEntityId, int32_t pNetId);
+  // A find found no activity.
+  com::Event<> AvisoNoHayActividadesEvent;
 
   // ---- The selected shapes
 
@@ -571,6 +586,12 @@ class cDocument {
   std::string EntitiesPatternPath() const;
   void SaveDiagramIntoNet();
   void ShowNet(int32_t pNetId);
+  // Writes the diagram into the current net and shows the net of the id, the window's nets tree
+  // following.
+  void SwitchToNet(int32_t pNetId);
+  // Selects the shape of the entity id on the diagram and brings it into view; null, changing
+  // nothing, when the diagram has no such shape.
+  diagram::FlowNode* RevealShape(int32_t pEntityId);
   void ApplyNetView();
   void NotifyClickInDiagram();
   // Handlers of the window's and the diagram's events

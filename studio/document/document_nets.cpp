@@ -116,6 +116,21 @@ void cDocument::ShowNet(int32_t pNetId) {
   DrawNet();
 }
 
+void cDocument::SwitchToNet(int32_t pNetId) {
+  SaveDiagramIntoNet();
+  Window().SelectNet(pNetId);
+  ShowNet(pNetId);
+}
+
+diagram::FlowNode* cDocument::RevealShape(int32_t pEntityId) {
+  diagram::FlowDiagram& flow = Window().Diagram();
+  diagram::FlowNode* node = flow.nodes().find(VireoStudio::General::MakeKey(pEntityId));
+  if (!node) return nullptr;
+  flow.setSelectedNode(node);
+  node->ensureVisible();
+  return node;
+}
+
 void cDocument::GoToParentNet() {
   com::WithLocation(" cDocument.GoToParentNet() ", [&] {
     const int32_t parent = cNet().GetParentNetId(net_);
@@ -158,16 +173,8 @@ void cDocument::ofrmDocument_ChangeNet(int32_t pNetId) {
 
 void cDocument::ofrmDocument_GoToActivity(int32_t pNetId, int32_t pEntityId) {
   com::WithLocation(" cDocument.ofrmDocument_GoToActivity() ", [&] {
-    SaveDiagramIntoNet();
-    Window().SelectNet(pNetId);
-    ShowNet(pNetId);
-    const std::string key = VireoStudio::General::MakeKey(pEntityId);
-    diagram::FlowDiagram& flow = Window().Diagram();
-    diagram::FlowNode* node = flow.nodes().find(key);
-    if (!node) return;
-    flow.setSelectedNode(node);
-    flow.EnsureVisibleEvent.Raise(*node);
-    Window().FlashEntity(true, key);
+    SwitchToNet(pNetId);
+    if (RevealShape(pEntityId)) Window().FlashEntity(true, VireoStudio::General::MakeKey(pEntityId));
   });
 }
 

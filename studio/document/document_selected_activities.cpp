@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity_entities.h"
 #include "cDocument.h"
 #include "com/convert.h"
 #include "com/location.h"
@@ -11,13 +12,11 @@
 #include "document_window.h"
 #include "xml/keyed.h"
 
-namespace {
+using VireoStudio::activity_entities::DefaultDescription;
+using VireoStudio::activity_entities::IsActivityKind;
+using VireoStudio::activity_entities::TextAt;
 
-// The kinds of shape that can stand in a profile's menu.
-bool IsListedActivity(std::string_view pType) {
-  return pType == "Initial_Activity" || pType == "External_Process" || pType == "FinalActivity" ||
-         pType == "Activity";
-}
+namespace {
 
 // The entity ids of the diagram's selected shapes: their keys without "K|", trimmed.
 std::set<std::string, std::less<>> SelectedEntityIds(const diagram::FlowDiagram& pFlow) {
@@ -30,18 +29,6 @@ std::set<std::string, std::less<>> SelectedEntityIds(const diagram::FlowDiagram&
   return ids;
 }
 
-std::string TextAt(const xml::Node& pNode, std::string_view pPath) {
-  const xml::Node found = pNode.selectSingleNode(pPath);
-  return found ? found.text() : std::string();
-}
-
-// The description of the entity's default-language entry; "" when none is marked.
-std::string DefaultDescription(const xml::Node& pEntity) {
-  const xml::Node languages = pEntity.selectSingleNode("Properties/Description/Languages");
-  const xml::Node entry = languages ? xml::FindKeyed(languages, "Language", "Default", "1") : xml::Node();
-  return entry ? TextAt(entry, "Description") : std::string();
-}
-
 }  // namespace
 
 std::vector<cDataEntity> cDocument::GetNodeSelecteds() const {
@@ -52,7 +39,7 @@ std::vector<cDataEntity> cDocument::GetNodeSelecteds() const {
     const auto selected = SelectedEntityIds(Window().Diagram());
     for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
       const std::string type = TextAt(entity, "Type");
-      if (!IsListedActivity(type) || !selected.contains(com::Trim(TextAt(entity, "EntityId")))) continue;
+      if (!IsActivityKind(type) || !selected.contains(com::Trim(TextAt(entity, "EntityId")))) continue;
       cDataEntity record;
       record.ActId = TextAt(entity, "ActId");
       record.EntityType = type;

@@ -23,6 +23,7 @@
 #include "document_layout.h"
 #include "floating_panel.h"
 #include "frmAbout.h"
+#include "frmBuscar.h"
 #include "frmDocument.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
@@ -217,6 +218,11 @@ void frmMain::ShowAbout() {
 void frmMain::ShowReportFilters(cDocument& pDocument) {
   frmReportFilters filters(pDocument, this);
   filters.exec();
+}
+
+void frmMain::ShowFind(cDocument& pDocument) {
+  frmBuscar find(this);
+  find.Abrir(pDocument);
 }
 
 void frmMain::Unload() {

@@ -86,6 +86,14 @@ TEST(LCase, LowersOnlyAsciiLetters) {
   EXPECT_EQ(com::LCase(""), "");
 }
 
+TEST(UCase, RaisesAsciiAndLatinLettersKeepingEveryOtherByte) {
+  EXPECT_EQ(com::UCase("revisión de daños, pingüino"), "REVISIÓN DE DAÑOS, PINGÜINO");
+  // the division sign, "ÿ" (whose capital is longer), other scripts and signs stay as they are
+  EXPECT_EQ(com::UCase("a÷bÿ€z{}"), "A÷Bÿ€Z{}");
+  EXPECT_EQ(com::UCase("MIXED Case 42"), "MIXED CASE 42");
+  EXPECT_EQ(com::UCase(""), "");
+}
+
 struct HexCase {
   int32_t value;
   const char* text;

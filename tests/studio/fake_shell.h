@@ -153,6 +153,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager; }
   void ShowAbout() override { journal_.add("about shown"); }
   void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
+  void ShowFind(cDocument&) override { journal_.add("find shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
