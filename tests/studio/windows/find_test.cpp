@@ -18,6 +18,7 @@
 #include "../studio_home.h"
 #include "frmBuscar.h"
 #include "frmMain.h"
+#include "main_toolbar.h"
 #include "open_document.h"
 #include "testkit.h"
 #include "xml/keyed.h"
@@ -38,8 +39,9 @@ class FindWindow : public DocumentEditorHome<StudioHome> {
 
   void RunFind(const std::function<void()>& steps) {
     bool ran = false;
-    studio_test::AnswerNext<frmBuscar>([&](frmBuscar& shown) {
-      dialog = &shown;
+    studio_test::AnswerNext<QDialog>([&](QDialog& shown) {
+      dialog = dynamic_cast<frmBuscar*>(&shown);
+      ASSERT_NE(dialog, nullptr);
       steps();
       ran = true;
       Find<QPushButton>("btnCancelar").click();
