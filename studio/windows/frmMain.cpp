@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmOptions.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -217,6 +218,11 @@ void frmMain::ShowAbout() {
 void frmMain::ShowReportFilters(cDocument& pDocument) {
   frmReportFilters filters(pDocument, this);
   filters.exec();
+}
+
+void frmMain::ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) {
+  VireoStudio::frmOptions options(&pNotifier, std::move(pIsConnected));
+  options.exec();
 }
 
 void frmMain::Unload() {
