@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class NewProcessDialog;
 class PropertyEditors;
 class ResourceManagerDialog;
 class ToolModel;
+class VireoHerald;
 
 // What the application object asks of the designer's main window: its toolbar (as the tool
 // model the commands read and as the control the settings library stores and colours), its
@@ -59,6 +61,9 @@ class AppMainWindow {
   virtual void ShowReportFilters(cDocument& pDocument) = 0;
   // Shows the find dialog over the document and waits until it is closed.
   virtual void ShowFind(cDocument& pDocument) = 0;
+  // Shows the options dialog, which announces its changes through the notifier and asks
+  // `pIsConnected` whether the repository client holds a connection, and waits until it is closed.
+  virtual void ShowOptions(VireoHerald& pNotifier, std::function<bool()> pIsConnected) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -140,6 +140,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.EditDocumentResources(document);
          app.ResetUndo();
        })},
+      {"ID_Options", [](cApplication& app, const Tool&) {
+         app.SelectOptions();
+         app.ResetUndoIfNets();
+       }},
       {"ID_BusinessProcessProperties", [](cApplication& app, const Tool&) { app.ChangeBPProperties(); }},
       {"ID_ReportFilters", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ManageReportFilters(document);

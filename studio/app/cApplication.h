@@ -210,6 +210,9 @@ class cApplication {
   // Saves the document and, only when the save succeeded, lets the user edit its report
   // filters in the modal filters window.
   void ManageReportFilters(cDocument& pDocument);
+  // The options dialog; afterwards the windows take a new skin, the recent-file tools are rebuilt
+  // from the settings and the active document takes the undo count stored.
+  void SelectOptions();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -25,6 +25,7 @@
 #include "frmAbout.h"
 #include "frmBuscar.h"
 #include "frmDocument.h"
+#include "frmOptions.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -223,6 +224,11 @@ void frmMain::ShowReportFilters(cDocument& pDocument) {
 void frmMain::ShowFind(cDocument& pDocument) {
   frmBuscar find(this);
   find.Abrir(pDocument);
+}
+
+void frmMain::ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) {
+  VireoStudio::frmOptions options(&pNotifier, std::move(pIsConnected));
+  options.exec();
 }
 
 void frmMain::Unload() {

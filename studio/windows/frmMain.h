@@ -58,6 +58,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowAbout() override;
   void ShowReportFilters(cDocument& pDocument) override;
   void ShowFind(cDocument& pDocument) override;
+  void ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -88,11 +89,10 @@ TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   ASSERT_TRUE(Start());
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
   for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help",
-                         "ID_Window", "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources"})
+                         "ID_Window", "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
   // Commands the program does not have yet are disabled even without a document.
-  for (const char* id :
-       {"ID_Print", "ID_Options", "ID_ConnectDisconnect", "ID_ReportStyles", "ID_ArisImports"})
+  for (const char* id : {"ID_Print", "ID_ConnectDisconnect", "ID_ReportStyles", "ID_ArisImports"})
     EXPECT_FALSE(tools().Get(id).enabled) << id;
   // The repository client is not connected; undo and redo wait for a document.
   for (const char* id : {"ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals", "ID_Undo", "ID_Redo"})
@@ -275,6 +275,28 @@ TEST_F(Application, EnablingTheMainWindow) {
   EXPECT_FALSE(shell.window->enabled);
   app().AppEnabled(true);
   EXPECT_TRUE(shell.window->enabled);
+}
+
+TEST_F(Application, OptionsAreFollowedBySkinAndRecentFiles) {
+  ASSERT_TRUE(Start());
+  for (bool skinChanged : {true, false}) {
+    shell.window->options = [skinChanged](VireoStudio::VireoHerald& notifier) {
+      cCustomize().DeleteAllRecentUsed();
+      cCustomize().AddRecentUsedFile("/work/Order.wfz");
+      notifier.ChangeSkin(skinChanged);
+      notifier.ChangeLanguage(false);
+    };
+    const size_t before = shell.journal.entries.size();
+    tools().Click("ID_Options");
+    const std::vector<std::string> after(shell.journal.entries.begin() + long(before),
+                                         shell.journal.entries.end());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "options shown");
+    EXPECT_EQ(std::count(after.begin(), after.end(), "window skin"), skinChanged ? 1 : 0) << skinChanged;
+    EXPECT_TRUE(tools().Get("ID_MRU1").visible);
+    EXPECT_EQ(tools().Get("ID_MRU1").tag, "/work/Order.wfz");
+    EXPECT_FALSE(tools().Get("ID_MRU2").visible);
+  }
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   void ShowAbout() override { journal_.add("about shown"); }
   void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
   void ShowFind(cDocument&) override { journal_.add("find shown"); }
+  // The options dialog does what the test gives it to do through the notifier.
+  void ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()>) override {
+    journal_.add("options shown");
+    if (options) options(pNotifier);
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -183,6 +188,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   ScriptedNewProcessDialog newProcessDialog;
   ScriptedResourceManager resourceManager;
   ScriptedPropertyEditors editors;
+  std::function<void(VireoStudio::VireoHerald&)> options;
 
  private:
   Journal& journal_;

@@ -152,10 +152,10 @@ TEST_F(MainWindow, WithoutADocumentTheDocumentToolsAreDisabledAndTheFileToolsEna
     ASSERT_NE(action(id.c_str()), nullptr) << id;
     EXPECT_FALSE(action(id.c_str())->isEnabled()) << id;
   }
-  for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Templates"})
+  for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Templates", "ID_Options"})
     EXPECT_TRUE(action(id)->isEnabled()) << id;
   // Commands the program does not have yet stay disabled.
-  for (const char* id : {"ID_Print", "ID_Options"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
+  for (const char* id : {"ID_Print"}) EXPECT_FALSE(action(id)->isEnabled()) << id;
   EXPECT_FALSE(find<QComboBox>("ID_Font")->isEnabled());
   EXPECT_FALSE(find<QLineEdit>("ID_ZoomLevel")->isEnabled());
   EXPECT_FALSE(find<QMenu>("ID_Shapes")->menuAction()->isEnabled());
