@@ -57,6 +57,8 @@ class AppMainWindow {
   // Shows the report filters window over the document and waits until it is closed; the
   // document then holds the filters as the window left them.
   virtual void ShowReportFilters(cDocument& pDocument) = 0;
+  // Shows the page setup dialog and waits until it is closed; true when it stored the settings.
+  virtual bool ShowPageSettings() = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -210,6 +210,8 @@ class cApplication {
   // Saves the document and, only when the save succeeded, lets the user edit its report
   // filters in the modal filters window.
   void ManageReportFilters(cDocument& pDocument);
+  // The page setup dialog, shown modally; what it stores goes to the settings.
+  void PageSetup();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmPageSettings.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -217,6 +218,12 @@ void frmMain::ShowAbout() {
 void frmMain::ShowReportFilters(cDocument& pDocument) {
   frmReportFilters filters(pDocument, this);
   filters.exec();
+}
+
+bool frmMain::ShowPageSettings() {
+  VireoStudio::frmPageSettings settings(this);
+  settings.exec();
+  return !settings.Cancelado();
 }
 
 void frmMain::Unload() {

@@ -153,6 +153,10 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager; }
   void ShowAbout() override { journal_.add("about shown"); }
   void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
+  bool ShowPageSettings() override {
+    journal_.add("page settings shown");
+    return pageSettingsStored;
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -166,6 +170,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ToolModel tools;
   FakeToolbar toolbar;
   std::optional<std::string> caption;
+  // What the page setup dialog answers.
+  bool pageSettingsStored = false;
   std::optional<bool> connected;
   std::string statusText;
   // The status bar's text panels by key.
