@@ -64,6 +64,8 @@ class AppMainWindow {
   // Shows the options dialog, which announces its changes through the notifier and asks
   // `pIsConnected` whether the repository client holds a connection, and waits until it is closed.
   virtual void ShowOptions(VireoHerald& pNotifier, std::function<bool()> pIsConnected) = 0;
+  // Shows the page setup dialog and waits until it is closed; true when it stored the settings.
+  virtual bool ShowPageSettings() = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

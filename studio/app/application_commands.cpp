@@ -76,6 +76,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
       {"ID_SaveAsPattern",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
+      {"ID_PageSetup", WithDocument([](cApplication& app, cDocument&, const Tool&) {
+         app.PageSetup();
+         app.ResetUndo();
+       })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
@@ -207,6 +211,10 @@ void cApplication::ManageReportFilters(cDocument& pDocument) {
     // The window relies on a saved document: saving drops the filter rows that name what is gone.
     if (pDocument.DocSave(false)) ofrmMain_->ShowReportFilters(pDocument);
   });
+}
+
+void cApplication::PageSetup() {
+  com::WithLocation(" cApplication.PageSetup() ", [&] { ofrmMain_->ShowPageSettings(); });
 }
 
 void cApplication::ChangeBPProperties() {

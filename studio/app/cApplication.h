@@ -213,6 +213,8 @@ class cApplication {
   // The options dialog; afterwards the windows take a new skin, the recent-file tools are rebuilt
   // from the settings and the active document takes the undo count stored.
   void SelectOptions();
+  // The page setup dialog, shown modally; what it stores goes to the settings.
+  void PageSetup();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -26,6 +26,7 @@
 #include "frmBuscar.h"
 #include "frmDocument.h"
 #include "frmOptions.h"
+#include "frmPageSettings.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -229,6 +230,12 @@ void frmMain::ShowFind(cDocument& pDocument) {
 void frmMain::ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) {
   VireoStudio::frmOptions options(&pNotifier, std::move(pIsConnected));
   options.exec();
+}
+
+bool frmMain::ShowPageSettings() {
+  VireoStudio::frmPageSettings settings(this);
+  settings.exec();
+  return !settings.Cancelado();
 }
 
 void frmMain::Unload() {

@@ -59,6 +59,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowReportFilters(cDocument& pDocument) override;
   void ShowFind(cDocument& pDocument) override;
   void ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) override;
+  bool ShowPageSettings() override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -159,6 +159,10 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     journal_.add("options shown");
     if (options) options(pNotifier);
   }
+  bool ShowPageSettings() override {
+    journal_.add("page settings shown");
+    return pageSettingsStored;
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -172,6 +176,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ToolModel tools;
   FakeToolbar toolbar;
   std::optional<std::string> caption;
+  // What the page setup dialog answers.
+  bool pageSettingsStored = false;
   std::optional<bool> connected;
   std::string statusText;
   // The status bar's text panels by key.
