@@ -76,6 +76,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
       {"ID_SaveAsPattern",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
+      {"ID_Print", WithDocument([](cApplication& app, cDocument&, const Tool&) {
+         app.AppDocPrint();
+         app.ResetUndo();
+       })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
