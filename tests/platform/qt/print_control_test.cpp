@@ -119,6 +119,19 @@ TEST_F(PrintTest, EventsComeHeaderFooterBorderOnEveryPage) {
   EXPECT_EQ(events, (std::vector<std::string>{"header", "footer", "border", "header", "footer", "border"}));
 }
 
+TEST_F(PrintTest, APrinterThatCannotStartFailsThePrint) {
+  pdf_ = dir_.filePath("no such folder/print.pdf");
+  FlowPrintControl control;
+  control.SetDiagramWindow(&diagram_);
+  control.PreviewOnScreen = false;
+  EXPECT_FALSE(control.Render());
+  print::SetPrinterSource({[] { return 0; }, [] { return std::unique_ptr<QPrinter>(); }});
+  FlowPrintControl without;
+  without.PreviewOnScreen = false;
+  EXPECT_FALSE(without.Render()) << "no printer at all";
+  EXPECT_EQ(without.PaperSize().toSize(), QSize(595, 842)) << "laid out on A4";
+}
+
 // Page 1 painted at one pixel per point, with the border colour a handler gives.
 QImage PaintFirstPage(FlowPrintControl& control) {
   const QSizeF paper = control.PaperSize();
@@ -158,6 +171,18 @@ TEST_F(PrintTest, BorderStylesAreDistinctAndTakeTheEventsColour) {
     EXPECT_GT(RedPixelsOnLeftMargin(pictures[a]), 50) << "style " << a;
     for (size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " vs " << b;
   }
+}
+
+TEST_F(PrintTest, PagesShowTheNetWithoutGridMarksOrHandles) {
+  diagram::FlowNode& node = view_support::AddNode(diagram_, "shape", {40, 40, 200, 120}, 0x00FF00);
+  FlowPrintControl control;
+  control.SetDiagramWindow(&diagram_);
+  const QImage plain = PaintFirstPage(control);
+  EXPECT_NE(plain.pixelColor(36 + 100, 36 + 70), QColor(Qt::white)) << "the shape is on the page";
+  diagram_.setGridColor(0x0000FF);
+  diagram_.setShowGrid(true);
+  diagram_.setSelectedNode(&node);
+  EXPECT_EQ(PaintFirstPage(control), plain);
 }
 
 TEST_F(PrintTest, OnScreenPageFollowsTheZoom) {
