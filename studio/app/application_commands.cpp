@@ -78,6 +78,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
       {"ID_PageSetup", WithDocument([](cApplication& app, cDocument&, const Tool&) {
          app.PageSetup();
+          app.ResetUndo();
+        })},
+      {"ID_Print", WithDocument([](cApplication& app, cDocument&, const Tool&) {
+         app.AppDocPrint();
          app.ResetUndo();
        })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
