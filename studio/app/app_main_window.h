@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/event.h"
+#include "diagram/picture.h"
 #include "toolbar_control.h"
 
 class cDocument;
@@ -57,6 +59,9 @@ class AppMainWindow {
   // Shows the report filters window over the document and waits until it is closed; the
   // document then holds the filters as the window left them.
   virtual void ShowReportFilters(cDocument& pDocument) = 0;
+  // Shows the picture dialog of a shape over `pCurrent` (none or empty: no picture) and waits
+  // until it is closed; none when it was cancelled, else the picture chosen (empty: removed).
+  virtual std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

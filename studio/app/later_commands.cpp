@@ -11,12 +11,12 @@ namespace {
 const std::vector<std::string>& LaterKeys() {
   static const std::vector<std::string> keys = {
       // File, Edit and View
-      "ID_PageSetup", "ID_PrintPreview", "ID_Print", "ID_Find", "ID_Clipboard", "ID_Disk",
+      "ID_PageSetup", "ID_PrintPreview", "ID_Print", "ID_Find",
       // Business process, reports, tools and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportStyles", "ID_Options", "ID_ArisImports",
       // The other shape commands
-      "ID_ShapePicture", "ID_Group", "ID_UnGroup"};
+      "ID_Group", "ID_UnGroup"};
   return keys;
 }
 

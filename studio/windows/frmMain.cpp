@@ -29,6 +29,7 @@
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
 #include "qt/diagram/colour_map.h"
+#include "shape_picture_dialog.h"
 #include "splitter_style.h"
 #include "tool_layout.h"
 
@@ -217,6 +218,10 @@ void frmMain::ShowAbout() {
 void frmMain::ShowReportFilters(cDocument& pDocument) {
   frmReportFilters filters(pDocument, this);
   filters.exec();
+}
+
+std::optional<diagram::Picture> frmMain::SelectPicture(const std::optional<diagram::Picture>& pCurrent) {
+  return VireoStudio::ChooseShapePicture(pCurrent, this);
 }
 
 void frmMain::Unload() {

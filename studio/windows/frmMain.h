@@ -57,6 +57,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager_; }
   void ShowAbout() override;
   void ShowReportFilters(cDocument& pDocument) override;
+  std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

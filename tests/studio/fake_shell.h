@@ -153,6 +153,12 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager; }
   void ShowAbout() override { journal_.add("about shown"); }
   void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
+  // Records the picture it opened on and answers with `chosenPicture`.
+  std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override {
+    journal_.add("picture dialog shown");
+    pictureShown = pCurrent;
+    return chosenPicture;
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -176,6 +182,9 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   int focused = 0;
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
+  // What the picture dialog was opened on, and what it answers (none: cancelled).
+  std::optional<diagram::Picture> pictureShown;
+  std::optional<diagram::Picture> chosenPicture;
   // The clipboard the document windows share.
   std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   ScriptedLanguagesDialog languagesDialog;
