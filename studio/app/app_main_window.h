@@ -62,6 +62,8 @@ class AppMainWindow {
   // Shows the picture dialog of a shape over `pCurrent` (none or empty: no picture) and waits
   // until it is closed; none when it was cancelled, else the picture chosen (empty: removed).
   virtual std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) = 0;
+  // Shows the Word documentation dialog over the saved document and waits until it is closed.
+  virtual void ShowDocGenerator(cDocument& pDocument) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -149,6 +149,14 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.ManageReportFilters(document);
          app.ResetUndo();
        })},
+      {"ID_WordDocumentation", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.GenerateWordDocumentation(document);
+         app.ResetUndo();
+       })},
+      {"ID_ReportStyles", [](cApplication& app, const Tool&) {
+         app.ManageReportStyles();
+         app.ResetUndoIfNets();
+       }},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();

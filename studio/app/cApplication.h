@@ -216,6 +216,11 @@ class cApplication {
   // The picture dialog over the picture of the document's selected shape; unless it was
   // cancelled, the picture chosen (or none) goes to the selected shapes as one undo step.
   void SelectPicture(cDocument& pDocument);
+  // Saves the document and, only when the save succeeded, opens the Word documentation dialog
+  // over it.
+  void GenerateWordDocumentation(cDocument& pDocument);
+  // Runs the documentation style wizard ("VireoDocStyler.Engine").
+  void ManageReportStyles();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

@@ -14,7 +14,7 @@ const std::vector<std::string>& LaterKeys() {
       "ID_PageSetup", "ID_PrintPreview", "ID_Print", "ID_Find",
       // Business process, reports, tools and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
-      "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportStyles", "ID_Options", "ID_ArisImports",
+      "ID_AsignaraPerfil", "ID_Options", "ID_ArisImports",
       // The other shape commands
       "ID_Group", "ID_UnGroup"};
   return keys;

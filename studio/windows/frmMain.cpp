@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmDocGenerator.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -222,6 +223,11 @@ void frmMain::ShowReportFilters(cDocument& pDocument) {
 
 std::optional<diagram::Picture> frmMain::SelectPicture(const std::optional<diagram::Picture>& pCurrent) {
   return VireoStudio::ChooseShapePicture(pCurrent, this);
+}
+
+void frmMain::ShowDocGenerator(cDocument& pDocument) {
+  VireoStudio::frmDocGenerator generator(pDocument, this);
+  generator.exec();
 }
 
 void frmMain::Unload() {

@@ -58,6 +58,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowAbout() override;
   void ShowReportFilters(cDocument& pDocument) override;
   std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override;
+  void ShowDocGenerator(cDocument& pDocument) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

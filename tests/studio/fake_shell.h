@@ -159,6 +159,7 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     pictureShown = pCurrent;
     return chosenPicture;
   }
+  void ShowDocGenerator(cDocument&) override { journal_.add("doc generator shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
