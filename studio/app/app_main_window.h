@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/event.h"
+#include "diagram/picture.h"
 #include "toolbar_control.h"
 
 class cDocument;
@@ -66,6 +68,11 @@ class AppMainWindow {
   virtual void ShowOptions(VireoHerald& pNotifier, std::function<bool()> pIsConnected) = 0;
   // Shows the page setup dialog and waits until it is closed; true when it stored the settings.
   virtual bool ShowPageSettings() = 0;
+  // Shows the picture dialog of a shape over `pCurrent` (none or empty: no picture) and waits
+  // until it is closed; none when it was cancelled, else the picture chosen (empty: removed).
+  virtual std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) = 0;
+  // Shows the Word documentation dialog over the saved document and waits until it is closed.
+  virtual void ShowDocGenerator(cDocument& pDocument) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -14,6 +14,7 @@
 #include "com/location.h"
 #include "command_helpers.h"
 #include "diagram/flow_diagram.h"
+#include "diagram/picture.h"
 #include "document_window.h"
 #include "property_editors.h"
 #include "tool_layout.h"
@@ -84,6 +85,11 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.AppDocPrint();
          app.ResetUndo();
        })},
+      {"ID_Clipboard", WithDocument([](cApplication&, cDocument& document, const Tool&) {
+         document.ExportAsPictureToClipboard();
+       })},
+      {"ID_Disk",
+       WithDocument([](cApplication&, cDocument& document, const Tool&) { document.ExportAsPictureToDisk(""); })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
@@ -157,9 +163,20 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.ManageReportFilters(document);
          app.ResetUndo();
        })},
+      {"ID_WordDocumentation", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.GenerateWordDocumentation(document);
+         app.ResetUndo();
+       })},
+      {"ID_ReportStyles", [](cApplication& app, const Tool&) {
+         app.ManageReportStyles();
+         app.ResetUndoIfNets();
+       }},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();
+       })},
+      {"ID_ShapePicture", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.SelectPicture(document);
        })},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);
@@ -240,6 +257,21 @@ bool cApplication::ChangeShapeText(cDocument& pDocument) {
     if (!edited) return false;
     pDocument.ChangeEntityText(*edited);
     return true;
+  });
+}
+
+void cApplication::SelectPicture(cDocument& pDocument) {
+  com::WithLocation(" cApplication.SelectPicture() ", [&] {
+    const std::optional<diagram::Picture> chosen = ofrmMain_->SelectPicture(pDocument.GetPictureSelected());
+    if (!chosen) return;
+    pDocument.ChangeEntityPicture(*chosen);
+    pDocument.SaveNet();
+  });
+}
+
+bool cApplication::SaveGraphicsForWordDoc() {
+  return com::WithLocation(" cApplication.SaveGraphicsForWordDoc() ", [&] {
+    return ActiveDocument_ && ActiveDocument_->SaveGraphicsByWordDocumentation();
   });
 }
 

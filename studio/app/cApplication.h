@@ -75,6 +75,9 @@ class cApplication {
   // takes them. Without exactly one selected shape whose text may change, the message
   // "MsgAppChangeShapeText" instead. True when the texts were changed.
   bool ChangeShapeText(cDocument& pDocument);
+  // The pictures of every net of the active document for the Word documentation
+  // (cDocument::SaveGraphicsByWordDocumentation); false without an active document.
+  bool SaveGraphicsForWordDoc();
 
   // ---- Recent-file list
 
@@ -217,6 +220,14 @@ class cApplication {
   void SelectOptions();
   // The page setup dialog, shown modally; what it stores goes to the settings.
   void PageSetup();
+  // The picture dialog over the picture of the document's selected shape; unless it was
+  // cancelled, the picture chosen (or none) goes to the selected shapes as one undo step.
+  void SelectPicture(cDocument& pDocument);
+  // Saves the document and, only when the save succeeded, opens the Word documentation dialog
+  // over it.
+  void GenerateWordDocumentation(cDocument& pDocument);
+  // Runs the documentation style wizard ("VireoDocStyler.Engine").
+  void ManageReportStyles();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

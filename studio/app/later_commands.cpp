@@ -11,12 +11,12 @@ namespace {
 const std::vector<std::string>& LaterKeys() {
   static const std::vector<std::string> keys = {
       // File, Edit and View
-      "ID_PrintPreview", "ID_Clipboard", "ID_Disk",
+      "ID_PrintPreview",
       // Business process, reports, tools and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
-      "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportStyles", "ID_ArisImports",
+      "ID_AsignaraPerfil", "ID_ArisImports",
       // The other shape commands
-      "ID_ShapePicture", "ID_Group", "ID_UnGroup"};
+      "ID_Group", "ID_UnGroup"};
   return keys;
 }
 

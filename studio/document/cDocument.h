@@ -826,4 +826,33 @@ class cDocument {
   // Puts `pElement` last in the business process in place of its child of the same name (or
   // after the others when it has none) and returns it as it now stands in the document.
   xml::Node PutLastInProcess(const xml::Node& pElement);
+
+  // ---- Pictures of the net shown: the whole diagram, without grid, selection marks or
+  // handles. The grid is hidden while the picture is taken and shown again as it was; neither
+  // export changes the document.
+
+ public:
+  // Asks "MsgPromptExportToClipboard" (Yes, No or Cancel); unless cancelled puts the picture on
+  // the clipboard. Yes and No give the same picture.
+  void ExportAsPictureToClipboard();
+  // With a path, writes the picture to it without asking; with an empty one asks
+  // "MsgPromptExportToDisk" and then the file, a PNG or an SVG picture by its extension, the
+  // net title followed by ".png" proposed. Cancelling either writes nothing; a file that cannot
+  // be written raises and keeps what it held.
+  void ExportAsPictureToDisk(const std::string& pFilePath);
+  // Writes the picture of every net, in document order, as "<NetId>.png" into the Word
+  // documentation's pictures folder. The diagram shown is written into its net first; at the
+  // end the net shown at the start is drawn again and the nets tree refreshed. An empty or
+  // missing folder is told and nothing is written; a picture that cannot be written is reported
+  // and the nets after it are left. True when every picture was written.
+  bool SaveGraphicsByWordDocumentation();
+  // A copy of the picture of the selected shape (SelectedNode); none without a selected shape.
+  std::optional<diagram::Picture> GetPictureSelected() const;
+
+ private:
+  // Runs `pTake` with the diagram's grid hidden, then shows it as it was and repaints.
+  void WithoutGrid(const std::function<void()>& pTake);
+  // Writes the picture of every net into the folder; false after the first one that failed,
+  // which has been reported.
+  bool SaveNetPictures(const std::string& pFolder);
 };

@@ -52,6 +52,7 @@ class DocumentWindow {
   virtual void SetCaption(const std::string& pCaption) = 0;
   // The text of the net title bar above the diagram.
   virtual void SetNetTitle(const std::string& pTitle) = 0;
+  virtual std::string NetTitle() const = 0;
   // Shows the window and makes it the active document window.
   virtual void ShowWindow() = 0;
   // Closes the window from program code: nothing is raised and nothing cancels it.
@@ -105,6 +106,13 @@ class DocumentWindow {
   // `pValues` (the page count is the print's own). False, printing nothing, when no printer is
   // installed; raises when the printer fails.
   virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues) = 0;
+
+  // ---- Pictures of the whole diagram, without grid, selection marks or handles
+  // Writes the picture to the file, as SVG when its name ends in ".svg", as PNG otherwise; a file
+  // that cannot be written raises and keeps what it held.
+  virtual void SaveDiagramPicture(const std::string& pPath) = 0;
+  // Puts the picture on the clipboard.
+  virtual void CopyDiagramPicture() = 0;
 
   // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing, link and
   // catching pointers, its custom pointer with the picture the window's cursor images hold under

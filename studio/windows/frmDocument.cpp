@@ -27,6 +27,7 @@
 #include "print_page_setup.h"
 #include "printer_source.h"
 #include "qt/diagram/colour_map.h"
+#include "qt/diagram/diagram_picture.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "widget_colours.h"
 
@@ -298,6 +299,14 @@ void frmDocument::SetCaption(const std::string& pCaption) {
 void frmDocument::SetNetTitle(const std::string& pTitle) {
   panelNet_->setText(QString::fromStdString(pTitle));
 }
+
+std::string frmDocument::NetTitle() const { return panelNet_->text().toStdString(); }
+
+void frmDocument::SaveDiagramPicture(const std::string& pPath) {
+  diagram_view::SaveDiagramPicture(addFlow_, pPath, view_->palette());
+}
+
+void frmDocument::CopyDiagramPicture() { diagram_view::CopyDiagramPicture(addFlow_, view_->palette()); }
 
 void frmDocument::ShowWindow() {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -48,6 +48,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   std::string Caption() const override;
   void SetCaption(const std::string& pCaption) override;
   void SetNetTitle(const std::string& pTitle) override;
+  std::string NetTitle() const override;
   void ShowWindow() override;
   void Unload() override;
   std::uintptr_t WindowId() override;
@@ -88,6 +89,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void SetWaitCursor(bool pWait) override;
   // Prints the diagram through `PrnFlow` on the printer of the printer source.
   bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) override;
+  void SaveDiagramPicture(const std::string& pPath) override;
+  void CopyDiagramPicture() override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
   // of width 2, tick 11 stops the timer and restores the shape's look.
   void tmrFlash_Timer();

@@ -27,11 +27,13 @@
 #include "frmDocument.h"
 #include "frmOptions.h"
 #include "frmPageSettings.h"
+#include "frmDocGenerator.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
 #include "qt/diagram/colour_map.h"
+#include "shape_picture_dialog.h"
 #include "splitter_style.h"
 #include "tool_layout.h"
 
@@ -236,6 +238,15 @@ bool frmMain::ShowPageSettings() {
   VireoStudio::frmPageSettings settings(this);
   settings.exec();
   return !settings.Cancelado();
+}
+
+std::optional<diagram::Picture> frmMain::SelectPicture(const std::optional<diagram::Picture>& pCurrent) {
+  return VireoStudio::ChooseShapePicture(pCurrent, this);
+}
+
+void frmMain::ShowDocGenerator(cDocument& pDocument) {
+  VireoStudio::frmDocGenerator generator(pDocument, this);
+  generator.exec();
 }
 
 void frmMain::Unload() {

@@ -60,6 +60,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowFind(cDocument& pDocument) override;
   void ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) override;
   bool ShowPageSettings() override;
+  std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override;
+  void ShowDocGenerator(cDocument& pDocument) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -89,10 +89,11 @@ TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   ASSERT_TRUE(Start());
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
   for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help",
-                         "ID_Window", "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options"})
+                         "ID_Window", "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options",
+                         "ID_ReportStyles"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
   // Commands the program does not have yet are disabled even without a document.
-  for (const char* id : {"ID_Print", "ID_ConnectDisconnect", "ID_ReportStyles", "ID_ArisImports"})
+  for (const char* id : {"ID_ConnectDisconnect", "ID_ArisImports"})
     EXPECT_FALSE(tools().Get(id).enabled) << id;
   // The repository client is not connected; undo and redo wait for a document.
   for (const char* id : {"ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals", "ID_Undo", "ID_Redo"})

@@ -11,6 +11,7 @@
 
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
+#include "fs/files.h"
 #include "languages_dialog.h"
 #include "print_fields.h"
 #include "xml/xml.h"
@@ -31,6 +32,7 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::string Caption() const override { return caption; }
   void SetCaption(const std::string& pCaption) override { caption = pCaption; }
   void SetNetTitle(const std::string& pTitle) override { netTitle = pTitle; }
+  std::string NetTitle() const override { return netTitle; }
   void ShowWindow() override { record("ShowWindow"); }
   void Unload() override { record("Unload"); }
   // A window id as the window system might give one.
@@ -114,6 +116,17 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
     printed.push_back(pValues);
     return printers;
   }
+  // A picture file holds the key, the left edge and the text of each of the diagram's shapes, one
+  // shape a line, and is written as the real window writes its pictures, so a path that cannot
+  // be written raises alike.
+  void SaveDiagramPicture(const std::string& pPath) override {
+    record("SaveDiagramPicture " + pPath);
+    std::string content;
+    for (const diagram::FlowNode& node : diagram.nodes())
+      content += node.Key() + " at " + std::to_string(int(node.Left())) + " " + node.Text() + "\n";
+    fs::WriteFileAtomic(pPath, content);
+  }
+  void CopyDiagramPicture() override { record("CopyDiagramPicture"); }
 
   // The user closes the window, as the real one does: it raises CloseForm and closes unless it
   // was told to stay. True when it closed.

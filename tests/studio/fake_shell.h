@@ -163,6 +163,13 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     journal_.add("page settings shown");
     return pageSettingsStored;
   }
+  // Records the picture it opened on and answers with `chosenPicture`.
+  std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override {
+    journal_.add("picture dialog shown");
+    pictureShown = pCurrent;
+    return chosenPicture;
+  }
+  void ShowDocGenerator(cDocument&) override { journal_.add("doc generator shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -188,6 +195,9 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   int focused = 0;
   std::optional<com::ComError> arrangeFailure;
   std::vector<FakeDocumentWindow*> documentWindows;
+  // What the picture dialog was opened on, and what it answers (none: cancelled).
+  std::optional<diagram::Picture> pictureShown;
+  std::optional<diagram::Picture> chosenPicture;
   // The clipboard the document windows share.
   std::shared_ptr<diagram::MemoryClipboard> clipboard = std::make_shared<diagram::MemoryClipboard>();
   ScriptedLanguagesDialog languagesDialog;

@@ -31,6 +31,12 @@ class ProgramHome : public DocumentHome {
     boxes.files.push_back(path);
     tools().Click("ID_Open");
   }
+  // Opens a copy of the example through the open dialog; the document it became, the active one
+  // (null when it did not open).
+  cDocument* OpenExample() {
+    OpenByDialog(Example("Claims.wfz"));
+    return app().ActiveDocument();
+  }
   // The captions of the window-list entries, in the order of the "ID_Window" menu.
   std::vector<std::string> WindowList() {
     std::vector<std::string> captions;

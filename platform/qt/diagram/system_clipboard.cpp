@@ -29,6 +29,13 @@ std::optional<std::string> SystemClipboard::content() const {
   return data->data(Format()).toStdString();
 }
 
+void SystemClipboard::setPicture(const QImage& image, const QByteArray& svg) {
+  auto data = std::make_unique<QMimeData>();
+  data->setImageData(image);
+  data->setData("image/svg+xml", svg);
+  QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
 void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
 }  // namespace diagram_view

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,9 @@ class SystemClipboard : public diagram::DiagramClipboard {
   std::optional<std::string> content() const override;
   // Empties the system clipboard.
   void clear() override;
+  // Replaces the clipboard's content with a picture: the image, and the same picture as SVG under
+  // "image/svg+xml", for the programs that take vector pictures.
+  void setPicture(const QImage& image, const QByteArray& svg);
 };
 
 }  // namespace diagram_view

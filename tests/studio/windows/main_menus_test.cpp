@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +32,7 @@
 #include "cDocument.h"
 #include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
+#include "doc_engines.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
@@ -114,6 +116,15 @@ class ModalAnswerer {
 
  private:
   QTimer timer_;
+};
+
+// The documentation style wizard as an installed one behaves: a modal window until it is closed.
+class ModalStyler : public VireoStudio::DocStylerEngine {
+ public:
+  void InitWizard() override {
+    QDialog wizard;
+    wizard.exec();
+  }
 };
 
 class MenuWalk : public MainMenus {
@@ -281,19 +292,24 @@ class MenuWalk : public MainMenus {
   void SetUp() override {
     MainMenus::SetUp();
     modals = std::make_unique<ModalAnswerer>();
+    previousStyler_ = VireoStudio::RegisterDocStyler([] { return std::make_unique<ModalStyler>(); });
   }
   void TearDown() override {
+    VireoStudio::RegisterDocStyler(previousStyler_);
     modals.reset();
     MainMenus::TearDown();
   }
 
   std::unique_ptr<ModalAnswerer> modals;
+
+ private:
+  VireoStudio::DocStylerFactory previousStyler_;
 };
 
 TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates",
-                                                "ID_Resources", "ID_About", "ID_Exit"}));
+                                                "ID_Resources", "ID_ReportStyles", "ID_About", "ID_Exit"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
