@@ -9,6 +9,10 @@
 
 class cDocument;
 
+namespace diagram {
+class FlowDiagram;
+}
+
 namespace VireoStudio {
 
 class DocumentWindow;
@@ -57,6 +61,11 @@ class AppMainWindow {
   // Shows the report filters window over the document and waits until it is closed; the
   // document then holds the filters as the window left them.
   virtual void ShowReportFilters(cDocument& pDocument) = 0;
+  // Shows the print preview of the net in `pFlow` and waits until it is closed; the three texts
+  // are the document's caption, its process's name and the net's name, printed in the header and
+  // footer fields.
+  virtual void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                                const std::string& pBusinessProcessName, const std::string& pNetName) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -143,6 +143,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.ManageReportFilters(document);
          app.ResetUndo();
        })},
+      {"ID_PrintPreview", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.PrintPreview(document);
+         app.ResetUndo();
+       })},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();
@@ -200,6 +204,14 @@ void cApplication::ManageReportFilters(cDocument& pDocument) {
   com::WithLocation(" cApplication.ManageReportFilters() ", [&] {
     // The window relies on a saved document: saving drops the filter rows that name what is gone.
     if (pDocument.DocSave(false)) ofrmMain_->ShowReportFilters(pDocument);
+  });
+}
+
+void cApplication::PrintPreview(cDocument& pDocument) {
+  com::WithLocation(" cApplication.PrintPreview() ", [&] {
+    ofrmMain_->ShowPrintPreview(pDocument.GetAddFlowHandle(), pDocument.Caption(),
+                                pDocument.GetBusinessProcess()->GetDefaultDescription(),
+                                pDocument.GetActualNetName());
   });
 }
 

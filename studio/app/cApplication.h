@@ -210,6 +210,8 @@ class cApplication {
   // Saves the document and, only when the save succeeded, lets the user edit its report
   // filters in the modal filters window.
   void ManageReportFilters(cDocument& pDocument);
+  // The print preview of the document's current net, modal.
+  void PrintPreview(cDocument& pDocument);
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

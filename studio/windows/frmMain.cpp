@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmPrintPreview.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -217,6 +218,16 @@ void frmMain::ShowAbout() {
 void frmMain::ShowReportFilters(cDocument& pDocument) {
   frmReportFilters filters(pDocument, this);
   filters.exec();
+}
+
+void frmMain::ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                               const std::string& pBusinessProcessName, const std::string& pNetName) {
+  frmPrintPreview preview(this);
+  preview.FlowHandle = pFlow;
+  preview.DocumentCaption = pDocumentCaption;
+  preview.BusinessProcessName = pBusinessProcessName;
+  preview.NetName = pNetName;
+  preview.ShowModal();
 }
 
 void frmMain::Unload() {

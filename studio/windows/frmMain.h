@@ -57,6 +57,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager_; }
   void ShowAbout() override;
   void ShowReportFilters(cDocument& pDocument) override;
+  void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                        const std::string& pBusinessProcessName, const std::string& pNetName) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -73,6 +73,11 @@ class frmPrintPreview : public dialogs::FrameDialog {
   // page 1 and the page drawn; the zoom stays.
   void ApplyPageSettings();
   void ShowCounters();
+  // The current page or the zoom passed on to the control and shown.
+  void ShowPage();
+  void ShowZoom();
+  bool Form_KeyUp(const QKeyEvent& pEvent);
+  void Form_Resize();
 
   void MoveFirstPage();
   void MovePreviousPage();

@@ -153,6 +153,11 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ResourceManagerDialog& ResourceManager() override { return resourceManager; }
   void ShowAbout() override { journal_.add("about shown"); }
   void ShowReportFilters(cDocument&) override { journal_.add("report filters shown"); }
+  void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                        const std::string& pBusinessProcessName, const std::string& pNetName) override {
+    previewedFlow = pFlow;
+    journal_.add("print preview of " + pDocumentCaption + "|" + pBusinessProcessName + "|" + pNetName);
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -172,6 +177,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::map<std::string, std::string> panels = {{"Connect", ""}, {"XY", ""}};
   std::optional<bool> winTemplatesVisible;
   bool enabled = true;
+  // The diagram the last print preview showed.
+  diagram::FlowDiagram* previewedFlow = nullptr;
   // How often the program took the focus away from the toolbar's fields.
   int focused = 0;
   std::optional<com::ComError> arrangeFailure;
