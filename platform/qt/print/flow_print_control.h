@@ -3,10 +3,14 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QSizeF>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "page_layout.h"
+
+class QPainter;
 class QWidget;
 
 namespace diagram {
@@ -69,8 +73,16 @@ class FlowPrintControl : public QObject {
   // opened or a page could not be started.
   bool Render();
 
-  // The on-screen page: a scrollable widget the preview window places; owned by the control.
+  // The on-screen page: a scrollable widget the preview window places. The control deletes it
+  // while it has no parent; once placed, its parent does.
   QWidget* View();
+
+  // The paper the pages are laid out on, in points: that of the printer of the printer source
+  // (read once, and again at each print), or A4 portrait when no printer is installed.
+  QSizeF PaperSize() const;
+  // Paints page `pPage` onto `pPainter`, whose units are printer points from the paper's corner:
+  // the diagram's part, then the header, the footer and the border, each after its event.
+  void PaintPage(QPainter& pPainter, int32_t pPage);
 
  signals:
   void BeforeHeader();
@@ -78,6 +90,11 @@ class FlowPrintControl : public QObject {
   void BeforeBorder();
 
  private:
+  PageLayout currentLayout() const;
+  void drawBand(QPainter& pPainter, const diagram::Rect& pBand, const std::string& pLayout, int32_t pPage,
+                Qt::Alignment pVertical);
+  bool printAll();
+
   struct State;
   std::unique_ptr<State> state_;
 };
