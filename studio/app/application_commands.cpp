@@ -8,6 +8,7 @@
 #include "General.h"
 #include "application_helpers.h"
 #include "cApplication.h"
+#include "cBusinessProcess.h"
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"

@@ -19,12 +19,18 @@ constexpr int16_t kShiftAlt = 4;
 
 std::optional<PreviewCommand> AltCommand(int16_t pKeyCode) {
   switch (pKeyCode) {
-    case kKeyLeft: return PreviewCommand::PreviousPage;
-    case kKeyRight: return PreviewCommand::NextPage;
-    case kKeyUp: return PreviewCommand::FirstPage;
-    case kKeyDown: return PreviewCommand::LastPage;
-    case kKeyP: return PreviewCommand::PageSetup;
-    default: return std::nullopt;
+    case kKeyLeft:
+      return PreviewCommand::PreviousPage;
+    case kKeyRight:
+      return PreviewCommand::NextPage;
+    case kKeyUp:
+      return PreviewCommand::FirstPage;
+    case kKeyDown:
+      return PreviewCommand::LastPage;
+    case kKeyP:
+      return PreviewCommand::PageSetup;
+    default:
+      return std::nullopt;
   }
 }
 

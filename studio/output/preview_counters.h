@@ -47,7 +47,17 @@ class PreviewCounters {
 };
 
 // The commands of the preview's keys, taken on release.
-enum class PreviewCommand { Close, PreviousPage, NextPage, FirstPage, LastPage, ZoomIn, ZoomOut, Print, PageSetup };
+enum class PreviewCommand {
+  Close,
+  PreviousPage,
+  NextPage,
+  FirstPage,
+  LastPage,
+  ZoomIn,
+  ZoomOut,
+  Print,
+  PageSetup
+};
 
 // The command of a released key (`pKeyCode` a virtual-key number, `pShift` the shift state,
 // 1 Shift, 2 Ctrl, 4 Alt added up): Escape and the keypad's plus and minus whatever the shift

@@ -115,7 +115,8 @@ void frmPrintPreview::BuildToolBar() {
   };
   for (const ButtonRole& role : kButtons) {
     if (role.separatorBefore) place(Separator(panelToolBar_), 2);
-    const QIcon picture = role.toolPicture ? images.Icon(role.toolPicture) : style()->standardIcon(role.stylePicture);
+    const QIcon picture =
+        role.toolPicture ? images.Icon(role.toolPicture) : style()->standardIcon(role.stylePicture);
     place(ToolButton(role.name, picture), kButtonSide);
     if (role.command == PreviewCommand::LastPage) place(lblPages_, 70);
     if (role.command == PreviewCommand::ZoomOut) place(lblZoomValue_, 50);
@@ -289,15 +290,24 @@ void frmPrintPreview::ClosePreview() { done(QDialog::Rejected); }
 void frmPrintPreview::RunCommand(PreviewCommand pCommand) {
   Reporting("RunCommand", true, [&] {
     switch (pCommand) {
-      case PreviewCommand::Close: return ClosePreview();
-      case PreviewCommand::FirstPage: return MoveFirstPage();
-      case PreviewCommand::PreviousPage: return MovePreviousPage();
-      case PreviewCommand::NextPage: return MoveNextPage();
-      case PreviewCommand::LastPage: return MoveLastPage();
-      case PreviewCommand::ZoomIn: return ZoomIn();
-      case PreviewCommand::ZoomOut: return ZoomOut();
-      case PreviewCommand::PageSetup: return OpenPageSetup();
-      case PreviewCommand::Print: return PrintDocument();
+      case PreviewCommand::Close:
+        return ClosePreview();
+      case PreviewCommand::FirstPage:
+        return MoveFirstPage();
+      case PreviewCommand::PreviousPage:
+        return MovePreviousPage();
+      case PreviewCommand::NextPage:
+        return MoveNextPage();
+      case PreviewCommand::LastPage:
+        return MoveLastPage();
+      case PreviewCommand::ZoomIn:
+        return ZoomIn();
+      case PreviewCommand::ZoomOut:
+        return ZoomOut();
+      case PreviewCommand::PageSetup:
+        return OpenPageSetup();
+      case PreviewCommand::Print:
+        return PrintDocument();
     }
   });
 }
@@ -340,7 +350,8 @@ void frmPrintPreview::keyReleaseEvent(QKeyEvent* event) {
 
 // The keys reach the window whichever of its controls has the focus.
 bool frmPrintPreview::eventFilter(QObject* pWatched, QEvent* pEvent) {
-  if (pEvent->type() == QEvent::KeyRelease && pWatched != this && Form_KeyUp(static_cast<QKeyEvent&>(*pEvent)))
+  if (pEvent->type() == QEvent::KeyRelease && pWatched != this &&
+      Form_KeyUp(static_cast<QKeyEvent&>(*pEvent)))
     return true;
   return FrameDialog::eventFilter(pWatched, pEvent);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cApplication.h"
+#include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "program_home.h"
 
