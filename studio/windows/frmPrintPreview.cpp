@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -181,6 +182,8 @@ void frmPrintPreview::ShowModal() {
 void frmPrintPreview::showEvent(QShowEvent* event) {
   FrameDialog::showEvent(event);
   if (!bFirstActivation) return;
+  // A borderless window is not maximised by every window manager: it takes the screen itself.
+  if (isMaximized() && screen()) setGeometry(screen()->availableGeometry());
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
   QTimer::singleShot(0, this, &frmPrintPreview::Form_Activate);
 }
