@@ -56,9 +56,15 @@ std::optional<std::string> RecordingUiServices::InputText(const TextInput& input
   return Next<std::optional<std::string>>(texts, std::nullopt);
 }
 
-std::optional<int32_t> RecordingUiServices::ChooseColor() {
+std::optional<int32_t> RecordingUiServices::ChooseColor(std::optional<int32_t> pCurrent) {
   ++colorChoices;
+  colorStarts.push_back(pCurrent);
   return Next<std::optional<int32_t>>(colors, std::nullopt);
+}
+
+std::optional<FontChoice> RecordingUiServices::ChooseFont(const FontChoice& pCurrent) {
+  fontChoices.push_back(pCurrent);
+  return Next<std::optional<FontChoice>>(fonts, std::nullopt);
 }
 
 }  // namespace ui

@@ -58,6 +58,16 @@ struct FolderChoice {
   int32_t ownerWindow = 0;
 };
 
+// A font as the font chooser shows and returns it: the family, the size in points and the
+// three styles.
+struct FontChoice {
+  std::string name;
+  double size = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
 // A request for one line of text under a prompt. The box opens on `value`; with `allowedChars`
 // not empty only those characters can be typed or pasted into it.
 struct TextInput {
@@ -84,10 +94,12 @@ class UiServices {
   // cancelled.
   virtual std::optional<std::string> InputText(const TextInput& input) = 0;
 
-  // ---- Colour choice
+  // ---- Colour and font choice
   // The colour the user chose, as a 32-bit value in the 0x00BBGGRR form; none when the user
-  // cancelled.
-  virtual std::optional<int32_t> ChooseColor() = 0;
+  // cancelled. The chooser opens on `pCurrent` when given.
+  virtual std::optional<int32_t> ChooseColor(std::optional<int32_t> pCurrent = std::nullopt) = 0;
+  // The font the user chose, the chooser opening on `pCurrent`; none when the user cancelled.
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& pCurrent) = 0;
 
   // Shorthands over ShowMessage: a notice with one OK button, and a question.
   void Inform(const std::string& caption, const std::string& text, Icon icon = Icon::Information);

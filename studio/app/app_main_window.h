@@ -66,6 +66,8 @@ class AppMainWindow {
   // footer fields.
   virtual void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
                                 const std::string& pBusinessProcessName, const std::string& pNetName) = 0;
+  // Shows the page setup dialog and waits until it is closed; true when it stored the settings.
+  virtual bool ShowPageSettings() = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -77,6 +77,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
       {"ID_SaveAsPattern",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
+      {"ID_PageSetup", WithDocument([](cApplication& app, cDocument&, const Tool&) {
+         app.PageSetup();
+         app.ResetUndo();
+       })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
@@ -214,6 +218,10 @@ void cApplication::PrintPreview(cDocument& pDocument) {
                                 pDocument.GetBusinessProcess()->GetDefaultDescription(),
                                 pDocument.GetActualNetName());
   });
+}
+
+void cApplication::PageSetup() {
+  com::WithLocation(" cApplication.PageSetup() ", [&] { ofrmMain_->ShowPageSettings(); });
 }
 
 void cApplication::ChangeBPProperties() {

@@ -212,6 +212,8 @@ class cApplication {
   void ManageReportFilters(cDocument& pDocument);
   // The print preview of the document's current net, modal.
   void PrintPreview(cDocument& pDocument);
+  // The page setup dialog, shown modally; what it stores goes to the settings.
+  void PageSetup();
   // The undo reset after a dialog: the history restarts from the present state.
   void ResetUndo();
   void ResetUndoIfNets();

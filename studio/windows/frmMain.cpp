@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmDocument.h"
+#include "frmPageSettings.h"
 #include "frmPrintPreview.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
@@ -228,6 +229,12 @@ void frmMain::ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& p
   preview.BusinessProcessName = pBusinessProcessName;
   preview.NetName = pNetName;
   preview.ShowModal();
+}
+
+bool frmMain::ShowPageSettings() {
+  VireoStudio::frmPageSettings settings(this);
+  settings.exec();
+  return !settings.Cancelado();
 }
 
 void frmMain::Unload() {

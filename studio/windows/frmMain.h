@@ -59,6 +59,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowReportFilters(cDocument& pDocument) override;
   void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
                         const std::string& pBusinessProcessName, const std::string& pNetName) override;
+  bool ShowPageSettings() override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

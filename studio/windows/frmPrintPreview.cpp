@@ -276,7 +276,7 @@ void frmPrintPreview::ShowZoom() {
 
 // The page setup dialog; its OK puts the new settings in force from page 1, the zoom kept.
 void frmPrintPreview::OpenPageSetup() {
-  frmPageSettings setup(this);
+  VireoStudio::frmPageSettings setup(this);
   setup.exec();
   if (!setup.Cancelado()) ApplyPageSettings();
 }

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QStringList>
 #include <algorithm>
 
 #include "frmInputDialog.h"
 #include "frmMsgBox.h"
+#include "qt/diagram/colour_map.h"
 
 namespace VireoStudio {
 
@@ -169,11 +172,27 @@ std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
   return value;
 }
 
-std::optional<int32_t> QtUiServices::ChooseColor() {
-  const QColor color = QColorDialog::getColor(Qt::white, QApplication::activeWindow(), QString(),
+std::optional<int32_t> QtUiServices::ChooseColor(std::optional<int32_t> pCurrent) {
+  const QColor start =
+      pCurrent ? diagram_view::ToQColor(*pCurrent, QApplication::palette()) : QColor(Qt::white);
+  const QColor color = QColorDialog::getColor(start, QApplication::activeWindow(), QString(),
                                               QColorDialog::DontUseNativeDialog);
   if (!color.isValid()) return std::nullopt;
   return int32_t(color.red() | color.green() << 8 | color.blue() << 16);
+}
+
+std::optional<ui::FontChoice> QtUiServices::ChooseFont(const ui::FontChoice& pCurrent) {
+  QFont start(Text(pCurrent.name));
+  if (pCurrent.size > 0) start.setPointSizeF(pCurrent.size);
+  start.setBold(pCurrent.bold);
+  start.setItalic(pCurrent.italic);
+  start.setUnderline(pCurrent.underline);
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, start, QApplication::activeWindow(), QString(),
+                                          QFontDialog::DontUseNativeDialog);
+  if (!chosen) return std::nullopt;
+  return ui::FontChoice{font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic(),
+                        font.underline()};
 }
 
 }  // namespace VireoStudio

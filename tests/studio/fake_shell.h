@@ -158,6 +158,10 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     previewedFlow = pFlow;
     journal_.add("print preview of " + pDocumentCaption + "|" + pBusinessProcessName + "|" + pNetName);
   }
+  bool ShowPageSettings() override {
+    journal_.add("page settings shown");
+    return pageSettingsStored;
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -171,6 +175,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   VireoStudio::ToolModel tools;
   FakeToolbar toolbar;
   std::optional<std::string> caption;
+  // What the page setup dialog answers.
+  bool pageSettingsStored = false;
   std::optional<bool> connected;
   std::string statusText;
   // The status bar's text panels by key.
