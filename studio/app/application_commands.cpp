@@ -81,6 +81,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.PageSetup();
          app.ResetUndo();
        })},
+      {"ID_Print", WithDocument([](cApplication& app, cDocument&, const Tool&) {
+         app.AppDocPrint();
+         app.ResetUndo();
+       })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},

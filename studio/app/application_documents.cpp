@@ -224,6 +224,12 @@ bool cApplication::AppDocCloseAll() {
   return com::WithLocation(" cApplication.AppDocCloseAll() ", [&] { return CloseDocuments(); });
 }
 
+void cApplication::AppDocPrint() {
+  com::WithLocation(" cApplication.AppDocPrint() ", [&] {
+    if (ActiveDocument_) ActiveDocument_->DocPrint();
+  });
+}
+
 void cApplication::AppDocSave() {
   com::WithLocation(" cApplication.AppDocSave() ", [&] {
     if (ActiveDocument_) ActiveDocument_->DocSave(false);

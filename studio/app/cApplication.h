@@ -112,6 +112,8 @@ class cApplication {
   void AppDocOpen(const std::string& pDocByMRU);
   // Opens a file named on the command line; one already open is answered with a message.
   void AppDocOpenByShell(const std::string& pFile);
+  // Prints the net of the active document; without one nothing happens.
+  void AppDocPrint();
   // Saves the active document, or saves it under a name the user chooses; without one nothing
   // happens.
   void AppDocSave();

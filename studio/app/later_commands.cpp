@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string>& LaterKeys() {
   static const std::vector<std::string> keys = {
       // File, Edit and View
-      "ID_Print", "ID_Find", "ID_Clipboard", "ID_Disk",
+      "ID_Find", "ID_Clipboard", "ID_Disk",
       // Business process, reports, tools and help
       "ID_ConnectDisconnect", "ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals",
       "ID_AsignaraPerfil", "ID_WordDocumentation", "ID_ReportStyles", "ID_Options", "ID_ArisImports",

@@ -39,6 +39,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocPromptNewPatternDescription", &cDocument::msgPromptPatternDescription},
       {"MsgPromptExportToDisk", &cDocument::msgPromptExportToDisk},
       {"MsgPromptExportToClipboard", &cDocument::msgPromptExportToClipboard},
+      {"MsgNoPrinter", &cDocument::msgNoPrinter},
       {"MsgRemoveLink", &cDocument::MsgRemoveLink},
       {"MsgRemoveEntitiesByRelated", &cDocument::MsgRemoveEntitiesByRelated},
       {"MsgRemoveEntityByRelatedToRefined", &cDocument::MsgRemoveEntityByRelatedToRefined},

@@ -11,6 +11,7 @@
 
 #include "cDataEntity.h"
 #include "com/event.h"
+#include "print_fields.h"
 #include "xml/xml.h"
 
 class cBusinessProcess;
@@ -82,6 +83,7 @@ class cDocument {
   std::string msgPromptPatternDescription;
   std::string msgPromptExportToDisk;
   std::string msgPromptExportToClipboard;
+  std::string msgNoPrinter;
   std::string MsgRemoveLink;
   std::string MsgRemoveEntitiesByRelated;
   std::string MsgRemoveEntityByRelatedToRefined;
@@ -298,6 +300,13 @@ class cDocument {
   // write the diagram is deselected. The document itself and its undo history do not change;
   // cancelling either question writes nothing.
   void DocSaveAsPattern();
+  // Prints the net shown through the window's print control with the page settings of the
+  // settings file, the header's and footer's fields expanded; with no printer installed it says
+  // "MsgNoPrinter" and prints nothing.
+  void DocPrint();
+  // What the print fields stand for now: the date and time, the process's and the current net's
+  // names and the window's caption (the page count is left for the print to give).
+  VireoStudio::PrintFieldValues GetPrintFieldValues() const;
   // Adds the shapes and links of the pattern file `pPatternFile` (all but its title) into the
   // net shown as a paste, where they are the selection: new ids and keys from the net's counter,
   // the pattern's places and looks, and their model objects (AddSelectionToBusinessProcess). The

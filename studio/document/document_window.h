@@ -13,10 +13,13 @@ class FlowDiagram;
 }
 class cAttributes;
 class cBusinessProcess;
+class cPageSettings;
 class cProfiles;
 class cTasks;
 
 namespace VireoStudio {
+
+struct PrintFieldValues;
 
 // The pointers a document shows over its diagram: the default arrow, the four sizing arrows
 // over a selected shape's sizing spots (corner top-left or bottom-right, top or bottom edge,
@@ -97,6 +100,11 @@ class DocumentWindow {
   // window is back to normal when the last one came.
   virtual void LockWindow(bool pLocked) = 0;
   virtual void SetWaitCursor(bool pWait) = 0;
+  // Prints the diagram shown through the window's print control with the page settings: its
+  // margins, border, fonts and colours, and its header and footer texts with the fields taking
+  // `pValues` (the page count is the print's own). False, printing nothing, when no printer is
+  // installed; raises when the printer fails.
+  virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues) = 0;
 
   // Shows `pKind` over the diagram: the diagram's pointer code and, for the drawing, link and
   // catching pointers, its custom pointer with the picture the window's cursor images hold under

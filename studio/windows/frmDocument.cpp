@@ -20,9 +20,12 @@
 #include "cProfiles.h"
 #include "com/com_error.h"
 #include "com/location.h"
+#include "flow_print_control.h"
 #include "frmDocumentation.h"
 #include "frmTasks.h"
 #include "frmTrees.h"
+#include "print_page_setup.h"
+#include "printer_source.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "widget_colours.h"
@@ -113,6 +116,21 @@ void frmDocument::CreatePrintHolders() {
   for (QWidget* holder : {static_cast<QWidget*>(txtHeader_), static_cast<QWidget*>(txtFooter_),
                           static_cast<QWidget*>(ShapeBorder_)})
     holder->hide();
+  PrnFlow_ = new print::FlowPrintControl(this);
+  PrnFlow_->setObjectName("PrnFlow");
+  VireoStudio::ConnectPrintHolders(*PrnFlow_, {txtHeader_, txtFooter_, ShapeBorder_});
+}
+
+bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) {
+  if (print::InstalledPrinterCount() == 0) return false;
+  PrnFlow_->SetDiagramWindow(&addFlow_);
+  PrnFlow_->PreviewOnScreen = false;
+  PrnFlow_->DocumentTitle = Caption();
+  VireoStudio::ApplyPageSettings(pSettings, {txtHeader_, txtFooter_, ShapeBorder_}, *PrnFlow_, pValues);
+  if (!PrnFlow_->Render())
+    throw com::ComError(com::kPathFileAccessError, "The printer could not print the net.",
+                        " frmDocument.PrintDiagram() ");
+  return true;
 }
 
 void frmDocument::CreatePanels() {

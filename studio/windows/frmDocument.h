@@ -25,6 +25,9 @@ class frmTrees;
 namespace diagram_view {
 class FlowDiagramView;
 }
+namespace print {
+class FlowPrintControl;
+}
 
 // The window of one open process document: the diagram of the current net under its title bar,
 // a hidden second diagram for the drawing code, and the side panels in the docking control
@@ -83,6 +86,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   // what it still holds when it goes.
   void LockWindow(bool pLocked) override;
   void SetWaitCursor(bool pWait) override;
+  // Prints the diagram through `PrnFlow` on the printer of the printer source.
+  bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
   // of width 2, tick 11 stops the timer and restores the shape's look.
   void tmrFlash_Timer();
@@ -95,6 +100,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   QTimer* flashTimer() const { return tmrFlash_; }
   VireoStudio::DiagramPlace diagramPlace() const { return place_; }
   QLabel* PanelNet() const { return panelNet_; }
+  print::FlowPrintControl* PrnFlow() const { return PrnFlow_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -129,6 +135,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   QLineEdit* txtHeader_ = nullptr;
   QLineEdit* txtFooter_ = nullptr;
   QFrame* ShapeBorder_ = nullptr;
+  print::FlowPrintControl* PrnFlow_ = nullptr;
   QTimer* tmrFlash_;
   std::string FlashKey;
   // The flashed shape's line style, colour and width, then the tick counter.

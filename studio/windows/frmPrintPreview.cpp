@@ -9,12 +9,15 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
+#include <ctime>
 #include <utility>
 
 #include "cCustomize.h"
+#include "cPageSettings.h"
 #include "caption_bar.h"
 #include "com/com_error.h"
 #include "frmPageSettings.h"
+#include "print_page_setup.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/input_codes.h"
 #include "qt/dialogs/dialog_ui.h"
@@ -64,9 +67,6 @@ QFrame* Separator(QWidget* pParent) {
   line->setFrameShadow(QFrame::Sunken);
   return line;
 }
-
-// The text colour a holder carries.
-QColor TextColour(const QLineEdit& pHolder) { return pHolder.palette().color(QPalette::Text); }
 
 }  // namespace
 
@@ -144,9 +144,7 @@ void frmPrintPreview::ConnectControls() {
     auto* button = panelToolBar_->findChild<QPushButton*>(role.name);
     connect(button, &QPushButton::clicked, this, [this, command = role.command] { RunCommand(command); });
   }
-  connect(PrnFlow_, &print::FlowPrintControl::BeforeHeader, this, &frmPrintPreview::PrnFlow_BeforeHeader);
-  connect(PrnFlow_, &print::FlowPrintControl::BeforeFooter, this, &frmPrintPreview::PrnFlow_BeforeFooter);
-  connect(PrnFlow_, &print::FlowPrintControl::BeforeBorder, this, &frmPrintPreview::PrnFlow_BeforeBorder);
+  VireoStudio::ConnectPrintHolders(*PrnFlow_, {txtHeader_, txtFooter_, ShapeBorder_});
 }
 
 std::vector<TextItem> frmPrintPreview::TextItems() {
@@ -225,8 +223,16 @@ void frmPrintPreview::SetSettings() {
 }
 
 void frmPrintPreview::ApplyPageSettings() {
-  print::ApplyPageSettings(cCustomize().GetPageSettings(), *txtHeader_, *txtFooter_, *ShapeBorder_, *PrnFlow_,
-                           {DocumentCaption, BusinessProcessName, NetName});
+  cPageSettings settings;
+  settings.SetPageSettingsXML(cCustomize().GetPageSettings());
+  VireoStudio::PrintFieldValues values;
+  const std::time_t now = std::time(nullptr);
+  values.date = VireoStudio::LocalTimeText(now, "%x");
+  values.time = VireoStudio::LocalTimeText(now, "%X");
+  values.businessProcessName = BusinessProcessName;
+  values.netName = NetName;
+  values.fileName = DocumentCaption;
+  VireoStudio::ApplyPageSettings(settings, {txtHeader_, txtFooter_, ShapeBorder_}, *PrnFlow_, values);
   counters_.Restart(PrnFlow_->TotalPages());
   PrnFlow_->SetShownPage(counters_.CurrentPage());
   ShowCounters();
@@ -313,20 +319,6 @@ void frmPrintPreview::RunCommand(PreviewCommand pCommand) {
         return PrintDocument();
     }
   });
-}
-
-void frmPrintPreview::PrnFlow_BeforeHeader() {
-  PrnFlow_->ForeColor = TextColour(*txtHeader_);
-  PrnFlow_->Font = txtHeader_->font();
-}
-
-void frmPrintPreview::PrnFlow_BeforeFooter() {
-  PrnFlow_->ForeColor = TextColour(*txtFooter_);
-  PrnFlow_->Font = txtFooter_->font();
-}
-
-void frmPrintPreview::PrnFlow_BeforeBorder() {
-  PrnFlow_->ForeColor = ShapeBorder_->palette().color(QPalette::Window);
 }
 
 // Escape is taken on its release like the other keys, not on its press.

@@ -91,10 +91,6 @@ class frmPrintPreview : public dialogs::FrameDialog {
   // Runs a toolbar or key command, its error reported.
   void RunCommand(VireoStudio::PreviewCommand pCommand);
 
-  void PrnFlow_BeforeHeader();
-  void PrnFlow_BeforeFooter();
-  void PrnFlow_BeforeBorder();
-
   bool bFirstActivation = true;
   std::string NoPrinterMessage;
   VireoStudio::PreviewCounters counters_;

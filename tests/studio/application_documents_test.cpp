@@ -389,7 +389,7 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
     }
   }
   // A click on a disabled tool changes nothing.
-  tools().Click("ID_Print");
+  tools().Click("ID_ArisImports");
   tools().Click("ID_Find");
   EXPECT_EQ(Keys().size(), 1u);
 }

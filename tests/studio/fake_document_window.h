@@ -12,6 +12,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "languages_dialog.h"
+#include "print_fields.h"
 #include "xml/xml.h"
 
 namespace studio_test {
@@ -107,6 +108,12 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   int32_t DiagramTop() const override { return diagramTop; }
   void LockWindow(bool pLocked) override { busy.push_back(pLocked ? "lock" : "unlock"); }
   void SetWaitCursor(bool pWait) override { busy.push_back(pWait ? "wait" : "normal"); }
+  // Records the print and the field values; false when `printers` plays a system without any.
+  bool PrintDiagram(const cPageSettings&, const VireoStudio::PrintFieldValues& pValues) override {
+    record("PrintDiagram");
+    printed.push_back(pValues);
+    return printers;
+  }
 
   // The user closes the window, as the real one does: it raises CloseForm and closes unless it
   // was told to stay. True when it closed.
@@ -148,6 +155,8 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::vector<std::string> inProfile;
   // The repainting lock and the pointer, in the order asked: "lock", "unlock", "wait", "normal".
   std::vector<std::string> busy;
+  bool printers = true;
+  std::vector<VireoStudio::PrintFieldValues> printed;
   // Runs after every call recorded in `calls`; a test throws from it to make the caller fail there.
   std::function<void(const std::string&)> onCall;
 

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "flow_print_control.h"
 #include "page_layout.h"
 #include "page_text.h"
+#include "pdf_pages.h"
 #include "printer_source.h"
 #include "view_support.h"
 
@@ -27,16 +25,7 @@ class PrintTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     pdf_ = dir_.filePath("print.pdf");
-    previous_ = print::SetPrinterSource({[] { return 1; },
-                                         [this] {
-                                           auto printer =
-                                               std::make_unique<QPrinter>(QPrinter::HighResolution);
-                                           printer->setOutputFormat(QPrinter::PdfFormat);
-                                           printer->setOutputFileName(pdf_);
-                                           printer->setPageSize(QPageSize(QPageSize::A4));
-                                           printer->setPageOrientation(QPageLayout::Portrait);
-                                           return printer;
-                                         }});
+    previous_ = print::SetPrinterSource({[] { return 1; }, [this] { return testkit::PdfPrinter(pdf_); }});
   }
   void TearDown() override { print::SetPrinterSource(std::move(previous_)); }
 
@@ -185,27 +174,9 @@ TEST_F(PrintTest, OnScreenPageFollowsTheZoom) {
   EXPECT_NEAR(area->widget()->height(), full.height() / 2, 1);
 }
 
-QString PdfToText() {
-  QString tool = QStandardPaths::findExecutable("pdftotext");
-  if (tool.isEmpty() && QFile::exists("/usr/bin/pdftotext")) tool = "/usr/bin/pdftotext";
-  return tool;
-}
-
-// The text of each page of a PDF file, read with poppler's pdftotext.
-std::vector<std::string> PdfPages(const QString& file) {
-  QProcess process;
-  process.start(PdfToText(), {"-layout", file, "-"});
-  if (!process.waitForFinished(30000)) return {};
-  const std::string all = process.readAllStandardOutput().toStdString();
-  std::vector<std::string> pages;
-  size_t from = 0;
-  for (size_t feed; (feed = all.find('\f', from)) != std::string::npos; from = feed + 1)
-    pages.push_back(all.substr(from, feed - from));
-  return pages;
-}
-
 TEST_F(PrintTest, PdfPagesHoldHeaderAndFooterWithTheirOwnNumber) {
-  ASSERT_FALSE(PdfToText().isEmpty()) << "pdftotext (poppler-utils) is not installed: run scripts/setup.sh";
+  ASSERT_FALSE(testkit::PdfToText().isEmpty())
+      << "pdftotext (poppler-utils) is not installed: run scripts/setup.sh";
   Extend(1500, 2000);  // 3 columns, 2 rows
   view_support::AddNode(diagram_, "near", {20, 20, 120, 60}).setText("Origin shape");
   FlowPrintControl control;
@@ -216,7 +187,7 @@ TEST_F(PrintTest, PdfPagesHoldHeaderAndFooterWithTheirOwnNumber) {
   control.PageBorderStyle = 2;
   ASSERT_EQ(control.TotalPages(), 6);
   ASSERT_TRUE(control.Render());
-  const std::vector<std::string> pages = PdfPages(pdf_);
+  const std::vector<std::string> pages = testkit::PdfPages(pdf_);
   ASSERT_EQ(pages.size(), 6u);
   for (size_t i = 0; i < pages.size(); ++i) {
     const std::string number = std::to_string(i + 1);

@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../studio_home.h"
 #include "cBusinessProcess.h"
@@ -18,6 +17,7 @@
 #include "diagram/flow_diagram.h"
 #include "frmPrintPreview.h"
 #include "open_document.h"
+#include "pdf_pages.h"
 #include "qt/print/flow_print_control.h"
 #include "qt/print/printer_source.h"
 #include "testkit.h"
@@ -25,12 +25,13 @@
 
 namespace {
 
-// What one of poppler's tools (set up with the project) writes for these arguments.
-std::string PopplerOutput(const char* tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000)) return {};
-  return process.readAllStandardOutput().toStdString();
+// The last line of a page's text that holds more than blanks, without its trailing blanks.
+std::string LastLine(const std::string& page) {
+  const size_t end = page.find_last_not_of(" \n");
+  if (end == std::string::npos) return {};
+  const size_t feed = page.rfind('\n', end);
+  const size_t start = feed == std::string::npos ? 0 : feed + 1;
+  return page.substr(start, end + 1 - start);
 }
 
 class PrintPreviewWindow : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
@@ -47,13 +48,8 @@ class PrintPreviewWindow : public studio_test::DocumentEditorHome<studio_test::S
 
   // Prints go to a PDF file, or there is no printer at all.
   void UsePrinters(int count) {
-    previous = print::SetPrinterSource({[count] { return count; },
-                                        [this] {
-                                          auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-                                          printer->setOutputFormat(QPrinter::PdfFormat);
-                                          printer->setOutputFileName(QString::fromStdString(pdf));
-                                          return printer;
-                                        }});
+    previous = print::SetPrinterSource(
+        {[count] { return count; }, [this] { return testkit::PdfPrinter(QString::fromStdString(pdf)); }});
   }
 
   // The preview over the document's current net, up and past its first activation.
@@ -212,13 +208,17 @@ TEST_F(PrintPreviewWindow, CtrlPPrintsEveryPageAndCtrlAltPDoesNothing) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(window->PrnFlow().PreviewOnScreen);
   EXPECT_TRUE(window->isVisible());
-  const QString file = QString::fromStdString(pdf);
-  const std::string info = PopplerOutput("pdfinfo", {file});
-  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
-  EXPECT_NE(info.find(" " + std::to_string(Total()) + "\n"), std::string::npos) << info;
-  // The header's right part is the net's name.
-  const std::string text = PopplerOutput("pdftotext", {file, "-"});
-  EXPECT_NE(text.find(document->GetActualNetName()), std::string::npos) << text;
+  ASSERT_FALSE(testkit::PdfToText().isEmpty())
+      << "pdftotext (poppler-utils) is not installed: run scripts/setup.sh";
+  const std::vector<std::string> pages = testkit::PdfPages(QString::fromStdString(pdf));
+  ASSERT_EQ(pages.size(), size_t(Total()));
+  // The shipped settings print the process and the net in the header and the page in the footer.
+  const std::string process = document->GetBusinessProcess()->GetDefaultDescription();
+  for (size_t page = 0; page < pages.size(); ++page) {
+    EXPECT_NE(pages[page].find(process), std::string::npos) << page + 1 << ": " << pages[page];
+    EXPECT_NE(pages[page].find(document->GetActualNetName()), std::string::npos) << pages[page];
+    EXPECT_TRUE(testkit::EndsWith(LastLine(pages[page]), " " + std::to_string(page + 1))) << pages[page];
+  }
 }
 
 TEST_F(PrintPreviewWindow, APageSetupOkRestartsAtPageOneOfTheNewCountAndKeepsTheZoom) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Printing to PDF files and reading them back in the tests of printing, with poppler's pdftotext (Debian's
+// poppler-utils, installed by scripts/setup.sh).
+namespace testkit {
+
+// A printer that writes an A4 portrait PDF file, as the tests' printer source gives.
+inline std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  return printer;
+}
+
+// The pdftotext program, or empty when it is not installed.
+inline QString PdfToText() {
+  QString tool = QStandardPaths::findExecutable("pdftotext");
+  if (tool.isEmpty() && QFile::exists("/usr/bin/pdftotext")) tool = "/usr/bin/pdftotext";
+  return tool;
+}
+
+// The text of each page of a PDF file, in order; empty when it cannot be read.
+inline std::vector<std::string> PdfPages(const QString& file) {
+  QProcess process;
+  process.start(PdfToText(), {"-layout", file, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  const std::string all = process.readAllStandardOutput().toStdString();
+  std::vector<std::string> pages;
+  size_t from = 0;
+  for (size_t feed; (feed = all.find('\f', from)) != std::string::npos; from = feed + 1)
+    pages.push_back(all.substr(from, feed - from));
+  return pages;
+}
+
+}  // namespace testkit
