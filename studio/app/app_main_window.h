@@ -12,6 +12,10 @@
 
 class cDocument;
 
+namespace diagram {
+class FlowDiagram;
+}
+
 namespace VireoStudio {
 
 class DocumentWindow;
@@ -66,6 +70,11 @@ class AppMainWindow {
   // Shows the options dialog, which announces its changes through the notifier and asks
   // `pIsConnected` whether the repository client holds a connection, and waits until it is closed.
   virtual void ShowOptions(VireoHerald& pNotifier, std::function<bool()> pIsConnected) = 0;
+  // Shows the print preview of the net in `pFlow` and waits until it is closed; the three texts
+  // are the document's caption, its process's name and the net's name, printed in the header and
+  // footer fields.
+  virtual void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                                const std::string& pBusinessProcessName, const std::string& pNetName) = 0;
   // Shows the page setup dialog and waits until it is closed; true when it stored the settings.
   virtual bool ShowPageSettings() = 0;
   // Shows the picture dialog of a shape over `pCurrent` (none or empty: no picture) and waits

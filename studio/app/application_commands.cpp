@@ -8,6 +8,7 @@
 #include "General.h"
 #include "application_helpers.h"
 #include "cApplication.h"
+#include "cBusinessProcess.h"
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
@@ -171,6 +172,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          app.ManageReportStyles();
          app.ResetUndoIfNets();
        }},
+      {"ID_PrintPreview", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
+         app.PrintPreview(document);
+         app.ResetUndo();
+       })},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();
@@ -231,6 +236,14 @@ void cApplication::ManageReportFilters(cDocument& pDocument) {
   com::WithLocation(" cApplication.ManageReportFilters() ", [&] {
     // The window relies on a saved document: saving drops the filter rows that name what is gone.
     if (pDocument.DocSave(false)) ofrmMain_->ShowReportFilters(pDocument);
+  });
+}
+
+void cApplication::PrintPreview(cDocument& pDocument) {
+  com::WithLocation(" cApplication.PrintPreview() ", [&] {
+    ofrmMain_->ShowPrintPreview(pDocument.GetAddFlowHandle(), pDocument.Caption(),
+                                pDocument.GetBusinessProcess()->GetDefaultDescription(),
+                                pDocument.GetActualNetName());
   });
 }
 

@@ -218,6 +218,8 @@ class cApplication {
   // The options dialog; afterwards the windows take a new skin, the recent-file tools are rebuilt
   // from the settings and the active document takes the undo count stored.
   void SelectOptions();
+  // The print preview of the document's current net, modal.
+  void PrintPreview(cDocument& pDocument);
   // The page setup dialog, shown modally; what it stores goes to the settings.
   void PageSetup();
   // The picture dialog over the picture of the document's selected shape; unless it was

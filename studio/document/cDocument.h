@@ -229,6 +229,8 @@ class cDocument {
   std::string GetDocumentAsXML() const;
   // The description of the current net.
   std::string GetActualNetName() const;
+  // The diagram that shows the current net, for printing it; null before the window is made.
+  diagram::FlowDiagram* GetAddFlowHandle() const { return AddFlow(); }
   // True when the `Nets` element exists and its text, trimmed, is not empty.
   bool GetExistNets() const;
   // The process type: the text of `/BPDefinition/Vertical/Id`, "" without one.

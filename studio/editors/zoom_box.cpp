@@ -10,9 +10,6 @@ namespace VireoStudio {
 
 namespace {
 
-constexpr int32_t kLowestZoom = 10;
-constexpr int32_t kHighestZoom = 999;
-
 // The number a text stands for; none when it is not a number.
 std::optional<double> NumberIn(const std::string& pText) {
   try {
@@ -36,7 +33,7 @@ std::string ZoomBoxText(const std::string& pTyped) {
   return pTyped;
 }
 
-int32_t ZoomInStep(int32_t pLevel) { return std::min(pLevel + kZoomToolStep, kHighestZoom); }
+int32_t ZoomInStep(int32_t pLevel, int32_t pHighest) { return std::min(pLevel + kZoomToolStep, pHighest); }
 
 int32_t ZoomOutStep(int32_t pLevel) { return std::max(pLevel - kZoomToolStep, kLowestZoom); }
 

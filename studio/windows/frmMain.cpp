@@ -24,10 +24,11 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmBuscar.h"
+#include "frmDocGenerator.h"
 #include "frmDocument.h"
 #include "frmOptions.h"
 #include "frmPageSettings.h"
-#include "frmDocGenerator.h"
+#include "frmPrintPreview.h"
 #include "frmReportFilters.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
@@ -232,6 +233,16 @@ void frmMain::ShowFind(cDocument& pDocument) {
 void frmMain::ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) {
   VireoStudio::frmOptions options(&pNotifier, std::move(pIsConnected));
   options.exec();
+}
+
+void frmMain::ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                               const std::string& pBusinessProcessName, const std::string& pNetName) {
+  frmPrintPreview preview(this);
+  preview.FlowHandle = pFlow;
+  preview.DocumentCaption = pDocumentCaption;
+  preview.BusinessProcessName = pBusinessProcessName;
+  preview.NetName = pNetName;
+  preview.ShowModal();
 }
 
 bool frmMain::ShowPageSettings() {

@@ -59,6 +59,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowReportFilters(cDocument& pDocument) override;
   void ShowFind(cDocument& pDocument) override;
   void ShowOptions(VireoStudio::VireoHerald& pNotifier, std::function<bool()> pIsConnected) override;
+  void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                        const std::string& pBusinessProcessName, const std::string& pNetName) override;
   bool ShowPageSettings() override;
   std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override;
   void ShowDocGenerator(cDocument& pDocument) override;

@@ -88,9 +88,9 @@ TEST_F(Application, StartWithoutALanguageFileKeepsTheBuiltInTexts) {
 TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   ASSERT_TRUE(Start());
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
-  for (const char* id : {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help",
-                         "ID_Window", "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options",
-                         "ID_ReportStyles"})
+  for (const char* id :
+       {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help", "ID_Window",
+        "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options", "ID_ReportStyles"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
   // Commands the program does not have yet are disabled even without a document.
   for (const char* id : {"ID_ConnectDisconnect", "ID_ArisImports"})

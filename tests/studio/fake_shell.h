@@ -159,6 +159,11 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     journal_.add("options shown");
     if (options) options(pNotifier);
   }
+  void ShowPrintPreview(diagram::FlowDiagram* pFlow, const std::string& pDocumentCaption,
+                        const std::string& pBusinessProcessName, const std::string& pNetName) override {
+    previewedFlow = pFlow;
+    journal_.add("print preview of " + pDocumentCaption + "|" + pBusinessProcessName + "|" + pNetName);
+  }
   bool ShowPageSettings() override {
     journal_.add("page settings shown");
     return pageSettingsStored;
@@ -191,6 +196,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::map<std::string, std::string> panels = {{"Connect", ""}, {"XY", ""}};
   std::optional<bool> winTemplatesVisible;
   bool enabled = true;
+  // The diagram the last print preview showed.
+  diagram::FlowDiagram* previewedFlow = nullptr;
   // How often the program took the focus away from the toolbar's fields.
   int focused = 0;
   std::optional<com::ComError> arrangeFailure;
