@@ -183,6 +183,12 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_ShapePicture", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.SelectPicture(document);
        })},
+      {"ID_ImportVerticals", [](cApplication& app, const Tool&) {
+         if (app.ImportVerticals())
+           VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtOk, ui::Icon::Information);
+         else
+           VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtError, ui::Icon::Critical);
+       }},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);
        })},

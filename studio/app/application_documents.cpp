@@ -273,6 +273,12 @@ void cApplication::oNotifier_DocActivate(const std::string& pDocKey) {
     if (!document) com::Raise(com::kSubscriptOutOfRange);
     SetActiveDocument(document);
     CargarPerfilesComboMenu();
+    // The toolbar repaints once, after every tool shows the activated document.
+    struct RedrawAfter {
+      cApplication& app;
+      ~RedrawAfter() { app.SetToolbarRedraw(true); }
+    } redrawAfter{*this};
+    SetToolbarRedraw(false);
     // Each document keeps its own history: activation only shows what this one can undo.
     ShowActiveDocumentOnTools();
   });

@@ -20,6 +20,9 @@ class ProgramShell;
 
 class LanguageCatalog;
 class cDocument;
+namespace xml {
+class Document;
+}  // namespace xml
 
 // The designer's one application object. It owns the main window with its toolbar, status bar
 // and docking pane, the application notifier, the repository client and the open process
@@ -243,6 +246,20 @@ class cApplication {
   // Lets the user choose one of the language files of the languages folder; a language other
   // than the current one becomes the interface language and relabels every window at once.
   void ChooseInterfaceLanguage(const VireoStudio::Tool& pTool);
+  // ---- Process types import
+
+  // Fetches the process types and their icons from the repository server's process-types
+  // service, writes two icon files per type into the images folder (decoded from the answer,
+  // or copies of the default icons for a type without icons), puts the icon files' paths into
+  // the answer and saves it as the process-types template. False when there is no connection,
+  // when an identifier could name a file outside the images folder (then nothing is written),
+  // and on any other failure; the template is written last, so a failed import keeps the old
+  // one.
+  bool ImportVerticals();
+  // Saves the document as the process-types template; false when it could not be saved.
+  bool SaveVerticalsXml(const xml::Document& pDocument);
+  // Switches the main toolbar's repainting; errors are ignored.
+  void SetToolbarRedraw(bool pRedraw);
   // ---- Formatting, colour and Office commands
 
   // The command table with the commands of the picture drop-downs, colour tools, two-state

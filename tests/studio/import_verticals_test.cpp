@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cApplication.h"
+#include "cCustomize.h"
+#include "com/com_error.h"
+#include "config_folder.h"
+#include "program_home.h"
+#include "recording_soap_client.h"
+#include "testkit.h"
+#include "xml/base64.h"
+#include "xml/xml.h"
+
+namespace {
+
+constexpr const char* kOk = "The process types were imported.";
+constexpr const char* kError = "The process types could not be imported.";
+constexpr const char* kOperation = "GetXmlVerticalsAndImages";
+
+std::string Base64(const std::string& bytes) { return xml::EncodeBase64({bytes.begin(), bytes.end()}); }
+
+// A type with its own icons (bytes that include a NUL) and one without any.
+const std::string kSmallIcon("ico\0small", 9);
+const std::string kLargeIcon("ico\0large", 9);
+std::string TwoTypes() {
+  return "<Answer><Verticals><Vertical><Id>Claims</Id><Description>Claims handling</Description><Icon16>" +
+         Base64(kSmallIcon) + "</Icon16><Icon32>" + Base64(kLargeIcon) +
+         "</Icon32><Owner>Ops</Owner></Vertical><Vertical><Id>Plain</Id><Description>No icons</Description>"
+         "<Owner>Back office</Owner></Vertical></Verticals></Answer>";
+}
+
+// The running program connected to a server whose process-types service answers through a
+// recording SOAP client; the templates and icons go to folders of the test.
+class ImportVerticals : public studio_test::ProgramHome {
+ protected:
+  void SetUp() override {
+    ProgramHome::SetUp();
+    const cCustomize settings;
+    std::filesystem::create_directories(templates());
+    settings.SetTemplatesPath(templates());
+    settings.SetImagesVerticalsPath(images());
+    testkit::WriteAll(TemplatePath(), kOldTemplate);
+    app().GetSynchronize().HandInConnection("http://repo.test");
+  }
+
+  std::string templates() const { return work.file("templates"); }
+  std::string images() const { return work.file("icons"); }
+  std::string TemplatePath() const { return templates() + "/Verticals.xml"; }
+  std::string Icon(const std::string& name) const { return images() + "/" + name; }
+  std::vector<std::string> IconFiles() const {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(images())) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(images()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Clicks the command with the server answering `answer`; the one message box it showed.
+  ui::Message Import(const std::string& answer) {
+    soap.record.answers[kOperation] = answer;
+    boxes.messages.clear();
+    tools().Click("ID_ImportVerticals");
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    return boxes.messages.empty() ? ui::Message{} : boxes.messages.back();
+  }
+  void ExpectFailed(const ui::Message& box) {
+    EXPECT_EQ(box.caption, "Flowquill");
+    EXPECT_EQ(box.text, kError);
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
+    EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+  }
+  // Points the program's folder, where the default icons lie, at `folder`.
+  static void UseProgramFolder(const std::string& folder) {
+    xml::Document settings;
+    ASSERT_TRUE(settings.load(prefs::SettingsPath()));
+    settings.selectSingleNode("/Settings/Paths/Application").setText(folder);
+    settings.save(prefs::SettingsPath());
+  }
+
+  static constexpr const char* kOldTemplate = "<Verticals><Vertical><Id>Old</Id></Vertical></Verticals>\n";
+  testkit::TempDir work;
+  testkit::RecordingSoapFactory soap;
+};
+
+TEST_F(ImportVerticals, WritesFourIconsAndTheTemplateWithTheirPaths) {
+  const ui::Message box = Import(TwoTypes());
+  EXPECT_EQ(box.caption, "Flowquill");
+  EXPECT_EQ(box.text, kOk);
+  EXPECT_EQ(box.icon, ui::Icon::Information);
+  EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+  EXPECT_EQ(soap.record.steps, (std::vector<std::string>{
+                                   "mssoapinit http://repo.test/UsrSync/VerticalsLicense.asmx?wsdl||",
+                                   "ConnectorProperty Timeout=300000", "Call GetXmlVerticalsAndImages()"}));
+
+  EXPECT_EQ(IconFiles(),
+            (std::vector<std::string>{"Claims 16.ico", "Claims 32.ico", "Plain 16.ico", "Plain 32.ico"}));
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 16.ico")), kSmallIcon);
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 32.ico")), kLargeIcon);
+  const std::string shipped = cCustomize().GetPathApplication();
+  EXPECT_EQ(testkit::ReadAll(Icon("Plain 16.ico")), testkit::ReadAll(shipped + "/Default.ico"));
+  EXPECT_EQ(testkit::ReadAll(Icon("Plain 32.ico")), testkit::ReadAll(shipped + "/Default32.ico"));
+
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(TemplatePath()));
+  ASSERT_EQ(saved.documentElement().nodeName(), "Answer");
+  const std::vector<xml::Node> types = saved.selectNodes("/Answer/Verticals/Vertical");
+  ASSERT_EQ(types.size(), 2u);
+  std::vector<std::string> claims;
+  for (const xml::Node& child : types[0].childNodes())
+    claims.push_back(child.nodeName() + "=" + child.text());
+  EXPECT_EQ(claims, (std::vector<std::string>{"Id=Claims", "Description=Claims handling",
+                                              "Icon16=" + Icon("Claims 16.ico"),
+                                              "Icon32=" + Icon("Claims 32.ico"), "Owner=Ops"}));
+  // A type without icons stays as the server sent it.
+  EXPECT_EQ(
+      types[1].xml(),
+      "<Vertical><Id>Plain</Id><Description>No icons</Description><Owner>Back office</Owner></Vertical>");
+}
+
+TEST_F(ImportVerticals, ASecondImportReplacesTheTemplateAndTheIcons) {
+  ASSERT_EQ(Import(TwoTypes()).text, kOk);
+  const std::string answer =
+      "<Verticals><Vertical><Id>Claims</Id><Description>Renamed</Description><Icon16>" + Base64("new small") +
+      "</Icon16><Icon32>" + Base64("new large") + "</Icon32></Vertical></Verticals>";
+  ASSERT_EQ(Import(answer).text, kOk);
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 16.ico")), "new small");
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 32.ico")), "new large");
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(TemplatePath()));
+  EXPECT_EQ(saved.documentElement().xml(),
+            "<Verticals><Vertical><Id>Claims</Id><Description>Renamed</Description><Icon16>" +
+                Icon("Claims 16.ico") + "</Icon16><Icon32>" + Icon("Claims 32.ico") +
+                "</Icon32></Vertical></Verticals>");
+}
+
+TEST_F(ImportVerticals, AnEmptyListIsSavedAsItIs) {
+  EXPECT_EQ(Import("<Verticals/>").text, kOk);
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(TemplatePath()));
+  EXPECT_EQ(saved.documentElement().xml(), "<Verticals/>");
+  EXPECT_TRUE(IconFiles().empty());
+}
+
+// Identifiers that could name a file outside the images folder stop the import before any
+// write, even when a harmless type comes first.
+TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
+  for (const char* id : {"../x", "", "a/b", "a\\b", "..", "x..y"}) {
+    SCOPED_TRACE(id);
+    const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
+                               std::string(id) + "</Id><Icon16>" + Base64("i") + "</Icon16><Icon32>" +
+                               Base64("j") + "</Icon32></Vertical></Verticals>";
+    ExpectFailed(Import(answer));
+    EXPECT_TRUE(IconFiles().empty());
+    EXPECT_FALSE(std::filesystem::exists(work.file("x")));
+    EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+  }
+}
+
+// Broken answers fail the import and keep the old template.
+TEST_F(ImportVerticals, ABrokenAnswerKeepsTheOldTemplate) {
+  const std::string icons = "<Icon16>" + Base64("i") + "</Icon16><Icon32>" + Base64("j") + "</Icon32>";
+  for (const std::string& answer :
+       {std::string("not xml"), std::string("<Other/>"),
+        "<Verticals><Vertical>" + icons + "</Vertical></Verticals>",
+        "<Verticals><Vertical><Id>A</Id><Icon16>" + Base64("i") + "</Icon16></Vertical></Verticals>",
+        std::string(
+            "<Verticals><Vertical><Id>A</Id><Icon16>*not base64*</Icon16><Icon32>AA==</Icon32></Vertical>"
+            "</Verticals>")}) {
+    SCOPED_TRACE(answer);
+    ExpectFailed(Import(answer));
+    EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+  }
+}
+
+TEST_F(ImportVerticals, AFailedCallKeepsTheOldTemplate) {
+  soap.record.failures.emplace(kOperation, com::ComError(500, "Server error"));
+  ExpectFailed(Import(TwoTypes()));
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+  EXPECT_TRUE(IconFiles().empty());
+}
+
+TEST_F(ImportVerticals, WithoutConnectionNothingIsAskedOrWritten) {
+  app().GetSynchronize().Disconnect();
+  ExpectFailed(Import(TwoTypes()));
+  EXPECT_EQ(soap.record.clientsMade, 0);
+  EXPECT_TRUE(IconFiles().empty());
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+}
+
+TEST_F(ImportVerticals, AMissingLargeDefaultIconStopsAfterTheSmallOne) {
+  testkit::TempDir program;
+  testkit::WriteAll(program.file("Default.ico"), "small default");
+  UseProgramFolder(program.path());
+  ExpectFailed(Import(TwoTypes()));
+  EXPECT_EQ(IconFiles(), (std::vector<std::string>{"Claims 16.ico", "Claims 32.ico", "Plain 16.ico"}));
+  EXPECT_EQ(testkit::ReadAll(Icon("Plain 16.ico")), "small default");
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+}
+
+// The shipped data folder is never written: with the templates folder the shipped settings
+// name, the import fails and the shipped template stays.
+TEST_F(ImportVerticals, NeverWritesIntoTheShippedData) {
+  const std::string shippedTemplates = prefs::DataFolder() + "/templates";
+  const std::string before = testkit::ReadAll(shippedTemplates + "/Verticals.xml");
+  cCustomize().SetTemplatesPath(shippedTemplates);
+  ExpectFailed(Import(TwoTypes()));
+  EXPECT_EQ(testkit::ReadAll(shippedTemplates + "/Verticals.xml"), before);
+  EXPECT_TRUE(IconFiles().empty());
+}
+
+TEST_F(ImportVerticals, TheCommandIsOnOnlyWhileConnected) {
+  // The tools follow the connection when a document opens or closes; the example needs the
+  // shipped templates to open.
+  cCustomize().SetTemplatesPath(studio_test::Templates());
+  ASSERT_NE(OpenExample(), nullptr);
+  EXPECT_TRUE(tools().Get("ID_ImportVerticals").enabled);
+  app().oNotifier().DisconnectByError();
+  EXPECT_FALSE(tools().Get("ID_ImportVerticals").enabled);
+}
+
+}  // namespace
