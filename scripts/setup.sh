@@ -27,6 +27,16 @@ packages=(
   poppler-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
+  # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.
+  libcurl4-openssl-dev
+  # The tests serve WSDL documents and SOAP answers from a small HTTP(S) server on 127.0.0.1.
+  libcpp-httplib-dev
+  # That test server speaks TLS through OpenSSL.
+  libssl-dev
+  # The TLS tests make self-signed certificates with the openssl tool.
+  openssl
+  # An outside SOAP server for the end-to-end tests of the server proxies.
+  python3-spyne
 )
 
 missing=()

@@ -44,4 +44,9 @@ std::unique_ptr<SoapClient> CreateSoapClient();
 // restores the real client.
 SoapClientFactory SetSoapClientFactory(SoapClientFactory pFactory);
 
+// The CA file that the real client trusts besides the system store, for every exchange after
+// the call (the callers feed it from the per-user value "CAFile"); empty: the system store
+// alone. Verification of the peer and its host name cannot be switched off.
+void SetTrustedCaFile(std::string pPath);
+
 }  // namespace soap

@@ -1,4 +1,4 @@
-#include "com/com_error.h"
+#include "http_soap_client.h"
 #include "soap_client.h"
 
 namespace soap {
@@ -13,8 +13,7 @@ SoapClientFactory& Factory() {
 
 std::unique_ptr<SoapClient> CreateSoapClient() {
   if (Factory()) return Factory()();
-  throw com::ComError(com::kCannotCreateComponent, com::PlatformDescription(com::kCannotCreateComponent) +
-                                                       ": no SOAP client is installed");
+  return MakeHttpSoapClient();
 }
 
 SoapClientFactory SetSoapClientFactory(SoapClientFactory pFactory) {

@@ -1,0 +1,133 @@
+#include "http_soap_client.h"
+
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "com/location.h"
+#include "envelope.h"
+#include "soap_error.h"
+#include "xml/xml.h"
+
+namespace soap {
+namespace {
+
+bool AsBoolean(const Value& value) {
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag;
+  return com::ToBoolean(ArgumentText(value));
+}
+
+double AsNumber(const Value& value) {
+  if (const int64_t* whole = std::get_if<int64_t>(&value)) return double(*whole);
+  if (const double* number = std::get_if<double>(&value)) return *number;
+  return com::ToDouble(ArgumentText(value));
+}
+
+void RequireHttpAddress(const std::string& url, const std::string& what) {
+  const std::string scheme = SchemeOf(url);
+  if (scheme != "http" && scheme != "https") {
+    RaiseSoapError("The " + what + " is no http or https address: " + UrlForMessages(url));
+  }
+}
+
+[[noreturn]] void RaiseStatus(const HttpResponse& response, const std::string& url) {
+  RaiseSoapError("The server at " + UrlForMessages(url) + " answered with HTTP status " +
+                 std::to_string(response.status));
+}
+
+xml::Document FetchWsdl(const std::string& url, const HttpSettings& settings) {
+  RequireHttpAddress(url, "WSDL address");
+  HttpResponse response = soap::Exchange(HttpRequest{url, {}, {}}, settings);
+  if (response.status != 200) RaiseStatus(response, url);
+  xml::Document dom;
+  if (!dom.loadXML(response.body)) {
+    RaiseSoapError("The WSDL at " + UrlForMessages(url) + " is not XML: " + dom.parseError().reason);
+  }
+  return dom;
+}
+
+}  // namespace
+
+void HttpSoapClient::ClientProperty(const std::string& pName, const Value& pValue) {
+  com::WithLocation(" SoapClient.ClientProperty() ", [&] {
+    if (pName != "ServerHTTPRequest")
+      RaiseSoapError("The SOAP client has no client property \"" + pName + "\"");
+    serverHttpRequest_ = AsBoolean(pValue);
+  });
+}
+
+void HttpSoapClient::mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName,
+                                const std::string& pPortName) {
+  com::WithLocation(" SoapClient.mssoapinit() ", [&] {
+    port_.reset();
+    WsdlPort port = ReadWsdl(FetchWsdl(pWsdlUrl, settings_), pServiceName, pPortName);
+    RequireHttpAddress(port.address, "service address");
+    // A WSDL that came over a verified channel must not send the calls over a plain one.
+    if (SchemeOf(pWsdlUrl) == "https" && SchemeOf(port.address) != "https") {
+      RaiseSoapError("The WSDL fetched over https names a plain http service address: " +
+                     UrlForMessages(port.address));
+    }
+    port_ = std::move(port);
+  });
+}
+
+void HttpSoapClient::ConnectorProperty(const std::string& pName, const Value& pValue) {
+  com::WithLocation(" SoapClient.ConnectorProperty() ", [&] {
+    if (pName == "Timeout") {
+      const double timeout = AsNumber(pValue);
+      if (!(timeout > 0)) com::Raise(com::kInvalidProcedureCall);
+      settings_.timeoutMs = com::RoundToLong(timeout);
+    } else if (pName == "UseSSL") {
+      useSsl_ = AsBoolean(pValue);
+    } else if (pName == "UseProxy") {
+      settings_.useProxy = AsBoolean(pValue);
+    } else if (pName == "ProxyServer") {
+      settings_.proxyServer = ArgumentText(pValue);
+    } else if (pName == "ProxyPort") {
+      settings_.proxyPort = com::ToLong(ArgumentText(pValue));
+    } else if (pName == "ProxyUser") {
+      settings_.proxyUser = ArgumentText(pValue);
+    } else if (pName == "ProxyPassword") {
+      settings_.proxyPassword = ArgumentText(pValue);
+    } else {
+      RaiseSoapError("The SOAP client has no connector property \"" + pName + "\"");
+    }
+  });
+}
+
+std::string HttpSoapClient::Call(const std::string& pOperation, const std::vector<Value>& pArguments) {
+  return com::WithLocation(" SoapClient.Call() ", [&] {
+    if (!port_) com::Raise(com::kObjectNotSet);
+    auto found = port_->operations.find(pOperation);
+    if (found == port_->operations.end()) {
+      throw com::ComError(com::kMethodNotSupported,
+                          com::PlatformDescription(com::kMethodNotSupported) + ": " + pOperation);
+    }
+    if (useSsl_ && SchemeOf(port_->address) != "https") {
+      RaiseSoapError("UseSSL is set but the service address is not https: " + UrlForMessages(port_->address));
+    }
+    return Exchange(found->second, pArguments);
+  });
+}
+
+std::string HttpSoapClient::Exchange(const WsdlOperation& operation,
+                                     const std::vector<Value>& arguments) const {
+  HttpRequest request{
+      port_->address,
+      BuildEnvelope(operation, arguments),
+      {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"" + operation.soapAction + "\""}};
+  HttpResponse response = soap::Exchange(request, settings_);
+  Answer answer = ReadAnswer(response.body);
+  if (answer.isFault) {
+    RaiseSoapError("The server at " + UrlForMessages(port_->address) +
+                   " answered with a SOAP Fault: " + answer.faultCode + ": " + answer.faultString);
+  }
+  if (response.status != 200) RaiseStatus(response, port_->address);
+  if (!answer.hasResult) {
+    RaiseSoapError("The answer of " + UrlForMessages(port_->address) + " to \"" + operation.name +
+                   "\" holds no result element");
+  }
+  return answer.result;
+}
+
+std::unique_ptr<SoapClient> MakeHttpSoapClient() { return std::make_unique<HttpSoapClient>(); }
+
+}  // namespace soap
