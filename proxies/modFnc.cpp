@@ -54,6 +54,19 @@ void SetConnector(soap::SoapClient& client, bool useProxy, bool useSSL, const st
 // True when the URL's scheme, in any case, is https.
 bool IsHttpsUrl(const std::string& url) { return com::LCase(com::Trim(url)).starts_with("https:"); }
 
+// The URL as error texts show it: a password in its user part is replaced by "***".
+std::string UrlForMessages(const std::string& url) {
+  size_t authority = url.find("://");
+  if (authority == std::string::npos) return url;
+  authority += 3;
+  size_t end = url.find_first_of("/?#", authority);
+  size_t at = url.rfind('@', end == std::string::npos ? url.size() : end);
+  if (at == std::string::npos || at < authority) return url;
+  size_t colon = url.find(':', authority);
+  if (colon == std::string::npos || colon > at) return url;
+  return url.substr(0, colon + 1) + "***" + url.substr(at);
+}
+
 }  // namespace
 
 std::unique_ptr<com::Dispatch> CreateObject(const std::string& pClassName, const std::string& pServerName) {
@@ -84,7 +97,7 @@ std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
     bool pUseSSL, const std::string& pProxyServer, const std::string& pProxyPort,
     const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut) {
   const std::string port = pClass + "SoapPort";
-  const std::string settings = std::string(kCrLf) + "WdslUrl : " + pWsdlUrl + kCrLf +
+  const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
                                "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
   return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
     std::unique_ptr<soap::SoapClient> client = soap::CreateSoapClient();

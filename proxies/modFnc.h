@@ -27,7 +27,7 @@ std::string UserNameInBuffer(const char* pName);
 // A SOAP client bound to the service `pServiceName`, port `pClass` + "SoapPort", of the WSDL at
 // `pWsdlUrl`, with the connector set for time-out, SSL and HTTP proxy. A time-out of 0 or less
 // means 300000 ms; empty proxy texts are not set. A failure names the WSDL URL, the service and
-// the port in its description (never the proxy password).
+// the port in its description (never the proxy password, nor a password written into the URL).
 std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
     const std::string& pWsdlUrl, const std::string& pServiceName, const std::string& pClass, bool pUseProxy,
     bool pUseSSL, const std::string& pProxyServer, const std::string& pProxyPort,

@@ -173,6 +173,20 @@ TEST_F(SoapObjectGetOne, AFailingInitNamesTheSettingsButNotThePassword) {
   EXPECT_THAT(calls_, ElementsAre("mssoapinit http://h/x.WSDL|Korvan2001BP|EngineSoapPort"));
 }
 
+TEST_F(SoapObjectGetOne, AFailureHidesAPasswordWrittenIntoTheUrl) {
+  failInit_ = true;
+  try {
+    Make("https://ana:s3cret@h:8443/x.WSDL?a=b@c", false, false, "", "", "", "", 10);
+    FAIL() << "a failing init returned a client";
+  } catch (const com::ComError& e) {
+    EXPECT_NE(e.description().find("\r\nWdslUrl : https://ana:***@h:8443/x.WSDL?a=b@c\r\n"),
+              std::string::npos)
+        << e.description();
+    EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
+  }
+  EXPECT_EQ(calls_.at(1), "mssoapinit https://ana:s3cret@h:8443/x.WSDL?a=b@c|Korvan2001BP|EngineSoapPort");
+}
+
 TEST(SoapObjectGetOneWithoutClient, RaisesTheCreationErrorWithTheSettings) {
   soap::SoapClientFactory previous = soap::SetSoapClientFactory([]() -> std::unique_ptr<soap::SoapClient> {
     throw com::ComError(com::kCannotCreateComponent, "no client", "factory");
