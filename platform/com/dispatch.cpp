@@ -1,0 +1,72 @@
+#include "dispatch.h"
+
+#include <map>
+#include <mutex>
+
+#include "com_error.h"
+
+namespace com {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, DispatchFactory> factories;
+};
+
+Registry& Components() {
+  static Registry registry;
+  return registry;
+}
+
+[[noreturn]] void CannotCreate(const std::string& progId, const std::string& why) {
+  throw ComError(kCannotCreateComponent,
+                 PlatformDescription(kCannotCreateComponent) + " \"" + progId + "\": " + why);
+}
+
+// A name that could be read as a path never names a component.
+void RefusePathNames(const std::string& progId) {
+  if (progId.find('/') != std::string::npos || progId.find('\\') != std::string::npos ||
+      progId.find("..") != std::string::npos)
+    CannotCreate(progId, "the name is refused: a component name holds no \"/\", \"\\\" or \"..\"");
+}
+
+}  // namespace
+
+Value Dispatch::PropertyGet(const std::string& pName) { RaiseMethodNotSupported(pName); }
+
+void Dispatch::PropertyPut(const std::string& pName, const Value& pValue) { RaiseMethodNotSupported(pName); }
+
+void RaiseMethodNotSupported(const std::string& pMember) {
+  throw ComError(kMethodNotSupported, PlatformDescription(kMethodNotSupported) + ": " + pMember);
+}
+
+DispatchFactory RegisterComponent(const std::string& pProgId, DispatchFactory pFactory) {
+  RefusePathNames(pProgId);
+  Registry& registry = Components();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  DispatchFactory previous;
+  if (auto found = registry.factories.find(pProgId); found != registry.factories.end()) {
+    previous = std::move(found->second);
+    registry.factories.erase(found);
+  }
+  if (pFactory) registry.factories.emplace(pProgId, std::move(pFactory));
+  return previous;
+}
+
+std::unique_ptr<Dispatch> CreateComponent(const std::string& pProgId) {
+  RefusePathNames(pProgId);
+  DispatchFactory factory;
+  {
+    Registry& registry = Components();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto found = registry.factories.find(pProgId);
+    if (found == registry.factories.end())
+      CannotCreate(pProgId, "no component is registered under this name");
+    factory = found->second;
+  }
+  std::unique_ptr<Dispatch> object = factory();
+  if (!object) CannotCreate(pProgId, "the component made no object");
+  return object;
+}
+
+}  // namespace com

@@ -1,0 +1,111 @@
+#include "modFnc.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "com/com_error.h"
+#include "com/convert.h"
+#include "com/location.h"
+
+namespace modFnc {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr size_t kUserNameBuffer = 100;
+constexpr double kDefaultTimeOut = 300000;
+constexpr size_t kAccountRecordBuffer = 16384;
+
+// Runs `body`; an error leaving it keeps its number, source and help, and gains `extra` at
+// the end of its description before `location` is appended to its source.
+template <class Body>
+decltype(auto) WithDescribedLocation(const char* location, const std::string& extra, Body&& body) {
+  return com::WithLocation(location, [&]() -> decltype(auto) {
+    try {
+      return std::forward<Body>(body)();
+    } catch (const std::exception& e) {
+      const auto* known = dynamic_cast<const com::ComError*>(&e);
+      com::ComError caught = known ? *known : com::ToComError(e);
+      throw com::ComError(caught.number(), caught.description() + extra, caught.source(), caught.helpFile(),
+                          caught.helpContext());
+    }
+  });
+}
+
+// Sets the connector properties in the order the client expects them.
+void SetConnector(soap::SoapClient& client, bool useProxy, bool useSSL, const std::string& proxyServer,
+                  const std::string& proxyPort, const std::string& proxyUser,
+                  const std::string& proxyPassword, double timeOut) {
+  client.ConnectorProperty("Timeout", timeOut > 0 ? timeOut : kDefaultTimeOut);
+  if (useSSL) client.ConnectorProperty("UseSSL", true);
+  if (!useProxy) return;
+  client.ConnectorProperty("UseProxy", true);
+  const std::pair<const char*, const std::string*> proxyTexts[] = {{"ProxyPassword", &proxyPassword},
+                                                                   {"ProxyPort", &proxyPort},
+                                                                   {"ProxyServer", &proxyServer},
+                                                                   {"ProxyUser", &proxyUser}};
+  for (const auto& [name, text] : proxyTexts)
+    if (!text->empty()) client.ConnectorProperty(name, *text);
+}
+
+// True when the URL's scheme, in any case, is https.
+bool IsHttpsUrl(const std::string& url) { return com::LCase(com::Trim(url)).starts_with("https:"); }
+
+// The URL as error texts show it: a password in its user part is replaced by "***".
+std::string UrlForMessages(const std::string& url) {
+  size_t authority = url.find("://");
+  if (authority == std::string::npos) return url;
+  authority += 3;
+  size_t end = url.find_first_of("/?#", authority);
+  size_t at = url.rfind('@', end == std::string::npos ? url.size() : end);
+  if (at == std::string::npos || at < authority) return url;
+  size_t colon = url.find(':', authority);
+  if (colon == std::string::npos || colon > at) return url;
+  return url.substr(0, colon + 1) + "***" + url.substr(at);
+}
+
+}  // namespace
+
+std::unique_ptr<com::Dispatch> CreateObject(const std::string& pClassName, const std::string& pServerName) {
+  return WithDescribedLocation(" modFnc.CreateObject() ", std::string(kCrLf) + " Class : " + pClassName, [&] {
+    if (!pServerName.empty())
+      throw com::ComError(com::kCannotCreateComponent, com::PlatformDescription(com::kCannotCreateComponent) +
+                                                           " on the server \"" + pServerName +
+                                                           "\": components are created on this machine only");
+    return com::CreateComponent(pClassName);
+  });
+}
+
+std::string UserNameInBuffer(const char* pName) {
+  if (!pName || std::strlen(pName) >= kUserNameBuffer) return {};
+  return pName;
+}
+
+std::string GetWindowsUserName() {
+  std::vector<char> buffer(kAccountRecordBuffer);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+  return UserNameInBuffer(found->pw_name);
+}
+
+std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
+    const std::string& pWsdlUrl, const std::string& pServiceName, const std::string& pClass, bool pUseProxy,
+    bool pUseSSL, const std::string& pProxyServer, const std::string& pProxyPort,
+    const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut) {
+  const std::string port = pClass + "SoapPort";
+  const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
+                               "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
+  return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
+    std::unique_ptr<soap::SoapClient> client = soap::CreateSoapClient();
+    if (IsHttpsUrl(pWsdlUrl)) client->ClientProperty("ServerHTTPRequest", true);
+    client->mssoapinit(pWsdlUrl, pServiceName, port);
+    SetConnector(*client, pUseProxy, pUseSSL, pProxyServer, pProxyPort, pProxyUser, pProxyPassword, pTimeOut);
+    return client;
+  });
+}
+
+}  // namespace modFnc
