@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -10,13 +12,13 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "soap/soap_set_up.h"
 
 namespace modFnc {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr size_t kUserNameBuffer = 100;
-constexpr double kDefaultTimeOut = 300000;
 constexpr size_t kAccountRecordBuffer = 16384;
 
 // Runs `body`; an error leaving it keeps its number, source and help, and gains `extra` at
@@ -34,25 +36,6 @@ decltype(auto) WithDescribedLocation(const char* location, const std::string& ex
     }
   });
 }
-
-// Sets the connector properties in the order the client expects them.
-void SetConnector(soap::SoapClient& client, bool useProxy, bool useSSL, const std::string& proxyServer,
-                  const std::string& proxyPort, const std::string& proxyUser,
-                  const std::string& proxyPassword, double timeOut) {
-  client.ConnectorProperty("Timeout", timeOut > 0 ? timeOut : kDefaultTimeOut);
-  if (useSSL) client.ConnectorProperty("UseSSL", true);
-  if (!useProxy) return;
-  client.ConnectorProperty("UseProxy", true);
-  const std::pair<const char*, const std::string*> proxyTexts[] = {{"ProxyPassword", &proxyPassword},
-                                                                   {"ProxyPort", &proxyPort},
-                                                                   {"ProxyServer", &proxyServer},
-                                                                   {"ProxyUser", &proxyUser}};
-  for (const auto& [name, text] : proxyTexts)
-    if (!text->empty()) client.ConnectorProperty(name, *text);
-}
-
-// True when the URL's scheme, in any case, is https.
-bool IsHttpsUrl(const std::string& url) { return com::LCase(com::Trim(url)).starts_with("https:"); }
 
 // The URL as error texts show it: a password in its user part is replaced by "***".
 std::string UrlForMessages(const std::string& url) {
@@ -100,11 +83,16 @@ std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
   const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
                                "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
   return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
-    std::unique_ptr<soap::SoapClient> client = soap::CreateSoapClient();
-    if (IsHttpsUrl(pWsdlUrl)) client->ClientProperty("ServerHTTPRequest", true);
-    client->mssoapinit(pWsdlUrl, pServiceName, port);
-    SetConnector(*client, pUseProxy, pUseSSL, pProxyServer, pProxyPort, pProxyUser, pProxyPassword, pTimeOut);
-    return client;
+    return soap::SetUpClient({.wsdlUrl = pWsdlUrl,
+                              .serviceName = pServiceName,
+                              .portName = port,
+                              .useProxy = pUseProxy,
+                              .useSsl = pUseSSL,
+                              .proxyServer = pProxyServer,
+                              .proxyPort = pProxyPort,
+                              .proxyUser = pProxyUser,
+                              .proxyPassword = pProxyPassword,
+                              .timeoutMs = pTimeOut > 0 ? std::max<int64_t>(1, std::llround(pTimeOut)) : 0});
   });
 }
 

@@ -4,8 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "com/dispatch.h"
 
 // The SOAP client: it reads a service's WSDL, binds to one service and port, and calls the
 // service's operations by name with positional arguments, handing back each result as text.
@@ -18,8 +19,9 @@
 // a time-out. TLS peers and host names are always verified.
 namespace soap {
 
-// A property or argument value: texts, whole numbers, numbers and switches.
-using Value = std::variant<bool, int64_t, double, std::string>;
+// A property or argument value: texts, whole numbers, numbers and switches, as every late-bound
+// call takes them.
+using Value = com::Value;
 
 class SoapClient {
  public:

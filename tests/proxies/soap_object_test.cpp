@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Client, TimeOuts,
                          testing::Values(TimeOutCase{"Zero", 0, "300000"},
                                          TimeOutCase{"Negative", -5, "300000"},
                                          TimeOutCase{"Given", 250, "250"},
-                                         TimeOutCase{"Fraction", 0.5, "0.5"}),
+                                         TimeOutCase{"Fraction", 0.5, "1"}),
                          [](const testing::TestParamInfo<TimeOutCase>& info) { return info.param.name; });
 
 TEST_F(SoapObjectGetOne, SetsSslOnlyWhenAsked) {
