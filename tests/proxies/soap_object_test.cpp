@@ -1,61 +1,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "com/com_error.h"
-#include "com/convert.h"
 #include "modFnc.h"
+#include "recording_soap_client.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-// Writes down every set-up call a client receives, in order, as "Kind Name=value".
-class RecordingClient : public soap::SoapClient {
- public:
-  RecordingClient(std::vector<std::string>& calls, bool failInit) : calls_(calls), failInit_(failInit) {}
-
-  void ClientProperty(const std::string& pName, const soap::Value& pValue) override {
-    calls_.push_back("ClientProperty " + pName + "=" + Text(pValue));
-  }
-  void mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName,
-                  const std::string& pPortName) override {
-    calls_.push_back("mssoapinit " + pWsdlUrl + "|" + pServiceName + "|" + pPortName);
-    if (failInit_) throw com::ComError(53, "WSDL not read", "SoapClient.mssoapinit");
-  }
-  void ConnectorProperty(const std::string& pName, const soap::Value& pValue) override {
-    calls_.push_back("ConnectorProperty " + pName + "=" + Text(pValue));
-  }
-  std::string Call(const std::string& pOperation, const std::vector<soap::Value>& pArguments) override {
-    return {};
-  }
-
- private:
-  static std::string Text(const soap::Value& value) {
-    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
-    if (const double* number = std::get_if<double>(&value))
-      return *number == std::floor(*number) ? com::ToText(static_cast<int64_t>(*number))
-                                            : com::DoubleToText(*number);
-    if (const int64_t* whole = std::get_if<int64_t>(&value)) return com::ToText(*whole);
-    return std::get<std::string>(value);
-  }
-
-  std::vector<std::string>& calls_;
-  bool failInit_;
-};
-
 class SoapObjectGetOne : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ =
-        soap::SetSoapClientFactory([this] { return std::make_unique<RecordingClient>(calls_, failInit_); });
+  // Makes the binding of every later client fail as an unreadable WSDL does.
+  void FailInit() {
+    clients_.record.failures.emplace("mssoapinit",
+                                     com::ComError(53, "WSDL not read", "SoapClient.mssoapinit"));
   }
-  void TearDown() override { soap::SetSoapClientFactory(std::move(previous_)); }
 
   // A client for the repository's service with the switches and texts given.
   void Make(const std::string& url, bool useProxy, bool useSSL, const std::string& server,
@@ -64,11 +29,8 @@ class SoapObjectGetOne : public testing::Test {
                              timeOut);
   }
 
-  std::vector<std::string> calls_;
-  bool failInit_ = false;
-
- private:
-  soap::SoapClientFactory previous_;
+  testkit::RecordingSoapFactory clients_;
+  std::vector<std::string>& calls_ = clients_.record.steps;
 };
 
 struct SchemeCase {
@@ -83,7 +45,7 @@ class WsdlSchemes : public SoapObjectGetOne, public testing::WithParamInterface<
 TEST_P(WsdlSchemes, SetTheServerRequestBeforeInitForHttpsOnly) {
   Make(GetParam().url, false, false, "", "", "", "", 1000);
   std::vector<std::string> expected;
-  if (GetParam().serverRequest) expected.push_back("ClientProperty ServerHTTPRequest=True");
+  if (GetParam().serverRequest) expected.push_back("ClientProperty ServerHTTPRequest=true");
   expected.push_back("mssoapinit " + GetParam().url + "|Korvan2001BP|EngineSoapPort");
   expected.push_back("ConnectorProperty Timeout=1000");
   EXPECT_THAT(calls_, ElementsAreArray(expected));
@@ -114,14 +76,13 @@ TEST_P(TimeOuts, ZeroOrLessMeansFiveMinutes) {
 INSTANTIATE_TEST_SUITE_P(Client, TimeOuts,
                          testing::Values(TimeOutCase{"Zero", 0, "300000"},
                                          TimeOutCase{"Negative", -5, "300000"},
-                                         TimeOutCase{"Given", 250, "250"},
-                                         TimeOutCase{"Fraction", 0.5, "1"}),
+                                         TimeOutCase{"Given", 250, "250"}, TimeOutCase{"Fraction", 0.5, "1"}),
                          [](const testing::TestParamInfo<TimeOutCase>& info) { return info.param.name; });
 
 TEST_F(SoapObjectGetOne, SetsSslOnlyWhenAsked) {
   Make("http://h/r.wsdl", false, true, "", "", "", "", 10);
   EXPECT_THAT(calls_, ElementsAre("mssoapinit http://h/r.wsdl|Korvan2001BP|EngineSoapPort",
-                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseSSL=True"));
+                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseSSL=true"));
   calls_.clear();
   Make("http://h/r.wsdl", false, false, "", "", "", "", 10);
   EXPECT_THAT(calls_, ElementsAre("mssoapinit http://h/r.wsdl|Korvan2001BP|EngineSoapPort",
@@ -131,8 +92,8 @@ TEST_F(SoapObjectGetOne, SetsSslOnlyWhenAsked) {
 TEST_F(SoapObjectGetOne, SetsTheProxyFirstThenItsGivenTextsInOrder) {
   Make("http://h/r.wsdl", true, true, "px", "8080", "pu", "pp", 10);
   EXPECT_THAT(calls_, ElementsAre("mssoapinit http://h/r.wsdl|Korvan2001BP|EngineSoapPort",
-                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseSSL=True",
-                                  "ConnectorProperty UseProxy=True", "ConnectorProperty ProxyPassword=pp",
+                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseSSL=true",
+                                  "ConnectorProperty UseProxy=true", "ConnectorProperty ProxyPassword=pp",
                                   "ConnectorProperty ProxyPort=8080", "ConnectorProperty ProxyServer=px",
                                   "ConnectorProperty ProxyUser=pu"));
 }
@@ -140,7 +101,7 @@ TEST_F(SoapObjectGetOne, SetsTheProxyFirstThenItsGivenTextsInOrder) {
 TEST_F(SoapObjectGetOne, SkipsEmptyProxyTexts) {
   Make("http://h/r.wsdl", true, false, "px", "", "pu", "", 10);
   EXPECT_THAT(calls_, ElementsAre("mssoapinit http://h/r.wsdl|Korvan2001BP|EngineSoapPort",
-                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseProxy=True",
+                                  "ConnectorProperty Timeout=10", "ConnectorProperty UseProxy=true",
                                   "ConnectorProperty ProxyServer=px", "ConnectorProperty ProxyUser=pu"));
 }
 
@@ -157,7 +118,7 @@ TEST_F(SoapObjectGetOne, TheClassNamesThePort) {
 }
 
 TEST_F(SoapObjectGetOne, AFailingInitNamesTheSettingsButNotThePassword) {
-  failInit_ = true;
+  FailInit();
   try {
     Make("http://h/x.WSDL", true, false, "px", "8080", "pu", "s3cret", 10);
     FAIL() << "a failing init returned a client";
@@ -174,7 +135,7 @@ TEST_F(SoapObjectGetOne, AFailingInitNamesTheSettingsButNotThePassword) {
 }
 
 TEST_F(SoapObjectGetOne, AFailureHidesAPasswordWrittenIntoTheUrl) {
-  failInit_ = true;
+  FailInit();
   try {
     Make("https://ana:s3cret@h:8443/x.WSDL?a=b@c", false, false, "", "", "", "", 10);
     FAIL() << "a failing init returned a client";

@@ -29,7 +29,8 @@ inline std::string SoapValueText(const soap::Value& value) {
 }
 
 // What the recording clients of one test did, in order, and the answers they give: each call of
-// an operation takes the operation's canned answer, or raises the canned error.
+// an operation takes the operation's canned answer, or raises the canned error; a failure kept
+// under "mssoapinit" makes the binding fail after it was written down.
 struct SoapRecord {
   std::vector<std::string> steps;
   std::map<std::string, std::string> answers;
@@ -49,6 +50,8 @@ class RecordingSoapClient : public soap::SoapClient {
   void mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName,
                   const std::string& pPortName) override {
     record_.steps.push_back("mssoapinit " + pWsdlUrl + "|" + pServiceName + "|" + pPortName);
+    if (auto failure = record_.failures.find("mssoapinit"); failure != record_.failures.end())
+      throw failure->second;
   }
   void ConnectorProperty(const std::string& pName, const soap::Value& pValue) override {
     record_.steps.push_back("ConnectorProperty " + pName + "=" + SoapValueText(pValue));
