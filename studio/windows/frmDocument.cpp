@@ -107,19 +107,10 @@ frmDocument::~frmDocument() {
 
 // The holders of the printed page's header and footer font and colour and of its border colour.
 void frmDocument::CreatePrintHolders() {
-  txtHeader_ = new QLineEdit(this);
-  txtHeader_->setObjectName("txtHeader");
-  txtFooter_ = new QLineEdit(this);
-  txtFooter_->setObjectName("txtFooter");
-  ShapeBorder_ = new QFrame(this);
-  ShapeBorder_->setObjectName("ShapeBorder");
-  ShapeBorder_->setAutoFillBackground(true);
-  for (QWidget* holder : {static_cast<QWidget*>(txtHeader_), static_cast<QWidget*>(txtFooter_),
-                          static_cast<QWidget*>(ShapeBorder_)})
-    holder->hide();
+  printHolders_ = VireoStudio::CreatePrintHolders(*this);
   PrnFlow_ = new print::FlowPrintControl(this);
   PrnFlow_->setObjectName("PrnFlow");
-  VireoStudio::ConnectPrintHolders(*PrnFlow_, {txtHeader_, txtFooter_, ShapeBorder_});
+  VireoStudio::ConnectPrintHolders(*PrnFlow_, printHolders_);
 }
 
 bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) {
@@ -127,7 +118,7 @@ bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio
   PrnFlow_->SetDiagramWindow(&addFlow_);
   PrnFlow_->PreviewOnScreen = false;
   PrnFlow_->DocumentTitle = Caption();
-  VireoStudio::ApplyPageSettings(pSettings, {txtHeader_, txtFooter_, ShapeBorder_}, *PrnFlow_, pValues);
+  VireoStudio::ApplyPageSettings(pSettings, printHolders_, *PrnFlow_, pValues);
   if (!PrnFlow_->Render())
     throw com::ComError(com::kPathFileAccessError, "The printer could not print the net.",
                         " frmDocument.PrintDiagram() ");

@@ -10,13 +10,12 @@
 #include "diagram_cursors.h"
 #include "document_layout.h"
 #include "document_window.h"
+#include "print_page_setup.h"
 #include "process_image.h"
 #include "qt/diagram/system_clipboard.h"
 #include "xml/xml.h"
 
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QTimer;
 class TabDock;
 class frmDocumentation;
@@ -135,9 +134,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   frmTasks* ofrmTasks_ = nullptr;
   frmDocumentation* ofrmDocumentation_ = nullptr;
   frmTrees* ofrmTrees_ = nullptr;
-  QLineEdit* txtHeader_ = nullptr;
-  QLineEdit* txtFooter_ = nullptr;
-  QFrame* ShapeBorder_ = nullptr;
+  VireoStudio::PrintHolders printHolders_;
   print::FlowPrintControl* PrnFlow_ = nullptr;
   QTimer* tmrFlash_;
   std::string FlashKey;

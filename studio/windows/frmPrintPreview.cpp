@@ -79,7 +79,7 @@ frmPrintPreview::frmPrintPreview(QWidget* pParent)
   PrnFlow_->View()->setObjectName("PrnFlow");
   PrnFlow_->View()->hide();
   BuildToolBar();
-  BuildHolders();
+  printHolders_ = VireoStudio::CreatePrintHolders(*this);
   ConnectControls();
   setWindowState(Qt::WindowMaximized);
   // The texts are loaded at the first activation, not here.
@@ -124,27 +124,12 @@ void frmPrintPreview::BuildToolBar() {
   }
 }
 
-// The holders of the header's and footer's font and colour and of the border's colour, never
-// shown.
-void frmPrintPreview::BuildHolders() {
-  txtHeader_ = new QLineEdit(this);
-  txtHeader_->setObjectName("txtHeader");
-  txtFooter_ = new QLineEdit(this);
-  txtFooter_->setObjectName("txtFooter");
-  ShapeBorder_ = new QFrame(this);
-  ShapeBorder_->setObjectName("ShapeBorder");
-  ShapeBorder_->setAutoFillBackground(true);
-  for (QWidget* holder : {static_cast<QWidget*>(txtHeader_), static_cast<QWidget*>(txtFooter_),
-                          static_cast<QWidget*>(ShapeBorder_)})
-    holder->hide();
-}
-
 void frmPrintPreview::ConnectControls() {
   for (const ButtonRole& role : kButtons) {
     auto* button = panelToolBar_->findChild<QPushButton*>(role.name);
     connect(button, &QPushButton::clicked, this, [this, command = role.command] { RunCommand(command); });
   }
-  VireoStudio::ConnectPrintHolders(*PrnFlow_, {txtHeader_, txtFooter_, ShapeBorder_});
+  VireoStudio::ConnectPrintHolders(*PrnFlow_, printHolders_);
 }
 
 std::vector<TextItem> frmPrintPreview::TextItems() {
@@ -232,7 +217,7 @@ void frmPrintPreview::ApplyPageSettings() {
   values.businessProcessName = BusinessProcessName;
   values.netName = NetName;
   values.fileName = DocumentCaption;
-  VireoStudio::ApplyPageSettings(settings, {txtHeader_, txtFooter_, ShapeBorder_}, *PrnFlow_, values);
+  VireoStudio::ApplyPageSettings(settings, printHolders_, *PrnFlow_, values);
   counters_.Restart(PrnFlow_->TotalPages());
   PrnFlow_->SetShownPage(counters_.CurrentPage());
   ShowCounters();

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "preview_counters.h"
+#include "print_page_setup.h"
 #include "qt/dialogs/frame_dialog.h"
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace diagram {
@@ -63,7 +63,6 @@ class frmPrintPreview : public dialogs::FrameDialog {
 
  private:
   void BuildToolBar();
-  void BuildHolders();
   void ConnectControls();
   QPushButton* ToolButton(const char* pName, const QIcon& pIcon);
 
@@ -100,7 +99,5 @@ class frmPrintPreview : public dialogs::FrameDialog {
   QLabel* lblPages_ = nullptr;
   QLabel* lblZoomValue_ = nullptr;
   print::FlowPrintControl* PrnFlow_ = nullptr;
-  QLineEdit* txtHeader_ = nullptr;
-  QLineEdit* txtFooter_ = nullptr;
-  QFrame* ShapeBorder_ = nullptr;
+  VireoStudio::PrintHolders printHolders_;
 };

@@ -56,6 +56,18 @@ void TakeLineLook(print::FlowPrintControl& pControl, const QLineEdit& pHolder) {
 
 }  // namespace
 
+PrintHolders CreatePrintHolders(QWidget& pParent) {
+  PrintHolders holders{new QLineEdit(&pParent), new QLineEdit(&pParent), new QFrame(&pParent)};
+  holders.header->setObjectName("txtHeader");
+  holders.footer->setObjectName("txtFooter");
+  holders.border->setObjectName("ShapeBorder");
+  holders.border->setAutoFillBackground(true);
+  for (QWidget* holder : {static_cast<QWidget*>(holders.header), static_cast<QWidget*>(holders.footer),
+                          static_cast<QWidget*>(holders.border)})
+    holder->hide();
+  return holders;
+}
+
 void ConnectPrintHolders(print::FlowPrintControl& pControl, const PrintHolders& pHolders) {
   QObject::connect(&pControl, &print::FlowPrintControl::BeforeHeader, pHolders.header,
                    [&pControl, header = pHolders.header] { TakeLineLook(pControl, *header); });

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLineEdit;
+class QWidget;
 class cPageSettings;
 
 namespace print {
@@ -19,6 +20,10 @@ struct PrintHolders {
   QLineEdit* footer = nullptr;
   QFrame* border = nullptr;
 };
+
+// The three holders, hidden children of `pParent`, named "txtHeader", "txtFooter" and
+// "ShapeBorder".
+PrintHolders CreatePrintHolders(QWidget& pParent);
 
 // Hands the holders' looks to the print control as it draws: before the header its fore colour
 // and font (name, underline, bold, size, italic) become the header holder's, before the footer
