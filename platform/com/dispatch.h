@@ -15,6 +15,16 @@ namespace com {
 // An argument, property or result: texts, whole numbers, numbers and switches.
 using Value = std::variant<bool, int64_t, double, std::string>;
 
+// A value as text: switches "true"/"false", numbers without regard to locale.
+std::string ValueText(const Value& pValue);
+// A value as a switch: texts "True"/"False" in any case or a number; other texts raise 13.
+bool ValueBoolean(const Value& pValue);
+// A value as a number; a text that is no number raises 13.
+double ValueNumber(const Value& pValue);
+// A value as a 32-bit whole number: numbers round half to even, a switch is -1 or 0; a text
+// that is no number raises 13 and a value out of range 6.
+int32_t ValueLong(const Value& pValue);
+
 class Dispatch {
  public:
   virtual ~Dispatch() = default;
