@@ -5,6 +5,7 @@
 
 #include "com_error.h"
 #include "convert.h"
+#include "plugin_loader.h"
 
 namespace com {
 namespace {
@@ -88,11 +89,10 @@ std::unique_ptr<Dispatch> CreateComponent(const std::string& pProgId) {
   {
     Registry& registry = Components();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    auto found = registry.factories.find(pProgId);
-    if (found == registry.factories.end())
-      CannotCreate(pProgId, "no component is registered under this name");
-    factory = found->second;
+    if (auto found = registry.factories.find(pProgId); found != registry.factories.end())
+      factory = found->second;
   }
+  if (!factory) return CreatePluginComponent(pProgId);
   std::unique_ptr<Dispatch> object = factory();
   if (!object) CannotCreate(pProgId, "the component made no object");
   return object;
