@@ -1,5 +1,6 @@
 // The application object's import of the process types: the repository server's list of types
-// and their icons becomes the process-types template and the icon files of the images folder.
+// and their icons becomes the per-user process-types template and the icon files of the images
+// folder.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "cCustomize.h"
 #include "config_folder.h"
 #include "fs/files.h"
+#include "process_type.h"
 #include "xml/xml.h"
 
 namespace Funciones = VireoStudio::Funciones;
@@ -99,7 +101,8 @@ bool cApplication::ImportVerticals() {
       types.emplace_back(vertical, *id);
     }
     const std::string images = Funciones::GetPathSaveImagesVerticals();
-    if (InShippedData(images) || InShippedData(cCustomize().GetPathTemplates())) return false;
+    if (InShippedData(images) || InShippedData(VireoStudio::GetVerticalsTemplateFolders().imported))
+      return false;
     std::filesystem::create_directories(images);
     for (const auto& [vertical, id] : types)
       if (!WriteIcons(vertical, id, images)) return false;
@@ -111,8 +114,11 @@ bool cApplication::ImportVerticals() {
 
 bool cApplication::SaveVerticalsXml(const xml::Document& pDocument) {
   try {
-    const cCustomize settings;
-    pDocument.save(settings.GetPathTemplates() + "/" + settings.GetVerticalsTemplateName() + ".xml");
+    // The per-user templates folder, made on the first import; the save replaces the file
+    // atomically, so a reader sees the old template or the new one, never a part.
+    const std::string folder = VireoStudio::GetVerticalsTemplateFolders().imported;
+    std::filesystem::create_directories(folder);
+    pDocument.save(folder + "/" + cCustomize().GetVerticalsTemplateName() + ".xml");
     return true;
   } catch (const std::exception&) {
     return false;

@@ -256,7 +256,8 @@ class cApplication {
   // and on any other failure; the template is written last, so a failed import keeps the old
   // one.
   bool ImportVerticals();
-  // Saves the document as the process-types template; false when it could not be saved.
+  // Saves the document as the per-user process-types template (the `imported` folder of
+  // GetVerticalsTemplateFolders), replacing it atomically; false when it could not be saved.
   bool SaveVerticalsXml(const xml::Document& pDocument);
   // Switches the main toolbar's repainting; errors are ignored.
   void SetToolbarRedraw(bool pRedraw);

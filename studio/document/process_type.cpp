@@ -8,6 +8,8 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "config_folder.h"
+#include "fs/files.h"
 #include "node_wrapper.h"
 #include "xml/keyed.h"
 
@@ -46,10 +48,18 @@ bool Convert(const xml::Document& document, const std::function<xml::Node()>& ty
 
 }  // namespace
 
+VerticalsTemplateFolders GetVerticalsTemplateFolders() {
+  const cCustomize settings;
+  const std::string imported = settings.GetValidPath(prefs::ConfigFolder() + "/templates");
+  if (fs::FileExists(imported + "/" + settings.GetVerticalsTemplateName() + ".xml"))
+    return {imported, imported};
+  return {imported, settings.GetPathTemplates()};
+}
+
 xml::Node DocGetTypes() {
   return com::WithLocation(" cDocument.DocGetTypes() ", [] {
-    const cCustomize settings;
-    return cPatternEngine().GetPattern(settings.GetVerticalsTemplateName(), "");
+    return cPatternEngine().GetPattern(cCustomize().GetVerticalsTemplateName(),
+                                       GetVerticalsTemplateFolders().inUse);
   });
 }
 

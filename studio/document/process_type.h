@@ -12,7 +12,17 @@ namespace VireoStudio {
 
 inline constexpr const char* kGenericProcessType = "KORVAN BPM Suite";
 
-// The root (`Verticals`) of the process-types template of the settings' templates folder.
+// Where the process-types template lies. The import writes it into `imported`, the "templates"
+// folder of the per-user config folder, since the settings' templates folder is, as shipped,
+// the installed data, which the program never writes. `inUse`, the folder the template is read
+// from, is `imported` once that holds the template, else the settings' templates folder.
+struct VerticalsTemplateFolders {
+  std::string imported;
+  std::string inUse;
+};
+VerticalsTemplateFolders GetVerticalsTemplateFolders();
+
+// The root (`Verticals`) of the process-types template in use (GetVerticalsTemplateFolders).
 // Errors carry " cDocument.DocGetTypes() ".
 xml::Node DocGetTypes();
 

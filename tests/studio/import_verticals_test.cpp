@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "new_process_types.h"
+#include "process_type.h"
 #include "program_home.h"
 #include "recording_soap_client.h"
 #include "testkit.h"
@@ -33,23 +36,36 @@ std::string TwoTypes() {
          "<Owner>Back office</Owner></Vertical></Verticals></Answer>";
 }
 
-// The running program connected to a server whose process-types service answers through a
-// recording SOAP client; the templates and icons go to folders of the test.
+// Every file below the folder, by its path relative to the folder, with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), folder).generic_string()] =
+          testkit::ReadAll(entry.path().string());
+  return files;
+}
+
+xml::Document ShippedTypes() {
+  xml::Document types;
+  EXPECT_TRUE(types.load(prefs::DataFolder() + "/templates/Verticals.xml"));
+  return types;
+}
+
+// The running program with the shipped settings, connected to a server whose process-types
+// service answers through a recording SOAP client. An earlier import left its template.
 class ImportVerticals : public studio_test::ProgramHome {
  protected:
   void SetUp() override {
     ProgramHome::SetUp();
-    const cCustomize settings;
-    std::filesystem::create_directories(templates());
-    settings.SetTemplatesPath(templates());
-    settings.SetImagesVerticalsPath(images());
+    std::filesystem::create_directories(home.file("templates"));
     testkit::WriteAll(TemplatePath(), kOldTemplate);
     app().GetSynchronize().HandInConnection("http://repo.test");
   }
 
-  std::string templates() const { return work.file("templates"); }
-  std::string images() const { return work.file("icons"); }
-  std::string TemplatePath() const { return templates() + "/Verticals.xml"; }
+  static std::string images() { return cCustomize().GetPathImagesVerticals(); }
+  // Where the import writes the template: the per-user templates folder.
+  std::string TemplatePath() const { return home.file("templates/Verticals.xml"); }
   std::string Icon(const std::string& name) const { return images() + "/" + name; }
   std::vector<std::string> IconFiles() const {
     std::vector<std::string> names;
@@ -82,7 +98,6 @@ class ImportVerticals : public studio_test::ProgramHome {
   }
 
   static constexpr const char* kOldTemplate = "<Verticals><Vertical><Id>Old</Id></Vertical></Verticals>\n";
-  testkit::TempDir work;
   testkit::RecordingSoapFactory soap;
 };
 
@@ -146,18 +161,27 @@ TEST_F(ImportVerticals, AnEmptyListIsSavedAsItIs) {
 }
 
 // Identifiers that could name a file outside the images folder stop the import before any
-// write, even when a harmless type comes first.
+// write, even when a harmless type comes first; the template stays as it was, and so does its
+// absence before the first import.
 TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
-  for (const char* id : {"../x", "", "a/b", "a\\b", "..", "x..y"}) {
-    SCOPED_TRACE(id);
-    const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
-                               std::string(id) + "</Id><Icon16>" + Base64("i") + "</Icon16><Icon32>" +
-                               Base64("j") + "</Icon32></Vertical></Verticals>";
-    ExpectFailed(Import(answer));
-    EXPECT_TRUE(IconFiles().empty());
-    EXPECT_FALSE(std::filesystem::exists(work.file("x")));
-    EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+  for (const bool imported : {true, false}) {
+    if (!imported) std::filesystem::remove(TemplatePath());
+    for (const char* id : {"../x", "", "a/b", "a\\b", "..", "x..y"}) {
+      SCOPED_TRACE(std::string(imported ? "after an import, " : "before any import, ") + id);
+      const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
+                                 std::string(id) + "</Id><Icon16>" + Base64("i") + "</Icon16><Icon32>" +
+                                 Base64("j") + "</Icon32></Vertical></Verticals>";
+      ExpectFailed(Import(answer));
+      EXPECT_TRUE(IconFiles().empty());
+      EXPECT_FALSE(std::filesystem::exists(images() + "/../x 16.ico"));
+      if (imported)
+        EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+      else
+        EXPECT_FALSE(std::filesystem::exists(TemplatePath()));
+    }
   }
+  // Still no imported template: a new process offers the shipped types.
+  EXPECT_EQ(VireoStudio::DocGetTypes().xml(), ShippedTypes().documentElement().xml());
 }
 
 // Broken answers fail the import and keep the old template.
@@ -201,21 +225,52 @@ TEST_F(ImportVerticals, AMissingLargeDefaultIconStopsAfterTheSmallOne) {
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
 }
 
-// The shipped data folder is never written: with the templates folder the shipped settings
-// name, the import fails and the shipped template stays.
+// With the shipped settings, whose templates folder is the shipped data, the first import
+// writes the template into the per-user templates folder and the icons into the per-user images
+// folder, and a new process offers the imported types; nothing of the shipped data changes.
+TEST_F(ImportVerticals, WithTheShippedSettingsTheImportStaysInTheConfigFolder) {
+  std::filesystem::remove(TemplatePath());
+  ASSERT_EQ(cCustomize().GetPathTemplates(), prefs::DataFolder() + "/templates");
+  const std::map<std::string, std::string> shipped = FolderContents(prefs::DataFolder());
+  // The type without icons has no third child, so the dialog takes its icons from the images
+  // folder by its id.
+  const std::string answer =
+      "<Verticals><Vertical><Id>Claims</Id><Description>Claims handling</Description><Icon16>" +
+      Base64(kSmallIcon) + "</Icon16><Icon32>" + Base64(kLargeIcon) +
+      "</Icon32></Vertical><Vertical><Id>Plain</Id><Description>No "
+      "icons</Description></Vertical></Verticals>";
+  ASSERT_EQ(Import(answer).text, kOk);
+  EXPECT_EQ(FolderContents(prefs::DataFolder()), shipped);
+  std::vector<std::string> written;
+  for (const auto& [path, bytes] : FolderContents(home.path()))
+    if (path.starts_with("templates/") || path.starts_with("images/")) written.push_back(path);
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"images/verticals/Claims 16.ico", "images/verticals/Claims 32.ico",
+                                      "images/verticals/Plain 16.ico", "images/verticals/Plain 32.ico",
+                                      "templates/Verticals.xml"}));
+
+  // What the new-process dialog lists: the imported types with the icons just written.
+  std::vector<std::string> offered;
+  for (const VireoStudio::ProcessTypeEntry& type :
+       VireoStudio::ListProcessTypes(VireoStudio::DocGetTypes(), images()))
+    offered.push_back(type.id + "|" + type.description + "|" + type.icon16 + "|" + type.icon32);
+  EXPECT_EQ(offered, (std::vector<std::string>{
+                         "Claims|Claims handling|" + Icon("Claims 16.ico") + "|" + Icon("Claims 32.ico"),
+                         "Plain|No icons|" + Icon("Plain 16.ico") + "|" + Icon("Plain 32.ico")}));
+}
+
+// The program never writes into the shipped data folder: an images folder there fails the
+// import before the first file.
 TEST_F(ImportVerticals, NeverWritesIntoTheShippedData) {
-  const std::string shippedTemplates = prefs::DataFolder() + "/templates";
-  const std::string before = testkit::ReadAll(shippedTemplates + "/Verticals.xml");
-  cCustomize().SetTemplatesPath(shippedTemplates);
+  const std::map<std::string, std::string> shipped = FolderContents(prefs::DataFolder());
+  cCustomize().SetImagesVerticalsPath(prefs::DataFolder() + "/images");
   ExpectFailed(Import(TwoTypes()));
-  EXPECT_EQ(testkit::ReadAll(shippedTemplates + "/Verticals.xml"), before);
-  EXPECT_TRUE(IconFiles().empty());
+  EXPECT_EQ(FolderContents(prefs::DataFolder()), shipped);
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
 }
 
 TEST_F(ImportVerticals, TheCommandIsOnOnlyWhileConnected) {
-  // The tools follow the connection when a document opens or closes; the example needs the
-  // shipped templates to open.
-  cCustomize().SetTemplatesPath(studio_test::Templates());
+  // The tools follow the connection when a document opens or closes.
   ASSERT_NE(OpenExample(), nullptr);
   EXPECT_TRUE(tools().Get("ID_ImportVerticals").enabled);
   app().oNotifier().DisconnectByError();
