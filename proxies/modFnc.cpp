@@ -13,6 +13,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "soap/soap_set_up.h"
+#include "soap_config.h"
 
 namespace modFnc {
 namespace {
@@ -83,6 +84,7 @@ std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
   const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
                                "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
   return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
+    proxies::TrustConfiguredCaFile();
     return soap::SetUpClient({.wsdlUrl = pWsdlUrl,
                               .serviceName = pServiceName,
                               .portName = port,

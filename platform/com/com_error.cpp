@@ -19,6 +19,7 @@ std::string PlatformDescription(int32_t number) {
     case kCannotCreateComponent: return "ActiveX component can't create object";
     case kMethodNotSupported: return "Object doesn't support this property or method";
     case kArgumentNotOptional: return "Argument not optional";
+    case kWrongArgumentCount: return "Wrong number of arguments or invalid property assignment";
     default: return {};
   }
 }

@@ -23,6 +23,7 @@ enum ErrorNumber : int32_t {
   kCannotCreateComponent = 429,
   kMethodNotSupported = 438,
   kArgumentNotOptional = 449,
+  kWrongArgumentCount = 450,
 };
 
 // The platform's own description of one of its numbers ("" for a number it does not know).

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "com_error.h"
+#include "convert.h"
+#include "plugin_loader.h"
 
 namespace com {
 namespace {
@@ -32,6 +34,34 @@ void RefusePathNames(const std::string& progId) {
 
 }  // namespace
 
+std::string ValueText(const Value& pValue) {
+  struct Visitor {
+    std::string operator()(bool value) const { return value ? "true" : "false"; }
+    std::string operator()(int64_t value) const { return ToText(value); }
+    std::string operator()(double value) const { return DoubleToText(value); }
+    std::string operator()(const std::string& value) const { return value; }
+  };
+  return std::visit(Visitor{}, pValue);
+}
+
+bool ValueBoolean(const Value& pValue) {
+  if (const bool* flag = std::get_if<bool>(&pValue)) return *flag;
+  if (const std::string* text = std::get_if<std::string>(&pValue)) return ToBoolean(*text);
+  return ValueNumber(pValue) != 0;
+}
+
+double ValueNumber(const Value& pValue) {
+  if (const bool* flag = std::get_if<bool>(&pValue)) return *flag ? -1 : 0;
+  if (const int64_t* whole = std::get_if<int64_t>(&pValue)) return double(*whole);
+  if (const double* number = std::get_if<double>(&pValue)) return *number;
+  return ToDouble(std::get<std::string>(pValue));
+}
+
+int32_t ValueLong(const Value& pValue) {
+  if (const std::string* text = std::get_if<std::string>(&pValue)) return ToLong(*text);
+  return RoundToLong(ValueNumber(pValue));
+}
+
 Value Dispatch::PropertyGet(const std::string& pName) { RaiseMethodNotSupported(pName); }
 
 void Dispatch::PropertyPut(const std::string& pName, const Value& pValue) { RaiseMethodNotSupported(pName); }
@@ -59,11 +89,10 @@ std::unique_ptr<Dispatch> CreateComponent(const std::string& pProgId) {
   {
     Registry& registry = Components();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    auto found = registry.factories.find(pProgId);
-    if (found == registry.factories.end())
-      CannotCreate(pProgId, "no component is registered under this name");
-    factory = found->second;
+    if (auto found = registry.factories.find(pProgId); found != registry.factories.end())
+      factory = found->second;
   }
+  if (!factory) return CreatePluginComponent(pProgId);
   std::unique_ptr<Dispatch> object = factory();
   if (!object) CannotCreate(pProgId, "the component made no object");
   return object;

@@ -95,6 +95,32 @@ Function Symbol(void* handle, const char* symbol, const std::string& progId, con
   return reinterpret_cast<Function>(found);
 }
 
+// What a library exports for one kind of object: its contract function and the number it must
+// answer, and its factory. Each kind has symbols of its own, so one library may serve several.
+struct Contract {
+  const char* contractSymbol;
+  uint32_t contract;
+  const char* factorySymbol;
+};
+
+constexpr Contract kFormEngines{kPluginContractSymbol, kFormEngineContract, kPluginFactorySymbol};
+constexpr Contract kComponents{kDispatchContractSymbol, kDispatchContract, kDispatchFactorySymbol};
+
+// A new object of class `name.className` made by the factory of the library `name.library`
+// under `contract`; the caller knows what type the factory's kind returns.
+void* MakeObject(const std::string& progId, const ComponentName& name, const Contract& contract) {
+  void* handle = OpenLibrary(progId, name.library);
+  auto answer = Symbol<PluginContractFunction>(handle, contract.contractSymbol, progId, name.library);
+  if (uint32_t built = answer(); built != contract.contract)
+    CannotCreate(progId, "the library " + name.library + " was built for plug-in contract " +
+                             std::to_string(built) + ", this program speaks contract " +
+                             std::to_string(contract.contract));
+  auto factory = Symbol<PluginFactoryFunction>(handle, contract.factorySymbol, progId, name.library);
+  void* object = factory(name.className.c_str());
+  if (!object) CannotCreate(progId, "the library " + name.library + " has no class " + name.className);
+  return object;
+}
+
 }  // namespace
 
 std::string PluginFolder() {
@@ -113,16 +139,12 @@ std::unique_ptr<cFormEngine> CreateFormEngine(const std::string& progId) {
   ComponentName name = SplitName(progId);
   if (name.className != kFormEngineClass)
     CannotCreate(progId, "the class is not a plug-in engine (cFormEngine)");
-  void* handle = OpenLibrary(progId, name.library);
-  auto contract = Symbol<PluginContractFunction>(handle, kPluginContractSymbol, progId, name.library);
-  if (uint32_t built = contract(); built != kFormEngineContract)
-    CannotCreate(progId, "the library " + name.library + " was built for plug-in contract " +
-                             std::to_string(built) + ", this program speaks contract " +
-                             std::to_string(kFormEngineContract));
-  auto factory = Symbol<PluginFactoryFunction>(handle, kPluginFactorySymbol, progId, name.library);
-  void* object = factory(kFormEngineClass);
-  if (!object) CannotCreate(progId, "the library " + name.library + " has no class cFormEngine");
-  return std::unique_ptr<cFormEngine>(static_cast<cFormEngine*>(object));
+  return std::unique_ptr<cFormEngine>(static_cast<cFormEngine*>(MakeObject(progId, name, kFormEngines)));
+}
+
+std::unique_ptr<Dispatch> CreatePluginComponent(const std::string& progId) {
+  ComponentName name = SplitName(progId);
+  return std::unique_ptr<Dispatch>(static_cast<Dispatch*>(MakeObject(progId, name, kComponents)));
 }
 
 }  // namespace com

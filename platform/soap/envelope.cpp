@@ -26,16 +26,6 @@ xml::Node ChildElement(const xml::Node& parent, const std::string& localName) {
 
 }  // namespace
 
-std::string ArgumentText(const Value& pValue) {
-  struct Visitor {
-    std::string operator()(bool value) const { return value ? "true" : "false"; }
-    std::string operator()(int64_t value) const { return com::ToText(value); }
-    std::string operator()(double value) const { return com::DoubleToText(value); }
-    std::string operator()(const std::string& value) const { return value; }
-  };
-  return std::visit(Visitor{}, pValue);
-}
-
 std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Value>& arguments) {
   if (arguments.size() > operation.parameters.size()) {
     RaiseSoapError("The operation \"" + operation.name + "\" takes " +
@@ -56,7 +46,7 @@ std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Valu
     xml::Node argument =
         qualified ? dom.createNode(xml::NodeType::Element, prefix + operation.parameters[i], operation.ns)
                   : dom.createElement(operation.parameters[i]);
-    argument.setText(ArgumentText(arguments[i]));
+    argument.setText(com::ValueText(arguments[i]));
     call.appendChild(argument);
   }
   return dom.xml();

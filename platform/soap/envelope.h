@@ -9,9 +9,6 @@
 // SOAP 1.1 envelopes, written and read with the XML layer.
 namespace soap {
 
-// The text an argument is sent as: switches "true"/"false", numbers without regard to locale.
-std::string ArgumentText(const Value& pValue);
-
 // The request for `operation`: its element in the operation's namespace, holding one element
 // per argument, named in order by the operation's parameters. More arguments than parameters
 // raise; fewer leave the last parameters out.

@@ -10,17 +10,6 @@
 namespace soap {
 namespace {
 
-bool AsBoolean(const Value& value) {
-  if (const bool* flag = std::get_if<bool>(&value)) return *flag;
-  return com::ToBoolean(ArgumentText(value));
-}
-
-double AsNumber(const Value& value) {
-  if (const int64_t* whole = std::get_if<int64_t>(&value)) return double(*whole);
-  if (const double* number = std::get_if<double>(&value)) return *number;
-  return com::ToDouble(ArgumentText(value));
-}
-
 void RequireHttpAddress(const std::string& url, const std::string& what) {
   const std::string scheme = SchemeOf(url);
   if (scheme != "http" && scheme != "https") {
@@ -50,7 +39,7 @@ void HttpSoapClient::ClientProperty(const std::string& pName, const Value& pValu
   com::WithLocation(" SoapClient.ClientProperty() ", [&] {
     if (pName != "ServerHTTPRequest")
       RaiseSoapError("The SOAP client has no client property \"" + pName + "\"");
-    serverHttpRequest_ = AsBoolean(pValue);
+    serverHttpRequest_ = com::ValueBoolean(pValue);
   });
 }
 
@@ -72,21 +61,21 @@ void HttpSoapClient::mssoapinit(const std::string& pWsdlUrl, const std::string& 
 void HttpSoapClient::ConnectorProperty(const std::string& pName, const Value& pValue) {
   com::WithLocation(" SoapClient.ConnectorProperty() ", [&] {
     if (pName == "Timeout") {
-      const double timeout = AsNumber(pValue);
+      const double timeout = com::ValueNumber(pValue);
       if (!(timeout > 0)) com::Raise(com::kInvalidProcedureCall);
       settings_.timeoutMs = com::RoundToLong(timeout);
     } else if (pName == "UseSSL") {
-      useSsl_ = AsBoolean(pValue);
+      useSsl_ = com::ValueBoolean(pValue);
     } else if (pName == "UseProxy") {
-      settings_.useProxy = AsBoolean(pValue);
+      settings_.useProxy = com::ValueBoolean(pValue);
     } else if (pName == "ProxyServer") {
-      settings_.proxyServer = ArgumentText(pValue);
+      settings_.proxyServer = com::ValueText(pValue);
     } else if (pName == "ProxyPort") {
-      settings_.proxyPort = com::ToLong(ArgumentText(pValue));
+      settings_.proxyPort = com::ToLong(com::ValueText(pValue));
     } else if (pName == "ProxyUser") {
-      settings_.proxyUser = ArgumentText(pValue);
+      settings_.proxyUser = com::ValueText(pValue);
     } else if (pName == "ProxyPassword") {
-      settings_.proxyPassword = ArgumentText(pValue);
+      settings_.proxyPassword = com::ValueText(pValue);
     } else {
       RaiseSoapError("The SOAP client has no connector property \"" + pName + "\"");
     }

@@ -3,6 +3,7 @@
 #include "cCustomize.h"
 #include "com/location.h"
 #include "soap/soap_set_up.h"
+#include "soap_config.h"
 #include "xml/xml.h"
 
 namespace VireoStudio::Funciones {
@@ -26,6 +27,7 @@ std::unique_ptr<soap::SoapClient> CreateSoapClient(const std::string& pUrl, bool
   setUp.proxyUser = pProxyUser;
   setUp.proxyPassword = pProxyPassword;
   setUp.timeoutMs = pTimeout;
+  proxies::TrustConfiguredCaFile();
   return soap::SetUpClient(setUp);
 }
 

@@ -4,6 +4,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "config_folder.h"
+#include "engines.h"
 #include "log/ErrorLogger.h"
 #include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;
   General::SetServices({nullptr, &ui, &logger});
+  proxies::RegisterEngines();
   try {
     prefs::PrepareConfigFolder();
   } catch (const com::ComError& e) {

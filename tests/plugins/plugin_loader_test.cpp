@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/DispatcherNotifier.h"
+#include "com/dispatch.h"
 #include "test_plugins.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -109,6 +110,24 @@ TEST(CreateFormEngine, MakesAnEngineOfItsOwnOnEachCall) {
   testkit::TempDir dir;
   second->SetPathData(dir.path());
   EXPECT_EQ(testplugins::RecordedCalls(dir.path()), std::vector<std::string>{"SetPathData"});
+}
+
+// The form-engine and component contracts have symbols of their own: a library may export both,
+// and one exporting only components is no form-engine plug-in.
+TEST(CreateFormEngine, TellsFormEnginesAndComponentsApartWhereOneLibraryExportsBoth) {
+  ScopedPluginFolder folder;
+  const std::string both = testplugins::kBothContracts;
+  std::unique_ptr<cFormEngine> engine = com::CreateFormEngine(both + ".cFormEngine");
+  std::unique_ptr<com::Dispatch> component = com::CreateComponent(both + ".Engine");
+  ASSERT_TRUE(engine && component);
+  EXPECT_TRUE(Contains(std::get<std::string>(component->Invoke("Connect", {std::string("u")})), "Connect|u"));
+  testkit::TempDir dir;
+  engine->SetPathData(dir.path());
+  EXPECT_EQ(testplugins::RecordedCalls(dir.path()), std::vector<std::string>{"SetPathData"});
+
+  com::ComError e = CreateFails("VireoRepoSoapLink.cFormEngine");
+  EXPECT_EQ(e.number(), com::kCannotCreateComponent);
+  EXPECT_TRUE(Contains(e.description(), "exports no flowquill_plugin_contract")) << e.description();
 }
 
 // A notifier that keeps the buttons it was told of.

@@ -31,12 +31,24 @@
 // "FlowquillTestFunctions.cFormEngine" is the same engine as a function library: it also has the
 // property szTipoVertical, whose setting it records as "szTipoVertical=<value>".
 //
+// "VireoRepoSoapLink.Engine", "VireoLaunchSoapLink.Engine" and "VireoRosterSoapLink.Engine" are
+// one late-bound component (com::Dispatch) in three libraries, standing in for the server-side
+// components. Every operation answers an FncReturn document whose ReturnValue, in a CDATA
+// section, echoes the operation's name and its arguments as text, joined by "|"
+// ("Connect|u|p"; as a SOAP client sends them: switches as "true"/"false"); its Errors element is empty. The
+// operation kFailingOperation raises error 5 instead, with that echo as its description and " Engine.Fail() "
+// as its source. FlowquillBothContracts exports this component and the form engine of FlowquillTestPlugin
+// from one library.
+//
 // FlowquillNoFactory, FlowquillOtherContract and FlowquillNoEngine are libraries that are not
 // usable plug-ins: no factory, another contract, a factory without cFormEngine.
 namespace testplugins {
 
 inline constexpr const char* kTestPlugin = "FlowquillTestPlugin";
 inline constexpr const char* kTestFunctions = "FlowquillTestFunctions";
+inline constexpr const char* kBothContracts = "FlowquillBothContracts";
+inline constexpr const char* kRepoComponent = "VireoRepoSoapLink.Engine";
+inline constexpr const char* kFailingOperation = "Fail";
 inline constexpr const char* kScriptFile = "answer.xml";
 inline constexpr const char* kCallsFile = "calls.txt";
 inline constexpr const char* kReceivedFile = "received.xml";

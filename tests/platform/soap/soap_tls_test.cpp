@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,30 +7,15 @@
 #include "soap/soap_client.h"
 #include "soap/soap_error.h"
 #include "soap_test_server.h"
+#include "test_certificate.h"
 #include "testkit.h"
 
 namespace {
 
-// A self-signed certificate and its key, made with the openssl tool for `host`.
-struct Certificate {
-  std::string cert;
-  std::string key;
-};
-
-Certificate MakeCertificate(const std::string& folder, const std::string& name, const std::string& host,
-                            const std::string& altNames) {
-  Certificate made{folder + "/" + name + ".crt", folder + "/" + name + ".key"};
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" + host +
-                              " -addext subjectAltName=" + altNames + " -keyout " + made.key + " -out " +
-                              made.cert + " >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return made;
-}
-
 // One TLS peer for the cases below, serving the rpc WSDL with its own https address.
 class TlsPeer {
  public:
-  explicit TlsPeer(const Certificate& certificate)
+  explicit TlsPeer(const soaptest::Certificate& certificate)
       : server_(std::make_unique<httplib::SSLServer>(certificate.cert.c_str(), certificate.key.c_str())) {
     server_.Answer([](const httplib::Request&, httplib::Response& response) {
       response.set_content(soaptest::ResultEnvelope("EchoResponse", "secure"), "text/xml");
@@ -49,14 +33,14 @@ class TlsPeer {
 class SoapTlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    local_ = MakeCertificate(folder_.path(), "local", "localhost", "DNS:localhost,IP:127.0.0.1");
-    other_ = MakeCertificate(folder_.path(), "other", "other.example", "DNS:other.example");
+    local_ = soaptest::MakeCertificate(folder_.path(), "local", "localhost", "DNS:localhost,IP:127.0.0.1");
+    other_ = soaptest::MakeCertificate(folder_.path(), "other", "other.example", "DNS:other.example");
   }
   void TearDown() override { soap::SetTrustedCaFile({}); }
 
   testkit::TempDir folder_;
-  Certificate local_;
-  Certificate other_;
+  soaptest::Certificate local_;
+  soaptest::Certificate other_;
 };
 
 TEST_F(SoapTlsTest, SelfSignedPeerIsRefusedUntilItsCertificateIsTrusted) {
