@@ -17,6 +17,8 @@
 
 #include "com/com_error.h"
 #include "modFnc.h"
+#include "proxy_test_support.h"
+#include "soap/soap_client.h"
 #include "xml/xml.h"
 #include "xmlFncReturn.h"
 
@@ -116,30 +118,41 @@ class SpyneServer {
   int port_ = 0;
 };
 
-class SpyneRepository : public testing::Test {
+// The spyne server beside each test, reached through the SOAP client and through the repository
+// engine, with the real client in force.
+class SpyneRepository : public proxytest::ProxyTest {
  protected:
   void SetUp() override {
     if (!SpyneAvailable()) GTEST_SKIP() << kPython << " cannot import spyne";
+    ProxyTest::SetUp();
+    soap::SetSoapClientFactory({});
     server_ = std::make_unique<SpyneServer>();
     ASSERT_TRUE(server_->WaitUntilAnswering()) << "the spyne repository server did not answer";
   }
-  void TearDown() override { server_.reset(); }
-
-  std::string WsdlUrl() const { return server_->base() + kWsdlPath; }
+  void TearDown() override {
+    server_.reset();
+    ProxyTest::TearDown();
+  }
 
   // The ReturnValue of the operation called with `arguments` through a client bound to the
   // repository's service.
-  std::string Call(const std::string& operation, const std::vector<com::Value>& arguments) {
-    auto client =
-        modFnc::SOAPObjectGetOne(WsdlUrl(), "Korvan2001BP", "Engine", false, false, "", "", "", "", 5000);
+  std::string CallClient(const std::string& operation, const std::vector<com::Value>& arguments) {
+    auto client = modFnc::SOAPObjectGetOne(server_->base() + kWsdlPath, "Korvan2001BP", "Engine", false,
+                                           false, "", "", "", "", 5000);
     return xmlFncReturn::fncReturnGetReturnValueFromString(client->Call(operation, arguments));
   }
 
-  void Add(int64_t id, const std::string& description, const std::string& definition) {
-    EXPECT_EQ(Call("BusinessProcessAdd",
-                   {"u"s, "p"s, id, int64_t(1), description, definition, server_->base(), int64_t(1)}),
-              "");
+  // What the repository engine, given the server's address, returns for the operation.
+  com::Value Invoke(const std::string& operation, const std::vector<com::Value>& arguments) {
+    return MakeEngine("VireoRepoLink.Engine", "SOAP", server_->base())->Invoke(operation, arguments);
   }
+
+  void Add(int64_t id, const std::string& description, const std::string& definition) {
+    EXPECT_EQ(Invoke("BusinessProcessAdd", {"u"s, "p"s, id, int64_t(1), description, definition, int64_t(1)}),
+              com::Value(""s));
+  }
+
+  std::string GetAll() { return std::get<std::string>(Invoke("BusinessProcessGetAll", {"u"s, "p"s})); }
 
   std::unique_ptr<SpyneServer> server_;
 };
@@ -155,12 +168,14 @@ std::vector<std::string> Listed(const std::string& listing, const std::string& f
 }
 
 TEST_F(SpyneRepository, ConnectSendsTheUserAndReadsTheReturnValue) {
-  EXPECT_EQ(Call("Connect", {"ana.ruiz"s, "secret"s}), "ana.ruiz");
+  EXPECT_EQ(CallClient("Connect", {"ana.ruiz"s, "secret"s}), "ana.ruiz");
+  EXPECT_EQ(Invoke("Connect", {"ana.ruiz"s, "secret"s}), com::Value("ana.ruiz"s));
 }
 
 TEST_F(SpyneRepository, GetAllListsNothingBeforeAnAdd) {
-  EXPECT_EQ(Call("BusinessProcessGetAll", {"u"s, "p"s, server_->base()}),
+  EXPECT_EQ(CallClient("BusinessProcessGetAll", {"u"s, "p"s, server_->base()}),
             "<BusinessProcesses></BusinessProcesses>");
+  EXPECT_EQ(GetAll(), "<BusinessProcesses></BusinessProcesses>");
 }
 
 // The definition crosses the wire twice (as an argument, then inside the CDATA of the answer)
@@ -169,7 +184,7 @@ TEST_F(SpyneRepository, AddedDefinitionsComeBackIntactThroughGetAll) {
   const std::string tricky = "<Net a=\"1 & 2\"><![CDATA[x]]></Net> a<b && c]]>d ñandú";
   Add(7, "Compras & Pagos", tricky);
   Add(8, "Second", "<Net/>");
-  const std::string listing = Call("BusinessProcessGetAll", {"u"s, "p"s, server_->base()});
+  const std::string listing = GetAll();
   EXPECT_EQ(Listed(listing, "PngDefinition"), (std::vector<std::string>{tricky, "<Net/>"}));
   EXPECT_EQ(Listed(listing, "PngDescription"), (std::vector<std::string>{"Compras & Pagos", "Second"}));
   EXPECT_EQ(Listed(listing, "PngId"), (std::vector<std::string>{"7", "8"}));
@@ -178,7 +193,7 @@ TEST_F(SpyneRepository, AddedDefinitionsComeBackIntactThroughGetAll) {
 
 TEST_F(SpyneRepository, AFaultOfTheServerArrivesAsAnError) {
   try {
-    Call("Connect", {"fault"s, "p"s});
+    CallClient("Connect", {"fault"s, "p"s});
     FAIL() << "a SOAP Fault was taken for an answer";
   } catch (const com::ComError& error) {
     EXPECT_NE(error.description().find("The user fault may not connect"), std::string::npos)
