@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,8 @@
 #include "process_type.h"
 #include "program_home.h"
 #include "recording_soap_client.h"
+#include "soap/soap_client.h"
+#include "soap_test_server.h"
 #include "testkit.h"
 #include "xml/base64.h"
 #include "xml/xml.h"
@@ -278,3 +281,66 @@ TEST_F(ImportVerticals, TheCommandIsOnOnlyWhileConnected) {
 }
 
 }  // namespace
+
+// The running program connected to a recording peer on 127.0.0.1 whose process-types service
+// answers with the answer in force; every request it sees is counted.
+class ImportVerticalsOverHttp : public ImportVerticals {
+ protected:
+  void SetUp() override {
+    ImportVerticals::SetUp();
+    soap::SetSoapClientFactory({});
+    server_.ServeWsdl(kServicePath, testkit::ReadAll(testkit::Fixture("soap/verticals.wsdl")),
+                      server_.Url(kServicePath));
+    app().GetSynchronize().HandInConnection(server_.Url(""));
+  }
+  static std::unique_ptr<httplib::Server> CountingServer(std::atomic<int>& count) {
+    auto server = std::make_unique<httplib::Server>();
+    server->set_logger([&count](const httplib::Request&, const httplib::Response&) { ++count; });
+    return server;
+  }
+  ui::Message ImportFromServer(const std::string& answer) {
+    server_.Answer([answer](const httplib::Request&, httplib::Response& response) {
+      response.set_content(soaptest::ResultEnvelope("GetXmlVerticalsAndImagesResponse", answer), "text/xml");
+    });
+    boxes.messages.clear();
+    tools().Click("ID_ImportVerticals");
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    return boxes.messages.empty() ? ui::Message{} : boxes.messages.back();
+  }
+
+  static constexpr const char* kServicePath = "/UsrSync/VerticalsLicense.asmx";
+  std::atomic<int> requests_{0};
+  soaptest::SoapTestServer server_{CountingServer(requests_)};
+};
+
+TEST_F(ImportVerticalsOverHttp, TheServersTypesReplaceTheTemplateUnlessAnIdIsUnsafe) {
+  ASSERT_EQ(ImportFromServer(TwoTypes()).text, kOk);
+  EXPECT_EQ(IconFiles(),
+            (std::vector<std::string>{"Claims 16.ico", "Claims 32.ico", "Plain 16.ico", "Plain 32.ico"}));
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 32.ico")), kLargeIcon);
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(TemplatePath()));
+  EXPECT_EQ(saved.selectSingleNode("/Answer/Verticals/Vertical/Icon16").text(), Icon("Claims 16.ico"));
+  EXPECT_EQ(saved.selectSingleNode("/Answer/Verticals/Vertical/Owner").text(), "Ops");
+
+  const std::string renamed =
+      "<Verticals><Vertical><Id>Claims</Id><Description>Renamed</Description><Icon16>" + Base64("new small") +
+      "</Icon16><Icon32>" + Base64("new large") + "</Icon32></Vertical></Verticals>";
+  ASSERT_EQ(ImportFromServer(renamed).text, kOk);
+  EXPECT_EQ(testkit::ReadAll(Icon("Claims 16.ico")), "new small");
+  const std::string imported = testkit::ReadAll(TemplatePath());
+  EXPECT_NE(imported.find("Renamed"), std::string::npos);
+
+  ExpectFailed(ImportFromServer("<Verticals><Vertical><Id>../x</Id><Icon16>" + Base64("i") +
+                                "</Icon16><Icon32>" + Base64("j") + "</Icon32></Vertical></Verticals>"));
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), imported);
+  EXPECT_FALSE(std::filesystem::exists(images() + "/../x 16.ico"));
+  EXPECT_EQ(server_.Requests().size(), 3u);
+}
+
+TEST_F(ImportVerticalsOverHttp, WithoutConnectionTheServerSeesNoRequest) {
+  app().GetSynchronize().Disconnect();
+  ExpectFailed(ImportFromServer(TwoTypes()));
+  EXPECT_EQ(requests_.load(), 0);
+  EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+}
