@@ -1,0 +1,3 @@
+#include "cUser.h"
+
+void cUser::SetUsrXML(const xml::Node& pUsrXML) { mUser = pUsrXML; }
