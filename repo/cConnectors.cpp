@@ -1,5 +1,15 @@
 #include "cConnectors.h"
 
 #include "answer_document.h"
+#include "cConnector.h"
 
-void cConnectors::SetConnectorsXML(const std::string& pText) { mRoot = repo::AnswerRoot(pText); }
+model::Collection<cConnector> cConnectors::GetConnectorsAsCollection() const {
+  return viewsOf<cConnector, &cConnector::SetConnectorXML>(" cConnectors.GetConnectorsAsCollection() ",
+                                                           "Function");
+}
+
+std::string cConnectors::GetConnectorsAsString() const {
+  return com::WithLocation(" cConnectors.GetConnectorsAsString() ", [&] { return bound().xml(); });
+}
+
+void cConnectors::SetConnectorsXML(const std::string& pText) { bind(repo::AnswerRoot(pText)); }

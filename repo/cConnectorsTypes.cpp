@@ -1,5 +1,11 @@
 #include "cConnectorsTypes.h"
 
 #include "answer_document.h"
+#include "cConnectorType.h"
 
-void cConnectorsTypes::SetConnectorsTypesXML(const std::string& pText) { mRoot = repo::AnswerRoot(pText); }
+model::Collection<cConnectorType> cConnectorsTypes::GetConnectorsTypesAsCollection() const {
+  return viewsOf<cConnectorType, &cConnectorType::SetConnectorTypeXML>(
+      " cConnectorsTypes.GetConnectorsTypesAsCollection() ", "ConnectorType");
+}
+
+void cConnectorsTypes::SetConnectorsTypesXML(const std::string& pText) { bind(repo::AnswerRoot(pText)); }

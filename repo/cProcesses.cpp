@@ -1,5 +1,10 @@
 #include "cProcesses.h"
 
 #include "answer_document.h"
+#include "cProcess.h"
 
-void cProcesses::SetProcessesXML(const std::string& pText) { mRoot = repo::AnswerRoot(pText); }
+model::Collection<cProcess> cProcesses::GetProcessesAsCollection() const {
+  return viewsOf<cProcess, &cProcess::SetProcessXML>(" cProcesses.GetProcessesAsCollection() ", "Process");
+}
+
+void cProcesses::SetProcessesXML(const std::string& pText) { bind(repo::AnswerRoot(pText)); }

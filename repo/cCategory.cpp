@@ -1,0 +1,3 @@
+#include "cCategory.h"
+
+std::string cCategory::GetDescription() const { return textAt(" cCategory.GetDescription() ", ""); }

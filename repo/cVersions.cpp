@@ -1,0 +1,26 @@
+#include "cVersions.h"
+
+#include "cVersion.h"
+#include "com/convert.h"
+
+xml::Node cVersions::versionNode(int32_t pVersionId) const {
+  return xml::FindKeyed(bound(), "Version", "VersionId", com::ToText(pVersionId));
+}
+
+std::shared_ptr<cVersion> cVersions::GetVersion(int32_t pVersionId) const {
+  return com::WithLocation(" cVersions.GetVersion() ", [&]() -> std::shared_ptr<cVersion> {
+    xml::Node found = versionNode(pVersionId);
+    if (!found) return nullptr;
+    auto version = std::make_shared<cVersion>();
+    version->SetVersionXML(found);
+    return version;
+  });
+}
+
+xml::Node cVersions::GetVersionAsXML(int32_t pVersionId) const {
+  return com::WithLocation(" cVersions.GetVersionAsXML() ", [&] { return versionNode(pVersionId); });
+}
+
+model::Collection<cVersion> cVersions::GetVersionsAsCollection() const {
+  return viewsOf<cVersion, &cVersion::SetVersionXML>(" cVersions.GetVersionsAsCollection() ", "Version");
+}
