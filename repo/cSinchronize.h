@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "com/dispatch.h"
 
@@ -101,6 +104,24 @@ class cSinchronize {
  private:
   void ClearError();
   void SetDataError(const std::string& pNumber, const std::string& pDescription, const std::string& pSource);
+  // Stores an error that arrived, its number as decimal text, nothing added to its source.
+  void StoreError(const std::exception& pError);
+  // Takes the proxy values and the time-out from the shared settings.
+  void ReadSettings();
+  // Hands the engine the address, the time-out in milliseconds and the proxy values.
+  void PutEngineSettings();
+  // Releases the engine and clears the connected flag.
+  void DropConnection();
+  // Invokes `pOperation` on the engine with the user id and password in front; 91 without one.
+  com::Value Call(const std::string& pOperation, std::vector<com::Value> pArguments = {});
+  // Clears the stored error and runs `pBody`; an error leaving it is stored and gives false.
+  bool Forward(const std::function<void()>& pBody);
+  // The answer of `pOperation` loaded into a new view by `pLoader`; none when either fails.
+  template <class View>
+  std::shared_ptr<View> GetView(const std::string& pOperation, std::vector<com::Value> pArguments,
+                                void (View::*pLoader)(const std::string&));
+  // The answer of `pOperation` as a 32-bit number; 0 when it fails.
+  int32_t GetNumber(const std::string& pOperation, std::vector<com::Value> pArguments);
 
   std::string mUsrId;
   std::string mUrl;
