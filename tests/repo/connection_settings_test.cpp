@@ -8,13 +8,13 @@
 #include "Encode.h"
 #include "cConnectionSettings.h"
 #include "cCustomize.h"
-#include "settings_fixture.h"
+#include "repo_settings.h"
 #include "testkit.h"
 #include "xml/xml.h"
 
 namespace {
 
-using ConnectionSettings = studio_test::SettingsFixture;
+using ConnectionSettings = repo_test::ConnectionFixture;
 using prefs_test::ChildNames;
 
 std::string Location(const std::string& member) { return " cConnectionSettings." + member + "() "; }
@@ -70,7 +70,7 @@ const Member kMembers[] = {
 
 void PrintTo(const Member& m, std::ostream* out) { *out << m.name; }
 
-class Members : public studio_test::SettingsFixture, public testing::WithParamInterface<Member> {};
+class Members : public repo_test::ConnectionFixture, public testing::WithParamInterface<Member> {};
 
 TEST_P(Members, RoundTripThroughTheSettingsFile) {
   const Member& m = GetParam();
@@ -128,18 +128,34 @@ TEST_F(ConnectionSettings, EveryMemberNamesItselfInTheErrorSource) {
 
 TEST_F(ConnectionSettings, NumbersReadAsZeroUnlessTheyAreNumbersOfZeroOrMore) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"1", 1},   {"", 0},    {"yes", 0}, {"-1", 0},    {"-0.4", 0},
-      {" 2 ", 2}, {"2.5", 2}, {"3.5", 4}, {"120", 120}, {"2147483647", 2147483647},
+      {"30", 30},
+      {"1", 1},
+      {"", 0},
+      {"abc", 0},
+      {"yes", 0},
+      {"-5", 0},
+      {"-1", 0},
+      {"-0.4", 0},
+      {" 2 ", 2},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"120", 120},
+      {"2147483647", 2147483647},
   };
   xml::Node connection = cCustomize().GetConnection();
   cConnectionSettings settings;
   settings.SetConnectionXML(connection);
   for (const auto& [text, value] : cases) {
+    connection.selectSingleNode("TimeOut").setText(text);
+    EXPECT_EQ(settings.GetTimeOut(), value) << "[" << text << "]";
     connection.selectSingleNode("UseProxy").setText(text);
     EXPECT_EQ(settings.GetProxyValue(), value) << "[" << text << "]";
   }
   connection.selectSingleNode("TimeOut").setText("2147483648");
   EXPECT_COM_ERROR(settings.GetTimeOut(), com::kOverflow, Location("GetTimeOut"));
+  connection.removeChild(connection.selectSingleNode("TimeOut"));
+  // A missing time-out does not read as 0.
+  EXPECT_COM_ERROR(settings.GetTimeOut(), com::kObjectNotSet, Location("GetTimeOut"));
 }
 
 TEST_F(ConnectionSettings, TextSettersFillAnEmptyChildWithCDataAndRewriteAFilledOne) {
@@ -155,6 +171,16 @@ TEST_F(ConnectionSettings, TextSettersFillAnEmptyChildWithCDataAndRewriteAFilled
             std::vector<std::string>{"#cdata-section"});
   EXPECT_EQ(settings.GetProxyUser(), "maria");
   EXPECT_EQ(settings.GetProxyServer(), "other");
+
+  const xml::Node server = connection.selectSingleNode("ProxyServer");
+  server.removeChild(server.firstChild());
+  settings.SetProxyServer("empty-before");
+  EXPECT_EQ(ChildNames(server), std::vector<std::string>{"#cdata-section"}) << "one section added";
+  server.setText("plain");
+  settings.SetProxyServer("replaced");
+  EXPECT_EQ(ChildNames(server), std::vector<std::string>{"#text"})
+      << "the text node rewritten, nothing added";
+  EXPECT_EQ(settings.GetProxyServer(), "replaced");
   EXPECT_TRUE(settings.GetConnectionXML() == connection) << "the very element, not a copy";
 }
 
