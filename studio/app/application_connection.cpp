@@ -27,7 +27,8 @@ void cApplication::Disconnect() {
 }
 
 void cApplication::ManageProcesses() {
-  com::WithLocation(" cApplication.ManageProcesses() ", [&] { ofrmMain_->ShowManageProcesses(oSynchronize_); });
+  com::WithLocation(" cApplication.ManageProcesses() ",
+                    [&] { ofrmMain_->ShowManageProcesses(oSynchronize_); });
 }
 
 void cApplication::Syncronize() {
