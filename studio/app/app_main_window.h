@@ -11,6 +11,7 @@
 #include "toolbar_control.h"
 
 class cDocument;
+class cSinchronize;
 
 namespace diagram {
 class FlowDiagram;
@@ -82,6 +83,13 @@ class AppMainWindow {
   virtual std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) = 0;
   // Shows the Word documentation dialog over the saved document and waits until it is closed.
   virtual void ShowDocGenerator(cDocument& pDocument) = 0;
+  // Shows the connect dialog, which logs on through `pSynchronize`, and waits until it is closed.
+  virtual void ShowConnect(cSinchronize& pSynchronize) = 0;
+  // Shows the process and version manager over the connection and waits until it is closed.
+  virtual void ShowManageProcesses(cSinchronize& pSynchronize) = 0;
+  // Shows the publish dialog of the saved document over the connection and waits until it is
+  // closed.
+  virtual void ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -92,6 +92,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_Disk",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.ExportAsPictureToDisk(""); })},
       {"ID_Exit", [](cApplication& app, const Tool&) { app.AppClose(); }},
+      // Business process
+      {"ID_ConnectDisconnect", [](cApplication& app, const Tool&) { app.Connect(); }},
+      {"ID_ManageProcesses", [](cApplication& app, const Tool&) { app.ManageProcesses(); }},
+      {"ID_Synchronize", [](cApplication& app, const Tool&) { app.Syncronize(); }},
       // Edit
       {"ID_Undo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Undo(); })},
       {"ID_Redo", WithDocument([](cApplication&, cDocument& document, const Tool&) { document.Redo(); })},

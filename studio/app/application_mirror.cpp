@@ -116,13 +116,6 @@ void cApplication::oNotifier_DisconnectByError() {
   com::WithLocation(" cApplication.oNotifier_DisconnectByError() ", [&] { Disconnect(); });
 }
 
-void cApplication::Disconnect() {
-  com::WithLocation(" cApplication.Disconnect() ", [&] {
-    oSynchronize_.Disconnect();
-    ChangeStatusConnectTool();
-  });
-}
-
 void cApplication::oNotifier_InsertFromThumbnail() {
   com::WithLocation(" cApplication.oNotifier_InsertFromThumbnail() ", [&] {
     if (Documents_.empty() || !ActiveDocument_) return;

@@ -196,8 +196,7 @@ void cApplication::ChangeLanguage() {
   com::WithLocation(" cApplication.ChangeLanguage() ", [&] {
     // Without a language file no tool caption changes, the connect tool's included; without a
     // connect text it keeps its caption.
-    if (ChangeLanguageApplication() && !mToolTextConnect.empty())
-      oToolMain().SetCaption("ID_ConnectDisconnect", mToolTextConnect);
+    if (ChangeLanguageApplication()) ShowConnectCaption();
     shell_.SetApplicationTitle(VarAppTitle);
     shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();

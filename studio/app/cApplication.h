@@ -339,9 +339,18 @@ class cApplication {
   void oNotifier_ChangeStatusBar(const std::string& pPanelKey, const std::string& pText);
   // The options found the repository client connected: the connection ends.
   void oNotifier_DisconnectByError();
-  // Ends the repository connection; the client of this program is never connected, so only the
-  // repository tools are brought in step.
+  // ---- Repository connection
+  // Starts disconnected, lets the user log on in the connect dialog, then shows the connection
+  // in the connect tool, the server tools and the status bar; a failed or cancelled log-on ends
+  // disconnected.
+  void Connect();
+  // Ends the repository connection and shows "Offline".
   void Disconnect();
+  // Opens the process and version manager over the connection.
+  void ManageProcesses();
+  // Saves the active document and, only when that succeeded, opens the publish dialog for it.
+  void Syncronize();
+  void ShowConnectCaption();
   // The templates navigator put a pattern on the clipboard: the active document pastes it as
   // one undo step and the clipboard is emptied. Without a document nothing happens.
   void oNotifier_InsertFromThumbnail();

@@ -260,6 +260,12 @@ void frmMain::ShowDocGenerator(cDocument& pDocument) {
   generator.exec();
 }
 
+// The process manager and the publish dialog are not part of the designer yet; their tools stay
+// disabled, so neither is reached.
+void frmMain::ShowManageProcesses(cSinchronize&) {}
+
+void frmMain::ShowSynchronize(cDocument&, cSinchronize&) {}
+
 void frmMain::Unload() {
   unloading_ = true;
   hide();

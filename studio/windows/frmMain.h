@@ -64,6 +64,9 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   bool ShowPageSettings() override;
   std::optional<diagram::Picture> SelectPicture(const std::optional<diagram::Picture>& pCurrent) override;
   void ShowDocGenerator(cDocument& pDocument) override;
+  void ShowConnect(cSinchronize& pSynchronize) override;
+  void ShowManageProcesses(cSinchronize& pSynchronize) override;
+  void ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

@@ -40,7 +40,7 @@ class Sinchronize : public repo_test::ConnectionFixture {
     record().answers["Connect"] = [] { return com::Value(std::string("<User><UsrId>maria</UsrId></User>")); };
   }
 
-  repo_test::EngineRecord& record() const { return engine.record(); }
+  testkit::EngineRecord& record() const { return engine.record(); }
   Calls& calls() const { return record().calls; }
 
   // Connects and forgets what the connection sent.
@@ -54,7 +54,7 @@ class Sinchronize : public repo_test::ConnectionFixture {
     EXPECT_EQ(sync.GetErrorNumber(), pNumber) << sync.GetErrorDescription() << " / " << sync.GetErrorSource();
   }
 
-  repo_test::ScopedRecordingEngine engine{"VireoRepoLink.Engine"};
+  testkit::ScopedRecordingEngine engine{"VireoRepoLink.Engine"};
   cSinchronize sync;
 };
 
@@ -274,7 +274,7 @@ TEST_F(Sinchronize, AFailedLogOnDropsTheConnectionAndKeepsTheEarlierUser) {
 }
 
 TEST_F(Sinchronize, TheEngineIsMadeByTheNameGivenUnlessItIsBlank) {
-  const repo_test::ScopedRecordingEngine other("Test.OtherEngine");
+  const testkit::ScopedRecordingEngine other("Test.OtherEngine");
   sync.SetProxyObjectName("   ");
   EXPECT_TRUE(sync.Connect());
   EXPECT_EQ(record().alive, 1);

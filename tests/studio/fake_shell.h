@@ -175,6 +175,13 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
     return chosenPicture;
   }
   void ShowDocGenerator(cDocument&) override { journal_.add("doc generator shown"); }
+  // The connect dialog does what the test gives it to do with the repository client.
+  void ShowConnect(cSinchronize& pSynchronize) override {
+    journal_.add("connect shown");
+    if (connect) connect(pSynchronize);
+  }
+  void ShowManageProcesses(cSinchronize&) override { journal_.add("process manager shown"); }
+  void ShowSynchronize(cDocument&, cSinchronize&) override { journal_.add("publish dialog shown"); }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -212,6 +219,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   ScriptedResourceManager resourceManager;
   ScriptedPropertyEditors editors;
   std::function<void(VireoStudio::VireoHerald&)> options;
+  // What the connect dialog does.
+  std::function<void(cSinchronize&)> connect;
 
  private:
   Journal& journal_;

@@ -9,11 +9,13 @@
 
 #include "cApplication.h"
 #include "cCustomize.h"
+#include "cSinchronize.h"
 #include "com/com_error.h"
 #include "config_folder.h"
 #include "new_process_types.h"
 #include "process_type.h"
 #include "program_home.h"
+#include "recording_engine.h"
 #include "recording_soap_client.h"
 #include "soap/soap_client.h"
 #include "soap_test_server.h"
@@ -63,7 +65,7 @@ class ImportVerticals : public studio_test::ProgramHome {
     ProgramHome::SetUp();
     std::filesystem::create_directories(home.file("templates"));
     testkit::WriteAll(TemplatePath(), kOldTemplate);
-    app().GetSynchronize().HandInConnection("http://repo.test");
+    ConnectTo("http://repo.test");
   }
 
   static std::string images() { return cCustomize().GetPathImagesVerticals(); }
@@ -100,7 +102,17 @@ class ImportVerticals : public studio_test::ProgramHome {
     settings.save(prefs::SettingsPath());
   }
 
+  // Logs the program's repository client on to the server at `url`, through the recording engine.
+  void ConnectTo(const std::string& url) {
+    cSinchronize& client = app().GetSynchronize();
+    client.SetUrl(url);
+    client.SetUsrId("ana");
+    client.SetPassword("pw");
+    ASSERT_TRUE(client.Connect());
+  }
+
   static constexpr const char* kOldTemplate = "<Verticals><Vertical><Id>Old</Id></Vertical></Verticals>\n";
+  testkit::ScopedRecordingEngine engine{"VireoRepoLink.Engine"};
   testkit::RecordingSoapFactory soap;
 };
 
@@ -291,7 +303,7 @@ class ImportVerticalsOverHttp : public ImportVerticals {
     soap::SetSoapClientFactory({});
     server_.ServeWsdl(kServicePath, testkit::ReadAll(testkit::Fixture("soap/verticals.wsdl")),
                       server_.Url(kServicePath));
-    app().GetSynchronize().HandInConnection(server_.Url(""));
+    ConnectTo(server_.Url(""));
   }
   static std::unique_ptr<httplib::Server> CountingServer(std::atomic<int>& count) {
     auto server = std::make_unique<httplib::Server>();

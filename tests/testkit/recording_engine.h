@@ -8,7 +8,7 @@
 
 #include "com/dispatch.h"
 
-namespace repo_test {
+namespace testkit {
 
 // What the engines made under one name were told, and what they answer. Every engine the
 // factory makes shares one record, so that a test sees the calls of each connection.
@@ -72,4 +72,4 @@ class ScopedRecordingEngine {
   com::DispatchFactory previous_;
 };
 
-}  // namespace repo_test
+}  // namespace testkit
