@@ -1,0 +1,137 @@
+#include "repository_test_server.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "repository_answers.h"
+#include "repository_operations.h"
+#include "soap/wsdl.h"
+#include "soap_test_server.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace repotest {
+namespace {
+
+constexpr const char* kWsdlPath = "/QuillSync/Korvan2001BP.WSDL";
+constexpr const char* kServicePath = "/QuillSync/Korvan2001BP";
+constexpr const char* kHtmlPage =
+    "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
+    "<body><h1>Service Unavailable<br></h1></body></html>";
+
+// What a test made of one operation's answer.
+struct Mishap {
+  std::optional<ServerError> error;
+  std::chrono::milliseconds delay{0};
+  bool html = false;
+};
+
+xml::Node FirstElement(const xml::Node& parent) {
+  for (xml::Node child = parent ? parent.firstChild() : xml::Node(); child; child = child.nextSibling())
+    if (child.nodeType() == xml::NodeType::Element) return child;
+  return {};
+}
+
+// The operation element of an rpc request and the texts of its argument elements.
+ReceivedCall ReadCall(const std::string& body) {
+  ReceivedCall call;
+  xml::Document dom;
+  if (!dom.loadXML(body)) return call;
+  xml::Node operation = FirstElement(FirstElement(dom.documentElement()));
+  if (!operation) return call;
+  call.operation = soap::LocalName(operation.nodeName());
+  for (xml::Node argument = FirstElement(operation); argument; argument = argument.nextSibling())
+    if (argument.nodeType() == xml::NodeType::Element) call.arguments.push_back(argument.text());
+  return call;
+}
+
+}  // namespace
+
+struct RepositoryTestServer::Impl {
+  explicit Impl(RepositoryStore initial, std::string serverRoot)
+      : store(std::move(initial)), root(std::move(serverRoot)) {}
+
+  void Handle(const httplib::Request& request, httplib::Response& response) {
+    const ReceivedCall call = ReadCall(request.body);
+    Mishap mishap;
+    {
+      std::lock_guard lock(mutex);
+      calls.push_back(call);
+      if (auto found = mishaps.find(call.operation); found != mishaps.end()) mishap = found->second;
+    }
+    if (mishap.delay.count() > 0) std::this_thread::sleep_for(mishap.delay);
+    if (mishap.html) {
+      response.set_content(kHtmlPage, "text/html");
+      return;
+    }
+    std::string answer;
+    if (mishap.error) {
+      answer = FncReturnError(mishap.error->number, mishap.error->description, mishap.error->source);
+    } else {
+      std::lock_guard lock(mutex);
+      answer = AnswerCall(store, call);
+    }
+    response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
+  }
+
+  mutable std::mutex mutex;
+  RepositoryStore store;
+  std::vector<ReceivedCall> calls;
+  std::map<std::string, Mishap> mishaps;
+  std::string root;
+  // Last, so that it stops, and no request runs, before the members above go.
+  soaptest::SoapTestServer http;
+};
+
+RepositoryTestServer::RepositoryTestServer(RepositoryStore store, const std::string& root)
+    : impl_(std::make_unique<Impl>(std::move(store), root)) {
+  impl_->http.ServeWsdl(root + kWsdlPath, testkit::ReadAll(testkit::Fixture("soap/repository.wsdl")),
+                        impl_->http.Url(root + kServicePath));
+  impl_->http.Answer([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    impl->Handle(request, response);
+  });
+}
+
+RepositoryTestServer::~RepositoryTestServer() = default;
+
+std::string RepositoryTestServer::Url() const { return impl_->http.Url(impl_->root); }
+std::string RepositoryTestServer::WsdlUrl() const { return impl_->http.Url(impl_->root + kWsdlPath); }
+
+RepositoryStore RepositoryTestServer::Store() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->store;
+}
+
+void RepositoryTestServer::Edit(const std::function<void(RepositoryStore&)>& change) {
+  std::lock_guard lock(impl_->mutex);
+  change(impl_->store);
+}
+
+std::vector<ReceivedCall> RepositoryTestServer::Calls() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->calls;
+}
+
+void RepositoryTestServer::Fail(const std::string& operation, ServerError error) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].error = std::move(error);
+}
+
+void RepositoryTestServer::Stall(const std::string& operation, std::chrono::milliseconds delay) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].delay = delay;
+}
+
+void RepositoryTestServer::AnswerHtml(const std::string& operation) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].html = true;
+}
+
+void RepositoryTestServer::Restore() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps.clear();
+}
+
+}  // namespace repotest

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "repository_store.h"
+
+// A process repository server on 127.0.0.1 for the tests of the repository client: it serves the
+// repository's WSDL at "<root>/QuillSync/Korvan2001BP.WSDL" and answers the repository
+// operations in rpc style over an in-memory store, every answer an FncReturn document. Every
+// operation checks the user and password first. A test can make one operation answer an error
+// entry, stall before answering or answer an HTML page.
+namespace repotest {
+
+// The error entry answered for a user or password the store does not hold.
+constexpr int32_t kLoginRefused = -2147220991;
+constexpr const char* kLoginRefusedText = "Invalid user or password.";
+// The error entries answered for a version the store lacks (reading one version, updating,
+// activating, deleting), for a version stored twice, for a definition that is not XML and for a
+// function the catalogue lacks. All versions of a process the store lacks are an empty list.
+constexpr int32_t kNoSuchVersion = -2147220990;
+constexpr int32_t kVersionExists = -2147220989;
+constexpr int32_t kBadDefinition = -2147220988;
+constexpr int32_t kNoSuchFunction = -2147220987;
+
+struct ServerError {
+  int32_t number = 0;
+  std::string description;
+  std::string source;
+};
+
+// One operation as it reached the server: its name and the texts of its arguments in order.
+struct ReceivedCall {
+  std::string operation;
+  std::vector<std::string> arguments;
+};
+
+class RepositoryTestServer {
+ public:
+  // `root` is the path the server address ends in, as "/repo".
+  explicit RepositoryTestServer(RepositoryStore store = SampleStore(), const std::string& root = "/repo");
+  ~RepositoryTestServer();
+  RepositoryTestServer(const RepositoryTestServer&) = delete;
+  RepositoryTestServer& operator=(const RepositoryTestServer&) = delete;
+
+  // The server address a user types ("http://127.0.0.1:<port>/repo") and the WSDL's address.
+  std::string Url() const;
+  std::string WsdlUrl() const;
+
+  // A copy of the store as it stands, and a change made to it between calls.
+  RepositoryStore Store() const;
+  void Edit(const std::function<void(RepositoryStore&)>& change);
+  std::vector<ReceivedCall> Calls() const;
+
+  // From now on `operation` answers `error` instead of its value.
+  void Fail(const std::string& operation, ServerError error);
+  // From now on `operation` waits `delay` before it answers.
+  void Stall(const std::string& operation, std::chrono::milliseconds delay);
+  // From now on `operation` answers an HTML page instead of a SOAP envelope.
+  void AnswerHtml(const std::string& operation);
+  // Every operation answers normally again.
+  void Restore();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace repotest
