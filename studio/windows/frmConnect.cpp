@@ -13,8 +13,8 @@
 
 // The designer's own stand-in of the same name is on the include path until the application
 // object takes the repository client's synchronisation object.
-#include "../../repo/cSinchronize.h"
 #include "cCustomize.h"
+#include "cSinchronize.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "qt/dialogs/dialog_controls.h"

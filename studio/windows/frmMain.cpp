@@ -24,6 +24,7 @@
 #include "floating_panel.h"
 #include "frmAbout.h"
 #include "frmBuscar.h"
+#include "frmConnect.h"
 #include "frmDocGenerator.h"
 #include "frmDocument.h"
 #include "frmOptions.h"
@@ -258,6 +259,11 @@ std::optional<diagram::Picture> frmMain::SelectPicture(const std::optional<diagr
 void frmMain::ShowDocGenerator(cDocument& pDocument) {
   VireoStudio::frmDocGenerator generator(pDocument, this);
   generator.exec();
+}
+
+void frmMain::ShowConnect(cSinchronize& pSynchronize) {
+  frmConnect connect(this);
+  connect.Abrir(pSynchronize);
 }
 
 // The process manager and the publish dialog are not part of the designer yet; their tools stay

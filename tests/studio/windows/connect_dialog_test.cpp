@@ -14,8 +14,8 @@
 #include <vector>
 
 // The designer's stand-in of the same name comes first on the include path.
-#include "../../../repo/cSinchronize.h"
 #include "cCustomize.h"
+#include "cSinchronize.h"
 #include "com/dispatch.h"
 #include "frmConnect.h"
 #include "repository_home.h"
