@@ -90,11 +90,11 @@ TEST_F(Application, WithoutADocumentEveryDocumentToolIsDisabled) {
   for (const std::string& id : VireoStudio::DocumentTools()) EXPECT_FALSE(tools().Get(id).enabled) << id;
   for (const char* id :
        {"ID_File", "ID_New", "ID_Open", "ID_Exit", "ID_Language", "ID_Templates", "ID_Help", "ID_Window",
-        "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options", "ID_ReportStyles"})
+        "ID_Tools", "ID_MSWord", "ID_About", "ID_Resources", "ID_Options", "ID_ReportStyles",
+        "ID_ConnectDisconnect"})
     EXPECT_TRUE(tools().Get(id).enabled) << id;
   // Commands the program does not have yet are disabled even without a document.
-  for (const char* id : {"ID_ConnectDisconnect", "ID_ArisImports"})
-    EXPECT_FALSE(tools().Get(id).enabled) << id;
+  EXPECT_FALSE(tools().Get("ID_ArisImports").enabled);
   // The repository client is not connected; undo and redo wait for a document.
   for (const char* id : {"ID_ManageProcesses", "ID_Synchronize", "ID_ImportVerticals", "ID_Undo", "ID_Redo"})
     EXPECT_FALSE(tools().Get(id).enabled) << id;

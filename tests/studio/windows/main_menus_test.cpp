@@ -310,7 +310,7 @@ TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Walk([] {}),
             (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates", "ID_Resources",
-                                   "ID_Options", "ID_ReportStyles", "ID_About", "ID_Exit"}));
+                                   "ID_Options", "ID_ReportStyles", "ID_About", "ID_Exit", "ID_ConnectDisconnect"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
