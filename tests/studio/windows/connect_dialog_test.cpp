@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-// The designer's stand-in of the same name comes first on the include path.
 #include "cCustomize.h"
 #include "cSinchronize.h"
 #include "com/dispatch.h"
