@@ -1,0 +1,261 @@
+// Publishing the open process to the test repository server as a new version or over a listed
+// one, through the real repository engine and SOAP client, and what the document's publication
+// record and its file hold afterwards.
+#include "publication_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cBusinessProcess.h"
+#include "cConnectionSettings.h"
+#include "cServer.h"
+#include "cServers.h"
+#include "cSinchronize.h"
+#include "document_home.h"
+#include "engines.h"
+#include "repository_test_server.h"
+
+namespace {
+
+using studio_test::DocumentHome;
+
+// The publish dialog's side: a list of `rows` versions with `current` selected, and a log.
+class RecordingHost : public PublicationHost {
+ public:
+  explicit RecordingHost(cDocument*& pDocument) : document_(pDocument) {}
+  void SetBusy(bool pBusy) override { log.push_back(pBusy ? "busy" : "ready"); }
+  void FillVersions() override { log.push_back("fill"); }
+  int32_t RowCount() override { return rows; }
+  int32_t CurrentRow() override { return current; }
+  int32_t VersionOfRow(int32_t pRow) override { return versions.at(static_cast<size_t>(pRow)); }
+  std::string Caption() override { return "Synchronize"; }
+  void SaveDocument() override {
+    log.push_back("save");
+    document_->DocSave(false);
+  }
+  bool has(const std::string& entry) const { return std::ranges::find(log, entry) != log.end(); }
+
+  int32_t rows = 0;
+  int32_t current = -1;
+  std::vector<int32_t> versions;
+  std::vector<std::string> log;
+
+ private:
+  cDocument*& document_;
+};
+
+// The example's second record, after the one a test may point at the test server.
+constexpr const char* kSecondServer = "http://o'neil.example/repo";
+
+constexpr const char* kOrganizations =
+    "<Organizations><Organization><OrgId>1</OrgId><UOId>2</UOId><OrgDescription>Acme</OrgDescription>"
+    "<Profiles><Profile><PrfId>Buyer</PrfId></Profile></Profiles></Organization></Organizations>";
+
+class PublicationStepsOnServer : public DocumentHome {
+ protected:
+  void SetUp() override {
+    DocumentHome::SetUp();
+    // The server is reached directly, not through a web proxy.
+    cConnectionSettings connection;
+    connection.SetConnectionXML(cCustomize().GetConnection());
+    connection.SetProxyValue(0);
+    cCustomize().SetConnection(connection.GetConnectionXML());
+    proxies::RegisterEngines();
+    sinchronize.SetUrl(server.Url());
+    sinchronize.SetUsrId("ana");
+    sinchronize.SetPassword("s3cret");
+    ASSERT_TRUE(sinchronize.Connect("SOAP")) << sinchronize.GetErrorDescription();
+    ASSERT_TRUE(organizations.loadXML(kOrganizations));
+  }
+
+  // The example document, its one record naming `firstServerId` instead of another server.
+  void OpenExample(const std::string& firstServerId = "http://repo.example/bp") {
+    path = Example("Claims.wfz", [&](xml::Document& document) {
+      document.selectSingleNode("//Synchronize/Servers/Server/ServerId").setText(firstServerId);
+    });
+    document = Open(path);
+    opened = document.get();
+    steps = std::make_unique<PublicationSteps>(sinchronize, *document, host);
+    steps->Organizations = organizations.documentElement();
+  }
+
+  cServers& Servers() { return *document->GetBusinessProcess()->GetServers(); }
+  std::vector<std::string> ServerIds() {
+    std::vector<std::string> ids;
+    for (const auto& record : Servers().GetServersAsCollection()) ids.push_back(record->GetServerId());
+    return ids;
+  }
+  std::string RecordXml() { return Servers().GetServer(server.Url())->GetXMLNode().xml(); }
+  // The stored version, or none.
+  std::optional<repotest::StoredVersion> Stored(int32_t pngId, int32_t versionId) {
+    for (const auto& version : server.Store().versions)
+      if (version.pngId == pngId && version.versionId == versionId) return version;
+    return std::nullopt;
+  }
+  size_t ErrorBoxes() const { return ui.messages.size(); }
+
+  repotest::RepositoryTestServer server;
+  cSinchronize sinchronize;
+  xml::Document organizations;
+  std::string path;
+  std::unique_ptr<cDocument> document;
+  cDocument* opened = nullptr;
+  RecordingHost host{opened};
+  std::unique_ptr<PublicationSteps> steps;
+};
+
+TEST_F(PublicationStepsOnServer, AFirstPublicationAddsTheRecordSendsItAndSavesTheFile) {
+  OpenExample();
+  host.rows = 4;
+  steps->Active = true;
+  steps->NewVersion();
+
+  ASSERT_TRUE(Servers().ExistServer(server.Url())) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_EQ(ServerIds(), (std::vector<std::string>{"http://repo.example/bp", kSecondServer, server.Url()}));
+  const std::shared_ptr<cServer> record = Servers().GetServer(server.Url());
+  const int32_t pngId = record->GetPngId();
+  EXPECT_EQ(pngId, 6);  // the sample store holds process 5
+  EXPECT_EQ(record->GetVersionId(), 1);
+  EXPECT_NE(record->GetDate(), "");
+  const std::shared_ptr<cBPUser> user = record->GetUser();
+  EXPECT_EQ(
+      user->GetUsrId() + "|" + user->GetEMail() + "|" + user->GetCompleteUserName() + "|" + user->GetGender(),
+      "ana|ana@example.org|Lopez,Ana|F");
+  ASSERT_EQ(record->GetOrganizationsAsCollection().size(), 1u);
+  EXPECT_EQ(record->GetOrganizationsAsXML().selectSingleNode("Organization/OrgDescription").text(), "Acme");
+
+  const std::optional<repotest::StoredVersion> stored = Stored(pngId, 1);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->active, 1);
+  xml::Document sent;
+  ASSERT_TRUE(sent.loadXML(stored->definition));
+  const xml::Node sentRecord =
+      sent.selectSingleNode("//Synchronize/Servers/Server[PngId='" + std::to_string(pngId) + "']");
+  ASSERT_TRUE(sentRecord);
+  EXPECT_EQ(sentRecord.xml(), RecordXml());
+
+  EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
+  EXPECT_EQ(steps->RecordVersion, 1);
+  EXPECT_EQ(steps->RowToSelect, 4);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
+  EXPECT_EQ(ErrorBoxes(), 0u);
+}
+
+TEST_F(PublicationStepsOnServer, ARefusedFirstPublicationLeavesNoRecordAndTheFileAsItWas) {
+  OpenExample();
+  const std::string before = testkit::ReadAll(path);
+  const size_t storedBefore = server.Store().versions.size();
+  server.Fail("BusinessProcessAdd", {-2147220900, "The repository is read-only.", "Repo.Add"});
+  steps->NewVersion();
+
+  EXPECT_EQ(ServerIds(), (std::vector<std::string>{"http://repo.example/bp", kSecondServer}));
+  EXPECT_EQ(testkit::ReadAll(path), before);
+  EXPECT_EQ(server.Store().versions.size(), storedBefore);
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("The repository is read-only."), std::string::npos)
+      << ui.messages[0].text;
+  ASSERT_FALSE(logger.calls.empty());
+  const std::string source = logger.calls.back().source;
+  EXPECT_TRUE(source.ends_with(" frmSinchronize.NewVersion() ")) << source;
+  EXPECT_FALSE(host.has("save"));
+  EXPECT_FALSE(host.has("fill"));
+  EXPECT_EQ(host.log.back(), "ready");
+}
+
+TEST_F(PublicationStepsOnServer, ANewVersionOfAKnownProcessRewritesItsRecordAndIsStored) {
+  OpenExample();
+  steps->NewVersion();
+  ASSERT_EQ(ErrorBoxes(), 0u);
+  const int32_t pngId = Servers().GetServer(server.Url())->GetPngId();
+  host.rows = 1;
+  steps->Active = false;
+  steps->NewVersion();
+
+  ASSERT_EQ(ErrorBoxes(), 0u) << ui.messages[0].text;
+  EXPECT_EQ(ServerIds(), (std::vector<std::string>{"http://repo.example/bp", kSecondServer, server.Url()}));
+  const std::shared_ptr<cServer> record = Servers().GetServer(server.Url());
+  EXPECT_EQ(record->GetPngId(), pngId);
+  EXPECT_EQ(record->GetVersionId(), 2);
+  const std::optional<repotest::StoredVersion> stored = Stored(pngId, 2);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->active, 0);
+  EXPECT_NE(stored->definition.find("<VersionId>2</VersionId>"), std::string::npos);
+  EXPECT_EQ(steps->RecordVersion, 2);
+  EXPECT_EQ(steps->RowToSelect, 1);
+  EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
+}
+
+// The refused call of each road: the record is the copy taken before it, now placed after the
+// example's other record, and the file is not written.
+TEST_F(PublicationStepsOnServer, ARefusedNewVersionOrUpdateRestoresTheRecordLast) {
+  struct Case {
+    const char* operation;
+    bool update;
+  };
+  for (const Case& c :
+       {Case{"BusinessProcessUpdateNewVersion", false}, Case{"BusinessProcessUpdate", true}}) {
+    SCOPED_TRACE(c.operation);
+    server.Restore();
+    ui.messages.clear();
+    OpenExample(server.Url());
+    const std::string before = testkit::ReadAll(path);
+    const std::string saved = RecordXml();
+
+    server.Fail(c.operation, {-2147220900, "Refused.", "Repo"});
+    host.current = 0;
+    host.versions = {3};
+    c.update ? steps->UpdateVersion() : steps->NewVersion();
+
+    EXPECT_EQ(ErrorBoxes(), 1u);
+    EXPECT_EQ(ServerIds(), (std::vector<std::string>{kSecondServer, server.Url()}));
+    EXPECT_EQ(RecordXml(), saved);
+    EXPECT_EQ(testkit::ReadAll(path), before);
+    ASSERT_FALSE(logger.calls.empty());
+    const std::string location =
+        c.update ? " frmSinchronize.UpdateVersion() " : " frmSinchronize.NewVersion() ";
+    EXPECT_TRUE(logger.calls.back().source.ends_with(location)) << logger.calls.back().source;
+  }
+}
+
+TEST_F(PublicationStepsOnServer, AnUpdateOverwritesTheSelectedVersionAndSavesTheRecord) {
+  OpenExample();
+  steps->NewVersion();
+  steps->NewVersion();
+  ASSERT_EQ(ErrorBoxes(), 0u);
+  const int32_t pngId = Servers().GetServer(server.Url())->GetPngId();
+  host.current = 1;
+  host.versions = {2, 1};
+  host.log.clear();
+  steps->RecordVersion = 2;
+  steps->UpdateVersion();
+
+  ASSERT_EQ(ErrorBoxes(), 0u) << ui.messages[0].text;
+  EXPECT_EQ(Servers().GetServer(server.Url())->GetVersionId(), 1);
+  const std::optional<repotest::StoredVersion> stored = Stored(pngId, 1);
+  ASSERT_TRUE(stored);
+  EXPECT_NE(stored->definition.find("<VersionId>1</VersionId>"), std::string::npos);
+  EXPECT_EQ(steps->RowToSelect, 1);
+  EXPECT_EQ(steps->RecordVersion, 2);  // the list reads it from the record
+  EXPECT_EQ(host.log, (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
+  EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
+}
+
+TEST_F(PublicationStepsOnServer, AnUpdateWithNoRowChosenOnlyShowsItsBox) {
+  OpenExample(server.Url());
+  const std::string saved = RecordXml();
+  const size_t callsBefore = server.Calls().size();
+  steps->UpdateVersion();
+
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Must select Business Process To Update first.");
+  EXPECT_EQ(ui.messages[0].caption, "Synchronize");
+  EXPECT_EQ(server.Calls().size(), callsBefore);
+  EXPECT_EQ(RecordXml(), saved);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"ready"}));
+}
+
+}  // namespace
