@@ -30,8 +30,7 @@ decltype(auto) WithDescribedLocation(const char* location, const std::string& ex
     try {
       return std::forward<Body>(body)();
     } catch (const std::exception& e) {
-      const auto* known = dynamic_cast<const com::ComError*>(&e);
-      com::ComError caught = known ? *known : com::ToComError(e);
+      const com::ComError caught = com::ToComError(e);
       throw com::ComError(caught.number(), caught.description() + extra, caught.source(), caught.helpFile(),
                           caught.helpContext());
     }

@@ -20,19 +20,13 @@ namespace {
 
 constexpr const char* kRepositoryEngine = "VireoRepoLink.Engine";
 
-// An error as it arrived; any other exception becomes the travelling error.
-com::ComError Arrived(const std::exception& pError) {
-  const auto* error = dynamic_cast<const com::ComError*>(&pError);
-  return error ? *error : com::ToComError(pError);
-}
-
 // The settings' proxy password in plain text. A sealed text that does not open fails the
 // connection with an error that names the setting; the sealed text itself is never shown.
 std::string DecryptProxyPassword(const std::string& pSealed) {
   try {
     return Encode().Decrypt(pSealed);
   } catch (const std::exception& e) {
-    const com::ComError arrived = Arrived(e);
+    const com::ComError arrived = com::ToComError(e);
     throw com::ComError(
         arrived.number(),
         "The setting ProxyPassword of the connection cannot be decrypted: " + arrived.description(),
@@ -69,7 +63,7 @@ void cSinchronize::SetDataError(const std::string& pNumber, const std::string& p
 }
 
 void cSinchronize::StoreError(const std::exception& pError) {
-  const com::ComError arrived = Arrived(pError);
+  const com::ComError arrived = com::ToComError(pError);
   SetDataError(std::to_string(arrived.number()), arrived.description(), arrived.source());
 }
 

@@ -9,7 +9,8 @@
 
 namespace com {
 
-// Turns any other exception into the travelling error, so the chain of locations survives it.
+// The travelling error itself, or any other exception turned into one, so the chain of
+// locations survives it.
 ComError ToComError(const std::exception& e);
 
 // Runs `body`; an error leaving it carries `location` (" cActivity.Create() ") appended to its
