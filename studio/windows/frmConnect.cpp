@@ -1,6 +1,5 @@
 #include "frmConnect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "com/convert.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"
+#include "repository_busy.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -73,13 +73,6 @@ QPushButton* Button(const char* pName, const char* pCaption, QWidget& pParent, c
   return button;
 }
 
-void SetPointer(QWidget& pControl, bool pBusy) {
-  if (pBusy)
-    pControl.setCursor(Qt::WaitCursor);
-  else
-    pControl.unsetCursor();
-}
-
 }  // namespace
 
 frmConnect::frmConnect(QWidget* pParent)
@@ -91,17 +84,8 @@ frmConnect::frmConnect(QWidget* pParent)
   txtErrors = MakeControl<QTextEdit>("txtErrors", *this, QRect(4, 152, 362, 118));
   txtErrors->setReadOnly(true);
   txtErrors->setAcceptRichText(false);
-  PanelProgress = MakeControl<QProgressBar>("PanelProgress", *this, QRect(4, 274, 362, 18));
-  PanelProgress->setRange(0, 100);
-  PanelProgress->setValue(0);
-  PanelProgress->setAutoFillBackground(true);
-  PanelProgress->hide();
-  tmrSyncro = new QTimer(this);
-  tmrSyncro->setObjectName("tmrSyncro");
-  tmrSyncro->setInterval(25);
-  connect(tmrSyncro, &QTimer::timeout, this, [this] {
-    PanelProgress->setValue(PanelProgress->value() >= 100 ? 1 : PanelProgress->value() + 1);
-  });
+  PanelProgress = VireoStudio::MakeProgressBar(*this, QRect(4, 274, 362, 18));
+  tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
   cmdOk = Button("cmdOk", "&Ok", *this, QRect(200, 298, 80, 25));
   cmdCancel = Button("cmdCancel", "&Cancel", *this, QRect(286, 298, 80, 25));
   cmdOk->setDefault(true);
@@ -110,9 +94,7 @@ frmConnect::frmConnect(QWidget* pParent)
   Form_Load();
 }
 
-frmConnect::~frmConnect() {
-  if (busyPointer_) QApplication::restoreOverrideCursor();
-}
+frmConnect::~frmConnect() = default;
 
 void frmConnect::BuildData() {
   panelData = MakeControl<QFrame>("panelData", *this, QRect(4, 24, 362, 118));
@@ -162,19 +144,7 @@ bool frmConnect::ExistServer(const std::string& pUrl) const {
 
 // Off: the dialog disabled, the busy pointer on the screen, the buttons and the data panel.
 void frmConnect::EnabledMouse(bool pEnabled) {
-  Raising("EnabledMouse", [&] {
-    setEnabled(pEnabled);
-    if (pEnabled == busyPointer_) {
-      busyPointer_ = !pEnabled;
-      if (busyPointer_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-      else
-        QApplication::restoreOverrideCursor();
-    }
-    for (QWidget* control :
-         {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdOk), static_cast<QWidget*>(panelData)})
-      SetPointer(*control, !pEnabled);
-  });
+  Raising("EnabledMouse", [&] { busyPointer_.Set(*this, pEnabled, {cmdCancel, cmdOk, panelData}); });
 }
 
 bool frmConnect::CheckAndWrite() {
@@ -254,18 +224,9 @@ void frmConnect::ShowFailure() {
     ui->Inform(windowTitle().toStdString(), msgConnectError, ui::Icon::Critical);
 }
 
-void frmConnect::StartProgress() {
-  PanelProgress->setValue(0);
-  PanelProgress->show();
-  PanelProgress->repaint();
-  tmrSyncro->start();
-}
+void frmConnect::StartProgress() { VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro); }
 
-void frmConnect::StopProgress() {
-  tmrSyncro->stop();
-  PanelProgress->hide();
-  PanelProgress->setValue(0);
-}
+void frmConnect::StopProgress() { VireoStudio::HideProgress(*PanelProgress, *tmrSyncro); }
 
 // The log keeps the attempt's line breaks as the box's own.
 void frmConnect::AppendLog(const std::string& pText) {

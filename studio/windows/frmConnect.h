@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame_dialog.h"
+#include "repository_busy.h"
 #include "repository_call.h"
 
 class QComboBox;
@@ -83,5 +84,5 @@ class frmConnect : public dialogs::FrameDialog {
 
   VireoStudio::RepositoryCall call_{*this};
   bool connected_ = false;
-  bool busyPointer_ = false;
+  VireoStudio::BusyPointer busyPointer_;
 };

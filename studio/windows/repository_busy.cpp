@@ -1,0 +1,73 @@
+#include "repository_busy.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "qt/dialogs/dialog_controls.h"
+
+namespace VireoStudio {
+
+namespace {
+
+void StepProgress(QProgressBar& pBar) {
+  const int next = pBar.value() + 1;
+  pBar.setValue(next > 100 ? 1 : next);
+  pBar.repaint();
+}
+
+}  // namespace
+
+BusyPointer::~BusyPointer() {
+  if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void BusyPointer::Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWidget*> pControls) {
+  pWindow.setEnabled(pEnabled);
+  if (pEnabled == busy_) {
+    busy_ = !pEnabled;
+    if (busy_)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  }
+  for (QWidget* control : pControls) {
+    if (busy_)
+      control->setCursor(Qt::WaitCursor);
+    else
+      control->unsetCursor();
+  }
+}
+
+void ShowProgress(QProgressBar& pBar, QTimer& pTimer) {
+  pBar.setValue(0);
+  pBar.show();
+  pBar.repaint();
+  pTimer.start();
+}
+
+void HideProgress(QProgressBar& pBar, QTimer& pTimer) {
+  pTimer.stop();
+  pBar.hide();
+  pBar.setValue(0);
+}
+
+QProgressBar* MakeProgressBar(QWidget& pParent, const QRect& pGeometry) {
+  auto* bar = dialogs::MakeControl<QProgressBar>("PanelProgress", pParent, pGeometry);
+  bar->setRange(0, 100);
+  bar->setValue(0);
+  bar->setAutoFillBackground(true);
+  bar->hide();
+  return bar;
+}
+
+QTimer* MakeProgressTimer(QWidget& pOwner, QProgressBar& pBar) {
+  auto* timer = new QTimer(&pOwner);
+  timer->setObjectName("tmrSyncro");
+  timer->setInterval(25);
+  QObject::connect(timer, &QTimer::timeout, &pBar, [&pBar] { StepProgress(pBar); });
+  return timer;
+}
+
+}  // namespace VireoStudio

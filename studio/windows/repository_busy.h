@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+
+class QProgressBar;
+class QRect;
+class QTimer;
+class QWidget;
+
+namespace VireoStudio {
+
+// The busy state of a repository dialog while it waits for the server: the window disabled and
+// the hourglass on the screen and on the dialog's main controls. The screen's hourglass is set
+// once however often the state is entered, and taken away when the state ends or the holder
+// goes.
+class BusyPointer {
+ public:
+  BusyPointer() = default;
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+  // `pEnabled` false enters the busy state, true ends it.
+  void Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWidget*> pControls);
+
+ private:
+  bool busy_ = false;
+};
+
+// The progress bar of a repository dialog, moved by its 25-millisecond timer while the server is
+// asked: shown from 0 with the timer running, and hidden at 0 with the timer stopped.
+void ShowProgress(QProgressBar& pBar, QTimer& pTimer);
+void HideProgress(QProgressBar& pBar, QTimer& pTimer);
+// The bar `PanelProgress` on `pParent`, from 0 to 100, hidden; and its timer `tmrSyncro`, owned
+// by `pOwner`, stopped, each of its steps moving the bar one further, from 100 back to 1.
+QProgressBar* MakeProgressBar(QWidget& pParent, const QRect& pGeometry);
+QTimer* MakeProgressTimer(QWidget& pOwner, QProgressBar& pBar);
+
+}  // namespace VireoStudio
