@@ -1,6 +1,5 @@
 #include "frmConnect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "com/convert.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"
+#include "repository_dialog_parts.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -57,33 +57,17 @@ bool IsCompleteUrl(const std::string& pUrl) {
   return false;
 }
 
-QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  auto* label = MakeControl<QLabel>(pName, pParent, pGeometry);
-  label->setText(pCaption);
-  label->setAutoFillBackground(true);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Raised);
-  label->setIndent(4);
-  return label;
-}
-
 QPushButton* Button(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
   auto* button = MakeControl<QPushButton>(pName, pParent, pGeometry);
   button->setText(pCaption);
   return button;
 }
 
-void SetPointer(QWidget& pControl, bool pBusy) {
-  if (pBusy)
-    pControl.setCursor(Qt::WaitCursor);
-  else
-    pControl.unsetCursor();
-}
-
 }  // namespace
 
 frmConnect::frmConnect(QWidget* pParent)
-    : FrameDialog("frmConnect", "Connect", QSize(370, 330), Options{.loadShowsErrors = true}, pParent) {
+    : FrameDialog("frmConnect", "Connect", QSize(370, 330), Options{.loadShowsErrors = true}, pParent),
+      progress_(*this, QRect(4, 274, 362, 18)) {
   BuildData();
   SSFrame1 = MakeControl<QFrame>("SSFrame1", *this, QRect(4, 146, 362, 2));
   SSFrame1->setFrameShape(QFrame::HLine);
@@ -91,17 +75,8 @@ frmConnect::frmConnect(QWidget* pParent)
   txtErrors = MakeControl<QTextEdit>("txtErrors", *this, QRect(4, 152, 362, 118));
   txtErrors->setReadOnly(true);
   txtErrors->setAcceptRichText(false);
-  PanelProgress = MakeControl<QProgressBar>("PanelProgress", *this, QRect(4, 274, 362, 18));
-  PanelProgress->setRange(0, 100);
-  PanelProgress->setValue(0);
-  PanelProgress->setAutoFillBackground(true);
-  PanelProgress->hide();
-  tmrSyncro = new QTimer(this);
-  tmrSyncro->setObjectName("tmrSyncro");
-  tmrSyncro->setInterval(25);
-  connect(tmrSyncro, &QTimer::timeout, this, [this] {
-    PanelProgress->setValue(PanelProgress->value() >= 100 ? 1 : PanelProgress->value() + 1);
-  });
+  PanelProgress = progress_.PanelProgress;
+  tmrSyncro = progress_.tmrSyncro;
   cmdOk = Button("cmdOk", "&Ok", *this, QRect(200, 298, 80, 25));
   cmdCancel = Button("cmdCancel", "&Cancel", *this, QRect(286, 298, 80, 25));
   cmdOk->setDefault(true);
@@ -110,18 +85,16 @@ frmConnect::frmConnect(QWidget* pParent)
   Form_Load();
 }
 
-frmConnect::~frmConnect() {
-  if (busyPointer_) QApplication::restoreOverrideCursor();
-}
+frmConnect::~frmConnect() = default;
 
 void frmConnect::BuildData() {
   panelData = MakeControl<QFrame>("panelData", *this, QRect(4, 24, 362, 118));
   panelData->setAutoFillBackground(true);
   panelData->setFrameShape(QFrame::StyledPanel);
-  lblDetails = LabelPanel("lblDetails", "Connection Details", *panelData, QRect(0, 0, 362, 20));
-  lblUrl = LabelPanel("lblUrl", "URL", *panelData, QRect(8, 30, 80, 22));
-  lblUser = LabelPanel("lblUser", "User", *panelData, QRect(8, 58, 80, 22));
-  lblPassword = LabelPanel("lblPassword", "Password", *panelData, QRect(8, 86, 80, 22));
+  lblDetails = VireoStudio::LabelPanel("lblDetails", "Connection Details", *panelData, QRect(0, 0, 362, 20));
+  lblUrl = VireoStudio::LabelPanel("lblUrl", "URL", *panelData, QRect(8, 30, 80, 22));
+  lblUser = VireoStudio::LabelPanel("lblUser", "User", *panelData, QRect(8, 58, 80, 22));
+  lblPassword = VireoStudio::LabelPanel("lblPassword", "Password", *panelData, QRect(8, 86, 80, 22));
   cmbURL = MakeControl<QComboBox>("cmbURL", *panelData, QRect(94, 30, 260, 22));
   cmbURL->setEditable(true);
   cmbURL->setInsertPolicy(QComboBox::NoInsert);
@@ -164,16 +137,7 @@ bool frmConnect::ExistServer(const std::string& pUrl) const {
 void frmConnect::EnabledMouse(bool pEnabled) {
   Raising("EnabledMouse", [&] {
     setEnabled(pEnabled);
-    if (pEnabled == busyPointer_) {
-      busyPointer_ = !pEnabled;
-      if (busyPointer_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-      else
-        QApplication::restoreOverrideCursor();
-    }
-    for (QWidget* control :
-         {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdOk), static_cast<QWidget*>(panelData)})
-      SetPointer(*control, !pEnabled);
+    pointer_.Set(!pEnabled, {cmdCancel, cmdOk, panelData});
   });
 }
 
@@ -190,7 +154,7 @@ void frmConnect::Validating(Body&& pBody) {
     try {
       pBody();
     } catch (...) {
-      StopProgress();
+      progress_.Stop();
       EnabledMouse(true);
       throw;
     }
@@ -210,7 +174,7 @@ void frmConnect::Validate() {
     oSinchronize->SetPassword(txtPassword->text().toStdString());
     oSinchronize->SetUsrId(txtUser->text().toStdString());
     oSinchronize->SetUrl(url);
-    StartProgress();
+    progress_.Start();
     AppendLog(txtErrors->toPlainText().trimmed().isEmpty()
                   ? msgProgress + kLineBreak
                   : kLineBreak + std::string(90, '-') + kLineBreak + msgProgress + kLineBreak);
@@ -230,7 +194,7 @@ void frmConnect::Connected(const std::string& pUrl, bool pConnected,
     if (pOutcome) throw *pOutcome;
     if (!pConnected) return ShowFailure();
     PanelProgress->setValue(100);
-    StopProgress();
+    progress_.Stop();
     if (!ExistServer(pUrl)) cCustomize().AddServer(pUrl);
     EnabledMouse(true);
     connected_ = true;
@@ -240,7 +204,7 @@ void frmConnect::Connected(const std::string& pUrl, bool pConnected,
 
 // The stored error goes to the error log, then into the dialog's log, and the user is told.
 void frmConnect::ShowFailure() {
-  StopProgress();
+  progress_.Stop();
   const std::string number = oSinchronize->GetErrorNumber();
   const std::string description = oSinchronize->GetErrorDescription();
   const std::string source = oSinchronize->GetErrorSource();
@@ -252,19 +216,6 @@ void frmConnect::ShowFailure() {
   EnabledMouse(true);
   if (ui::UiServices* ui = dialogs::CurrentUiServices())
     ui->Inform(windowTitle().toStdString(), msgConnectError, ui::Icon::Critical);
-}
-
-void frmConnect::StartProgress() {
-  PanelProgress->setValue(0);
-  PanelProgress->show();
-  PanelProgress->repaint();
-  tmrSyncro->start();
-}
-
-void frmConnect::StopProgress() {
-  tmrSyncro->stop();
-  PanelProgress->hide();
-  PanelProgress->setValue(0);
 }
 
 // The log keeps the attempt's line breaks as the box's own.

@@ -4,6 +4,7 @@
 
 #include "frame_dialog.h"
 #include "repository_call.h"
+#include "repository_dialog_parts.h"
 
 class QComboBox;
 class QFrame;
@@ -73,8 +74,6 @@ class frmConnect : public dialogs::FrameDialog {
   void Connected(const std::string& pUrl, bool pConnected,
                  const VireoStudio::RepositoryCall::Outcome& pOutcome);
   void ShowFailure();
-  void StartProgress();
-  void StopProgress();
   void AppendLog(const std::string& pText);
   // Runs `pBody` as a part of Validate: an error ends the busy state first, then is reported
   // with its box.
@@ -83,5 +82,6 @@ class frmConnect : public dialogs::FrameDialog {
 
   VireoStudio::RepositoryCall call_{*this};
   bool connected_ = false;
-  bool busyPointer_ = false;
+  VireoStudio::ServerProgress progress_;
+  VireoStudio::BusyPointer pointer_;
 };
