@@ -207,7 +207,12 @@ void frmSynchronize::FirstActivation() {
   if (ExistServer()) {
     const std::shared_ptr<cServer> record = servers->GetServer(url);
     if (!record) com::Raise(com::kObjectNotSet);
-    organizations_->SetOrganizationsXML(record->GetOrganizationsAsXML(true));
+    // A record without organisations starts the choice empty.
+    const xml::Node stored = record->GetOrganizationsAsXML(true);
+    if (stored)
+      organizations_->SetOrganizationsXML(stored);
+    else
+      organizations_->MakeOrganizationsXML();
     return;
   }
   organizations_->MakeOrganizationsXML();
