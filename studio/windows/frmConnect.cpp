@@ -57,16 +57,6 @@ bool IsCompleteUrl(const std::string& pUrl) {
   return false;
 }
 
-QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  auto* label = MakeControl<QLabel>(pName, pParent, pGeometry);
-  label->setText(pCaption);
-  label->setAutoFillBackground(true);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Raised);
-  label->setIndent(4);
-  return label;
-}
-
 QPushButton* Button(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
   auto* button = MakeControl<QPushButton>(pName, pParent, pGeometry);
   button->setText(pCaption);
@@ -100,10 +90,10 @@ void frmConnect::BuildData() {
   panelData = MakeControl<QFrame>("panelData", *this, QRect(4, 24, 362, 118));
   panelData->setAutoFillBackground(true);
   panelData->setFrameShape(QFrame::StyledPanel);
-  lblDetails = LabelPanel("lblDetails", "Connection Details", *panelData, QRect(0, 0, 362, 20));
-  lblUrl = LabelPanel("lblUrl", "URL", *panelData, QRect(8, 30, 80, 22));
-  lblUser = LabelPanel("lblUser", "User", *panelData, QRect(8, 58, 80, 22));
-  lblPassword = LabelPanel("lblPassword", "Password", *panelData, QRect(8, 86, 80, 22));
+  lblDetails = VireoStudio::LabelPanel("lblDetails", "Connection Details", *panelData, QRect(0, 0, 362, 20));
+  lblUrl = VireoStudio::LabelPanel("lblUrl", "URL", *panelData, QRect(8, 30, 80, 22));
+  lblUser = VireoStudio::LabelPanel("lblUser", "User", *panelData, QRect(8, 58, 80, 22));
+  lblPassword = VireoStudio::LabelPanel("lblPassword", "Password", *panelData, QRect(8, 86, 80, 22));
   cmbURL = MakeControl<QComboBox>("cmbURL", *panelData, QRect(94, 30, 260, 22));
   cmbURL->setEditable(true);
   cmbURL->setInsertPolicy(QComboBox::NoInsert);

@@ -1,6 +1,7 @@
 #include "repository_busy.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,16 @@ void StepProgress(QProgressBar& pBar) {
 }
 
 }  // namespace
+
+QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
+  auto* label = dialogs::MakeControl<QLabel>(pName, pParent, pGeometry);
+  label->setText(pCaption);
+  label->setAutoFillBackground(true);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Raised);
+  label->setIndent(4);
+  return label;
+}
 
 BusyPointer::~BusyPointer() {
   if (busy_) QApplication::restoreOverrideCursor();

@@ -2,12 +2,16 @@
 
 #include <initializer_list>
 
+class QLabel;
 class QProgressBar;
 class QRect;
 class QTimer;
 class QWidget;
 
 namespace VireoStudio {
+
+// A raised label panel of a repository dialog, named `pName`, showing `pCaption`.
+QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry);
 
 // The busy state of a repository dialog while it waits for the server: the window disabled and
 // the hourglass on the screen and on the dialog's main controls. The screen's hourglass is set

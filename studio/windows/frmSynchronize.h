@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "frame_dialog.h"
+#include "publication_steps.h"
+#include "repository_busy.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class cBPOrganizations;
+class cBusinessProcess;
+class cDocument;
+class cSinchronize;
+class cVersion;
+
+// Publishes the open process document to the repository server of the current connection. It
+// shows the server's URL and the process, lists every version of the process the server holds
+// (description, number, the active mark, last update, user and organisations) and offers to
+// publish the document as a new version, over the selected version, and to choose the
+// organisations and profiles that go with the next publication. The publication record of the
+// document for the URL links it to the server; the publishing itself is PublicationSteps'.
+//
+// The opener sets `oSinchronize` and `oDocument` (saved to its file), shows the dialog modally
+// and reads nothing back. The first activation lists the versions; when the process has none on
+// the server the organisations dialog opens by itself just after the window is up. A listing
+// the server refuses is reported once and leaves the three tools off for the dialog's life.
+class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
+ public:
+  explicit frmSynchronize(QWidget* pParent = nullptr);
+  ~frmSynchronize() override;
+
+  cSinchronize* oSinchronize = nullptr;
+  cDocument* oDocument = nullptr;
+
+  // The language texts of the two label prefixes, the progress bar and the Organizations cells;
+  // empty without a language file.
+  std::string mActiveConnectionCaption;
+  std::string mBusinessProcessCaption;
+  std::string msgProgress;
+  std::string msgShowOrg;
+
+  QLabel* lblConnection = nullptr;
+  QLabel* lblBusinessProcess = nullptr;
+  QLabel* lblVersions = nullptr;
+  QFrame* PanelProcess = nullptr;
+  QTableWidget* dtProcess = nullptr;
+  QCheckBox* chkSetAsActive = nullptr;
+  QFrame* panelToolbar = nullptr;
+  QToolButton* cmdNewVersion = nullptr;
+  QToolButton* cmdUpdateVersion = nullptr;
+  QToolButton* cmdProfilesOrganizations = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QProgressBar* PanelProgress = nullptr;
+  QFrame* SSFrame1 = nullptr;
+  QTimer* tmrSyncro = nullptr;
+
+  // What the publishing operations lend of the dialog.
+  void SetBusy(bool pBusy) override;
+  void FillVersions() override;
+  int32_t RowCount() override;
+  int32_t CurrentRow() override;
+  int32_t VersionOfRow(int32_t pRow) override;
+  std::string Caption() override;
+  void SaveDocument() override;
+
+ protected:
+  std::vector<dialogs::TextItem> TextItems() override;
+  std::vector<dialogs::ColourItem> ColourItems() override;
+  // The first showing queues the first activation, so that it runs once the window is up.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // An event handler: an error leaving `pBody` is reported in a box under the handler's name.
+  template <class Body>
+  bool Handle(const char* pHandler, Body&& pBody) const noexcept {
+    return dialogs::Reporting(dialogs::Location("frmSinchronize", pHandler), windowTitle().toStdString(),
+                              true, std::forward<Body>(pBody));
+  }
+  void BuildControls();
+  void BuildToolbar();
+  void BuildGrid();
+  void Form_Activate();
+  void FirstActivation();
+  // Lists the server's versions of the process into the grid, one row per version in the
+  // answer's order; false, after the refusal is reported and the dialog made ready, when the
+  // server refused (the grid then keeps its rows).
+  bool ListVersions(int32_t pPngId);
+  // One row at the end of the grid for the version, its cells as the columns show them.
+  void AddVersionRow(const cVersion& pVersion);
+  void ChangeButtonStatus();
+  void GotoSelectedRow();
+  bool ExistServer() const;
+  void EnabledMouse(bool pEnabled);
+  void UpdateProfilesOrganzations();
+  // Runs a publishing operation of the steps with the organisations chosen so far.
+  void Publish(void (PublicationSteps::*pOperation)());
+  void ShowOrganizations(int pRow, int pColumn);
+  cBusinessProcess& Process() const;
+  PublicationSteps& Steps();
+  // The publication record's listing was refused: the stored error in a box.
+  void ReportRefusedListing();
+
+  std::shared_ptr<cBusinessProcess> oBusinessProcess_;
+  std::unique_ptr<PublicationSteps> steps_;
+  // The organisations and profiles written into the record at the next publication.
+  std::shared_ptr<cBPOrganizations> organizations_;
+  bool firstActivation_ = true;
+  bool serverError_ = false;
+  VireoStudio::BusyPointer pointer_;
+};
