@@ -1,6 +1,5 @@
 #include "frmConnect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -110,9 +109,7 @@ frmConnect::frmConnect(QWidget* pParent)
   Form_Load();
 }
 
-frmConnect::~frmConnect() {
-  if (busyPointer_) QApplication::restoreOverrideCursor();
-}
+frmConnect::~frmConnect() = default;
 
 void frmConnect::BuildData() {
   panelData = MakeControl<QFrame>("panelData", *this, QRect(4, 24, 362, 118));
@@ -164,13 +161,7 @@ bool frmConnect::ExistServer(const std::string& pUrl) const {
 void frmConnect::EnabledMouse(bool pEnabled) {
   Raising("EnabledMouse", [&] {
     setEnabled(pEnabled);
-    if (pEnabled == busyPointer_) {
-      busyPointer_ = !pEnabled;
-      if (busyPointer_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-      else
-        QApplication::restoreOverrideCursor();
-    }
+    busyPointer_.Show(!pEnabled);
     for (QWidget* control :
          {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdOk), static_cast<QWidget*>(panelData)})
       SetPointer(*control, !pEnabled);

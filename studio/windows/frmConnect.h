@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "busy_pointer.h"
 #include "frame_dialog.h"
 #include "repository_call.h"
 
@@ -83,5 +84,5 @@ class frmConnect : public dialogs::FrameDialog {
 
   VireoStudio::RepositoryCall call_{*this};
   bool connected_ = false;
-  bool busyPointer_ = false;
+  VireoStudio::BusyPointer busyPointer_;
 };

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "cBusinessProcess.h"
-#include "cConnectionSettings.h"
 #include "cServer.h"
 #include "cServers.h"
 #include "cSinchronize.h"
 #include "document_home.h"
-#include "engines.h"
+#include "repository_session.h"
 #include "repository_test_server.h"
 
 namespace {
@@ -59,16 +58,7 @@ class PublicationStepsOnServer : public DocumentHome {
  protected:
   void SetUp() override {
     DocumentHome::SetUp();
-    // The server is reached directly, not through a web proxy.
-    cConnectionSettings connection;
-    connection.SetConnectionXML(cCustomize().GetConnection());
-    connection.SetProxyValue(0);
-    cCustomize().SetConnection(connection.GetConnectionXML());
-    proxies::RegisterEngines();
-    sinchronize.SetUrl(server.Url());
-    sinchronize.SetUsrId("ana");
-    sinchronize.SetPassword("s3cret");
-    ASSERT_TRUE(sinchronize.Connect("SOAP")) << sinchronize.GetErrorDescription();
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server)) << sinchronize.GetErrorDescription();
     ASSERT_TRUE(organizations.loadXML(kOrganizations));
   }
 
