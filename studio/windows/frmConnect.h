@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "busy_pointer.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
 #include "repository_call.h"
@@ -84,5 +85,5 @@ class frmConnect : public dialogs::FrameDialog {
 
   VireoStudio::RepositoryCall call_{*this};
   bool connected_ = false;
-  VireoStudio::BusyPointer busyPointer_;
+  VireoStudio::BusyWindow busyPointer_;
 };

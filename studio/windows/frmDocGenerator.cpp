@@ -1,6 +1,5 @@
 #include "frmDocGenerator.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -275,12 +274,7 @@ void frmDocGenerator::ApplyStep() {
 
 void frmDocGenerator::EnableForm(bool pEnabled) {
   setEnabled(pEnabled);
-  if (pEnabled == !busy_) return;
-  busy_ = !pEnabled;
-  if (busy_)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
+  busy_.Show(!pEnabled);
 }
 
 void frmDocGenerator::cmdOpenFile_Click() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_pointer.h"
 #include "qt/dialogs/frame_dialog.h"
 
 class QCheckBox;
@@ -73,7 +74,7 @@ class frmDocGenerator : public dialogs::FrameDialog {
 
   cDocument& document_;
   std::string outputPath_;
-  bool busy_ = false;
+  VireoStudio::BusyPointer busy_;
 
   std::string msgDocGenerated;
   std::array<std::string, 5> stepMessages_;

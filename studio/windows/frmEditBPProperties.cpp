@@ -1,7 +1,6 @@
 #include "frmEditBPProperties.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDateTime>
 #include <QFont>
 #include <QLabel>
@@ -12,10 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTime>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -26,6 +23,7 @@
 #include "description_editor.h"
 #include "extended_properties_tab.h"
 #include "flag_scope.h"
+#include "moment_text.h"
 #include "pictograms.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"
@@ -67,18 +65,6 @@ QIcon TreeImage(const std::string& pKey) {
   for (const Picture& picture : kPictures)
     if (pKey == picture.key) return Letter(picture.letter, picture.tile);
   return {};
-}
-
-// A publication moment in the user's locale: the date, then the time of day unless it is midnight.
-std::string MomentInLocale(double pDaySerial) {
-  const double days = std::floor(pDaySerial);
-  const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
-  const com::TimeOfDay time = com::TimeOfDayOfFraction(pDaySerial - days);
-  const QLocale locale;
-  QString text = locale.toString(date, QLocale::ShortFormat);
-  if (time.hour != 0 || time.minute != 0 || time.second != 0)
-    text += " " + locale.toString(QTime(time.hour, time.minute, time.second), QLocale::ShortFormat);
-  return text.toStdString();
 }
 
 // A label's caption followed by a blank and the date, when the file system keeps that date.

@@ -123,6 +123,6 @@ class frmSynOrganizations : public QDialog {
   std::string msgboxOrganizations;
   std::string msgboxProfiles;
   bool firstActivation_ = false;
-  VireoStudio::BusyPointer busyPointer_;
+  VireoStudio::BusyWindow busyPointer_;
   bool cancelado_ = true;
 };

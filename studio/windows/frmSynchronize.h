@@ -116,5 +116,5 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   std::shared_ptr<cBPOrganizations> organizations_;
   bool firstActivation_ = true;
   bool serverError_ = false;
-  VireoStudio::BusyPointer pointer_;
+  VireoStudio::BusyWindow pointer_;
 };

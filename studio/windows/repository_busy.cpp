@@ -30,21 +30,11 @@ QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, co
   return label;
 }
 
-BusyPointer::~BusyPointer() {
-  if (busy_) QApplication::restoreOverrideCursor();
-}
-
-void BusyPointer::Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWidget*> pControls) {
+void BusyWindow::Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWidget*> pControls) {
   pWindow.setEnabled(pEnabled);
-  if (pEnabled == busy_) {
-    busy_ = !pEnabled;
-    if (busy_)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-      QApplication::restoreOverrideCursor();
-  }
+  screen_.Show(!pEnabled);
   for (QWidget* control : pControls) {
-    if (busy_)
+    if (screen_.Shown())
       control->setCursor(Qt::WaitCursor);
     else
       control->unsetCursor();

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "busy_pointer.h"
+
 class QLabel;
 class QProgressBar;
 class QRect;
@@ -17,18 +19,13 @@ QLabel* LabelPanel(const char* pName, const char* pCaption, QWidget& pParent, co
 // the hourglass on the screen and on the dialog's main controls. The screen's hourglass is set
 // once however often the state is entered, and taken away when the state ends or the holder
 // goes.
-class BusyPointer {
+class BusyWindow {
  public:
-  BusyPointer() = default;
-  ~BusyPointer();
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
   // `pEnabled` false enters the busy state, true ends it.
   void Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWidget*> pControls);
 
  private:
-  bool busy_ = false;
+  BusyPointer screen_;
 };
 
 // The progress bar of a repository dialog, moved by its 25-millisecond timer while the server is

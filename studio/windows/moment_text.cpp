@@ -1,0 +1,24 @@
+#include "moment_text.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <cmath>
+
+#include "com/convert.h"
+
+namespace VireoStudio {
+
+std::string MomentInLocale(double pDaySerial) {
+  const double days = std::floor(pDaySerial);
+  const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
+  const com::TimeOfDay time = com::TimeOfDayOfFraction(pDaySerial - days);
+  const QLocale locale;
+  QString text = locale.toString(date, QLocale::ShortFormat);
+  if (time.hour != 0 || time.minute != 0 || time.second != 0)
+    text += " " + locale.toString(QTime(time.hour, time.minute, time.second), QLocale::ShortFormat);
+  return text.toStdString();
+}
+
+}  // namespace VireoStudio
