@@ -2,6 +2,8 @@
 // server and once on the spyne peer, an outside SOAP implementation.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -10,11 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "../studio_home.h"
+#include "cProfiles.h"
 #include "frmCrearPerfiles.h"
+#include "frmDocument.h"
+#include "frmTrees.h"
+#include "plugin_host.h"
 #include "repository_home.h"
 #include "repository_test_server.h"
 #include "soap/soap_client.h"
 #include "spyne_server.h"
+#include "testkit.h"
+#include "trees_toolbar.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -235,6 +245,65 @@ TEST_F(CrearPerfilesInMemory, AnAddressWithoutTheUserServiceIsReported) {
   EXPECT_FALSE(shown);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.at(0).icon, ui::Icon::Critical);
+}
+
+// A log-on to the in-memory server as "ana".
+class ServerConnection : public VireoStudio::RepositoryConnection {
+ public:
+  explicit ServerConnection(std::string url) : url_(std::move(url)) {}
+  bool IsConnected() const override { return true; }
+  std::string Url() const override { return url_; }
+  std::string UsrId() const override { return kUser; }
+  std::string Password() const override { return kPassword; }
+
+ private:
+  std::string url_;
+};
+
+class DocumentServerProfiles : public studio_test::StudioHome {
+ protected:
+  void SetUp() override {
+    studio_test::App();
+    StudioHome::SetUp();
+    UseLanguage("English", testkit::DataPath("languages"));
+    previousFactory_ = soap::SetSoapClientFactory({});
+  }
+  void TearDown() override {
+    soap::SetSoapClientFactory(previousFactory_);
+    StudioHome::TearDown();
+  }
+  soap::SoapClientFactory previousFactory_;
+};
+
+// The document window's trees panel opens the picker: every server profile checked, the ones
+// the process lacks are created and the one it holds is skipped.
+TEST_F(DocumentServerProfiles, TheTreesPanelCreatesTheCheckedProfilesItLacks) {
+  repotest::RepositoryTestServer server;
+  const ServerConnection connection(server.Url());
+  xml::Document doc;
+  ASSERT_TRUE(doc.load(testkit::Fixture("studio/trees_profile_commands.xml"))) << doc.parseError().reason;
+  auto profiles = std::make_shared<cProfiles>();
+  profiles->SetProfilesXML(doc.documentElement());
+  frmDocument window;
+  window.FillProfiles(profiles);
+  window.trees()->SetConnection(connection);
+  bool picked = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* picker = dynamic_cast<frmCrearPerfiles*>(QApplication::activeModalWidget());
+    if (!picker) return;
+    poll.stop();
+    picked = true;
+    picker->cmdMarcar->click();
+    picker->cmdCrear->click();
+  });
+  poll.start();
+  window.trees()->ssToolTrees().Action("ID_Profile_Server")->trigger();
+  EXPECT_TRUE(picked);
+  Texts ids;
+  for (const xml::Node& id : doc.selectNodes("/Profiles/Profile/PrfId")) ids.push_back(id.text());
+  EXPECT_EQ(ids, (Texts{"Sales", "ADMIN", "P2", "P1", "P3"}));
 }
 
 }  // namespace
