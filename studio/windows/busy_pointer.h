@@ -8,6 +8,8 @@ namespace VireoStudio {
 class BusyPointer {
  public:
   BusyPointer() = default;
+  // Shown from the start while `pBusy`: the hourglass for the holder's scope.
+  explicit BusyPointer(bool pBusy) { Show(pBusy); }
   ~BusyPointer() { Show(false); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;

@@ -21,6 +21,7 @@
 #include "com/com_error.h"
 #include "com/location.h"
 #include "flow_print_control.h"
+#include "frmCrearPerfiles.h"
 #include "frmDocumentation.h"
 #include "frmTasks.h"
 #include "frmTrees.h"
@@ -133,6 +134,12 @@ void frmDocument::CreatePanels() {
                          static_cast<QWidget*>(ofrmTrees_)})
     panel->hide();
   ofrmTrees_->oAttributes = Attributes;
+  // Server profiles come through the user service's picker, a new one for each use.
+  ofrmTrees_->SetProfilePicker(
+      [this](const std::string& url, const std::string& user, const std::string& password) {
+        frmCrearPerfiles picker(ofrmTrees_);
+        return picker.Abrir(url, user, password);
+      });
   RelayTreesEvents();
   RelayPanelEvents();
 }

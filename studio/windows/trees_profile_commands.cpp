@@ -2,12 +2,12 @@
 // brought over from the repository server, each kept in step with the profile box.
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QTreeWidget>
 #include <optional>
 #include <string>
 
+#include "busy_pointer.h"
 #include "cProfile.h"
 #include "cProfiles.h"
 #include "com/com_error.h"
@@ -24,15 +24,6 @@ namespace Ids = VireoStudio::ProfileIds;
 namespace {
 
 constexpr const char* kProfiles = "ID_Profiles";
-
-// The hourglass pointer while it lives.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 }  // namespace
 
@@ -179,7 +170,7 @@ void frmTrees::AgregateProfile() {
     if (!profilePicker_) return;
     const std::string picked =
         profilePicker_(connection_->Url(), connection_->UsrId(), connection_->Password());
-    const BusyPointer busy;
+    const VireoStudio::BusyPointer busy(true);
     for (const std::string& id : Ids::PickedIds(picked)) NewProfileServer(id);
   });
 }

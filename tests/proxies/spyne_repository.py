@@ -2,7 +2,9 @@
 
 It serves the repository service "Korvan2001BP" (port "EngineSoapPort") on 127.0.0.1 so the
 tests can check the SOAP client against a server that was not written alongside it. The WSDL is
-at /QuillSync/Korvan2001BP.WSDL; every other request goes to the service.
+at /QuillSync/Korvan2001BP.WSDL. Beside it runs the user service "Korvan2001Prf" (its WSDL at
+/UsrSync/Korvan2001Prf.WSDL), whose GetAllNode lists the profiles P1, P2 and P3 to the user
+"ana" with the password "s3cret". Every other request goes to the service its path names.
 
 Usage: spyne_repository.py PORT   (0 picks a free port)
 The port in use is the first line written to stdout.
@@ -13,7 +15,7 @@ import sys
 from wsgiref.simple_server import WSGIRequestHandler, make_server
 from xml.sax.saxutils import escape
 
-from spyne import Application, Fault, Integer32, ServiceBase, Unicode, rpc
+from spyne import Application, Boolean, Fault, Integer32, ServiceBase, Unicode, rpc
 from spyne.protocol.soap import Soap11
 from spyne.server.wsgi import WsgiApplication
 
@@ -22,6 +24,15 @@ SERVICE = "Korvan2001BP"
 PORT_NAME = "EngineSoapPort"
 WSDL_PATH = "/QuillSync/Korvan2001BP.WSDL"
 SERVICE_PATH = "/QuillSync/Korvan2001BP"
+USER_NAMESPACE = "http://tempuri.org/Korvan2001Prf/message/"
+USER_SERVICE = "Korvan2001Prf"
+USER_PORT_NAME = "ProfilesSoapPort"
+USER_WSDL_PATH = "/UsrSync/Korvan2001Prf.WSDL"
+USER_SERVICE_PATH = "/UsrSync/Korvan2001Prf"
+
+# The one user the user service knows, and the profiles it lists to that user.
+USER = ("ana", "s3cret")
+PROFILES = (("P1", "Buyers"), ("P2", "Clerks & Co"), ("P3", "Admins"))
 
 # The business processes added so far, in the order they came.
 processes = []
@@ -70,6 +81,26 @@ class Korvan2001BP(ServiceBase):
         return fnc_return("")
 
 
+def profiles_xml():
+    definitions = "".join(
+        "<ProfDefinition><Properties><ProfId>%s</ProfId><ProfDescription>%s</ProfDescription>"
+        "</Properties></ProfDefinition>" % (escape(prof_id), escape(description))
+        for prof_id, description in PROFILES)
+    return "<Profiles>" + definitions + "</Profiles>"
+
+
+class Korvan2001Prf(ServiceBase):
+    __service_name__ = USER_SERVICE
+    __port_types__ = (USER_PORT_NAME,)
+
+    @rpc(Unicode, Unicode, Boolean, Boolean, Unicode, Unicode, Unicode, _returns=Unicode,
+         _port_type=USER_PORT_NAME)
+    def GetAllNode(ctx, pUsrId, pUsrPwd, pFirst, pSecond, pThird, pFourth, pFifth):
+        if (pUsrId, pUsrPwd) != USER:
+            raise Fault(faultcode="Client.Refused", faultstring="Invalid user or password.")
+        return profiles_xml()
+
+
 class QuietHandler(WSGIRequestHandler):
     """Keeps the request log out of the test output."""
 
@@ -77,28 +108,40 @@ class QuietHandler(WSGIRequestHandler):
         pass
 
 
-def serve_wsdl_path(soap_app):
-    """Answers a GET of the WSDL path with spyne's WSDL; hands everything else to spyne."""
+def route(services):
+    """Hands each request to the service whose path it names; a GET of a WSDL path answers that
+    service's WSDL. `services` pairs each WSDL path with its service path and application."""
 
     def application(environ, start_response):
-        if environ.get("REQUEST_METHOD") == "GET" and environ.get("PATH_INFO") == WSDL_PATH:
-            environ["PATH_INFO"] = SERVICE_PATH
-            environ["QUERY_STRING"] = "wsdl"
-        return soap_app(environ, start_response)
+        path = environ.get("PATH_INFO", "")
+        for wsdl_path, service_path, soap_app in services:
+            if environ.get("REQUEST_METHOD") == "GET" and path == wsdl_path:
+                environ["PATH_INFO"] = service_path
+                environ["QUERY_STRING"] = "wsdl"
+                return soap_app(environ, start_response)
+            if path == service_path:
+                return soap_app(environ, start_response)
+        return services[0][2](environ, start_response)
 
     return application
+
+
+def wsgi_service(service, namespace, name):
+    return WsgiApplication(Application([service], tns=namespace, name=name,
+                                       in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
 
 
 def main():
     port = int(sys.argv[1]) if len(sys.argv) > 1 else 0
     # The Faults the tests ask for are answers, not server failures: keep their tracebacks out.
     logging.getLogger("spyne").setLevel(logging.CRITICAL)
-    soap = Application([Korvan2001BP], tns=NAMESPACE, name=SERVICE, in_protocol=Soap11(validator="lxml"),
-                       out_protocol=Soap11())
-    wsgi = WsgiApplication(soap)
-    server = make_server("127.0.0.1", port, serve_wsdl_path(wsgi), handler_class=QuietHandler)
-    # The address the WSDL names is fixed before the first request, whatever that request's path.
-    wsgi.doc.wsdl11.build_interface_document("http://127.0.0.1:%d%s" % (server.server_port, SERVICE_PATH))
+    repository = wsgi_service(Korvan2001BP, NAMESPACE, SERVICE)
+    users = wsgi_service(Korvan2001Prf, USER_NAMESPACE, USER_SERVICE)
+    services = ((WSDL_PATH, SERVICE_PATH, repository), (USER_WSDL_PATH, USER_SERVICE_PATH, users))
+    server = make_server("127.0.0.1", port, route(services), handler_class=QuietHandler)
+    # The addresses the WSDLs name are fixed before the first request, whatever its path.
+    for _, service_path, wsgi in services:
+        wsgi.doc.wsdl11.build_interface_document("http://127.0.0.1:%d%s" % (server.server_port, service_path))
     print(server.server_port, flush=True)
     server.serve_forever()
 

@@ -168,4 +168,15 @@ std::string CategoriesXml(const std::vector<std::string>& categories) {
   return RootXml(dom);
 }
 
+std::string ProfilesXml(const std::vector<StoredProfile>& profiles) {
+  xml::Document dom;
+  xml::Node root = NewRoot(dom, "Profiles");
+  for (const StoredProfile& profile : profiles) {
+    xml::Node properties = AddChild(AddChild(root, "ProfDefinition"), "Properties");
+    AddText(properties, "ProfId", profile.profId);
+    AddText(properties, "ProfDescription", profile.description);
+  }
+  return RootXml(dom);
+}
+
 }  // namespace repotest

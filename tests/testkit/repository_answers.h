@@ -25,5 +25,8 @@ std::string OrganizationsXml(const std::vector<StoredOrganization>& organization
 std::string FunctionsXml(const std::vector<StoredFunction>& functions);
 std::string ConnectorTypesXml(const std::vector<StoredConnectorType>& types);
 std::string CategoriesXml(const std::vector<std::string>& categories);
+// The user service's profile list: Profiles with one ProfDefinition per profile, each holding
+// Properties/ProfId and Properties/ProfDescription; not an FncReturn document.
+std::string ProfilesXml(const std::vector<StoredProfile>& profiles);
 
 }  // namespace repotest

@@ -205,4 +205,14 @@ std::string AnswerCall(RepositoryStore& store, const ReceivedCall& call) {
   }
 }
 
+std::string AnswerUserServiceCall(const RepositoryStore& store, const ReceivedCall& call) {
+  if (call.operation != "GetAllNode")
+    throw com::ComError(com::kMethodNotSupported, "No such operation: " + call.operation);
+  if (call.arguments.size() != 7)
+    throw com::ComError(com::kInvalidProcedureCall,
+                        "GetAllNode takes 7 arguments, not " + std::to_string(call.arguments.size()));
+  LoggedIn(store, call.arguments);
+  return ProfilesXml(store.profiles);
+}
+
 }  // namespace repotest

@@ -12,4 +12,9 @@ namespace repotest {
 // FncReturn answer: the value, or one error entry whose source names the operation.
 std::string AnswerCall(RepositoryStore& store, const ReceivedCall& call);
 
+// Runs `call` of the user service against `store`: GetAllNode with seven arguments, the first
+// two the user and password, answers the profile list. A wrong user or password, another
+// operation or another number of arguments raises, for the server to answer a SOAP Fault.
+std::string AnswerUserServiceCall(const RepositoryStore& store, const ReceivedCall& call);
+
 }  // namespace repotest

@@ -25,6 +25,7 @@ RepositoryStore SampleStore() {
   store.functions = {{11, "Send mail", "T1", "Sends one mail", "1.0", "Mail"}};
   store.connectorTypes = {{"T1", "Mail connector"}};
   store.categories = {"Mail"};
+  store.profiles = {{"P1", "Buyers"}, {"P2", "Clerks & Co"}, {"P3", "Admins"}};
   return store;
 }
 

@@ -32,6 +32,12 @@ struct StoredOrganization {
   std::vector<std::string> profiles;  // the PrfId of each profile
 };
 
+// A profile definition of the user service.
+struct StoredProfile {
+  std::string profId;
+  std::string description;
+};
+
 struct StoredVersion {
   int32_t pngId = 0;
   int32_t versionId = 0;
@@ -66,6 +72,8 @@ struct RepositoryStore {
   std::vector<StoredFunction> functions;
   std::vector<StoredConnectorType> connectorTypes;
   std::vector<std::string> categories;
+  // The profile definitions the user service lists, in order.
+  std::vector<StoredProfile> profiles;
   // The language id of the one description entry a published description becomes.
   std::string publishLanguageId = "1";
   // The ids handed out so far, so that no id is handed out twice before it is used.
@@ -75,7 +83,8 @@ struct RepositoryStore {
 
 // A small repository: the user "ana" (password "s3cret"), process 5 with an inactive version 1
 // and an active version 2 published by her, two organisations ("Acme" with the profiles "Buyer"
-// and "Admin"; "O'Brien & Co" with the id "O'1") and one entry in each catalogue.
+// and "Admin"; "O'Brien & Co" with the id "O'1"), one entry in each catalogue and the user
+// service's profiles "P1", "P2" and "P3".
 RepositoryStore SampleStore();
 
 }  // namespace repotest

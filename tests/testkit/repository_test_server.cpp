@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "com/com_error.h"
 #include "repository_answers.h"
 #include "repository_operations.h"
 #include "soap/wsdl.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kWsdlPath = "/QuillSync/Korvan2001BP.WSDL";
 constexpr const char* kServicePath = "/QuillSync/Korvan2001BP";
+constexpr const char* kUserWsdlPath = "/UsrSync/Korvan2001Prf.WSDL";
+constexpr const char* kUserServicePath = "/UsrSync/Korvan2001Prf";
 constexpr const char* kHtmlPage =
     "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
     "<body><h1>Service Unavailable<br></h1></body></html>";
@@ -66,6 +69,7 @@ struct RepositoryTestServer::Impl {
       response.set_content(kHtmlPage, "text/html");
       return;
     }
+    if (request.path == root + kUserServicePath) return AnswerUserService(call, mishap, response);
     std::string answer;
     if (mishap.error) {
       answer = FncReturnError(mishap.error->number, mishap.error->description, mishap.error->source);
@@ -74,6 +78,22 @@ struct RepositoryTestServer::Impl {
       answer = AnswerCall(store, call);
     }
     response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
+  }
+
+  // The user service answers its value bare, and a refusal or a scripted error as a SOAP Fault.
+  void AnswerUserService(const ReceivedCall& call, const Mishap& mishap, httplib::Response& response) {
+    try {
+      if (mishap.error) throw com::ComError(mishap.error->number, mishap.error->description);
+      std::string answer;
+      {
+        std::lock_guard lock(mutex);
+        answer = AnswerUserServiceCall(store, call);
+      }
+      response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
+    } catch (const com::ComError& e) {
+      response.status = 500;
+      response.set_content(soaptest::FaultEnvelope("Client", e.description()), "text/xml");
+    }
   }
 
   mutable std::mutex mutex;
@@ -89,6 +109,8 @@ RepositoryTestServer::RepositoryTestServer(RepositoryStore store, const std::str
     : impl_(std::make_unique<Impl>(std::move(store), root)) {
   impl_->http.ServeWsdl(root + kWsdlPath, testkit::ReadAll(testkit::Fixture("soap/repository.wsdl")),
                         impl_->http.Url(root + kServicePath));
+  impl_->http.ServeWsdl(root + kUserWsdlPath, testkit::ReadAll(testkit::Fixture("soap/profiles.wsdl")),
+                        impl_->http.Url(root + kUserServicePath));
   impl_->http.Answer([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
     impl->Handle(request, response);
   });

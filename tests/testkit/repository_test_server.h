@@ -11,8 +11,10 @@
 
 // A process repository server on 127.0.0.1 for the tests of the repository client: it serves the
 // repository's WSDL at "<root>/QuillSync/Korvan2001BP.WSDL" and answers the repository
-// operations in rpc style over an in-memory store, every answer an FncReturn document. Every
-// operation checks the user and password first. A test can make one operation answer an error
+// operations in rpc style over an in-memory store, every answer an FncReturn document. Beside it
+// runs the user service, its WSDL at "<root>/UsrSync/Korvan2001Prf.WSDL", whose GetAllNode
+// answers the store's profiles bare and refuses with a SOAP Fault. Every operation checks the
+// user and password first. A test can make one operation answer an error
 // entry, stall before answering or answer an HTML page.
 namespace repotest {
 
@@ -56,7 +58,8 @@ class RepositoryTestServer {
   void Edit(const std::function<void(RepositoryStore&)>& change);
   std::vector<ReceivedCall> Calls() const;
 
-  // From now on `operation` answers `error` instead of its value.
+  // From now on `operation` answers `error` instead of its value (the user service's as a Fault
+  // with its description).
   void Fail(const std::string& operation, ServerError error);
   // From now on `operation` waits `delay` before it answers.
   void Stall(const std::string& operation, std::chrono::milliseconds delay);

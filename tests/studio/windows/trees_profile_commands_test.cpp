@@ -280,6 +280,7 @@ TEST_F(TreesProfileCommands, ServerProfilesAreCleanedAndTheNewOnesAdded) {
   const std::vector<Case> cases = {
       {"P1,P2,X", {"P1"}},  // P2 exists; X follows the last comma
       {"A-1,Sales Team 2,", {"A1", "SalesTeam2"}},
+      {" A-B 12 ,", {"AB12"}},
       {"", {}},
       {"---,sales,", {"sales"}},  // nothing left of the first; Sales is another id
   };
