@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string>& LaterKeys() {
   static const std::vector<std::string> keys = {
       // Business process, reports, tools and help
-      "ID_ManageProcesses", "ID_Synchronize", "ID_AsignaraPerfil", "ID_ArisImports",
+      "ID_AsignaraPerfil", "ID_ArisImports",
       // The other shape commands
       "ID_Group", "ID_UnGroup"};
   return keys;

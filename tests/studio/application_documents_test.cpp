@@ -372,8 +372,6 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
   const std::set<std::string> later = VireoStudio::LaterCommands();
   // Keys that select nothing to do.
   const std::set<std::string> none = {"ID_Group", "ID_UnGroup", VireoStudio::kSeparatorTool};
-  // Routed already, and waiting for the repository windows they open.
-  const std::set<std::string> routedWaiting = {"ID_ManageProcesses", "ID_Synchronize"};
   for (const Tool* tool : tools().All()) {
     const std::string& id = tool->id;
     if (tool->type == VireoStudio::ToolType::Menu || tool->group == VireoStudio::kWindowListGroup ||
@@ -384,7 +382,7 @@ TEST_F(AppDocuments, EveryToolIsRoutedOrWaitsDisabledForItsCommand) {
     // The lists and the zoom box act through their own events, never through a click.
     if (tool->type == VireoStudio::ToolType::ComboBox || tool->type == VireoStudio::ToolType::TextBox)
       EXPECT_FALSE(routed) << id;
-    else if (!routedWaiting.contains(id))
+    else
       EXPECT_NE(routed, waits) << id;
     if (waits) {
       EXPECT_FALSE(tool->enabled) << id;

@@ -45,10 +45,12 @@ TEST_F(ConnectionCommands, ALogOnShowsTheServerAndEnablesTheImport) {
   EXPECT_EQ(shell.window->connected, std::optional<bool>(true));
   EXPECT_EQ(shell.window->statusText, "Connected To: http://srv/repo");
   EXPECT_TRUE(Enabled("ID_ImportVerticals"));
-  // The publishing windows are not there yet: their tools stay off.
-  EXPECT_FALSE(Enabled("ID_ManageProcesses"));
+  // Publishing needs an open document; managing the server's processes does not.
+  EXPECT_TRUE(Enabled("ID_ManageProcesses"));
   EXPECT_FALSE(Enabled("ID_Synchronize"));
   EXPECT_EQ(tools().Get("ID_ConnectDisconnect").caption, caption);
+  OpenExample();
+  EXPECT_TRUE(Enabled("ID_Synchronize"));
 }
 
 TEST_F(ConnectionCommands, ACancelledOrFailedLogOnEndsOfflineEvenWhenConnectedBefore) {

@@ -8,8 +8,7 @@
 namespace studio_test {
 
 // A home for the repository dialogs: the shipped English texts and no closing fade, without the
-// application object, whose stand-in of the synchronisation object shares its name with the
-// repository client's.
+// application object: each test makes the synchronisation object its dialog talks through.
 class RepositoryHome : public ServicesHome {
  protected:
   void SetUp() override {
