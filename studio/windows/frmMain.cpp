@@ -27,10 +27,12 @@
 #include "frmConnect.h"
 #include "frmDocGenerator.h"
 #include "frmDocument.h"
+#include "frmManageProcess.h"
 #include "frmOptions.h"
 #include "frmPageSettings.h"
 #include "frmPrintPreview.h"
 #include "frmReportFilters.h"
+#include "frmSynchronize.h"
 #include "frmTemplatesNavigator.h"
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
@@ -266,11 +268,18 @@ void frmMain::ShowConnect(cSinchronize& pSynchronize) {
   connect.Abrir(pSynchronize);
 }
 
-// The process manager and the publish dialog are not part of the designer yet; their tools stay
-// disabled, so neither is reached.
-void frmMain::ShowManageProcesses(cSinchronize&) {}
+void frmMain::ShowManageProcesses(cSinchronize& pSynchronize) {
+  frmManageProcess manager(this);
+  manager.oSinchronize = &pSynchronize;
+  manager.exec();
+}
 
-void frmMain::ShowSynchronize(cDocument&, cSinchronize&) {}
+void frmMain::ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) {
+  frmSynchronize publish(this);
+  publish.oSinchronize = &pSynchronize;
+  publish.oDocument = &pDocument;
+  publish.exec();
+}
 
 void frmMain::Unload() {
   unloading_ = true;
