@@ -50,7 +50,7 @@ using dialogs::TextKind;
 
 constexpr const char* kWindow = "frmManageProcess";
 constexpr const char* kLoading = "Loading Versions ...";
-constexpr int kToolbarHeight = 28;
+constexpr int kToolbarHeight = 46;
 
 // The version tools, enabled together on a version node.
 constexpr const char* kVersionTools[] = {"ID_DeleteVersion", "ID_LocalCopy", "ID_SetVersionAsActive"};
@@ -201,7 +201,7 @@ frmManageProcess::~frmManageProcess() = default;
 
 void frmManageProcess::BuildToolbar() {
   ssToolbarManage = MakeControl<QToolBar>("ssToolbarManage", *this, QRect(0, 0, 646, kToolbarHeight));
-  ssToolbarManage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ssToolbarManage->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   const std::pair<const char*, const char*> tools[] = {{"ID_LocalCopy", "Local Copy"},
                                                        {"ID_SetVersionAsActive", "Set Version As Active"},
                                                        {"ID_DeleteVersion", "Delete Version"},
