@@ -37,6 +37,10 @@ packages=(
   openssl
   # An outside SOAP server for the end-to-end tests of the server proxies.
   python3-spyne
+  # Word documentation is written as .docx: a zip of XML parts, read and written with libzip.
+  libzip-dev
+  # The .docx tests read the files they wrote with an outside reader.
+  python3-docx
 )
 
 missing=()

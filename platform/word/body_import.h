@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "word/package_parts.h"
+
+// Copies the body of one document into another: its paragraphs and tables, the styles they
+// use that the target lacks, their numbering definitions under new ids, and the pictures and
+// links they refer to under new relationship ids and part names.
+namespace word {
+
+// The source body's blocks (w:p, w:tbl; the section properties left out) as unlinked nodes
+// of the target's main part, with every reference rewritten to the target's parts.
+std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& source);
+
+}  // namespace word

@@ -1,0 +1,154 @@
+#include "word/document.h"
+
+#include "com/com_error.h"
+#include "com/location.h"
+#include "fs/files.h"
+#include "word/body_import.h"
+#include "word/field_edit.h"
+#include "word/field_index.h"
+#include "word/package_parts.h"
+#include "word/run_builder.h"
+
+namespace word {
+
+namespace {
+
+xmlNodePtr BodyOf(const PackageParts& parts) {
+  xmlNodePtr body = FirstW(xmlDocGetRootElement(parts.Xml(parts.mainPart())), "body");
+  if (!body) {
+    throw com::ComError(com::kPathFileAccessError,
+                        "The main document part " + parts.mainPart() + " has no body");
+  }
+  return body;
+}
+
+// The node after `n` and its subtree in document order.
+xmlNodePtr After(xmlNodePtr n) {
+  while (n && !n->next) {
+    n = n->parent;
+  }
+  return n ? n->next : nullptr;
+}
+
+xmlNodePtr NextInOrder(xmlNodePtr n) { return n->children ? n->children : After(n); }
+
+void AppendText(xmlNodePtr n, std::string& out) {
+  if (IsW(n, "t")) {
+    xmlChar* content = xmlNodeGetContent(n);
+    out += content ? reinterpret_cast<const char*>(content) : "";
+    xmlFree(content);
+  } else if (IsW(n, "tab")) {
+    out += '\t';
+  } else if (IsW(n, "br")) {
+    out += '\n';
+  } else if (IsW(n, "p") && !out.empty()) {
+    out += '\r';
+  }
+}
+
+}  // namespace
+
+Document::Document(std::unique_ptr<PackageParts> parts)
+    : parts_(std::move(parts)), index_(std::make_unique<FieldIndex>()) {
+  index_->Scan(BodyOf(*parts_));
+}
+
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+Document Document::Open(const std::string& path) {
+  return com::WithLocation(" word.Document.Open() ", [&] {
+    std::optional<std::string> bytes = fs::ReadFile(path);
+    if (!bytes) {
+      throw com::ComError(com::kFileNotFound, "The file " + path + " cannot be read");
+    }
+    return Document(std::make_unique<PackageParts>(std::move(*bytes), path));
+  });
+}
+
+Document Document::FromBytes(std::string bytes, const std::string& name) {
+  return com::WithLocation(" word.Document.Open() ",
+                           [&] { return Document(std::make_unique<PackageParts>(std::move(bytes), name)); });
+}
+
+std::vector<Field> Document::Fields() {
+  std::vector<Field> out;
+  for (const FieldRec* rec : index_->Live()) {
+    out.push_back(Field(rec->id, rec->code));
+  }
+  return out;
+}
+
+FieldRec& Document::Require(const Field& field) {
+  FieldRec* rec = index_->Find(field.id_);
+  if (!rec) {
+    throw com::ComError(com::kInvalidProcedureCall,
+                        "The field \"" + field.code_ + "\" is no longer in the document");
+  }
+  return *rec;
+}
+
+xmlNodePtr Document::Clear(const Field& field) {
+  FieldRec& rec = Require(field);
+  parts_->Edit(parts_->mainPart());
+  return ClearResult(*index_, rec);
+}
+
+std::string Document::ResultText(const Field& field) {
+  FieldRec& rec = Require(field);
+  std::string out;
+  xmlNodePtr stop = rec.simple ? After(rec.begin) : rec.end;
+  xmlNodePtr n = rec.simple ? rec.begin->children : rec.separate ? After(rec.separate) : nullptr;
+  for (; n && n != stop; n = NextInOrder(n)) {
+    AppendText(n, out);
+  }
+  while (!out.empty() && out.back() == '\r') {
+    out.pop_back();
+  }
+  return out;
+}
+
+void Document::SetResultText(const Field& field, std::string_view text) {
+  com::WithLocation(" word.Document.SetResultText() ", [&] {
+    // The look is copied first: the run it comes from goes with the old result.
+    xmlNodePtr look = ResultRunProperties(Require(field));
+    xmlNodePtr rPr = look ? xmlDocCopyNode(look, look->doc, 1) : nullptr;
+    xmlNodePtr separate = Clear(field);
+    xmlAddNextSibling(separate, TextRun(separate->doc, text, rPr));
+    xmlFreeNode(rPr);
+  });
+}
+
+void Document::SetResultRich(const Field& field, const rtf::RichText& text) {
+  com::WithLocation(" word.Document.SetResultRich() ", [&] {
+    xmlNodePtr separate = Clear(field);
+    InsertContent(separate, RichParagraphs(separate->doc, text));
+  });
+}
+
+void Document::SetResultDocument(const Field& field, const Document& other) {
+  com::WithLocation(" word.Document.SetResultDocument() ", [&] {
+    Require(field);
+    std::vector<xmlNodePtr> blocks = ImportBody(*parts_, *other.parts_);
+    xmlNodePtr separate = Clear(field);
+    InsertContent(separate, blocks);
+    index_->Invalidate();
+  });
+}
+
+void Document::DeleteField(const Field& field) {
+  com::WithLocation(" word.Document.DeleteField() ", [&] {
+    FieldRec& rec = Require(field);
+    parts_->Edit(parts_->mainPart());
+    RemoveField(*index_, rec);
+  });
+}
+
+std::string Document::Bytes() { return parts_->Write(); }
+
+void Document::Save(const std::string& path) {
+  com::WithLocation(" word.Document.Save() ", [&] { fs::WriteFileAtomic(path, parts_->Write()); });
+}
+
+}  // namespace word

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtf/rich_text.h"
+
+struct _xmlNode;
+
+// A Word document (.docx) opened for filling its fields: the fields of the main document part
+// in document order, each result replaced by text, rich text or another document's body, or the
+// field taken out keeping its result, and the whole saved atomically. Headers, footers and
+// notes are not read: their fields are left as they are.
+namespace word {
+
+class PackageParts;
+class FieldIndex;
+struct FieldRec;
+
+// One field of an open document, as it stood when the list was taken. The handle stays valid
+// while the field exists; an operation on a field that a change removed raises 5.
+class Field {
+ public:
+  // The field's instruction (" MERGEFIELD Name "), joined from all its instruction runs; a
+  // field nested in the instruction counts with its result text.
+  const std::string& code() const { return code_; }
+
+ private:
+  friend class Document;
+  Field(uint64_t id, std::string code) : id_(id), code_(std::move(code)) {}
+  uint64_t id_;
+  std::string code_;
+};
+
+class Document {
+ public:
+  // Opens the .docx at `path`. Raises 53 when there is no such file, 75 when it is not a zip
+  // package, has no main document part or its main part is not well-formed XML.
+  static Document Open(const std::string& path);
+  // Opens a .docx held in memory (`name` stands in error texts).
+  static Document FromBytes(std::string bytes, const std::string& name);
+
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  ~Document();
+
+  // The fields in document order, nested ones after the field around them, simple
+  // (w:fldSimple) and complex (fldChar) alike.
+  std::vector<Field> Fields();
+
+  // The text of the field's current result (tabs "\t", breaks "\n", paragraphs "\r").
+  std::string ResultText(const Field& field);
+  // Replaces the field's result by `text` in the look of its current result.
+  void SetResultText(const Field& field, std::string_view text);
+  // Replaces the field's result by the paragraphs and formatted runs of `text`.
+  void SetResultRich(const Field& field, const rtf::RichText& text);
+  // Replaces the field's result by the body of `other`, with the styles, list definitions and
+  // pictures it needs. The fields of the inserted body count among this document's fields.
+  void SetResultDocument(const Field& field, const Document& other);
+  // Takes the field out; its result stays where the field was.
+  void DeleteField(const Field& field);
+
+  // Writes the document to `path` atomically: the old file stays whole if the write fails.
+  // Parts that were not changed are copied exactly as they were stored.
+  void Save(const std::string& path);
+  // The document as .docx bytes.
+  std::string Bytes();
+
+ private:
+  explicit Document(std::unique_ptr<PackageParts> parts);
+  // The live record of `field`; raises 5 when a change removed it.
+  FieldRec& Require(const Field& field);
+  // Empties the field's result and returns the run that new content follows.
+  _xmlNode* Clear(const Field& field);
+
+  std::unique_ptr<PackageParts> parts_;
+  std::unique_ptr<FieldIndex> index_;
+};
+
+}  // namespace word

@@ -1,0 +1,118 @@
+#include "word/package_parts.h"
+
+#include "com/com_error.h"
+#include "word/opc_parts.h"
+
+namespace word {
+
+namespace {
+
+constexpr const char* kTypesPart = "[Content_Types].xml";
+constexpr const char* kRelTypeBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+bool IsMainContentType(const std::string& type) {
+  return type.find("wordprocessingml") != std::string::npos && type.size() >= 10 &&
+         type.compare(type.size() - 10, 10, ".main+xml") == 0;
+}
+
+}  // namespace
+
+PackageParts::PackageParts(std::string bytes, const std::string& path) : zip_(std::move(bytes), path) {
+  main_ = FindMainPart(path);
+}
+
+std::string PackageParts::FindMainPart(const std::string& path) const {
+  std::string found;
+  if (zip_.Has("_rels/.rels")) {
+    Relationships rels(Xml("_rels/.rels"));
+    std::vector<Relationship> all = rels.All();
+    if (const Relationship* r = rels.FindType(all, "officeDocument"); r && !r->external) {
+      found = ResolveTarget("", r->target);
+    }
+  }
+  if (found.empty() && zip_.Has(kTypesPart)) {
+    xmlDocPtr types = Xml(kTypesPart);
+    for (xmlNodePtr n = xmlDocGetRootElement(types)->children; n; n = n->next) {
+      if (n->type == XML_ELEMENT_NODE && IsMainContentType(PlainAttr(n, "ContentType"))) {
+        found = ResolveTarget("", PlainAttr(n, "PartName"));
+        break;
+      }
+    }
+  }
+  if (found.empty() || !zip_.Has(found)) {
+    throw com::ComError(com::kPathFileAccessError,
+                        "The file " + path + " is not a Word document: it has no main document part");
+  }
+  return found;
+}
+
+xmlDocPtr PackageParts::Xml(const std::string& name) const {
+  if (auto it = parsed_.find(name); it != parsed_.end()) {
+    return it->second.get();
+  }
+  std::optional<std::string> bytes = zip_.Read(name);
+  if (!bytes) {
+    throw com::ComError(com::kPathFileAccessError, "The package has no part " + name);
+  }
+  return parsed_.emplace(name, ParsePart(*bytes, name)).first->second.get();
+}
+
+xmlDocPtr PackageParts::Edit(const std::string& name) {
+  xmlDocPtr doc = Xml(name);
+  changed_.insert(name);
+  return doc;
+}
+
+xmlDocPtr PackageParts::Create(const std::string& name, XmlDoc doc) {
+  changed_.insert(name);
+  parsed_[name] = std::move(doc);
+  return parsed_[name].get();
+}
+
+xmlDocPtr PackageParts::EditRels(const std::string& part) {
+  std::string rels = RelsPartOf(part);
+  return Has(rels) || parsed_.count(rels) ? Edit(rels) : Create(rels, Relationships::NewPart());
+}
+
+xmlDocPtr PackageParts::RelsOrNull(const std::string& part) const {
+  std::string rels = RelsPartOf(part);
+  return Has(rels) || parsed_.count(rels) ? Xml(rels) : nullptr;
+}
+
+std::string PackageParts::RelatedPart(const std::string& typeTail) const {
+  xmlDocPtr doc = RelsOrNull(main_);
+  if (!doc) {
+    return {};
+  }
+  Relationships rels(doc);
+  std::vector<Relationship> all = rels.All();
+  const Relationship* r = rels.FindType(all, typeTail);
+  return r && !r->external ? ResolveTarget(main_, r->target) : std::string();
+}
+
+std::string PackageParts::EnsureRelatedPart(const std::string& typeTail, const std::string& partName,
+                                            const std::string& contentType, const std::string& rootXml) {
+  if (std::string existing = RelatedPart(typeTail);
+      !existing.empty() && (Has(existing) || parsed_.count(existing))) {
+    return existing;
+  }
+  Create(partName, ParsePart(rootXml, partName));
+  size_t slash = main_.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : main_.substr(0, slash + 1);
+  std::string target = partName.rfind(folder, 0) == 0 ? partName.substr(folder.size()) : "/" + partName;
+  Relationships(EditRels(main_)).Add(kRelTypeBase + typeTail, target, false);
+  AddOverrideContentType(Edit(kTypesPart), "/" + partName, contentType);
+  return partName;
+}
+
+std::string PackageParts::Write() {
+  for (const std::string& name : changed_) {
+    // Copied nodes bring their own namespace declarations; those the part already has go.
+    xmlDOMWrapReconcileNamespaces(nullptr, xmlDocGetRootElement(parsed_.at(name).get()), 1);
+    zip_.Put(name, SerialisePart(parsed_.at(name).get()));
+  }
+  changed_.clear();
+  return zip_.Write();
+}
+
+}  // namespace word

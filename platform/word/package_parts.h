@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "word/part_xml.h"
+#include "word/zip_package.h"
+
+// The parts of an opened .docx: the zip package, the main document part found through the
+// package relationships, and the XML parts parsed on first use. Only parts marked as changed
+// are serialised again; every other entry is copied as stored.
+namespace word {
+
+class PackageParts {
+ public:
+  // Reads the package in `bytes` (from `path`) and finds its main document part; raises 75 when
+  // it is not a zip or has no main document part.
+  PackageParts(std::string bytes, const std::string& path);
+
+  const std::string& mainPart() const { return main_; }
+  ZipPackage& zip() { return zip_; }
+  const ZipPackage& zip() const { return zip_; }
+
+  bool Has(const std::string& name) const { return zip_.Has(name); }
+  // The parsed part, parsed on first use; raises 75 when absent or malformed.
+  xmlDocPtr Xml(const std::string& name) const;
+  // The parsed part, marked as changed so that it is written on save.
+  xmlDocPtr Edit(const std::string& name);
+  // Adds a new XML part, marked as changed.
+  xmlDocPtr Create(const std::string& name, XmlDoc doc);
+
+  // The relationships part of `part`, created empty when absent, marked as changed.
+  xmlDocPtr EditRels(const std::string& part);
+  // The relationships part of `part` for reading (null when absent).
+  xmlDocPtr RelsOrNull(const std::string& part) const;
+
+  // The part that the main part's relationship of type `typeTail` leads to ("" when none).
+  std::string RelatedPart(const std::string& typeTail) const;
+  // The part that the main part's relationship of type `typeTail` leads to, created with the
+  // root `rootXml`, its relationship and its content type when the package lacks it.
+  std::string EnsureRelatedPart(const std::string& typeTail, const std::string& partName,
+                                const std::string& contentType, const std::string& rootXml);
+
+  // Serialises the changed parts into the zip and returns the package's bytes.
+  std::string Write();
+
+ private:
+  std::string FindMainPart(const std::string& path) const;
+
+  ZipPackage zip_;
+  std::string main_;
+  mutable std::map<std::string, XmlDoc> parsed_;
+  std::set<std::string> changed_;
+};
+
+}  // namespace word

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The XML of the parts of a .docx package, read with libxml2 keeping every blank (a text of
+// spaces in a run is content there), never loading a DTD or touching the network.
+namespace word {
+
+inline constexpr const char* kWordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr const char* kDrawingNs =
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+
+struct FreeXmlDoc {
+  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+};
+using XmlDoc = std::unique_ptr<xmlDoc, FreeXmlDoc>;
+
+// Parses the part `name`; raises 75 naming the part, line and reason when it is not well-formed,
+// and refuses a document type declaration so no entity is ever expanded.
+XmlDoc ParsePart(std::string_view bytes, const std::string& name);
+// The part written back as UTF-8 with a standalone declaration.
+std::string SerialisePart(xmlDocPtr doc);
+
+// True when `n` is an element of the WordprocessingML namespace named `local`.
+bool IsW(const xmlNode* n, const char* local);
+// The element's w:`local` attribute ("" when absent).
+std::string WAttr(const xmlNode* n, const char* local);
+void SetWAttr(xmlNodePtr n, const char* local, const std::string& value);
+// An attribute in no namespace ("" when absent).
+std::string PlainAttr(const xmlNode* n, const char* name);
+
+// The first child element that is w:`local`, or null.
+xmlNodePtr FirstW(xmlNodePtr parent, const char* local);
+// Every element below `root` (itself included) that is w:`local`, in document order.
+std::vector<xmlNodePtr> AllW(xmlNodePtr root, const char* local);
+
+// A new w:`local` element in `doc`, in the namespace declared on its root element.
+xmlNodePtr NewW(xmlDocPtr doc, const char* local);
+
+// Unlinks and frees `n`.
+void RemoveNode(xmlNodePtr n);
+
+}  // namespace word

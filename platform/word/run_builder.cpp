@@ -1,0 +1,112 @@
+#include "word/run_builder.h"
+
+#include <cstdio>
+
+namespace word {
+
+namespace {
+
+xmlNodePtr AddW(xmlNodePtr parent, const char* local) {
+  return xmlAddChild(parent, NewW(parent->doc, local));
+}
+
+void AddWVal(xmlNodePtr parent, const char* local, const std::string& value) {
+  SetWAttr(AddW(parent, local), "val", value);
+}
+
+void AddText(xmlNodePtr run, std::string_view text) {
+  xmlNodePtr t = AddW(run, "t");
+  xmlNodeSetSpacePreserve(t, 1);
+  xmlNodeAddContentLen(t, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+}
+
+std::string HexColour(int bgr) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  return buffer;
+}
+
+// The run properties in the order the schema gives them.
+xmlNodePtr RunProperties(xmlDocPtr doc, const rtf::CharFormat& f) {
+  xmlNodePtr rPr = NewW(doc, "rPr");
+  if (!f.font.empty()) {
+    xmlNodePtr fonts = AddW(rPr, "rFonts");
+    for (const char* which : {"ascii", "hAnsi", "cs"}) {
+      SetWAttr(fonts, which, f.font);
+    }
+  }
+  if (f.bold) {
+    AddW(rPr, "b");
+  }
+  if (f.italic) {
+    AddW(rPr, "i");
+  }
+  if (f.strike) {
+    AddW(rPr, "strike");
+  }
+  if (f.colour) {
+    AddWVal(rPr, "color", HexColour(*f.colour));
+  }
+  if (f.halfPoints > 0) {
+    AddWVal(rPr, "sz", std::to_string(f.halfPoints));
+    AddWVal(rPr, "szCs", std::to_string(f.halfPoints));
+  }
+  if (f.underline) {
+    AddWVal(rPr, "u", "single");
+  }
+  return rPr;
+}
+
+const char* Justification(rtf::Alignment a) {
+  switch (a) {
+    case rtf::Alignment::Centre:
+      return "center";
+    case rtf::Alignment::Right:
+      return "right";
+    case rtf::Alignment::Left:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+xmlNodePtr TextRun(xmlDocPtr doc, std::string_view text, const xmlNode* rPr) {
+  xmlNodePtr run = NewW(doc, "r");
+  if (rPr) {
+    xmlAddChild(run, xmlDocCopyNode(const_cast<xmlNodePtr>(rPr), doc, 1));
+  }
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\t' && text[i] != '\n') {
+      continue;
+    }
+    if (i > start) {
+      AddText(run, text.substr(start, i - start));
+    }
+    if (i < text.size()) {
+      AddW(run, text[i] == '\t' ? "tab" : "br");
+    }
+    start = i + 1;
+  }
+  return run;
+}
+
+std::vector<xmlNodePtr> RichParagraphs(xmlDocPtr doc, const rtf::RichText& text) {
+  std::vector<xmlNodePtr> out;
+  for (const rtf::Paragraph& para : text.paragraphs) {
+    xmlNodePtr p = NewW(doc, "p");
+    if (const char* jc = Justification(para.alignment)) {
+      AddWVal(AddW(p, "pPr"), "jc", jc);
+    }
+    for (const rtf::TextRun& run : para.runs) {
+      xmlNodePtr rPr = RunProperties(doc, run.format);
+      xmlAddChild(p, TextRun(doc, run.text, rPr->children ? rPr : nullptr));
+      xmlFreeNode(rPr);
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+}  // namespace word
