@@ -117,6 +117,7 @@ struct ModuleHost::Impl {
     QString code;
     QJSValue table;
     bool built = false;
+    bool building = false;
   };
 
   Impl() : watchdog([this] { engine.setInterrupted(true); }), bridge(engine, watchdog) {
@@ -174,15 +175,26 @@ QJSValue ModuleHost::Impl::Execute(const QJSValue& callee, const QJSValue& insta
   return outcome.property(1);
 }
 
-// Compiles the module's code and runs its top-level statements.
+// Compiles the module's code and runs its top-level statements. Those statements may call the
+// host, but a run of the module they are building is refused rather than building it again.
 void ModuleHost::Impl::Build(Module& module, const std::string& name) {
+  if (module.building)
+    throw com::ComError(com::kInvalidProcedureCall,
+                        "The module " + name + " is still running its top-level code");
   const QJSValue program = engine.evaluate(ModuleProgram(module.code), QString::fromStdString(name));
   if (program.isError()) {
     com::ComError error = ScriptFailure(program, name, "");
     throw com::ComError(static_cast<int32_t>(kJScriptSyntaxError), error.description(), error.source());
   }
   QJSValue receiver = engine.newObject();
-  Execute(program, receiver, {}, name, "");
+  module.building = true;
+  try {
+    Execute(program, receiver, {}, name, "");
+  } catch (...) {
+    module.building = false;
+    throw;
+  }
+  module.building = false;
   module.table = receiver.property(QStringLiteral("table"));
   module.built = true;
 }

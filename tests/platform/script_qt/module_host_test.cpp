@@ -180,6 +180,24 @@ TEST(ModuleHost, TheStartFunctionRunsTheFillerWhichRunsModuleFunctions) {
   EXPECT_EQ(filled, std::vector<HostValue>{std::string("Title of Net1")});
 }
 
+TEST(ModuleHost, TopLevelCodeRunsOnceAndCannotRunItsOwnModule) {
+  ModuleHost host;
+  auto process = std::make_shared<RecordingObject>(std::set<std::string>{"Loaded"});
+  std::vector<int32_t> reentered;
+  process->answer = [&](const std::string&, const std::vector<HostValue>&) {
+    reentered.push_back(Catch([&] { host.Run("Docs", "Fn"); }).number());
+    return HostValue{};
+  };
+  host.AddObject("objProcess", process);
+  host.AddModule("Docs", "JScript");
+  host.AddCode("Docs", "objProcess.Loaded();\nfunction Fn() { return 'fn'; }");
+
+  EXPECT_EQ(host.Run("Docs", "Fn"), HostValue(std::string("fn")));
+  EXPECT_EQ(host.Run("Docs", "Fn"), HostValue(std::string("fn")));
+  EXPECT_EQ(process->calls.size(), 1u);
+  EXPECT_EQ(reentered, std::vector<int32_t>{com::kInvalidProcedureCall});
+}
+
 TEST(ModuleHost, FailuresOfModulesAreRaised) {
   auto host = HostWith(
       "function Fails() {\n"
