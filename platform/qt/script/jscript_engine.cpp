@@ -12,7 +12,6 @@ namespace script {
 
 namespace {
 
-constexpr long kSyntaxError = 1002;
 constexpr char kCompileSource[] = "JScript compilation error";
 
 // Compiles `code` as a function body without calling it; the answer is the function or the
@@ -51,7 +50,7 @@ void JScriptEngine::AddCode(std::string_view code) {
   QJSValue fault = LocateFault(engine, text);
   if (!fault.isError()) fault = compiled;
   const long line = fault.property(QStringLiteral("lineNumber")).toInt();
-  error_.Number = kSyntaxError;
+  error_.Number = kJScriptSyntaxError;
   error_.Description = Message(fault).toStdString();
   error_.Line = std::clamp(line, 1L, LineCount(code));
   error_.Column = 0;
