@@ -4,6 +4,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "config_folder.h"
+#include "documentation_folder.h"
 #include "engines.h"
 #include "log/ErrorLogger.h"
 #include "qt/diagram/qt_content_measure.h"
@@ -25,6 +26,12 @@ int main(int argc, char* argv[]) {
   } catch (const com::ComError& e) {
     General::ReportError(e.description(), e.source() + " main() ", e, true);
     return 1;
+  }
+  // Without its documentation folder the program still works; only the Word documentation fails.
+  try {
+    prefs::PrepareDocumentationFolder();
+  } catch (const com::ComError& e) {
+    General::ReportError(e.description(), e.source() + " main() ", e, true);
   }
   VireoStudio::QtProgramShell shell(QApplication::arguments());
   if (!General::Main(shell)) return 1;
