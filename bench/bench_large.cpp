@@ -243,32 +243,15 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                                                              {"--shapes-per-net", {&options.shapesPerNet, 5}},
                                                              {"--levels", {&options.levels, 1}},
                                                              {"--repetitions", {&options.repetitions, 1}}};
-  for (int i = 1; i < argc; ++i) {
-    const auto found = known.find(argv[i]);
-    if (found == known.end() || i + 1 >= argc) return std::nullopt;
-    const std::optional<int> value = bench::ReadNumber(argv[++i], found->second.second);
-    if (!value) return std::nullopt;
-    *found->second.first = *value;
-  }
+  if (!bench::ReadOptions(argc, argv, known)) return std::nullopt;
   return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options) {
-    std::fprintf(stderr,
-                 "usage: %s [--nets N] [--shapes-per-net N (>= 5)] [--levels N] [--repetitions N]\n"
-                 "  (defaults: 200 nets of 250 shapes, 21 undo levels, 3 repetitions)\n",
-                 argv[0]);
-    return 1;
-  }
-  try {
-    Run(*options);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "bench_large failed: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return bench::Main("bench_large", argv[0], ParseOptions(argc, argv),
+                     "[--nets N] [--shapes-per-net N (>= 5)] [--levels N] [--repetitions N]\n"
+                     "  (defaults: 200 nets of 250 shapes, 21 undo levels, 3 repetitions)",
+                     Run);
 }

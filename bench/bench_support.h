@@ -10,15 +10,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -86,6 +90,37 @@ inline std::optional<int> ReadNumber(const char* text, int least) {
   const long value = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || value < least || value > 1000000) return std::nullopt;
   return int(value);
+}
+
+// Reads "--name N" pairs into the numbers of `known` (each with its least value); false when an
+// argument is no known option or its value is no such number.
+inline bool ReadOptions(int argc, char** argv, const std::map<std::string, std::pair<int*, int>>& known) {
+  for (int i = 1; i < argc; ++i) {
+    const auto found = known.find(argv[i]);
+    if (found == known.end() || i + 1 >= argc) return false;
+    const std::optional<int> value = ReadNumber(argv[++i], found->second.second);
+    if (!value) return false;
+    *found->second.first = *value;
+  }
+  return true;
+}
+
+// The body of a benchmark's main: the usage (after the program's path) when the options were not
+// read, else the run, a failed step reported under `program`. Returns the exit code.
+template <class Options, class Run>
+int Main(const char* program, const char* argv0, const std::optional<Options>& options, const char* usage,
+         Run run) {
+  if (!options) {
+    std::fprintf(stderr, "usage: %s %s\n", argv0, usage);
+    return 1;
+  }
+  try {
+    run(*options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s failed: %s\n", program, e.what());
+    return 1;
+  }
+  return 0;
 }
 
 // The whole content of a file.
