@@ -41,6 +41,8 @@ packages=(
   libzip-dev
   # The .docx tests read the files they wrote with an outside reader.
   python3-docx
+  # The documentation tests convert the written .docx to PDF with LibreOffice, headless.
+  libreoffice-writer-nogui
 )
 
 missing=()
