@@ -20,6 +20,11 @@ struct Process::Trace {
 
 namespace {
 
+// Sub-templates nest through the modules; a template that includes itself stops here instead
+// of exhausting the stack.
+constexpr int kMaxNesting = 32;
+constexpr int32_t kOutOfStackSpace = 28;
+
 std::string CannotExecute(const std::string& name) {
   return "<! Function " + name + " cannot be executed !>";
 }
@@ -69,7 +74,16 @@ void Process::InitProcess() {
 void Process::ProcessTemplate(FieldObject& pObjField, const std::string& pTemplateName,
                               const std::string& pArg) {
   Trace trace;
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+  } nesting(depth_);
   try {
+    if (depth_ > kMaxNesting) {
+      throw com::ComError(kOutOfStackSpace, "The template " + pTemplateName + " is nested more than " +
+                                                std::to_string(kMaxNesting) + " deep");
+    }
     std::optional<word::Document> document = OpenTemplate(pTemplateName, trace);
     if (!document) {
       if (!NotFileAsignShown) {

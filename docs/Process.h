@@ -65,6 +65,7 @@ class Process : public script::HostObject {
   bool Runs(const std::string& module) const;
 
   script::ModuleHost* host_ = nullptr;
+  int depth_ = 0;  // sub-templates being filled inside one another
   std::set<std::string> notRun_;
   bool NotFileAsignShown = false;
 };

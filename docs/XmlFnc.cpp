@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
@@ -52,7 +53,9 @@ std::string XmlFnc::MergeDate(const std::string& pDate, const std::string& pTime
       seconds = 0;
     }
     QLocale locale;
-    QString time = locale.toString(QTime(0, 0).addSecs(seconds), QLocale::LongFormat);
+    // The stored values carry no time zone, so the long format's zone name is left out.
+    QString format = locale.timeFormat(QLocale::LongFormat).remove(QRegularExpression("\\s*\\bt+\\b"));
+    QString time = locale.toString(QTime(0, 0).addSecs(seconds), format.trimmed());
     if (day == 0) {
       return time.toStdString();
     }

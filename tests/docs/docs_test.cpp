@@ -3,14 +3,15 @@
 #include <QLocale>
 #include <filesystem>
 
-#include "Engine.h"
-#include "Process.h"
-#include "XmlFnc.h"
-#include "XmlFncs.h"
 #include "com/com_error.h"
-#include "field_name.h"
+#include "docs/Engine.h"
+#include "docs/Process.h"
+#include "docs/XmlFnc.h"
+#include "docs/XmlFncs.h"
+#include "docs/field_name.h"
+#include "docs/function_code.h"
+#include "docs/xml_handles.h"
 #include "fs/files.h"
-#include "function_code.h"
 #include "testkit.h"
 #include "word/document.h"
 #include "word/pack_folder.h"
@@ -165,11 +166,27 @@ TEST(DocsXmlFnc, ReadsValuesWithoutDecrypting) {
   EXPECT_FALSE(docs::XmlFnc::xmlNodeGet(xml::Node(), "A"));
 }
 
+// What the modules see: nodes as handles, lists with length and item(i), nothing for nothing.
+TEST(DocsXmlFnc, ScriptsGetHandlesAndLists) {
+  xml::Document doc;
+  ASSERT_TRUE(doc.loadXML("<R><A>1</A><A>2</A></R>"));
+  docs::XmlFnc fnc;
+  script::HostValue root = fnc.Call("xmlNodeGet", {docs::ToHostValue(doc.asNode()), std::string("R")});
+  auto list = std::get<script::HostObjectPtr>(fnc.Call("xmlListGet", {root, std::string("A")}));
+  EXPECT_EQ(std::get<double>(list->Get("length")), 2.0);
+  script::HostValue second = list->Call("item", {1.0});
+  EXPECT_EQ(std::get<std::string>(fnc.Call("xmlNodeValueGet", {second})), "2");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(list->Call("item", {2.0})));
+  EXPECT_TRUE(
+      std::holds_alternative<std::monostate>(fnc.Call("xmlListGet", {std::monostate{}, std::string("A")})));
+  EXPECT_THROW(fnc.Call("xmlNodeGet", {std::string("not a node"), std::string("R")}), com::ComError);
+}
+
 TEST(DocsXmlFnc, MergesDateAndTimeInTheUsersLocale) {
   QLocale kept;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-  EXPECT_EQ(docs::XmlFnc::MergeDate("38000", "25").substr(0, 19), "14/01/2004 06:00:00");
-  EXPECT_EQ(docs::XmlFnc::MergeDate("", "").substr(0, 8), "00:00:00");
+  EXPECT_EQ(docs::XmlFnc::MergeDate("38000", "25"), "14/01/2004 06:00:00");
+  EXPECT_EQ(docs::XmlFnc::MergeDate("", ""), "00:00:00");
   EXPECT_EQ(docs::XmlFnc::MergeDate("38000", ""), "14/01/2004");
   EXPECT_THROW(docs::XmlFnc::MergeDate("x", ""), com::ComError);
   QLocale::setDefault(kept);
@@ -307,6 +324,19 @@ TEST_F(DocsGeneration, MissingTemplatesWriteTheirTextOnceAndFailingFunctionsMark
   EXPECT_EQ(
       output,
       "P:NO FILE\nP:gone2\nP:gone3\nP:<! Function Value.Test.Throws cannot be executed !>\nP:[n]if\nI:0\n");
+}
+
+// A template that includes itself is cut off: its innermost field is marked, the rest written.
+TEST_F(DocsGeneration, ATemplateIncludingItselfStopsAtTheNestingLimit) {
+  word::PackFolder(testkit::Fixture("docs/loop"), folder_ + "/Templates/en/plain/main.docx");
+  Generate();
+  auto [status, output] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
+  ASSERT_EQ(status, 0) << output;
+  size_t levels = 0;
+  for (size_t at = output.find("P:level"); at != std::string::npos; at = output.find("P:level", at + 1))
+    ++levels;
+  EXPECT_EQ(levels, 33u);
+  EXPECT_NE(output.find("<! Function SubDocument.Test.Loop cannot be executed !>"), std::string::npos);
 }
 
 TEST_F(DocsGeneration, AFailedGenerationKeepsTheEarlierOutput) {
