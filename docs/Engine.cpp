@@ -44,13 +44,21 @@ void MoveTo(const xml::Node& container, const xml::Node& node, size_t at) {
   }
 }
 
+// `list` in `parent` replaced by its sorted copy (a list too short to sort stays itself).
+void SortInPlace(const xml::Node& parent, const xml::Node& list) {
+  xml::Node sorted = XmlFncs::xmlSortNodes(list, "Order", true, XmlFncs::kSortNumeric);
+  if (!(sorted == list)) {
+    parent.replaceChild(sorted, list);
+  }
+}
+
 // The filter's nets and each net's entities replaced by sorted copies.
 void SortFilter(const xml::Node& filter) {
   xml::Node nets = Required(filter, "Nets", "report filter nets");
-  filter.replaceChild(XmlFncs::xmlSortNodes(nets, "Order", true, XmlFncs::kSortNumeric), nets);
+  SortInPlace(filter, nets);
   for (const xml::Node& net : Required(filter, "Nets", "report filter nets").childNodes()) {
     xml::Node entities = Required(net, "Entities", "entities of a filter net");
-    net.replaceChild(XmlFncs::xmlSortNodes(entities, "Order", true, XmlFncs::kSortNumeric), entities);
+    SortInPlace(net, entities);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "config_folder.h"
+#include "doc_builder_registration.h"
 #include "engines.h"
 #include "log/ErrorLogger.h"
 #include "qt/diagram/qt_content_measure.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   ErrorLogger logger;
   General::SetServices({nullptr, &ui, &logger});
   proxies::RegisterEngines();
+  VireoStudio::RegisterDocumentationGenerator();
   try {
     prefs::PrepareConfigFolder();
   } catch (const com::ComError& e) {
