@@ -143,21 +143,6 @@ void ImportNumbering(PackageParts& target, const PackageParts& source, const std
   }
 }
 
-std::string FreshPartName(const PackageParts& target, const std::string& sourceName) {
-  size_t slash = sourceName.rfind('/');
-  size_t dot = sourceName.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    dot = sourceName.size();
-  }
-  std::string stem = sourceName.substr(0, dot);
-  std::string ext = sourceName.substr(dot);
-  std::string name = sourceName;
-  for (int n = 1; target.Has(name); ++n) {
-    name = stem + "_" + std::to_string(n) + ext;
-  }
-  return name;
-}
-
 // Copies the part that relationship `rel` of the source's main part leads to and relates the
 // target's main part to the copy; returns the new relationship id.
 std::string ImportRelationship(PackageParts& target, const PackageParts& source, const Relationship& rel,
@@ -179,9 +164,7 @@ std::string ImportRelationship(PackageParts& target, const PackageParts& source,
     if (!type.empty() && dot != std::string::npos) {
       AddDefaultContentType(target.Edit(kTypesPart), to.substr(dot + 1), type);
     }
-    size_t slash = target.mainPart().rfind('/');
-    std::string folder = slash == std::string::npos ? "" : target.mainPart().substr(0, slash + 1);
-    relTarget = to.rfind(folder, 0) == 0 ? to.substr(folder.size()) : "/" + to;
+    relTarget = TargetFromMain(target, to);
   }
   return done[rel.id] =
              Relationships(target.EditRels(target.mainPart())).Add(rel.type, relTarget, rel.external);
@@ -235,6 +218,27 @@ void RenumberDrawings(xmlDocPtr targetDoc, const std::vector<xmlNodePtr>& roots)
 }
 
 }  // namespace
+
+std::string TargetFromMain(const PackageParts& target, const std::string& part) {
+  size_t slash = target.mainPart().rfind('/');
+  std::string folder = slash == std::string::npos ? "" : target.mainPart().substr(0, slash + 1);
+  return part.rfind(folder, 0) == 0 ? part.substr(folder.size()) : "/" + part;
+}
+
+std::string FreshPartName(const PackageParts& target, const std::string& sourceName) {
+  size_t slash = sourceName.rfind('/');
+  size_t dot = sourceName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    dot = sourceName.size();
+  }
+  std::string stem = sourceName.substr(0, dot);
+  std::string ext = sourceName.substr(dot);
+  std::string name = sourceName;
+  for (int n = 1; target.Has(name); ++n) {
+    name = stem + "_" + std::to_string(n) + ext;
+  }
+  return name;
+}
 
 std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& source) {
   xmlDocPtr targetDoc = target.Edit(target.mainPart());

@@ -7,6 +7,7 @@
 #include "word/field_edit.h"
 #include "word/field_index.h"
 #include "word/package_parts.h"
+#include "word/picture_run.h"
 #include "word/run_builder.h"
 
 namespace word {
@@ -134,6 +135,33 @@ void Document::SetResultDocument(const Field& field, const Document& other) {
     xmlNodePtr separate = Clear(field);
     InsertContent(separate, blocks);
     index_->Invalidate();
+  });
+}
+
+void Document::Append(const Field& field, const std::vector<xmlNodePtr>& blocks) {
+  FieldRec& rec = Require(field);
+  parts_->Edit(parts_->mainPart());
+  xmlNodePtr anchor = AppendAnchor(*index_, rec);
+  InsertContent(anchor, blocks);
+  DropAnchor(anchor);
+  index_->Invalidate();
+}
+
+void Document::AppendResultDocument(const Field& field, const Document& other) {
+  com::WithLocation(" word.Document.AppendResultDocument() ", [&] {
+    Require(field);
+    Append(field, ImportBody(*parts_, *other.parts_));
+  });
+}
+
+void Document::AppendResultPicture(const Field& field, const std::string& pngPath) {
+  com::WithLocation(" word.Document.AppendResultPicture() ", [&] {
+    Require(field);
+    std::optional<std::string> bytes = fs::ReadFile(pngPath);
+    if (!bytes) {
+      throw com::ComError(com::kFileNotFound, "The file " + pngPath + " cannot be read");
+    }
+    Append(field, {PictureParagraph(*parts_, *bytes, pngPath)});
   });
 }
 

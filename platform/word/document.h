@@ -60,6 +60,11 @@ class Document {
   // Replaces the field's result by the body of `other`, with the styles, list definitions and
   // pictures it needs. The fields of the inserted body count among this document's fields.
   void SetResultDocument(const Field& field, const Document& other);
+  // Adds the body of `other` after the field's current result, as SetResultDocument puts it.
+  void AppendResultDocument(const Field& field, const Document& other);
+  // Adds the PNG picture at `pngPath` after the field's current result, inline at its own size;
+  // raises 53 when the file cannot be read, 75 when it is not a PNG image.
+  void AppendResultPicture(const Field& field, const std::string& pngPath);
   // Takes the field out; its result stays where the field was.
   void DeleteField(const Field& field);
 
@@ -75,6 +80,8 @@ class Document {
   FieldRec& Require(const Field& field);
   // Empties the field's result and returns the run that new content follows.
   _xmlNode* Clear(const Field& field);
+  // Puts `blocks` after the field's current result.
+  void Append(const Field& field, const std::vector<_xmlNode*>& blocks);
 
   std::unique_ptr<PackageParts> parts_;
   std::unique_ptr<FieldIndex> index_;

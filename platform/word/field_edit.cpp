@@ -136,6 +136,18 @@ xmlNodePtr ClearResult(FieldIndex& index, FieldRec& rec) {
   return rec.separate;
 }
 
+xmlNodePtr AppendAnchor(FieldIndex& index, FieldRec& rec) {
+  if (rec.simple) {
+    ToComplex(index, rec);
+  }
+  if (!rec.separate) {
+    rec.separate = xmlAddPrevSibling(rec.end, FldCharRun(rec.end->doc, FirstW(rec.begin, "rPr"), "separate"));
+  }
+  return xmlAddPrevSibling(rec.end, NewW(rec.end->doc, "r"));
+}
+
+void DropAnchor(xmlNodePtr anchor) { RemoveNode(anchor); }
+
 void InsertContent(xmlNodePtr separate, const std::vector<xmlNodePtr>& blocks) {
   xmlNodePtr paragraph = ParagraphOf(separate);
   if ((blocks.size() == 1 && IsW(blocks.front(), "p")) || !paragraph) {

@@ -13,6 +13,11 @@ namespace word {
 // result gets a separator, so every field takes runs, paragraphs and tables alike.
 xmlNodePtr ClearResult(FieldIndex& index, FieldRec& rec);
 
+// Readies the field for content added after its current result and returns the empty run to
+// add it after (through InsertContent); DropAnchor removes that run afterwards.
+xmlNodePtr AppendAnchor(FieldIndex& index, FieldRec& rec);
+void DropAnchor(xmlNodePtr anchor);
+
 // The run properties the field's result shows (those of its first result run, else of the
 // field's first run); null when it has none.
 xmlNodePtr ResultRunProperties(const FieldRec& rec);

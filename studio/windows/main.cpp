@@ -4,6 +4,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "config_folder.h"
+#include "doc_builder_registration.h"
 #include "documentation_folder.h"
 #include "engines.h"
 #include "log/ErrorLogger.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   ErrorLogger logger;
   General::SetServices({nullptr, &ui, &logger});
   proxies::RegisterEngines();
+  VireoStudio::RegisterDocumentationGenerator();
   try {
     prefs::PrepareConfigFolder();
   } catch (const com::ComError& e) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "com/com_error.h"
+#include "fs/files.h"
 #include "word_fixture.h"
 
 namespace {
@@ -144,6 +146,44 @@ TEST_F(WordDocumentTest, ASubDocumentBringsItsStyleListAndPicture) {
   std::string types = *Entry(out, "[Content_Types].xml");
   EXPECT_NE(types.find("Extension=\"png\" ContentType=\"image/png\""), std::string::npos);
   EXPECT_NE(types.find("PartName=\"/word/numbering.xml\""), std::string::npos);
+}
+
+// Content appended to a result follows what is there: two bodies, then a picture stored as a
+// new media part at its own size.
+TEST_F(WordDocumentTest, AppendedBodiesAndPicturesFollowEachOtherInTheResult) {
+  Document sub = Document::Open(Packed("subdoc"));
+  std::string png = Out("picture.png");
+  fs::WriteFileAtomic(png, *Entry(Packed("subdoc"), "word/media/image1.png"));
+  Document reopened = FilledAndReopened([&](Document& doc, const std::vector<word::Field>& f) {
+    doc.SetResultText(f[4], "");
+    doc.AppendResultDocument(f[4], sub);
+    doc.AppendResultDocument(f[4], sub);
+    doc.AppendResultPicture(f[4], png);
+  });
+  std::string xml = MainXml();
+  size_t first = xml.find(">Open<");
+  size_t second = xml.find(">Open<", first + 1);
+  size_t picture = xml.rfind("<wp:extent cx=\"9525\" cy=\"9525\"/>");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(second, picture);
+  std::string rels = *Entry(Out("filled.docx"), "word/_rels/document.xml.rels");
+  EXPECT_NE(rels.find("Target=\"media/image.png\""), std::string::npos) << rels;
+  EXPECT_EQ(Entry(Out("filled.docx"), "word/media/image.png"), fs::ReadFile(png));
+  Document original = Document::Open(Packed("fields"));
+  EXPECT_EQ(Codes(reopened), Codes(original));  // the field stays; the bodies bring none
+}
+
+TEST_F(WordDocumentTest, APictureThatIsNoPngIsRefused) {
+  Document doc = Document::Open(Packed("fields"));
+  std::string notPng = Out("not.png");
+  fs::WriteFileAtomic(notPng, "GIF89a");
+  try {
+    doc.AppendResultPicture(doc.Fields()[0], notPng);
+    FAIL() << "a GIF was taken as a PNG";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.number(), com::kPathFileAccessError);
+  }
+  EXPECT_THROW(doc.AppendResultPicture(doc.Fields()[0], Out("absent.png")), com::ComError);
 }
 
 // Lists already in the target keep their ids; the inserted list takes the next free ones.

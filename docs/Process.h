@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "module_host.h"
+#include "script/host_object.h"
+#include "word/document.h"
+#include "xml/xml.h"
+
+namespace docs {
+
+class FieldObject;
+
+// The template filler the documentation modules reach as objProcess. It opens the main
+// template, fills each document-variable field with what the named module function computes
+// (text, RTF as formatted text, or filled sub-templates), takes the fields out keeping their
+// results and saves the document to PathDocsToSave only once all of it is filled. Everything is
+// done in memory: no copy of a template is ever written.
+class Process : public script::HostObject {
+ public:
+  xml::Document objXmlDefinitions;
+  std::string DefaultValueNotDescriptions;
+  std::string DefaultValueNotExist;
+  std::string DefaultValueNotFileAsign;
+  std::string GraphicsPath;
+  std::string PathDocsToRead;
+  std::string PathDocsToSave;
+  std::string LanguageId;
+  std::string TemplateBPName;
+  int32_t ReportId = 0;
+
+  // The host whose modules fill the fields; the functions of `notRun` modules are not run and
+  // their fields get the "cannot be executed" text.
+  void SetModules(script::ModuleHost* host, std::set<std::string> notRun);
+
+  // Fills the main template and writes it to PathDocsToSave.
+  void InitProcess();
+  // What scripts call as Process(field, name, arg): fills the template `pTemplateName` with
+  // `pArg` inherited and adds it to the field's result; a missing template writes
+  // DefaultValueNotFileAsign instead, once for a run of missing ones.
+  void ProcessTemplate(FieldObject& pObjField, const std::string& pTemplateName, const std::string& pArg);
+  // True when the report filter ReportId holds the element `pId` of the kind `pEntityType`
+  // ("net", "profile", "activity", "state", "subprocess", any case).
+  bool FilterEntity(const std::string& pEntityType, const std::string& pId);
+
+  bool HasMethod(const std::string& pName) const override;
+  script::HostValue Get(const std::string& pName) override;
+  void Set(const std::string& pName, const script::HostValue& pValue) override;
+  script::HostValue Call(const std::string& pName, const std::vector<script::HostValue>& pArguments) override;
+
+ private:
+  struct Trace;
+  // The opened template, or none when its file is missing.
+  std::optional<word::Document> OpenTemplate(const std::string& pTemplateName, Trace& trace);
+  void FillFields(word::Document& document, const std::string& pArg, Trace& trace);
+  void FillField(word::Document& document, const word::Field& field, const std::string& pArg, Trace& trace);
+  // The value function's result, or none when it cannot be run or fails.
+  std::optional<std::string> RunValueFunction(const std::string& module, const std::string& function,
+                                              const std::string& args);
+  bool RunFieldFunction(const std::string& module, const std::string& function,
+                        const std::shared_ptr<FieldObject>& field, const std::string& args);
+  bool Runs(const std::string& module) const;
+
+  script::ModuleHost* host_ = nullptr;
+  int depth_ = 0;  // sub-templates being filled inside one another
+  std::set<std::string> notRun_;
+  bool NotFileAsignShown = false;
+};
+
+}  // namespace docs
