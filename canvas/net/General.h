@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,10 @@ xml::Node gEntityCreate(const std::string& pKind, const std::string& pEntitiesPa
 // Adds the entity's node to the control, keyed by its id and tagged with `pKind`, styled from
 // its properties, and makes it the selected node in place of the one selected before.
 void gEntityDraw(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity);
+// The same with the text `pText` gives, asked only when the entity shows its text; for viewers
+// that choose the text language themselves.
+void gEntityDrawWithText(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity,
+                         const std::function<std::string()>& pText);
 // Puts the size and look of the entity `pDefault` (a kind's fresh entity) onto a node; its
 // position, key, tag, texts and selection stay.
 void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefault);
@@ -132,6 +137,11 @@ xml::Node gLinkCreate(const std::string& pKind, const std::string& pEntitiesPath
 // the selected link in place of the one selected before.
 void gLinkDraw(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
                diagram::FlowDiagram& pAddflow, bool pUseDiagramSettings);
+// The same with the text `pText` gives, asked only when the label rule shows one; returns the
+// new link.
+diagram::FlowLink& gLinkDrawWithText(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
+                                     diagram::FlowDiagram& pAddflow,
+                                     const std::function<std::string()>& pText);
 // Writes the control link's style and every one of its points back into the link.
 void gLinkSaveChanges(const xml::Node& pLink, const diagram::FlowLink& pLinkFlow,
                       const std::string& pEntitiesPatternPath);

@@ -1,5 +1,7 @@
 // The shape routines that carry an entity between its XML and a node of the control: making a
 // new entity, drawing it, putting its kind's look back and saving the node.
+#include <functional>
+
 #include "cPatternEngine.h"
 #include "com/convert.h"
 #include "com/location.h"
@@ -89,21 +91,26 @@ xml::Node gEntityCreate(const std::string& pKind, const std::string& pEntitiesPa
 
 void gEntityDraw(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity) {
   WithLocation(" General.gEntityDraw() ", [&] {
-    xml::Node properties = Field(pEntity, "Properties");
-    int32_t height = ReadNumber(properties, "Height");
-    int32_t width = ReadNumber(properties, "Width");
-    int32_t left = ReadNumber(properties, "CoordX");
-    int32_t top = ReadNumber(properties, "CoordY");
-    diagram::FlowNode& node = pAddflow.nodes().Add(left, top, width, height);
-    node.setTag(pKind);
-    node.setKey(gKeyFromId(ReadNumber(pEntity, "EntityId")));
-    ApplyFill(node, properties);
-    node.setText(ReadNumber(properties, "ShowText") != 0 ? DefaultDescriptionText(pEntity) : "");
-    node.setToolTip(ReadText(properties, "ToolTip"));
-    ApplyTextAndPen(node, properties);
-    if (diagram::FlowNode* selected = pAddflow.SelectedNode()) selected->setSelected(false);
-    node.setSelected(true);
+    gEntityDrawWithText(pKind, pAddflow, pEntity, [&] { return DefaultDescriptionText(pEntity); });
   });
+}
+
+void gEntityDrawWithText(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity,
+                         const std::function<std::string()>& pText) {
+  xml::Node properties = Field(pEntity, "Properties");
+  int32_t height = ReadNumber(properties, "Height");
+  int32_t width = ReadNumber(properties, "Width");
+  int32_t left = ReadNumber(properties, "CoordX");
+  int32_t top = ReadNumber(properties, "CoordY");
+  diagram::FlowNode& node = pAddflow.nodes().Add(left, top, width, height);
+  node.setTag(pKind);
+  node.setKey(gKeyFromId(ReadNumber(pEntity, "EntityId")));
+  ApplyFill(node, properties);
+  node.setText(ReadNumber(properties, "ShowText") != 0 ? pText() : "");
+  node.setToolTip(ReadText(properties, "ToolTip"));
+  ApplyTextAndPen(node, properties);
+  if (diagram::FlowNode* selected = pAddflow.SelectedNode()) selected->setSelected(false);
+  node.setSelected(true);
 }
 
 void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefault) {

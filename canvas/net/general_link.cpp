@@ -56,20 +56,27 @@ xml::Node gLinkCreate(const std::string& pKind, const std::string& pEntitiesPath
 void gLinkDraw(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
                diagram::FlowDiagram& pAddflow, bool pUseDiagramSettings) {
   WithLocation(" General.gLinkDraw() ", [&] {
-    diagram::FlowNode& destination = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pLink, "EntityDstId")));
-    diagram::FlowNode& origin = pAddflow.nodes().Item(gKeyFromId(pEntityId));
-    diagram::FlowLink& flowLink = origin.OutLinks().Add(destination);
-    xml::Node properties = Field(pLink, "Properties");
-    flowLink.setTag(pKind);
-    flowLink.setKey(gKeyFromId(ReadNumber(pLink, "LinkId")));
-    flowLink.setLinkStyle(ReadNumber(properties, "LinkStyle"));
-    ApplyLabel(flowLink, pLink, [&] { return DefaultDescriptionText(pLink); });
-    flowLink.setToolTip(ReadText(properties, "ToolTip"));
-    ApplyFontAndPen(flowLink, properties);
-    RestoreLinkPoints(flowLink, pLink);
-    if (diagram::FlowLink* selected = pAddflow.SelectedLink()) selected->setSelected(false);
-    flowLink.setSelected(true);
+    gLinkDrawWithText(pKind, pEntityId, pLink, pAddflow, [&] { return DefaultDescriptionText(pLink); });
   });
+}
+
+diagram::FlowLink& gLinkDrawWithText(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
+                                     diagram::FlowDiagram& pAddflow,
+                                     const std::function<std::string()>& pText) {
+  diagram::FlowNode& destination = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pLink, "EntityDstId")));
+  diagram::FlowNode& origin = pAddflow.nodes().Item(gKeyFromId(pEntityId));
+  diagram::FlowLink& flowLink = origin.OutLinks().Add(destination);
+  xml::Node properties = Field(pLink, "Properties");
+  flowLink.setTag(pKind);
+  flowLink.setKey(gKeyFromId(ReadNumber(pLink, "LinkId")));
+  flowLink.setLinkStyle(ReadNumber(properties, "LinkStyle"));
+  ApplyLabel(flowLink, pLink, pText);
+  flowLink.setToolTip(ReadText(properties, "ToolTip"));
+  ApplyFontAndPen(flowLink, properties);
+  RestoreLinkPoints(flowLink, pLink);
+  if (diagram::FlowLink* selected = pAddflow.SelectedLink()) selected->setSelected(false);
+  flowLink.setSelected(true);
+  return flowLink;
 }
 
 void gLinkSaveChanges(const xml::Node& pLink, const diagram::FlowLink& pLinkFlow,

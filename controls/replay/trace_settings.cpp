@@ -1,0 +1,10 @@
+#include "trace_settings.h"
+
+namespace replay {
+
+TraceSettings& SharedTraceSettings() {
+  thread_local TraceSettings settings;
+  return settings;
+}
+
+}  // namespace replay
