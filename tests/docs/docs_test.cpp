@@ -42,18 +42,6 @@ const char* kProcess = R"(<BPDefinition>
 </Nets></ReportFilter></ReportsFilter>
 </BPDefinition>)";
 
-// What `command` prints, with its exit status.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string output;
-  char buffer[512];
-  while (size_t got = pipe ? fread(buffer, 1, sizeof buffer, pipe) : 0) {
-    output.append(buffer, got);
-  }
-  int status = pipe ? pclose(pipe) : -1;
-  return {status, output};
-}
-
 std::vector<std::string> Texts(const xml::Document& doc, const char* path) {
   std::vector<std::string> out;
   for (const xml::Node& n : doc.selectNodes(path)) out.push_back(n.text());
@@ -272,7 +260,7 @@ TEST_F(DocsGeneration, RefusesBadPathsAndAMissingMainTemplate) {
 
 TEST_F(DocsGeneration, AnOutsideReaderSeesTheFilledTextsBoldRunAndPictures) {
   Generate();
-  auto [status, output] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
+  auto [status, output] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output,
             "P:Order intake\nP:[a]\nP:plain bold\nP:\nP:Steps\nP:Open\nP:Close\nP:\nP:[x|b]\nP:\n"
@@ -283,29 +271,26 @@ TEST_F(DocsGeneration, AnOutsideReaderSeesTheFilledTextsBoldRunAndPictures) {
 TEST_F(DocsGeneration, TheRtfValueBecomesABoldRedRunAndTheSubTemplateKeepsItsStyleAndList) {
   Generate();
   word::Document out = word::Document::Open(out_);
-  auto [status, xmlText] = RunCommand("unzip -p " + out_ + " word/document.xml");
+  auto [status, xmlText] = testkit::RunCommand("unzip -p " + out_ + " word/document.xml");
   ASSERT_EQ(status, 0) << xmlText;
   EXPECT_NE(xmlText.find("<w:b/>"), std::string::npos);
   EXPECT_NE(xmlText.find("FF0000"), std::string::npos);
   EXPECT_NE(xmlText.find("<w:pStyle w:val=\"SubHeading\"/>"), std::string::npos);
   EXPECT_NE(xmlText.find("<w:numId"), std::string::npos);
-  auto [stylesStatus, styles] = RunCommand("unzip -p " + out_ + " word/styles.xml");
+  auto [stylesStatus, styles] = testkit::RunCommand("unzip -p " + out_ + " word/styles.xml");
   EXPECT_NE(styles.find("SubHeading"), std::string::npos);
-  auto [numStatus, numbering] = RunCommand("unzip -p " + out_ + " word/numbering.xml");
+  auto [numStatus, numbering] = testkit::RunCommand("unzip -p " + out_ + " word/numbering.xml");
   EXPECT_EQ(numStatus, 0) << numbering;
 }
 
 TEST_F(DocsGeneration, LibreOfficeConvertsTheDocumentWithTheTextsInOrder) {
-  if (!fs::FileExists("/usr/bin/soffice")) {
+  if (!testkit::HasLibreOffice())
     GTEST_SKIP()
         << "LibreOffice (soffice) is not installed: scripts/setup.sh installs libreoffice-writer-nogui";
-  }
   Generate();
-  std::string profile = dir_.path() + "/lo-profile";
-  auto [status, output] = RunCommand("timeout 120 /usr/bin/soffice -env:UserInstallation=file://" + profile +
-                                     " --headless --convert-to pdf --outdir " + dir_.path() + " " + out_);
+  auto [status, output] = testkit::ConvertToPdf({out_}, dir_.path());
   ASSERT_EQ(status, 0) << output;
-  auto [textStatus, text] = RunCommand("pdftotext -layout " + dir_.path() + "/out.pdf -");
+  auto [textStatus, text] = testkit::RunCommand("pdftotext -layout " + dir_.path() + "/out.pdf -");
   ASSERT_EQ(textStatus, 0) << text;
   size_t at = 0;
   for (const char* expected :
@@ -319,7 +304,7 @@ TEST_F(DocsGeneration, LibreOfficeConvertsTheDocumentWithTheTextsInOrder) {
 TEST_F(DocsGeneration, MissingTemplatesWriteTheirTextOnceAndFailingFunctionsMarkTheirFields) {
   word::PackFolder(testkit::Fixture("docs/three"), folder_ + "/Templates/en/plain/main.docx");
   Generate();
-  auto [status, output] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
+  auto [status, output] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(
       output,
@@ -330,7 +315,7 @@ TEST_F(DocsGeneration, MissingTemplatesWriteTheirTextOnceAndFailingFunctionsMark
 TEST_F(DocsGeneration, ATemplateIncludingItselfStopsAtTheNestingLimit) {
   word::PackFolder(testkit::Fixture("docs/loop"), folder_ + "/Templates/en/plain/main.docx");
   Generate();
-  auto [status, output] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
+  auto [status, output] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out_);
   ASSERT_EQ(status, 0) << output;
   size_t levels = 0;
   for (size_t at = output.find("P:level"); at != std::string::npos; at = output.find("P:level", at + 1))

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,14 +16,6 @@
 namespace {
 
 namespace fsys = std::filesystem;
-
-std::pair<int, std::string> RunCommand(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string output;
-  char buffer[512];
-  while (size_t got = pipe ? fread(buffer, 1, sizeof buffer, pipe) : 0) output.append(buffer, got);
-  return {pipe ? pclose(pipe) : -1, output};
-}
 
 // The example with a report filter of three nets in an order unlike the document's: "Escalate"
 // (net 4), then "Claims" (net 1), then "Handle" (net 2).
@@ -44,10 +35,9 @@ std::string ExampleWithFilter() {
 }
 
 TEST(ShippedDocumentation, TheExampleBecomesADocumentWithItsNetsInFilterOrderAndTheirPictures) {
-  if (!fs::FileExists("/usr/bin/soffice")) {
+  if (!testkit::HasLibreOffice())
     GTEST_SKIP()
         << "LibreOffice (soffice) is not installed: scripts/setup.sh installs libreoffice-writer-nogui";
-  }
   testkit::TempDir dir;
   const std::string folder = dir.path() + "/documentation";
   fsys::copy(SHIPPED_DOCUMENTATION, folder, fsys::copy_options::recursive);
@@ -58,15 +48,13 @@ TEST(ShippedDocumentation, TheExampleBecomesADocumentWithItsNetsInFilterOrderAnd
 
   docs::Engine().GenerateDocumentations(ExampleWithFilter(), out, folder, "English", "English/Standard", 1);
 
-  auto [readStatus, paragraphs] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out);
+  auto [readStatus, paragraphs] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out);
   ASSERT_EQ(readStatus, 0) << paragraphs;
   EXPECT_NE(paragraphs.find("I:3\n"), std::string::npos) << "one picture per filtered net:\n" << paragraphs;
 
-  const std::string profile = dir.path() + "/lo-profile";
-  auto [status, output] = RunCommand("timeout 120 /usr/bin/soffice -env:UserInstallation=file://" + profile +
-                                     " --headless --convert-to pdf --outdir " + dir.path() + " " + out);
+  auto [status, output] = testkit::ConvertToPdf({out}, dir.path());
   ASSERT_EQ(status, 0) << output;
-  auto [textStatus, text] = RunCommand("pdftotext " + dir.path() + "/Claims.pdf -");
+  auto [textStatus, text] = testkit::RunCommand("pdftotext " + dir.path() + "/Claims.pdf -");
   ASSERT_EQ(textStatus, 0) << text;
   size_t at = 0;
   for (const char* expected : {"Order handling", "Escalate", "Claims", "Handle"}) {

@@ -99,20 +99,10 @@ TEST_F(ShippedTemplates, EveryTemplatePlaceholderNamesAKindOfEveryStyle) {
   EXPECT_GT(found, 0);
 }
 
-// The exit status and the output of a shell command.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {-1, "cannot start " + command};
-  std::string output;
-  char buffer[512];
-  while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  return {pclose(pipe), output};
-}
-
 // An outside reader opens the main template and finds its headings and its fields' texts.
 TEST_F(ShippedTemplates, AnOutsideReaderOpensTheMainTemplate) {
-  const auto [status, output] = RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " '" + templates() +
-                                           "/English/Standard/BusinessProcess.docx'");
+  const auto [status, output] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " '" +
+                                                    templates() + "/English/Standard/BusinessProcess.docx'");
   ASSERT_EQ(status, 0) << output;
   EXPECT_NE(output.find("P:\u00abValue.Process.ProcessName\u00bb\n"), std::string::npos) << output;
   EXPECT_NE(output.find("P:Nets\nP:\nP:Activities\n"), std::string::npos) << output;
@@ -123,14 +113,15 @@ TEST_F(ShippedTemplates, AnOutsideReaderOpensTheMainTemplate) {
 TEST_F(ShippedTemplates, LibreOfficeConvertsTheStylesTemplates) {
   testkit::TempDir out;
   const std::string folder = templates() + "/English/Standard";
-  const auto [status, output] = RunCommand("soffice -env:UserInstallation=file://" + out.path() +
-                                           "/profile --headless --convert-to pdf --outdir '" + out.path() +
-                                           "' '" + folder + "'/*.docx");
+  std::vector<std::string> files;
+  for (const char* name : {"BusinessProcess", "Net", "Activity", "State", "SubProcess"})
+    files.push_back(folder + "/" + name + ".docx");
+  const auto [status, output] = testkit::ConvertToPdf(files, out.path());
   ASSERT_EQ(status, 0) << output;
   for (const char* name : {"BusinessProcess", "Net", "Activity", "State", "SubProcess"}) {
     EXPECT_TRUE(fs::FileExists(out.path() + "/" + name + ".pdf")) << name << ": " << output;
   }
-  const auto [read, text] = RunCommand("pdftotext '" + out.path() + "/BusinessProcess.pdf' -");
+  const auto [read, text] = testkit::RunCommand("pdftotext '" + out.path() + "/BusinessProcess.pdf' -");
   ASSERT_EQ(read, 0) << text;
   const std::regex order("Value\\.Process\\.ProcessName[^]*Nets[^]*Activities[^]*States[^]*Sub-processes");
   EXPECT_TRUE(std::regex_search(text, order)) << text;

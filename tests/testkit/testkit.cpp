@@ -1,5 +1,6 @@
 #include "testkit.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,24 @@ std::string NestedDocument(const std::string& root, int depth) {
   text += "x";
   for (int level = 2; level <= depth; ++level) text += "</n>";
   return text + "</" + root + ">\n";
+}
+
+std::pair<int, std::string> RunCommand(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return {-1, "cannot start " + command};
+  std::string output;
+  char buffer[512];
+  while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
+  return {pclose(pipe), output};
+}
+
+bool HasLibreOffice() { return std::filesystem::exists("/usr/bin/soffice"); }
+
+std::pair<int, std::string> ConvertToPdf(const std::vector<std::string>& files, const std::string& outDir) {
+  std::string command = "timeout 120 /usr/bin/soffice -env:UserInstallation=file://" + outDir +
+                        "/lo-profile --headless --convert-to pdf --outdir '" + outDir + "'";
+  for (const std::string& file : files) command += " '" + file + "'";
+  return RunCommand(command);
 }
 
 }  // namespace testkit

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "com/com_error.h"
 #include "fs/temp_folder.h"
@@ -50,6 +52,15 @@ bool EndsWith(const std::string& text, const std::string& tail);
 // `root` on line 2, then one `n` element a line, so the element of level L stands on line
 // L + 1. The deepest element holds the text "x".
 std::string NestedDocument(const std::string& root, int depth);
+
+// The exit status and the output (standard output and errors together) of a shell command.
+std::pair<int, std::string> RunCommand(const std::string& command);
+
+// True when LibreOffice's soffice is installed.
+bool HasLibreOffice();
+// Converts `files` to PDF into `outDir` with LibreOffice, headless, with a profile of its own
+// inside `outDir` and a time limit; the exit status and the output.
+std::pair<int, std::string> ConvertToPdf(const std::vector<std::string>& files, const std::string& outDir);
 
 }  // namespace testkit
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "com/com_error.h"
 #include "fs/files.h"
 #include "word_fixture.h"
@@ -225,15 +223,9 @@ TEST_F(WordDocumentTest, AnOutsideReaderAcceptsTheFilledFile) {
     doc.SetResultRich(f[0], rich);
     doc.SetResultDocument(f[4], sub);
   });
-  std::string command = "/usr/bin/python3 " WORD_READER_SCRIPT " " + Out("filled.docx") + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) {
-    output.append(buffer, got);
-  }
-  ASSERT_EQ(pclose(pipe), 0) << output;
+  const auto [status, output] =
+      testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + Out("filled.docx"));
+  ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(
       output,
       "P:Dear Ada, welcome.\nP:\nP:Ayes\nP:Body: \nP:Steps\nP:Open\nP:Close\nP:\nP: tail\nB:Ada\nI:1\n");
