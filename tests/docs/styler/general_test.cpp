@@ -15,7 +15,6 @@ namespace {
 // has short heading over long content.
 struct List {
   List() {
-    studio_test::App();
     view.setColumnCount(2);
     view.setHeaderLabels({"A rather long column heading", "B"});
     auto* row = new QTreeWidgetItem(&view);
@@ -29,6 +28,8 @@ struct List {
   int Content(int column) const {
     return static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column);
   }
+  // The application comes first: the list is a widget.
+  bool app = (studio_test::App(), true);
   QTreeWidget view;
 };
 
