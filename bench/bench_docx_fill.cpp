@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "word/blank_document.h"
 #include "word/document.h"
 
 namespace {
@@ -47,22 +48,6 @@ struct Options {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // ---- the generated document ----
-
-const char* const kContentTypes =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-    R"(<Default Extension="xml" ContentType="application/xml"/>)"
-    R"(<Override PartName="/word/document.xml" )"
-    R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
-    R"(</Types>)";
-
-const char* const kPackageRels =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" )"
-    R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
-    R"(Target="word/document.xml"/></Relationships>)";
 
 std::string FldCharRun(const char* kind) {
   return std::string(R"(<w:r><w:rPr><w:b/></w:rPr><w:fldChar w:fldCharType=")") + kind + R"("/></w:r>)";
@@ -239,8 +224,8 @@ Times Measure(const std::string& docx, const Options& options) {
 }
 
 void Run(const Options& options) {
-  const std::string docx = BareZip({{"[Content_Types].xml", kContentTypes},
-                                    {"_rels/.rels", kPackageRels},
+  const std::string docx = BareZip({{"[Content_Types].xml", word::kMainOnlyContentTypes},
+                                    {"_rels/.rels", word::kMainOnlyPackageRels},
                                     {"word/document.xml", DocumentPart(options.fields)}});
   std::printf("bench_docx_fill: %d DOCVARIABLE fields, .docx %.1f KB; %d repetitions\n", options.fields,
               double(docx.size()) / 1024.0, options.repetitions);

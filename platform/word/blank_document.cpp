@@ -4,9 +4,7 @@
 
 namespace word {
 
-namespace {
-
-constexpr const char* kContentTypes =
+const char* const kMainOnlyContentTypes =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
     R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
@@ -15,7 +13,7 @@ constexpr const char* kContentTypes =
     R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
     R"(</Types>)";
 
-constexpr const char* kPackageRelationships =
+const char* const kMainOnlyPackageRels =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
     R"(<Relationship Id="rId1" )"
@@ -23,19 +21,20 @@ constexpr const char* kPackageRelationships =
     R"(Target="word/document.xml"/>)"
     R"(</Relationships>)";
 
+namespace {
+
 constexpr const char* kDocument =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-    R"(<w:body><w:p/><w:sectPr><w:pgSz w:w="11906" w:h="16838"/>)"
-    R"(<w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440" w:header="708" w:footer="708" w:gutter="0"/>)"
-    R"(</w:sectPr></w:body></w:document>)";
+    R"(<w:body><w:p/></w:body>)"
+    R"(</w:document>)";
 
 }  // namespace
 
 std::string BlankDocumentBytes() {
   ZipPackage package;
-  package.Put("[Content_Types].xml", kContentTypes);
-  package.Put("_rels/.rels", kPackageRelationships);
+  package.Put("[Content_Types].xml", kMainOnlyContentTypes);
+  package.Put("_rels/.rels", kMainOnlyPackageRels);
   package.Put("word/document.xml", kDocument);
   return package.Write();
 }

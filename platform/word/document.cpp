@@ -47,6 +47,46 @@ void AppendText(xmlNodePtr n, std::string& out) {
   }
 }
 
+// The body's paragraphs in document order, table cells included; a text box's paragraphs are
+// left out, as they stand twice (the drawing and its fallback picture).
+std::vector<xmlNodePtr> BodyParagraphs(xmlNodePtr body) {
+  std::vector<xmlNodePtr> out;
+  for (xmlNodePtr p : AllW(body, "p")) {
+    bool inTextBox = false;
+    for (xmlNodePtr a = p->parent; a && !inTextBox; a = a->parent) {
+      inTextBox = IsW(a, "txbxContent");
+    }
+    if (!inTextBox) {
+      out.push_back(p);
+    }
+  }
+  return out;
+}
+
+std::string ParagraphText(xmlNodePtr p) {
+  std::string out;
+  const xmlNodePtr stop = After(p);
+  for (xmlNodePtr n = p->children; n && n != stop;) {
+    if (IsW(n, "txbxContent")) {
+      n = After(n);
+      continue;
+    }
+    AppendText(n, out);
+    n = NextInOrder(n);
+  }
+  return out;
+}
+
+xmlNodePtr LastRun(xmlNodePtr p) {
+  xmlNodePtr last = nullptr;
+  for (xmlNodePtr c = p->children; c; c = c->next) {
+    if (IsW(c, "r")) {
+      last = c;
+    }
+  }
+  return last;
+}
+
 }  // namespace
 
 Document::Document(std::unique_ptr<PackageParts> parts)
@@ -170,6 +210,39 @@ void Document::DeleteField(const Field& field) {
     FieldRec& rec = Require(field);
     parts_->Edit(parts_->mainPart());
     RemoveField(*index_, rec);
+  });
+}
+
+std::vector<std::string> Document::Paragraphs() {
+  std::vector<std::string> out;
+  for (xmlNodePtr p : BodyParagraphs(BodyOf(*parts_))) {
+    out.push_back(ParagraphText(p));
+  }
+  return out;
+}
+
+Field Document::InsertField(size_t paragraph, std::string_view code) {
+  return com::WithLocation(" word.Document.InsertField() ", [&] {
+    std::vector<xmlNodePtr> paragraphs = BodyParagraphs(BodyOf(*parts_));
+    if (paragraph >= paragraphs.size()) {
+      throw com::ComError(com::kSubscriptOutOfRange, "The document has " + std::to_string(paragraphs.size()) +
+                                                         " paragraphs: there is no paragraph " +
+                                                         std::to_string(paragraph + 1));
+    }
+    parts_->Edit(parts_->mainPart());
+    xmlNodePtr p = paragraphs[paragraph];
+    xmlNodePtr last = LastRun(p);
+    std::vector<xmlNodePtr> runs = FieldRuns(p->doc, code, last ? FirstW(last, "rPr") : nullptr);
+    for (xmlNodePtr run : runs) {
+      xmlAddChild(p, run);
+    }
+    index_->Invalidate();
+    for (const FieldRec* rec : index_->Live()) {
+      if (rec->begin == runs.front()) {
+        return Field(rec->id, rec->code);
+      }
+    }
+    throw com::ComError(com::kInvalidProcedureCall, "The field \"" + std::string(code) + "\" was not added");
   });
 }
 

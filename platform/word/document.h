@@ -68,6 +68,15 @@ class Document {
   // Takes the field out; its result stays where the field was.
   void DeleteField(const Field& field);
 
+  // The texts of the body's paragraphs in document order, those of table cells included and
+  // those of text boxes left out (tabs "\t", breaks "\n"; field results shown, codes not).
+  std::vector<std::string> Paragraphs();
+  // Adds a field with the instruction `code` (" DOCVARIABLE \"Name\" " is written for
+  // `DOCVARIABLE "Name"`) and an empty result at the end of body paragraph `paragraph`, counted
+  // from 0 as Paragraphs counts, in the look of the paragraph's last run. Raises 9 when there is
+  // no such paragraph. The new field is among Fields() at once.
+  Field InsertField(size_t paragraph, std::string_view code);
+
   // Writes the document to `path` atomically: the old file stays whole if the write fails.
   // Parts that were not changed are copied exactly as they were stored.
   void Save(const std::string& path);

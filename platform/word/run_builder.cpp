@@ -14,8 +14,9 @@ void AddWVal(xmlNodePtr parent, const char* local, const std::string& value) {
   SetWAttr(AddW(parent, local), "val", value);
 }
 
-void AddText(xmlNodePtr run, std::string_view text) {
-  xmlNodePtr t = AddW(run, "t");
+// A w:t (or w:instrText) holding `text` with its blanks kept.
+void AddText(xmlNodePtr run, std::string_view text, const char* local = "t") {
+  xmlNodePtr t = AddW(run, local);
   xmlNodeSetSpacePreserve(t, 1);
   xmlNodeAddContentLen(t, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
 }
@@ -90,6 +91,17 @@ xmlNodePtr TextRun(xmlDocPtr doc, std::string_view text, const xmlNode* rPr) {
     start = i + 1;
   }
   return run;
+}
+
+std::vector<xmlNodePtr> FieldRuns(xmlDocPtr doc, std::string_view code, const xmlNode* rPr) {
+  auto fldChar = [&](const char* kind) {
+    xmlNodePtr run = TextRun(doc, {}, rPr);
+    SetWAttr(AddW(run, "fldChar"), "fldCharType", kind);
+    return run;
+  };
+  xmlNodePtr instruction = TextRun(doc, {}, rPr);
+  AddText(instruction, " " + std::string(code) + " ", "instrText");
+  return {fldChar("begin"), instruction, fldChar("separate"), TextRun(doc, {}, rPr), fldChar("end")};
 }
 
 std::vector<xmlNodePtr> RichParagraphs(xmlDocPtr doc, const rtf::RichText& text) {

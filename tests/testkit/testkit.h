@@ -58,8 +58,10 @@ std::pair<int, std::string> RunCommand(const std::string& command);
 
 // True when LibreOffice's soffice is installed.
 bool HasLibreOffice();
-// Converts `files` to PDF into `outDir` with LibreOffice, headless, with a profile of its own
-// inside `outDir` and a time limit; the exit status and the output.
+// Converts `files` to `format` ("pdf", "docx") into `outDir` with LibreOffice, headless, with a
+// profile of its own inside `outDir` and a time limit; the exit status and the output.
+std::pair<int, std::string> ConvertWithLibreOffice(const std::vector<std::string>& files,
+                                                   const std::string& outDir, const std::string& format);
 std::pair<int, std::string> ConvertToPdf(const std::vector<std::string>& files, const std::string& outDir);
 
 }  // namespace testkit

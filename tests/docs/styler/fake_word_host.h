@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,21 +7,12 @@
 
 namespace styler_test {
 
-// True when a word processor's lock file lies beside the document: ".~lock.<name>#" as
-// LibreOffice writes it, or "~$<name>" as Word does.
-inline bool LockFileBeside(const std::string& pPath) {
-  const std::filesystem::path path(pPath);
-  const std::string name = path.filename().string();
-  return std::filesystem::exists(path.parent_path() / (".~lock." + name + "#")) ||
-         std::filesystem::exists(path.parent_path() / ("~$" + name));
-}
-
-// A word host that opens nothing: it records the documents it was asked to open and reports
-// a document open while its lock file lies beside it.
+// A word host for tests: it records the documents it was asked to open instead of starting a
+// program, and sees a document as open by its lock file, as the desktop host does.
 class FakeWordHost final : public styler::WordHost {
  public:
   void OpenInEditor(const std::string& pPath) override { opened.push_back(pPath); }
-  bool IsOpen(const std::string& pPath) const override { return LockFileBeside(pPath); }
+  bool IsOpen(const std::string& pPath) const override { return styler::HasLockFile(pPath); }
 
   std::vector<std::string> opened;
 };
