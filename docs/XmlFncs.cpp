@@ -68,4 +68,14 @@ xml::Node xmlSortNodes(const xml::Node& pNode, const std::string& pKey, bool pAs
   });
 }
 
+xml::Node xmlAddElement(const xml::Node& pNode, const std::string& pXml) {
+  return com::WithLocation(" XmlFncs.xmlAddElement() ", [&] {
+    xml::Document parsed;
+    if (!parsed.loadXML(pXml)) return pNode;
+    if (!pNode) com::Raise(com::kObjectNotSet);
+    pNode.appendChild(pNode.ownerDocument().importNode(parsed.documentElement(), true));
+    return pNode;
+  });
+}
+
 }  // namespace docs::XmlFncs

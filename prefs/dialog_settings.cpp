@@ -10,11 +10,14 @@
 namespace prefs {
 
 bool LoadCurrentLanguage(LanguageCatalog& pCatalog, std::string* pLanguage) {
+  return LoadCurrentLanguageFrom(cCustomize().GetPathLanguages(), pCatalog, pLanguage);
+}
+
+bool LoadCurrentLanguageFrom(const std::string& pFolder, LanguageCatalog& pCatalog, std::string* pLanguage) {
   const cCustomize settings;
   const std::string language = settings.GetCurrentLanguage();
-  const std::string folder = settings.GetPathLanguages();
   if (pLanguage) *pLanguage = language;
-  return settings.ExistLanguageInDisk(language, folder) && pCatalog.LoadLanguage(language, folder);
+  return settings.ExistLanguageInDisk(language, pFolder) && pCatalog.LoadLanguage(language, pFolder);
 }
 
 std::string MissingText(const std::string& pLanguage) {
@@ -30,9 +33,13 @@ std::string WindowTexts::Text(const std::string& pKey) const {
 }
 
 std::optional<WindowTexts> ReadWindowTexts(const std::string& pSection) {
+  return ReadWindowTextsFrom(pSection, cCustomize().GetPathLanguages());
+}
+
+std::optional<WindowTexts> ReadWindowTextsFrom(const std::string& pSection, const std::string& pFolder) {
   LanguageCatalog catalog;
   std::string language;
-  if (!LoadCurrentLanguage(catalog, &language)) return std::nullopt;
+  if (!LoadCurrentLanguageFrom(pFolder, catalog, &language)) return std::nullopt;
   return WindowTexts(std::move(catalog), std::move(language), pSection);
 }
 

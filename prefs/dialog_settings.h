@@ -17,6 +17,9 @@ namespace prefs {
 // `pCatalog` when its file exists (cCustomize::ExistLanguageInDisk) and loads; the language's
 // name goes to `pLanguage` when given. False when there are no texts.
 bool LoadCurrentLanguage(LanguageCatalog& pCatalog, std::string* pLanguage = nullptr);
+// The same from the languages folder `pFolder` (a library's own language files).
+bool LoadCurrentLanguageFrom(const std::string& pFolder, LanguageCatalog& pCatalog,
+                             std::string* pLanguage = nullptr);
 
 // The text shown for a key the language file lacks: "No Definido" when the language is exactly
 // "Spanish", "No Tag Define" for any other.
@@ -39,6 +42,8 @@ class WindowTexts {
 // The texts of the section `pSection` in the current language; none when its file is missing
 // or does not load.
 std::optional<WindowTexts> ReadWindowTexts(const std::string& pSection);
+// The same from the languages folder `pFolder`.
+std::optional<WindowTexts> ReadWindowTextsFrom(const std::string& pSection, const std::string& pFolder);
 
 // The five skin colours a dialog applies, as colour numbers; -1 where the skin sets none.
 struct SkinColours {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSize>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,9 @@ class FrameDialog : public QDialog {
 
   // The dialog's own part of the load.
   virtual void LoadData() {}
+  // The texts of the dialog's section in the current language; none keeps every text. The
+  // program's languages folder unless a dialog reads its library's own.
+  virtual std::optional<prefs::WindowTexts> ReadTexts() const;
   // The dialog's texts beyond the caption.
   virtual std::vector<TextItem> TextItems() { return {}; }
   // The dialog's controls under each skin colour.
