@@ -5,6 +5,8 @@
 
 #include "styler/WordHost.h"
 
+namespace styler_test {
+
 // A word host for tests: it records the documents it was asked to open instead of starting a
 // program, and sees a document as open by its lock file, as the desktop host does.
 class FakeWordHost final : public styler::WordHost {
@@ -14,3 +16,7 @@ class FakeWordHost final : public styler::WordHost {
 
   std::vector<std::string> opened;
 };
+
+}  // namespace styler_test
+
+using styler_test::FakeWordHost;
