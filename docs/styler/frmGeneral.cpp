@@ -105,7 +105,8 @@ void frmGeneral::BuildControls() {
   refresh_ = new QTimer(this);
   refresh_->setSingleShot(true);
   refresh_->setInterval(kRefreshDelayMs);
-  resize(760, 480);
+  Splitter->setSizes({220, 880});
+  resize(1240, 520);
 }
 
 void frmGeneral::ConnectEvents() {
