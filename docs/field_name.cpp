@@ -1,5 +1,6 @@
 #include "field_name.h"
 
+#include <string_view>
 #include <vector>
 
 #include "com/com_error.h"
@@ -25,19 +26,41 @@ std::vector<std::string> SplitAtPoints(const std::string& text) {
   return parts;
 }
 
+constexpr std::string_view kKeyword = "docvariable";
+
+// The name a document-variable field gives: the text between its quotes, or, when it has none,
+// the text after the keyword up to the first switch ("\"), as LibreOffice writes the field back
+// when it saves a document again. None for any other field.
+std::optional<std::string> VariableName(const std::string& code) {
+  size_t open = code.find('"');
+  if (open != std::string::npos) {
+    if (com::LCase(com::Trim(code.substr(0, open))) != kKeyword) {
+      return std::nullopt;
+    }
+    size_t close = code.find('"', open + 1);
+    if (close == std::string::npos) {
+      Malformed(code, "has no closing quote");
+    }
+    return code.substr(open + 1, close - open - 1);
+  }
+  const std::string text = com::Trim(code);
+  if (text.size() <= kKeyword.size() || text[kKeyword.size()] != ' ' ||
+      com::LCase(text.substr(0, kKeyword.size())) != kKeyword) {
+    return std::nullopt;
+  }
+  std::string unquoted = com::Trim(text.substr(kKeyword.size(), text.find('\\') - kKeyword.size()));
+  return unquoted.empty() ? std::nullopt : std::optional<std::string>(unquoted);
+}
+
 }  // namespace
 
 std::optional<FieldName> ParseFieldName(const std::string& code) {
-  size_t open = code.find('"');
-  if (open == std::string::npos || com::LCase(com::Trim(code.substr(0, open))) != "docvariable") {
+  std::optional<std::string> whole = VariableName(code);
+  if (!whole) {
     return std::nullopt;
   }
-  size_t close = code.find('"', open + 1);
-  if (close == std::string::npos) {
-    Malformed(code, "has no closing quote");
-  }
   FieldName name;
-  name.whole = code.substr(open + 1, close - open - 1);
+  name.whole = *whole;
   std::vector<std::string> parts = SplitAtPoints(name.whole);
   if (parts.size() < 3) {
     Malformed(code, "does not name a kind, a module and a function");

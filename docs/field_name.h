@@ -15,9 +15,9 @@ struct FieldName {
   std::optional<std::string> arguments;  // the field's own arguments, when it has parentheses
 };
 
-// The name in `code`; none when the field is no document-variable field (no quote, or the text
-// before it is not "docvariable"). A name of fewer than three parts, one without its closing
-// quote and a ")" without "(" before it raise 5.
+// The name in `code`: between its quotes, or without quotes the text after "docvariable" up to a
+// switch; none when the field is no document-variable field. A name of fewer than three parts, one without
+// its closing quote and a ")" without "(" before it raise 5.
 std::optional<FieldName> ParseFieldName(const std::string& code);
 
 // The argument text a field's function gets: the inherited text, then the field's own

@@ -62,7 +62,9 @@ TEST(DocsFieldName, ReadsKindModuleFunctionAndArguments) {
       {R"(docvariable "SUBDOCUMENT.Mod.Fn")", true, true, "Mod", "Fn", std::nullopt},
       {" DOCVARIABLE \"subDocument.M.F()\" ", true, true, "M", "F", ""},
       {R"( MERGEFIELD "Value.Mod.Fn" )", false, false, "", "", std::nullopt},
-      {" DOCVARIABLE Value.Mod.Fn ", false, false, "", "", std::nullopt},
+      {" DOCVARIABLE Value.Mod.Fn(a b) \\* MERGEFORMAT ", true, false, "Mod", "Fn", "a b"},
+      {" DOCVARIABLE ", false, false, "", "", std::nullopt},
+      {" DOCVARIABLES Value.Mod.Fn ", false, false, "", "", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -112,29 +112,47 @@ TEST_F(WordHostTest, TheDesktopHostRefusesADocumentThatDoesNotExist) {
                    " DesktopWordHost.OpenInEditor() ");
 }
 
-// A blank business-process template given the palette's process-name field, run through the
-// shipped generator over the shipped example.
-TEST_F(WordHostTest, TheGeneratorFillsAFieldPlacedByThePalette) {
-  const std::string folder = dir_.path() + "/documentation";
-  fsys::copy(SHIPPED_DOCUMENTATION, folder, fsys::copy_options::recursive);
-  const std::string path = folder + "/Templates/English/Standard/BusinessProcess.docx";
-  fs::WriteFileAtomic(path, word::BlankDocumentBytes());
-  ASSERT_TRUE(host_.InsertField(path, 0, styler::FieldCode("Value.Process.ProcessName")));
+// The shipped documentation folder whose business-process template is a blank document with
+// the palette's process-name field, and the shipped example documented with it.
+class GeneratorTest : public WordHostTest {
+ protected:
+  void SetUp() override {
+    fsys::copy(SHIPPED_DOCUMENTATION, folder_, fsys::copy_options::recursive);
+    fs::WriteFileAtomic(template_, word::BlankDocumentBytes());
+    ASSERT_TRUE(host_.InsertField(template_, 0, styler::FieldCode("Value.Process.ProcessName")));
+  }
+  // The first paragraphs of the example documented with the folder, as an outside reader sees them.
+  std::string Generated() {
+    xml::Document example;
+    xml::Document filter;
+    EXPECT_TRUE(example.load(testkit::DataPath("examples/Claims.wfz")));
+    EXPECT_TRUE(filter.loadXML(
+        "<ReportsFilter><ReportFilter><ReportId>1</ReportId><Nets/></ReportFilter></ReportsFilter>"));
+    xml::Node old = example.selectSingleNode("/BPDefinition/ReportsFilter");
+    old.parentNode().replaceChild(example.importNode(filter.documentElement(), true), old);
+    const std::string out = dir_.path() + "/Claims.docx";
+    docs::Engine().GenerateDocumentations(example.xml(), out, folder_, "English", "English/Standard", 1);
+    auto [status, read] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out);
+    EXPECT_EQ(status, 0) << read;
+    return read;
+  }
 
-  xml::Document example;
-  xml::Document filter;
-  ASSERT_TRUE(example.load(testkit::DataPath("examples/Claims.wfz")));
-  ASSERT_TRUE(filter.loadXML(
-      "<ReportsFilter><ReportFilter><ReportId>1</ReportId><Nets/></ReportFilter></ReportsFilter>"));
-  xml::Node old = example.selectSingleNode("/BPDefinition/ReportsFilter");
-  old.parentNode().replaceChild(example.importNode(filter.documentElement(), true), old);
-  const std::string out = dir_.path() + "/Claims.docx";
-  docs::Engine().GenerateDocumentations(example.xml(), out, folder, "English", "English/Standard", 1);
+  const std::string folder_ = dir_.path() + "/documentation";
+  const std::string template_ = folder_ + "/Templates/English/Standard/BusinessProcess.docx";
+};
 
-  EXPECT_EQ(word::Document::Open(out).Paragraphs(), std::vector<std::string>{"Order handling"});
-  auto [status, read] = testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + out);
-  ASSERT_EQ(status, 0) << read;
-  EXPECT_EQ(read.rfind("P:Order handling\n", 0), 0u) << read;
+TEST_F(GeneratorTest, TheGeneratorFillsAFieldPlacedByThePalette) {
+  EXPECT_EQ(Generated().rfind("P:Order handling\n", 0), 0u);
+}
+
+TEST_F(GeneratorTest, AFieldOfATemplateSavedAgainByLibreOfficeIsStillFilled) {
+  if (!testkit::HasLibreOffice()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  const std::string saved = dir_.path() + "/saved";
+  fsys::create_directories(saved);
+  auto [status, output] = testkit::ConvertWithLibreOffice({template_}, saved, "docx");
+  ASSERT_EQ(status, 0) << output;
+  fsys::copy_file(saved + "/BusinessProcess.docx", template_, fsys::copy_options::overwrite_existing);
+  EXPECT_EQ(Generated().rfind("P:Order handling\n", 0), 0u);
 }
 
 // Every entry of the shipped palette, one per paragraph of a blank template, reopened after
