@@ -5,6 +5,7 @@
 #include "cApplication.h"
 #include "config_folder.h"
 #include "doc_builder_registration.h"
+#include "doc_styler_registration.h"
 #include "documentation_folder.h"
 #include "engines.h"
 #include "log/ErrorLogger.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   General::SetServices({nullptr, &ui, &logger});
   proxies::RegisterEngines();
   VireoStudio::RegisterDocumentationGenerator();
+  VireoStudio::RegisterDocumentationStyler();
   try {
     prefs::PrepareConfigFolder();
   } catch (const com::ComError& e) {
