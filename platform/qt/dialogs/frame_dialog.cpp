@@ -57,11 +57,15 @@ void FrameDialog::ChangeLanguage() {
 }
 
 void FrameDialog::ApplyLanguage() {
-  const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts(objectName().toStdString());
+  const std::optional<prefs::WindowTexts> texts = ReadTexts();
   if (!texts) return;
   std::vector<TextItem> items = {{TextKind::Caption, {}}};
   for (TextItem& item : TextItems()) items.push_back(std::move(item));
   ApplyTexts(*this, *texts, items);
+}
+
+std::optional<prefs::WindowTexts> FrameDialog::ReadTexts() const {
+  return prefs::ReadWindowTexts(objectName().toStdString());
 }
 
 void FrameDialog::ChangeSettings() {
