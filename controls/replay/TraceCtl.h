@@ -11,8 +11,9 @@
 class QTimer;
 
 namespace com {
+class ComError;
 class PropertyBag;
-}
+}  // namespace com
 namespace diagram {
 class FlowDiagram;
 }
@@ -119,6 +120,28 @@ class TraceCtl : public QWidget {
   void PropertyChanged(const QString& pName);
 
  private:
+  void CreateEngine();
+  void RelayEngineEvents();
+  void AddFlowCtl_MouseDown(int16_t pButton, float pX, float pY);
+  void tmrAnimate_Timer();
+  void PrnFlow_BeforeHeader();
+  void PrnFlow_BeforeFooter();
+  void SetPrintFont(const char* pName, int pPointSize);
+  void CopyEngineDocuments();
+  void ApplySettings(int32_t pWidth, int32_t pColourInit, int32_t pColourFinish, int32_t pLoops);
+  void ChooseTraceColor(int32_t (TraceCtl::*pGet)() const, void (TraceCtl::*pSet)(int32_t));
+  // Shows the box and logs: a replay's failure ends there.
+  void ReportAnimateFailure(const com::ComError& pError);
+  void LogError(const com::ComError& pError, const char* pName) const;
+  // Runs `pBody`; an error is logged, then raised again with " TraceCtl.<pName>() " after its
+  // source.
+  template <class Body>
+  void LoggedAndRaised(const char* pName, Body&& pBody);
+
+  int32_t traceDrawWidth_ = 2;
+  int32_t traceColorInit_ = 255;
+  int32_t traceColorFinish_ = 65280;
+  int32_t animateLoops_ = 6;
   std::unique_ptr<diagram::FlowDiagram> addFlow_;
   std::unique_ptr<diagram::FlowDiagram> addFlowGraphic_;
   diagram_view::FlowDiagramView* AddFlowCtl = nullptr;
