@@ -90,9 +90,6 @@ class FrameDialog : public QDialog {
   virtual std::optional<prefs::WindowTexts> ReadTexts() const;
   // The dialog's texts beyond the caption.
   virtual std::vector<TextItem> TextItems() { return {}; }
-  // The texts of the dialog's section: from the program's current language unless the dialog
-  // reads language files of its own (a plug-in's); none keeps every text as it is.
-  virtual std::optional<prefs::WindowTexts> ReadTexts() const;
   // The dialog's controls under each skin colour.
   virtual std::vector<ColourItem> ColourItems() { return {}; }
   // Checks and writes back the dialog's values on OK; false keeps the dialog open. An error
