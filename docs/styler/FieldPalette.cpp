@@ -51,8 +51,9 @@ FieldPalette::FieldPalette(WordHost& pWord, QWidget* pParent) : QWidget(pParent,
 }
 
 bool FieldPalette::LoadWord(const xml::Node& pDefinitionsRoot, const LanguageCatalog& pTexts,
-                            const std::string& pIconsFolder) {
-  std::optional<std::vector<FieldFunction>> functions = LoadFieldFunctions(pDefinitionsRoot, pTexts);
+                            const std::string& pMissingText, const std::string& pIconsFolder) {
+  std::optional<std::vector<FieldFunction>> functions =
+      LoadFieldFunctions(pDefinitionsRoot, pTexts, pMissingText);
   // The face is set from the file itself: the clipboard is never used for it.
   const QPixmap face(QString::fromStdString(pIconsFolder + "/Write.bmp"));
   if (!functions || face.isNull()) return false;

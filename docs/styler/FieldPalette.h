@@ -34,8 +34,9 @@ class FieldPalette : public QWidget {
   // Fills the functions from the definitions (labels from `pTexts`, section "AddIn") and gives
   // the button the face `Write.bmp` of `pIconsFolder`. False, the palette left unloaded, when
   // the definitions have no Modules or the picture cannot be read.
+  // A key the texts lack shows `pMissingText`.
   bool LoadWord(const xml::Node& pDefinitionsRoot, const LanguageCatalog& pTexts,
-                const std::string& pIconsFolder);
+                const std::string& pMissingText, const std::string& pIconsFolder);
   bool Loaded() const { return loaded_; }
 
   // The template document the fields go into; "" for none.

@@ -14,11 +14,15 @@ constexpr std::string_view kSection = "AddIn";
 // The modules whose functions take no extended documentation.
 constexpr std::array<std::string_view, 3> kWithoutExtDocs = {"Index", "Conditions", "RefinedActivities"};
 
-// The text of the key in section "AddIn"; a key the language file lacks shows as "[key]".
-std::string Label(const LanguageCatalog& pTexts, const std::string& pKey) {
-  std::string text = pTexts.GetText(std::string(kSection), pKey);
-  return text.empty() ? "[" + pKey + "]" : text;
-}
+// The labels' texts: section "AddIn", and what a key the language file lacks shows.
+struct Labels {
+  const LanguageCatalog& texts;
+  const std::string& missing;
+  std::string operator()(const std::string& pKey) const {
+    std::string text = texts.GetText(std::string(kSection), pKey);
+    return text.empty() ? missing : text;
+  }
+};
 
 std::string ChildText(const xml::Node& pNode, std::string_view pName) {
   xml::Node child = pNode.selectSingleNode(pName);
@@ -46,16 +50,16 @@ bool TakesExtDocs(const std::string& pModule) {
   return true;
 }
 
-void AddModule(const xml::Node& pModule, const std::vector<std::string>& pExtDocs,
-               const LanguageCatalog& pTexts, std::vector<FieldFunction>& pOut) {
+void AddModule(const xml::Node& pModule, const std::vector<std::string>& pExtDocs, const Labels& pLabel,
+               std::vector<FieldFunction>& pOut) {
   for (const xml::Node& function : pModule.selectNodes("Functions/Function")) {
-    pOut.push_back({Label(pTexts, ChildText(function, "Description")), ChildText(function, "WordFieldName")});
+    pOut.push_back({pLabel(ChildText(function, "Description")), ChildText(function, "WordFieldName")});
   }
   const std::string module = com::Trim(ChildText(pModule, "Name"));
   if (!TakesExtDocs(module)) {
     return;
   }
-  const std::string label = Label(pTexts, module + "GetExtDocumentations");
+  const std::string label = pLabel(module + "GetExtDocumentations");
   for (const std::string& extDoc : pExtDocs) {
     pOut.push_back(
         {label + " (" + extDoc + ")", "Document." + module + ".GetExtDocumentations(" + extDoc + ")"});
@@ -65,14 +69,15 @@ void AddModule(const xml::Node& pModule, const std::vector<std::string>& pExtDoc
 }  // namespace
 
 std::optional<std::vector<FieldFunction>> LoadFieldFunctions(const xml::Node& pDefinitionsRoot,
-                                                             const LanguageCatalog& pTexts) {
+                                                             const LanguageCatalog& pTexts,
+                                                             const std::string& pMissingText) {
   if (!pDefinitionsRoot || !pDefinitionsRoot.selectSingleNode("Modules")) {
     return std::nullopt;
   }
   const std::vector<std::string> extDocs = ExtDocNames(pDefinitionsRoot);
   std::vector<FieldFunction> out;
   for (const xml::Node& module : pDefinitionsRoot.selectNodes("Modules/Module")) {
-    AddModule(module, extDocs, pTexts, out);
+    AddModule(module, extDocs, Labels{pTexts, pMissingText}, out);
   }
   return out;
 }

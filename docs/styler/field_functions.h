@@ -18,10 +18,11 @@ struct FieldFunction {
 
 // The palette's entries in order: each module's functions, then (for every module but
 // "Index", "Conditions" and "RefinedActivities") one extended-documentation entry per
-// non-blank ExtDocs/ExtDoc/Name. Labels come from section "AddIn" of `pTexts`; a missing key
-// is shown by its placeholder. None when the definitions have no Modules.
+// non-blank ExtDocs/ExtDoc/Name. Labels come from section "AddIn" of `pTexts`; a key the texts
+// lack shows `pMissingText`. None when the definitions have no Modules.
 std::optional<std::vector<FieldFunction>> LoadFieldFunctions(const xml::Node& pDefinitionsRoot,
-                                                             const LanguageCatalog& pTexts);
+                                                             const LanguageCatalog& pTexts,
+                                                             const std::string& pMissingText);
 
 // The field code that names a function: DOCVARIABLE "<name>".
 std::string FieldCode(const std::string& pWordFieldName);

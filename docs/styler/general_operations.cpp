@@ -6,6 +6,7 @@
 #include "FieldPalette.h"
 #include "TemplateFiles.h"
 #include "com/com_error.h"
+#include "dialog_settings.h"
 #include "frame_errors.h"
 #include "frmGeneral.h"
 #include "frmLanguage.h"
@@ -183,6 +184,7 @@ bool frmGeneral::LoadWord() {
   LanguageCatalog texts;
   texts.LoadLanguage(currentLanguage_, LanguagesPath());
   return palette_->LoadWord(store_->FunctionDefinitions().documentElement(), texts,
+                            prefs::MissingText(currentLanguage_),
                             store_->paths().DocumentationPath + "/Icons");
 }
 

@@ -38,7 +38,7 @@ class FieldPaletteTest : public ::testing::Test {
     fs::WriteFileAtomic(dir_.path() + "/English.lng", texts);
     catalog_.LoadLanguage("English", dir_.path());
     EXPECT_TRUE(definitions_.loadXML(definitions));
-    return styler::LoadFieldFunctions(definitions_.documentElement(), catalog_);
+    return styler::LoadFieldFunctions(definitions_.documentElement(), catalog_, "No Tag Define");
   }
 
   testkit::TempDir dir_;
@@ -82,13 +82,13 @@ TEST_F(FieldPaletteTest, TheModulesWithoutExtendedDocumentationGetNone) {
   }
 }
 
-TEST_F(FieldPaletteTest, AKeyMissingFromTheTextsShowsAsItsNameInBrackets) {
+TEST_F(FieldPaletteTest, AKeyMissingFromTheTextsShowsThePlaceholder) {
   std::optional<std::vector<FieldFunction>> functions =
       Load(kDefinitions, "[AddIn]\nATwo=A two\n[Other]\nAOne=no\n");
   ASSERT_TRUE(functions);
-  EXPECT_EQ((*functions)[0].label, "[AOne]");
+  EXPECT_EQ((*functions)[0].label, "No Tag Define");
   EXPECT_EQ((*functions)[1].label, "A two");
-  EXPECT_EQ((*functions)[2].label, "[AGetExtDocumentations] (X)");
+  EXPECT_EQ((*functions)[2].label, "No Tag Define (X)");
 }
 
 TEST_F(FieldPaletteTest, DefinitionsWithoutModulesGiveNoPalette) {

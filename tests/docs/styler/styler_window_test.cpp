@@ -322,9 +322,9 @@ TEST_F(StylerWindow, ThePaletteListsTheFunctionsAndWritesTheChosenFieldIntoTheCh
   std::vector<std::string> entries;
   for (int i = 0; i < palette.objCmbFunctions->count(); ++i)
     entries.push_back(palette.objCmbFunctions->itemText(i).toStdString());
-  EXPECT_EQ(entries, (std::vector<std::string>{"Process name", "[NoSuchKey]", "[AGetExtDocumentations] (X)",
-                                               "Net title", "Net description", "[BGetExtDocumentations] (X)",
-                                               "State name"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{"Process name", "No Tag Define", "No Tag Define (X)", "Net title",
+                                      "Net description", "No Tag Define (X)", "State name"}));
   EXPECT_FALSE(palette.objBtSetCode->icon().isNull());
   const std::string path = Templates("/English/Standard/Activity.docx");
   ASSERT_GE(palette.lstParagraphs->count(), 2);

@@ -164,7 +164,7 @@ TEST_F(WordHostTest, PaletteFieldsSurviveLibreOfficeSavingTheTemplateAgain) {
   LanguageCatalog texts;
   ASSERT_TRUE(texts.LoadLanguage("English", SHIPPED_DOCUMENTATION "/Languages"));
   std::vector<styler::FieldFunction> palette =
-      *styler::LoadFieldFunctions(definitions.documentElement(), texts);
+      *styler::LoadFieldFunctions(definitions.documentElement(), texts, "No Tag Define");
   ASSERT_GT(palette.size(), 3u);
 
   const std::string path = Template();
