@@ -124,10 +124,12 @@ void CreateKey(const std::string& path) {
              std::string("cannot be made: ") + std::strerror(linkError) + ".");
 }
 
-// The key of this user; with `create`, made when there is none yet.
-void LoadKey(SecretBytes& key, bool create) {
-  const std::string path = prefs::EncoderKeyPath();
+// The key of `keyFile`, or this user's key when that is empty; with `create`, this user's key is
+// made when there is none yet. A named key file is never made.
+void LoadKey(SecretBytes& key, const std::string& keyFile, bool create) {
+  const std::string path = keyFile.empty() ? prefs::EncoderKeyPath() : keyFile;
   if (ReadKey(path, key)) return;
+  if (!keyFile.empty()) KeyFault(com::kFileNotFound, path, "does not exist.");
   if (!create) KeyFault(com::kFileNotFound, path, "does not exist, so no sealed password can be read.");
   CreateKey(path);
   if (!ReadKey(path, key)) KeyFault(com::kFileNotFound, path, "vanished right after it was made.");
@@ -150,11 +152,13 @@ bool SealedBytes(std::string_view text, Bytes& bytes) {
 
 }  // namespace
 
+Encode::Encode(std::string pKeyFile) : keyFile_(std::move(pKeyFile)) {}
+
 std::string Encode::Encrypt(const std::string& pText) const {
   return com::WithLocation(" Encode.Encrypt() ", [&] {
     StartSodium();
     SecretBytes key(kKeySize);
-    LoadKey(key, true);
+    LoadKey(key, keyFile_, true);
     Bytes sealed(kNonceSize + kTagSize + pText.size());
     randombytes_buf(sealed.data(), kNonceSize);
     crypto_secretbox_easy(sealed.data() + kNonceSize, reinterpret_cast<const unsigned char*>(pText.data()),
@@ -174,7 +178,7 @@ std::string Encode::Decrypt(const std::string& pText) const {
     if (!SealedBytes(pText, sealed))
       throw com::ComError(com::kInvalidProcedureCall, "The stored password is not in the sealed form.");
     SecretBytes key(kKeySize);
-    LoadKey(key, false);
+    LoadKey(key, keyFile_, false);
     SecretBytes plain(sealed.size() - kNonceSize - kTagSize);
     if (crypto_secretbox_open_easy(plain.data(), sealed.data() + kNonceSize, sealed.size() - kNonceSize,
                                    sealed.data(), key.data()) != 0)

@@ -11,8 +11,18 @@
 // write is refused, and so is a text that was changed after it was sealed or that was sealed
 // with another key: `Decrypt` raises, it never answers what such a text would decode to. No
 // text given to either member is ever logged or put into an error.
+//
+// An encoder made with a key file seals and opens with that key instead: the deployment key
+// that the settings name and that whoever runs the deployed scripts shares with the run-time
+// engine. Such a key is made elsewhere, so it is never created here; a missing one raises 53.
+// The same rules for the file's mode and size hold for both keys.
 class Encode {
  public:
+  // The per-user key of the config folder.
+  Encode() = default;
+  // The key held in `pKeyFile`.
+  explicit Encode(std::string pKeyFile);
+
   // "sealed1:" and the base64 of the nonce followed by the sealed bytes; a new nonce every time,
   // so sealing one text twice gives two texts.
   std::string Encrypt(const std::string& pText) const;
@@ -20,6 +30,10 @@ class Encode {
   // element holds) and stays empty. Any other text that Encrypt did not make with this key
   // raises 5 (a text of another form or one that was changed) or the key file's error.
   std::string Decrypt(const std::string& pText) const;
+
+ private:
+  // Empty for the per-user key.
+  std::string keyFile_;
 };
 
 namespace prefs {

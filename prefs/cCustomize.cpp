@@ -131,6 +131,11 @@ std::string cCustomize::GetValidPath(const std::string& pPath) const {
   });
 }
 
+std::string cCustomize::GetDeploymentKeyFile() const {
+  return com::WithLocation(" cCustomize.GetDeploymentKeyFile() ",
+                           [] { return com::Trim(prefs::ReadSetting("Paths/DeploymentKey")); });
+}
+
 std::string cCustomize::GetWordDocumentationPath() const {
   return com::WithLocation(" cCustomize.GetWordDocumentationPath() ",
                            [] { return com::Trim(prefs::ReadSetting("WordDocumentation/Path")); });

@@ -105,6 +105,9 @@ class cCustomize {
   // with "\\" keeps the drive and network form: every "/" becomes "\". Any other text has every
   // "\" turned into "/". Nothing else changes.
   std::string GetValidPath(const std::string& pPath) const;
+  // `Paths/DeploymentKey`, trimmed: the key file the passwords of generated scripts are sealed
+  // with (Encode), the one the run-time engine of the deployment shares; "" when none is set.
+  std::string GetDeploymentKeyFile() const;
   // `WordDocumentation/Path`, trimmed.
   std::string GetWordDocumentationPath() const;
   // `WordDocumentation/PathImages`, trimmed.
