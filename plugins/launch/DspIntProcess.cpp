@@ -1,7 +1,7 @@
 #include "DspIntProcess.h"
 
-#include "com/convert.h"
 #include "com/location.h"
+#include "kit/XmlFncs.h"
 #include "xml/keyed.h"
 
 namespace {
@@ -9,11 +9,6 @@ namespace {
 constexpr std::string_view kBpSelectFields[] = {
     "PngId", "VersionId",    "PngDescription", "OrgId",    "UoId",  "OrgDescription",
     "UsrId", "UsrConnected", "PrfId",          "SubProId", "ActId", "ActDescription"};
-
-// Writes `value` into `element` as its one CDATA section; a blank value writes nothing.
-void PutValue(const xml::Node& element, std::string_view value) {
-  if (!com::Trim(value).empty()) xml::WriteValue(element, value);
-}
 
 }  // namespace
 
@@ -37,7 +32,8 @@ void DspIntProcess::ConnectSetData(const std::string& pUsrId, const std::string&
   const std::pair<std::string_view, std::string_view> values[] = {
       {"Connect/UsrId", pUsrId}, {"Connect/Url", pUrl}, {"Connect/Connected", "1"}};
   for (const auto& [path, value] : values)
-    if (const xml::Node node = root_.selectSingleNode(path)) PutValue(node, value);
+    if (const xml::Node node = root_.selectSingleNode(path))
+      kit::XmlFncs::xmlAddCDATA(node, std::string(value));
 }
 
 void DspIntProcess::SetDestProcessAttributes(const xml::Node& pAttributes) {
@@ -61,7 +57,7 @@ void DspIntProcess::AddReturnMapping(const std::string& pAttrIdSource, const std
 
 xml::Node DspIntProcess::Add(const xml::Node& parent, std::string_view name, std::string_view value) {
   const xml::Node element = parent.appendChild(dom_.createElement(name));
-  PutValue(element, value);
+  kit::XmlFncs::xmlAddCDATA(element, std::string(value));
   return element;
 }
 
