@@ -9,7 +9,10 @@ namespace pluginhost {
 const char* const kUsage =
     "usage: vireo-plugin-host [--plugins DIR] [--data DIR] [--final-activity] [--press ok|cancel]\n"
     "                         [--answer yes|no|ok|cancel[,...]] [--steps FILE] [--trace]\n"
-    "                         LIBRARY [DISPATCHER.xml]\n";
+    "                         LIBRARY [DISPATCHER.xml]\n"
+    "Runs LIBRARY.cFormEngine over the dispatcher document (standard input without a file) and\n"
+    "prints what GetData answers. A steps file holds lines \"set NAME TEXT\", \"click NAME\" and\n"
+    "\"tick NAME\" for the controls of the plug-in's window. Without --answer its boxes are shown.\n";
 
 namespace {
 

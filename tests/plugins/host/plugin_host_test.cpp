@@ -160,6 +160,12 @@ TEST_F(PluginHostTest, AMalformedDocumentStopsBeforeThePluginIsCalled) {
   EXPECT_TRUE(Recorded().empty());
 }
 
+TEST_F(PluginHostTest, HelpPrintsTheUsage) {
+  const auto [status, output] = testkit::RunCommand(Quoted(FLOWQUILL_PLUGIN_HOST) + " --help");
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(output.find("usage: vireo-plugin-host"), std::string::npos) << output;
+}
+
 TEST_F(PluginHostTest, ABadCommandLineShowsTheUsage) {
   for (const char* arguments :
        {"--press maybe FlowquillTestPlugin", "--answer yes,perhaps FlowquillTestPlugin",
