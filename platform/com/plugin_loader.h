@@ -22,8 +22,9 @@ namespace com {
 // when the program's own file cannot be found; nothing is then created by name.
 std::string PluginFolder();
 
-// For tests only: makes `folder` the plug-in folder until the next call; "" restores the
-// program's own. Nothing the program reads (settings, environment, command line) reaches it.
+// For tests and the plug-in host driver (its --plugins) only: makes `folder` the plug-in folder
+// until the next call; "" restores the program's own. Nothing the designer reads (settings,
+// environment, command line) reaches it.
 void OverridePluginFolder(const std::string& folder);
 
 // A new plug-in engine of the library that `progId` names ("<Library>.cFormEngine"). Raises 429

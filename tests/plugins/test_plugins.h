@@ -40,12 +40,20 @@
 // as its source. FlowquillBothContracts exports this component and the form engine of FlowquillTestPlugin
 // from one library.
 //
+// "FlowquillTestDialog.cFormEngine" (built with the windows) shows a modal dialog
+// "frmTestDialog" in ShowForm: a QLineEdit "txtName", a QComboBox "cmbKind" ("First", "Second"), a
+// QCheckBox "chkKeep", a button "cmdAsk" that asks "Keep the name?" (Yes/No) through the
+// user-interface seam, and "cmdOk"/"cmdCancel". OK or Cancel goes to the notifier's ButtonClick,
+// and GetData answers <DataExchange><Definition><Result>1 or 0</Result></Definition>
+// <TestDialog Name=".." Kind=".." Keep="1|0" Asked="yes|no|"/></DataExchange>.
+//
 // FlowquillNoFactory, FlowquillOtherContract and FlowquillNoEngine are libraries that are not
 // usable plug-ins: no factory, another contract, a factory without cFormEngine.
 namespace testplugins {
 
 inline constexpr const char* kTestPlugin = "FlowquillTestPlugin";
 inline constexpr const char* kTestFunctions = "FlowquillTestFunctions";
+inline constexpr const char* kTestDialog = "FlowquillTestDialog";
 inline constexpr const char* kBothContracts = "FlowquillBothContracts";
 inline constexpr const char* kRepoComponent = "VireoRepoSoapLink.Engine";
 inline constexpr const char* kFailingOperation = "Fail";

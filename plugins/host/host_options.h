@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the plug-in host driver was asked to do, read from its command line.
+namespace pluginhost {
+
+// One line of a steps file: `set <control> <text>`, `click <control>` or `tick <control>`.
+struct HostStep {
+  enum class Kind { Set, Click, Tick };
+  Kind kind = Kind::Click;
+  std::string control;
+  std::string text;
+};
+
+// The button pressed on the plug-in's modal window once it shows.
+enum class Press { Ok, Cancel };
+
+struct HostOptions {
+  std::string library;                  // the plug-in library; the engine is "<library>.cFormEngine"
+  std::string inputFile;                // the dispatcher document; "" or "-": standard input
+  std::optional<std::string> plugins;   // the plug-in folder instead of the program's own
+  std::optional<std::string> pathData;  // SetPathData's folder instead of the catalogue entry's
+  bool finalActivity = false;
+  bool trace = false;
+  std::optional<Press> press;
+  // The answers given to message boxes, in order ("yes", "no", "ok", "cancel").
+  std::vector<std::string> answers;
+  std::vector<HostStep> steps;
+};
+
+// The options of `arguments` (the program's name left out); the steps file is read here, so that
+// a bad line stops the driver before any plug-in call. Raises std::invalid_argument with a
+// message for the user on a bad command line.
+HostOptions ParseHostOptions(const std::vector<std::string>& arguments);
+
+// The steps of the text of a steps file, one a line; blank lines are skipped.
+std::vector<HostStep> ParseSteps(const std::string& text);
+
+// How the program is called, for a bad command line.
+extern const char* const kUsage;
+
+}  // namespace pluginhost

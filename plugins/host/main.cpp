@@ -1,0 +1,27 @@
+// vireo-plugin-host: runs a dispatcher plug-in from a shell as the designer runs it, so that a
+// plug-in can be tried by hand and driven by tests (host_options.h tells the command line).
+#include <QApplication>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host_options.h"
+#include "host_run.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    std::cout << pluginhost::kUsage;
+    return pluginhost::kDone;
+  }
+  pluginhost::HostOptions options;
+  try {
+    options = pluginhost::ParseHostOptions(arguments);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "vireo-plugin-host: " << e.what() << "\n" << pluginhost::kUsage;
+    return pluginhost::kBadUsage;
+  }
+  return pluginhost::RunHost(options, std::cin, std::cout, std::cerr);
+}

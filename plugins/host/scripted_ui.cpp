@@ -1,0 +1,49 @@
+#include "scripted_ui.h"
+
+namespace pluginhost {
+
+namespace {
+
+ui::Answer AnswerOf(const std::string& text) {
+  if (text == "yes") return ui::Answer::Yes;
+  if (text == "no") return ui::Answer::No;
+  if (text == "cancel") return ui::Answer::Cancel;
+  return ui::Answer::Ok;
+}
+
+const char* TextOf(ui::Answer answer) {
+  switch (answer) {
+    case ui::Answer::Yes:
+      return "yes";
+    case ui::Answer::No:
+      return "no";
+    case ui::Answer::Cancel:
+      return "cancel";
+    case ui::Answer::Ok:
+      break;
+  }
+  return "ok";
+}
+
+// The answer of a box nobody answered: the one that goes no further.
+ui::Answer Unanswered(ui::Buttons buttons) {
+  if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+  return buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel;
+}
+
+}  // namespace
+
+ScriptedUiServices::ScriptedUiServices(const std::vector<std::string>& pAnswers, std::ostream* trace)
+    : trace_(trace) {
+  for (const std::string& answer : pAnswers) answers.push_back(AnswerOf(answer));
+}
+
+ui::Answer ScriptedUiServices::ShowMessage(const ui::Message& message) {
+  if (answers.empty()) answers.push_back(Unanswered(message.buttons));
+  const ui::Answer answer = RecordingUiServices::ShowMessage(message);
+  if (trace_)
+    *trace_ << "Box(" << message.caption << ": " << message.text << ") = " << TextOf(answer) << std::endl;
+  return answer;
+}
+
+}  // namespace pluginhost

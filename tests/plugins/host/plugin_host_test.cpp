@@ -1,0 +1,242 @@
+// The plug-in host driver run as a program: the contract's calls in the designer's order, the
+// answer on standard output, the trace, failures, and the modal window driven by name.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fs/files.h"
+#include "test_plugins.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace {
+
+constexpr const char* kDocument =
+    "<DataExchange><Definition><Operation>1</Operation><Result>0</Result><Pwd>s3cret</Pwd></Definition>"
+    "<FreeDefinition><Script>x</Script></FreeDefinition></DataExchange>";
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+class PluginHostTest : public ::testing::Test {
+ protected:
+  // Runs the driver with `arguments` (already quoted where needed) over kDocument in a file.
+  Outcome Run(const std::string& arguments, const std::string& document = kDocument) {
+    fs::WriteFileAtomic(data.file("in.xml"), document);
+    return RunCommand(arguments + " " + Quoted(data.file("in.xml")));
+  }
+  Outcome RunCommand(const std::string& tail) {
+    // A config folder of the test's own, and Qt's run-time folder where Qt wants it.
+    const std::string command =
+        "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) + " XDG_RUNTIME_DIR=" + Quoted(data.path()) +
+        " " + Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(testplugins::Folder()) + " --data " +
+        Quoted(data.path()) + " " + tail + " >" + Quoted(data.file("out.txt")) + " 2>" +
+        Quoted(data.file("err.txt")) + "; }";
+    Outcome outcome;
+    outcome.status = WEXITSTATUS(testkit::RunCommand(command).first);
+    outcome.out = fs::ReadFile(data.file("out.txt")).value_or("");
+    outcome.err = fs::ReadFile(data.file("err.txt")).value_or("");
+    return outcome;
+  }
+  void Script(const std::string& script) { fs::WriteFileAtomic(data.file(testplugins::kScriptFile), script); }
+  std::vector<std::string> Recorded() const { return testplugins::RecordedCalls(data.path()); }
+
+  testkit::TempDir data;
+};
+
+xml::Document Parsed(const std::string& text) {
+  xml::Document document;
+  EXPECT_TRUE(document.loadXML(text)) << text;
+  return document;
+}
+
+TEST_F(PluginHostTest, RunsTheCallsInTheDesignersOrderAndPrintsTheAnswer) {
+  Script("<TestPlugin><Definition><Result>1</Result></Definition></TestPlugin>");
+  const Outcome outcome = Run("--trace FlowquillTestPlugin");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::string> trace = {"CreateFormEngine(FlowquillTestPlugin.cFormEngine)",
+                                          "SetPathData(" + data.path() + ")",
+                                          "LoadForm()",
+                                          "SetData()",
+                                          "ShowForm()",
+                                          "ButtonClick(1)",
+                                          "GetData()"};
+  EXPECT_EQ(Lines(outcome.err), trace);
+  EXPECT_EQ(Recorded(),
+            (std::vector<std::string>{"SetPathData", "LoadForm", "SetData", "ShowForm", "GetData"}));
+  // SetData got the document as it was given, and stdout holds only what GetData answered.
+  EXPECT_EQ(fs::ReadFile(data.file(testplugins::kReceivedFile)), Parsed(kDocument).documentElement().xml());
+  xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  EXPECT_EQ(answer.selectNodes("DataExchange/FreeDefinition/TestPluginCalls/Call").size(), 5u);
+  EXPECT_EQ(outcome.err.find("s3cret"), std::string::npos) << "the document is never traced";
+}
+
+TEST_F(PluginHostTest, FinalActivityAddsSetActividadFinalBeforeShowForm) {
+  const Outcome outcome = Run("--final-activity FlowquillTestPlugin");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{"SetPathData", "LoadForm", "SetData", "SetActividadFinal",
+                                                  "ShowForm", "GetData"}));
+  EXPECT_TRUE(outcome.err.empty()) << "no trace unless asked: " << outcome.err;
+}
+
+TEST_F(PluginHostTest, ReadsTheDocumentFromStandardInput) {
+  fs::WriteFileAtomic(data.file("in.xml"), kDocument);
+  const Outcome outcome = RunCommand("FlowquillTestPlugin <" + Quoted(data.file("in.xml")));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(fs::ReadFile(data.file(testplugins::kReceivedFile)), Parsed(kDocument).documentElement().xml());
+}
+
+TEST_F(PluginHostTest, AFailingMemberPrintsNumberDescriptionAndSourceAndStops) {
+  struct Case {
+    const char* member;
+    std::vector<std::string> recorded;
+  };
+  const Case cases[] = {
+      {"SetData", {"SetPathData", "LoadForm", "SetData"}},
+      {"ShowForm", {"SetPathData", "LoadForm", "SetData", "ShowForm"}},
+      {"GetData", {"SetPathData", "LoadForm", "SetData", "ShowForm", "GetData"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    std::filesystem::remove(data.file(testplugins::kCallsFile));
+    Script(std::string("<TestPlugin Fail=\"") + c.member + "\"/>");
+    const Outcome outcome = Run("FlowquillTestPlugin");
+    EXPECT_EQ(outcome.status, 1);
+    const std::vector<std::string> expected = {
+        "Error: 5", std::string("Description: The test plug-in fails in ") + c.member + " as scripted",
+        "Source: "};
+    EXPECT_EQ(Lines(outcome.err), expected);
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_EQ(Recorded(), c.recorded);
+  }
+}
+
+TEST_F(PluginHostTest, APluginThatDoesNotStartGetsNoFurtherCall) {
+  Script("<TestPlugin LoadForm=\"false\"/>");
+  const Outcome outcome = Run("FlowquillTestPlugin");
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_NE(outcome.err.find("LoadForm answered False"), std::string::npos) << outcome.err;
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{"SetPathData", "LoadForm"}));
+  EXPECT_TRUE(outcome.out.empty());
+}
+
+TEST_F(PluginHostTest, ALibraryThatCannotBeCreatedIsRefusedBeforeAnyCall) {
+  for (const char* library : {"../FlowquillTestPlugin", "sub/FlowquillTestPlugin", "sub\\FlowquillTestPlugin",
+                              "FlowquillNoSuchPlugin", "FlowquillNoEngine"}) {
+    SCOPED_TRACE(library);
+    const Outcome outcome = Run(Quoted(library));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.err.starts_with("Error: 429\n")) << outcome.err;
+    EXPECT_NE(outcome.err.find(".cFormEngine"), std::string::npos)
+        << "names what was asked for: " << outcome.err;
+    EXPECT_TRUE(Recorded().empty());
+  }
+}
+
+TEST_F(PluginHostTest, AMalformedDocumentStopsBeforeThePluginIsCalled) {
+  const Outcome outcome = Run("FlowquillTestPlugin", "<DataExchange><Definition>");
+  EXPECT_EQ(outcome.status, 1);
+  const std::vector<std::string> err = Lines(outcome.err);
+  ASSERT_EQ(err.size(), 3u) << outcome.err;
+  EXPECT_NE(err[0], "Error: 0");
+  EXPECT_TRUE(err[1].starts_with("Description: DOM : ")) << err[1];
+  EXPECT_TRUE(Recorded().empty());
+}
+
+TEST_F(PluginHostTest, HelpPrintsTheUsage) {
+  const auto [status, output] = testkit::RunCommand(Quoted(FLOWQUILL_PLUGIN_HOST) + " --help");
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(output.find("usage: vireo-plugin-host"), std::string::npos) << output;
+}
+
+TEST_F(PluginHostTest, ABadCommandLineShowsTheUsage) {
+  for (const char* arguments :
+       {"--press maybe FlowquillTestPlugin", "--answer yes,perhaps FlowquillTestPlugin",
+        "--steps /nonexistent/steps.txt FlowquillTestPlugin", "--colour red FlowquillTestPlugin",
+        "FlowquillTestPlugin a.xml b.xml"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome outcome = RunCommand(arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("usage: vireo-plugin-host"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(Recorded().empty());
+  }
+}
+
+// The dialog plug-in's answer element.
+xml::Node HeldOf(const xml::Document& answer) { return answer.selectSingleNode("DataExchange/TestDialog"); }
+
+TEST_F(PluginHostTest, StepsFillTheModalWindowAndThePressClosesIt) {
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set txtName Ann  Lee \n\nset cmbKind Second\r\ntick chkKeep\n");
+  const Outcome outcome =
+      Run("--trace --press ok --steps " + Quoted(data.file("steps.txt")) + " FlowquillTestDialog");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  EXPECT_EQ(HeldOf(answer).getAttribute("Name"), "Ann  Lee ");
+  EXPECT_EQ(HeldOf(answer).getAttribute("Kind"), "Second");
+  EXPECT_EQ(HeldOf(answer).getAttribute("Keep"), "1");
+  const std::vector<std::string> trace = Lines(outcome.err);
+  const std::vector<std::string> tail(trace.end() - 4, trace.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Window(frmTestDialog)", "Press(cmdOk)", "ButtonClick(1)",
+                                            "GetData()"}));
+}
+
+TEST_F(PluginHostTest, PressCancelAnswersResultZero) {
+  const Outcome outcome = Run("--trace --press cancel FlowquillTestDialog");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(Parsed(outcome.out).selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  EXPECT_NE(outcome.err.find("ButtonClick(0)\n"), std::string::npos) << outcome.err;
+}
+
+TEST_F(PluginHostTest, BoxesTakeTheAnswersInOrderAndAnUnansweredQuestionGetsNo) {
+  struct Case {
+    const char* answers;
+    const char* first;
+    const char* second;
+  };
+  fs::WriteFileAtomic(data.file("steps.txt"), "click cmdAsk\nclick cmdAsk\n");
+  for (const Case& c : {Case{"yes,no", "yes", "no"}, Case{"no,yes", "no", "yes"}, Case{"yes", "yes", "no"}}) {
+    SCOPED_TRACE(c.answers);
+    const Outcome outcome = Run(std::string("--trace --press ok --answer ") + c.answers + " --steps " +
+                                Quoted(data.file("steps.txt")) + " FlowquillTestDialog");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(HeldOf(Parsed(outcome.out)).getAttribute("Asked"), c.second);
+    const std::string box = "Box(Test dialog: Keep the name?) = ";
+    const size_t first = outcome.err.find(box + c.first + "\n");
+    ASSERT_NE(first, std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(box + c.second + "\n", first + box.size()), std::string::npos) << outcome.err;
+  }
+}
+
+TEST_F(PluginHostTest, AStepOnAMissingControlCancelsTheWindowAndFails) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "set txtName Ann\nset txtMissing x\n");
+  const Outcome outcome =
+      Run("--trace --press ok --steps " + Quoted(data.file("steps.txt")) + " FlowquillTestDialog");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("ButtonClick(0)"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("Description: set: the window has no text control \"txtMissing\""),
+            std::string::npos)
+      << outcome.err;
+  EXPECT_NE(outcome.err.find("Source:  vireo-plugin-host.ShowForm() "), std::string::npos) << outcome.err;
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
+}  // namespace
