@@ -103,4 +103,6 @@ void PrepareConfigFolder() {
   settings.save(path);
 }
 
+void FillFolderPlaceholders(const xml::Node& pNode) { FillPlaceholders(pNode, DataFolder(), ConfigFolder()); }
+
 }  // namespace prefs

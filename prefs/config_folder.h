@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "xml/xml.h"
+
 // Where the settings live and where the shipped data is read from.
 namespace prefs {
 
@@ -28,5 +30,9 @@ std::string EncoderKeyPath();
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
 // data folder and every "@CONFIG@" by the config folder. An existing file is never touched.
 void PrepareConfigFolder();
+
+// Replaces every "@DATA@" by the data folder and every "@CONFIG@" by the config folder in the
+// text and CDATA values below `pNode`, so shipped files can name folders of the installation.
+void FillFolderPlaceholders(const xml::Node& pNode);
 
 }  // namespace prefs

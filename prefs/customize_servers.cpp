@@ -3,6 +3,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "config_folder.h"
 #include "customize_members.h"
 #include "settings_access.h"
 #include "xml/keyed.h"
@@ -38,6 +39,7 @@ void RemoveAllEntries(std::string_view path) {
 
 // A deep copy of the root of the catalogue file that the element `pathElement` names; null when
 // the file cannot be loaded, and the reason of an existing file that does not parse is logged.
+// The shipped catalogue names the plug-ins' data folders through "@DATA@", filled in here.
 xml::Node LoadCatalogue(const char* location, const char* pathElement) {
   return com::WithLocation(location, [&] {
     const std::string path = prefs::ReadSetting(pathElement);
@@ -46,7 +48,9 @@ xml::Node LoadCatalogue(const char* location, const char* pathElement) {
       prefs::General::LogLoadFailure(catalogue, path, location);
       return xml::Node();
     }
-    return catalogue.documentElement().cloneNode(true);
+    const xml::Node root = catalogue.documentElement().cloneNode(true);
+    prefs::FillFolderPlaceholders(root);
+    return root;
   });
 }
 

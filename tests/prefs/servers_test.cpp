@@ -291,14 +291,17 @@ INSTANTIATE_TEST_SUITE_P(Members, CataloguePaths, testing::ValuesIn(kCatalogueMe
                            return std::string(info.param.name);
                          });
 
-TEST(ShippedCatalogues, AreThereAndOfferNoPlugIns) {
+TEST(ShippedCatalogues, AreThereAndOfferOnlyTheExternalProcessDispatcher) {
   SettingsHome home;
   prefs::PrepareConfigFolder();
   xml::Node dispatchers = cCustomize().GetLauncherDispatchers();
   xml::Node properties = cCustomize().GetExtendedProperties();
   ASSERT_TRUE(dispatchers);
   ASSERT_TRUE(properties);
-  EXPECT_FALSE(dispatchers.hasChildNodes());
+  ASSERT_EQ(dispatchers.selectNodes("*").size(), 1u);
+  EXPECT_EQ(dispatchers.selectSingleNode("Dispatcher/ExeName").text(), "VireoLaunch");
+  EXPECT_EQ(dispatchers.selectSingleNode("Dispatcher/Path").text(),
+            prefs::DataFolder() + "/plugins/VireoLaunch");
   EXPECT_FALSE(properties.hasChildNodes());
   EXPECT_EQ(home.logText(), "");
 }
