@@ -78,6 +78,7 @@ bool PluginEngine::LoadForm(std::shared_ptr<DispatcherNotifier> pNotifier, const
                             std::shared_ptr<const cSkin> pSkin) {
   return member(" cFormEngine.LoadForm() ", [&] {
     dropEditor();
+    if (!policy_.makeEditor) com::Raise(com::kObjectNotSet);
     ofrmMain_ = policy_.makeEditor(state_, [this](int32_t button) { ofrmMain_ButtonClick(button); });
     state_.oSkin = std::move(pSkin);
     ofrmMain_->Load();
@@ -151,7 +152,7 @@ void PluginEngine::ShowForm() {
 // The wizard writes the script; the hidden editor stores it as its OK would. A wizard that
 // ends without a script is a cancel: the result becomes 0 whatever the host's document said.
 void PluginEngine::runWizardThenSave() {
-  Show(state_.oDataParser.GetLanguage(), state_.oDataParser.GetAttributes());
+  runWizard(state_.oDataParser.GetAttributes(), {});
   const std::string script = wizard_->EvalCode();
   if (script.empty()) {
     state_.oDataParser.SetResult(0);
@@ -165,6 +166,12 @@ void PluginEngine::runWizardThenSave() {
 
 void PluginEngine::Show(const std::string&, const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo) {
   need(Member::Show);
+  runWizard(oNodeAttSource, oNodeDspInfo);
+}
+
+// A new wizard replaces the one before, so that what follows reads this one's script.
+void PluginEngine::runWizard(const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo) {
+  if (!policy_.makeWizard) com::Raise(com::kObjectNotSet);
   wizard_ = policy_.makeWizard(state_);
   wizard_->SetNodeData(oNodeDspInfo);
   wizard_->SetNodeAttSource(oNodeAttSource);

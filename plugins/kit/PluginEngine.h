@@ -53,6 +53,7 @@ class PluginEngine : public cFormEngine {
   void InitDataToProcess(const std::string& pData);
   bool isNewDispatcher() const;
   void runWizardThenSave();
+  void runWizard(const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo);
   void ofrmMain_ButtonClick(int32_t DSPButton);
   // Unloads the editor, if any, ignoring its failures, and drops it.
   void dropEditor() noexcept;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -303,6 +304,16 @@ TEST_F(Engine, AFinishedWizardIsSavedThroughTheHiddenEditor) {
   EXPECT_EQ(out.selectSingleNode("FreeDefinition/RobotScript/Script/EvalCode").text(), wizardScript);
 }
 
+TEST_F(Engine, TheWizardRoadNeedsNoPublicShow) {
+  wizardScript = "Run";
+  PluginPolicy p = policy();
+  p.members.pop_back();
+  auto e = make(std::move(p));
+  const xml::Node out = run(*e, Exchange(0, 0), 0);
+  EXPECT_EQ(out.selectSingleNode("Definition/Result").text(), "1");
+  EXPECT_EQ(testkit::Catch([&] { e->Show("en", {}); }).number(), com::kMethodNotSupported);
+}
+
 TEST_F(Engine, ANewDispatcherOnTheEditorRoadIsShownAsAnEdit) {
   PluginPolicy p = policy();
   p.newDispatcher = kit::NewDispatcherRoad::EditorAsForEdit;
@@ -371,14 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
         AfterClickCase{"HideOnOk", AfterButtonClick::Hide, 1, "editor1.Hide"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Engine, MembersThePluginLacksAreNotSupported) {
+TEST_F(Engine, SetActividadFinalIsNotSupportedWhereThePluginLacksIt) {
   auto e = make(policy());
   ASSERT_TRUE(e->LoadForm(notifier, languages(), nullptr));
   EXPECT_EQ(testkit::Catch([&] { e->SetActividadFinal(); }).number(), com::kMethodNotSupported);
-  PluginPolicy withoutShow = policy();
-  withoutShow.members = {Member::LoadForm, Member::SetActividadFinal};
-  auto other = make(std::move(withoutShow));
-  EXPECT_EQ(testkit::Catch([&] { other->Show("en", {}); }).number(), com::kMethodNotSupported);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "editor1.SetActividadFinal"), 0);
 }
 
 TEST_F(Engine, SetActividadFinalCarriesThePolicysLocationAndLogsABlockInTheConfigFolder) {
@@ -399,7 +407,7 @@ TEST_F(Engine, SetActividadFinalCarriesThePolicysLocationAndLogsABlockInTheConfi
       std::string::npos)
       << log;
   EXPECT_TRUE(testkit::EndsWith(log, "\r\n" + std::string(60, '-') + "\r\n"));
-  EXPECT_TRUE(FilesUnder(data.path()).size() == 1u) << "only the template";
+  EXPECT_EQ(FilesUnder(data.path()).size(), 1u) << "only the template";
 }
 
 }  // namespace
