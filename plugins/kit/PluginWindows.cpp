@@ -1,0 +1,8 @@
+#include "kit/PluginWindows.h"
+
+namespace kit {
+
+EditorWindow::~EditorWindow() = default;
+WizardWindow::~WizardWindow() = default;
+
+}  // namespace kit
