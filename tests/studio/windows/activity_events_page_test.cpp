@@ -418,12 +418,16 @@ TEST_F(EventsPage, EditingAConditionRenamesItsRowAndItsNode) {
   EXPECT_EQ(working("Init")->GetDispatcherCondition(3)->GetDescriptionInLanguage("English"), "Rarely");
   EXPECT_EQ(working("Init")->GetDispatcherCondition(3)->GetDescriptionInLanguage("Spanish"), "Nunca");
 
-  studio_test::AnswerNext<QDialog>([](QDialog& dialog) {
+  bool reopened = false;
+  studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+    reopened = true;
     dialog.findChild<QTextEdit*>("rtfDescription")->setPlainText("typed but cancelled");
     dialog.findChild<QPushButton*>("cmdCancel")->click();
   });
-  const QPoint at = grid().visualItemRect(grid().item(0, 0)).center();
+  const QPoint at = grid().visualItemRect(grid().item(0, 1)).center();
+  QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(reopened);
   EXPECT_EQ(rows({0, 1}), (std::vector<std::string>{"1/Always", "3/Rarely"}));
   EXPECT_EQ(working("Init")->GetDispatcherCondition(1)->GetDescriptionInLanguage("English"), "Always");
   EXPECT_TRUE(document.xml() == before);
