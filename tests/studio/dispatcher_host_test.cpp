@@ -90,7 +90,9 @@ TEST_F(DispatcherHostTest, NewDrivesThePluginInOrderWithTheNewDocument) {
   EXPECT_EQ(sent.selectSingleNode("Definition/DataConnection").text(), "") << "no connection for Functions 0";
   EXPECT_FALSE(sent.selectSingleNode("FreeDefinition")) << "the catalogue entry takes its place";
   EXPECT_EQ(sent.selectSingleNode("Dispatcher/ExeName").text(), testplugins::kTestPlugin);
-  EXPECT_FALSE(sent.selectSingleNode("Definition/ExtraProperties").hasChildNodes());
+  EXPECT_EQ(sent.selectSingleNode("Definition/ExtraProperties").xml(),
+            "<ExtraProperties><ExecutionEngine/></ExtraProperties>")
+      << "a new dispatcher's extra properties: an empty execution engine";
   EXPECT_EQ(sent.selectSingleNode("Definition/*[last()]").nodeName(), "ExtraProperties");
 
   ASSERT_NE(result.dispatcher, nullptr);
