@@ -83,4 +83,11 @@ std::string ScriptErrorMessage(const ScriptError& error) {
          crlf + "Text: " + error.Text + crlf + "Source: " + error.Source;
 }
 
+std::string RevuVezizMacro(std::string_view pAtrId) {
+  const size_t first = pAtrId.find_first_not_of(' ');
+  if (first == std::string_view::npos) return " RevuVeziz(\"\") ";
+  const std::string_view id = pAtrId.substr(first, pAtrId.find_last_not_of(' ') - first + 1);
+  return " RevuVeziz(\"" + std::string(id) + "\") ";
+}
+
 }  // namespace script

@@ -46,6 +46,10 @@ class VBScriptEngine : public ScriptEngine {
 // scripts calling it compile.
 extern const std::string_view kRevuVezizStub;
 
+// The macro that reads attribute `pAtrId` in a script: " RevuVeziz(\"" + the id without its
+// leading and trailing blanks + "\") ".
+std::string RevuVezizMacro(std::string_view pAtrId);
+
 // The check of a script box: with any earlier error cleared, `engine` takes the stub and then
 // `script`; the answer is what the script gave. Every check judges only the stub and the script.
 ScriptError CheckScript(ScriptEngine& engine, std::string_view script);

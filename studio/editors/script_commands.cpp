@@ -12,12 +12,6 @@ const char* const kScriptOk = "Script Ok!";
 // A failure of the engine itself, reported as a check that did not pass.
 constexpr long kEngineFailure = 5000;
 
-std::string_view TrimBlanks(std::string_view pText) {
-  const size_t first = pText.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return pText.substr(first, pText.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 bool EvalCode(script::ScriptEngine& pEngine, std::string_view pScript, std::string& pMessage) noexcept {
@@ -43,10 +37,6 @@ bool CheckSyntax(ui::UiServices* pServices, script::ScriptEngine& pEngine, std::
   else
     pServices->Inform(pTexts.errorTitle, pTexts.msgCodeEvalError + "\r" + message, ui::Icon::Information);
   return passed;
-}
-
-std::string RevuVezizMacro(std::string_view pAtrId) {
-  return " RevuVeziz(\"" + std::string(TrimBlanks(pAtrId)) + "\") ";
 }
 
 }  // namespace VireoStudio

@@ -13,7 +13,7 @@ class UiServices;
 
 // What the three script dialogs (the condition editor, the dispatcher-condition editor and the
 // expanded script editor) share of their script box, apart from the box itself: the syntax check
-// of the script, the check command with its messages and the attribute macro.
+// of the script and the check command with its messages.
 namespace VireoStudio {
 
 // The syntax check of a script box: `pEngine` (the dialog's own, kept for its life) takes the
@@ -37,9 +37,5 @@ struct CheckSyntaxTexts {
 // titled `errorTitle`. Without services no box is shown. Answers the check's result.
 bool CheckSyntax(ui::UiServices* pServices, script::ScriptEngine& pEngine, std::string_view pScript,
                  const CheckSyntaxTexts& pTexts);
-
-// The macro that reads attribute `pAtrId` in a script: " RevuVeziz(\"" + the id without its
-// leading and trailing blanks + "\") ".
-std::string RevuVezizMacro(std::string_view pAtrId);
 
 }  // namespace VireoStudio

@@ -14,7 +14,7 @@ namespace {
 using VireoStudio::CheckSyntax;
 using VireoStudio::CheckSyntaxTexts;
 using VireoStudio::EvalCode;
-using VireoStudio::RevuVezizMacro;
+using script::RevuVezizMacro;
 
 const char* const kUnterminated = "Function EvalCondition\r\nx = \"abc\r\nEnd Function";
 

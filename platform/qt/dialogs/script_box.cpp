@@ -11,7 +11,7 @@
 
 #include "qt/rtf/rtf_text.h"
 #include "script/ScriptColorizer.h"
-#include "script_commands.h"
+#include "script/script_engine.h"
 
 namespace VireoStudio {
 
@@ -81,7 +81,7 @@ void ScriptBox::DropFrom(const QObject* pSource) {
   macroText_.clear();
   if (TakesDropFrom(pSource)) {
     if (const std::optional<std::string> atrId = CurrentAtrId()) {
-      macroText_ = RevuVezizMacro(*atrId);
+      macroText_ = script::RevuVezizMacro(*atrId);
       ReplaceSelection(QString::fromStdString(macroText_));
     }
   }
