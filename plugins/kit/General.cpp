@@ -82,6 +82,15 @@ bool CheckLangInDisk(const std::string& pLanguage, const std::string& pFolder) {
   });
 }
 
+std::optional<prefs::WindowTexts> ReadWindowTexts(const std::string& pLanguage, const std::string& pPathData,
+                                                  const std::string& pSection) {
+  const std::string folder = pPathData + "/languages";
+  LanguageCatalog catalog;
+  if (pLanguage.empty() || !CheckLangInDisk(pLanguage, folder) || !catalog.LoadLanguage(pLanguage, folder))
+    return std::nullopt;
+  return prefs::WindowTexts(std::move(catalog), pLanguage, pSection);
+}
+
 xml::Node GetPattern(const std::string& pName, const std::string& pFolder) {
   return com::WithLocation(" General.GetPattern() ", [&] {
     return cPatternEngine().loadTemplate(pName, pFolder, "").documentElement();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "com/com_error.h"
+#include "dialog_settings.h"
 #include "xml/xml.h"
 
 class cSkin;
@@ -65,6 +67,12 @@ xml::Node GetNewNode(int32_t pType, std::string& pName);
 
 // Whether the language file `<pFolder>/<pLanguage>.lng` exists (its extension in any case).
 bool CheckLangInDisk(const std::string& pLanguage, const std::string& pFolder);
+
+// The texts of the section `pSection` of a plug-in's window in the language `pLanguage`, from
+// the plug-in's language files in `<pPathData>/languages`; none when that language's file is
+// missing or does not load, so the window keeps the texts it has.
+std::optional<prefs::WindowTexts> ReadWindowTexts(const std::string& pLanguage, const std::string& pPathData,
+                                                  const std::string& pSection);
 
 // The root element of a fresh copy of the template `<pFolder>/<pName>.xml` (a blank folder: the
 // settings' templates folder). A file that does not load raises the parser's number with "DOM : "

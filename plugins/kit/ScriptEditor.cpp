@@ -18,7 +18,6 @@
 #include "dialog_ui.h"
 #include "jscript_engine.h"
 #include "kit/General.h"
-#include "lang/LanguageCatalog.h"
 #include "script/script_engine.h"
 #include "script_box.h"
 #include "widget_colours.h"
@@ -268,13 +267,7 @@ void ScriptEditor::ChangeInterfaceLanguage(const std::string& pLanguageId) {
 }
 
 std::optional<prefs::WindowTexts> ScriptEditor::ReadTexts() const {
-  const std::string folder = state_.strPathData + "/languages";
-  const std::string& language = state_.strLanguageId;
-  LanguageCatalog catalog;
-  if (language.empty() || !General::CheckLangInDisk(language, folder) ||
-      !catalog.LoadLanguage(language, folder))
-    return std::nullopt;
-  return prefs::WindowTexts(std::move(catalog), language, kWindowName);
+  return General::ReadWindowTexts(state_.strLanguageId, state_.strPathData, kWindowName);
 }
 
 std::vector<TextItem> ScriptEditor::TextItems() {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,11 +44,11 @@ class PluginHostTest : public ::testing::Test {
   }
   Outcome RunCommand(const std::string& tail) {
     // A config folder of the test's own, and Qt's run-time folder where Qt wants it.
-    const std::string command =
-        "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) + " XDG_RUNTIME_DIR=" + Quoted(data.path()) +
-        " " + Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(testplugins::Folder()) + " --data " +
-        Quoted(data.path()) + " " + tail + " >" + Quoted(data.file("out.txt")) + " 2>" +
-        Quoted(data.file("err.txt")) + "; }";
+    const std::string command = "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) +
+                                " XDG_RUNTIME_DIR=" + Quoted(data.path()) + " " +
+                                Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(plugins) + " --data " +
+                                Quoted(pathData) + " " + tail + " >" + Quoted(data.file("out.txt")) + " 2>" +
+                                Quoted(data.file("err.txt")) + "; }";
     Outcome outcome;
     outcome.status = WEXITSTATUS(testkit::RunCommand(command).first);
     outcome.out = fs::ReadFile(data.file("out.txt")).value_or("");
@@ -58,6 +59,9 @@ class PluginHostTest : public ::testing::Test {
   std::vector<std::string> Recorded() const { return testplugins::RecordedCalls(data.path()); }
 
   testkit::TempDir data;
+  // The plug-in folder and the plug-in's data folder the driver is pointed at.
+  std::string plugins = testplugins::Folder();
+  std::string pathData = data.path();
 };
 
 xml::Document Parsed(const std::string& text) {
@@ -236,6 +240,111 @@ TEST_F(PluginHostTest, AStepOnAMissingControlCancelsTheWindowAndFails) {
             std::string::npos)
       << outcome.err;
   EXPECT_NE(outcome.err.find("Source:  vireo-plugin-host.ShowForm() "), std::string::npos) << outcome.err;
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
+// The external-process plug-in run by the driver from the program's own plug-in folder, over a
+// copy of its shipped data folder.
+class LaunchHostTest : public PluginHostTest {
+ protected:
+  void SetUp() override {
+    plugins = FLOWQUILL_PLUGIN_FOLDER;
+    std::filesystem::copy(testkit::DataPath("plugins/VireoLaunch"), launchData.path(),
+                          std::filesystem::copy_options::recursive);
+    pathData = launchData.path();
+  }
+
+  // An exchange document for operation `operation` whose result is `result`, carrying a stored
+  // script when the dispatcher is an existing one.
+  static std::string Exchange(int operation, int result) {
+    return "<DataExchange><Definition><Operation>" + std::to_string(operation) + "</Operation><Result>" +
+           std::to_string(result) +
+           "</Result><Description><![CDATA[Start the delivery]]></Description><Language>English</Language>"
+           "<LogErrorPath/><PatternPath/><FunctionsExeName/><FunctionsPath/><FunctionsAppId>0</"
+           "FunctionsAppId>"
+           "<Attributes><AtrId><![CDATA[OrderNo]]></AtrId></Attributes><Profiles/>"
+           "<ExtraProperties><ExecutionEngine><![CDATA[Engine A]]></ExecutionEngine></ExtraProperties>"
+           "<DataConnection><Url/><UsrId/><Pwd/></DataConnection></Definition>"
+           "<FreeDefinition><RobotScript><Script><EvalCode><![CDATA[" +
+           std::string(kScript) +
+           "]]></EvalCode><Language><![CDATA[VBScript]]></Language></Script></RobotScript></FreeDefinition>"
+           "</DataExchange>";
+  }
+  // Every file under the folders a run may not write to: the plug-in folder, the data folder and
+  // the config folder.
+  std::set<std::string> Files() const {
+    std::set<std::string> files;
+    for (const std::string& folder : {plugins, pathData, data.file("home")}) {
+      if (!std::filesystem::exists(folder)) continue;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files.insert(entry.path().string());
+    }
+    return files;
+  }
+  static std::string ScriptOf(const xml::Document& answer) {
+    return answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/EvalCode").text();
+  }
+  static long Count(const std::string& text, const std::string& what) {
+    long count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+  }
+
+  static constexpr const char* kScript = "Dim strOrder\nstrOrder = \"A < B\"";
+  testkit::TempDir launchData;
+};
+
+TEST_F(LaunchHostTest, OkOnAnExistingDispatcherAnswersOneWithTheEditedScriptAndItsLanguage) {
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set rtfScript x = \"<b/>\"\nset cmbScriptLanguage JScript\nset txtExecutionEngine   Engine B \n");
+  const Outcome outcome =
+      Run("--trace --press ok --steps " + Quoted(data.file("steps.txt")) + " VireoLaunch", Exchange(1, 0));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  EXPECT_EQ(ScriptOf(answer), "x = \"<b/>\"");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Language").text(), "JScript");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/ExtraProperties/ExecutionEngine").text(), "Engine B");
+  const std::vector<std::string> trace = Lines(outcome.err);
+  const std::vector<std::string> tail(trace.end() - 4, trace.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Window(frmMain)", "Press(cmdOk)", "ButtonClick(1)", "GetData()"}));
+  EXPECT_EQ(Count(outcome.err, "ButtonClick("), 1) << outcome.err;
+}
+
+TEST_F(LaunchHostTest, CancelOnAnExistingDispatcherAnswersZeroAndKeepsTheScript) {
+  const Outcome outcome = Run("--trace --press cancel VireoLaunch", Exchange(1, 1));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  EXPECT_EQ(ScriptOf(answer), kScript);
+  EXPECT_EQ(Count(outcome.err, "ButtonClick("), 1) << outcome.err;
+  EXPECT_NE(outcome.err.find("ButtonClick(0)\nGetData()"), std::string::npos) << outcome.err;
+}
+
+TEST_F(LaunchHostTest, ANewDispatcherWhoseWizardIsCancelledAnswersZeroAndWritesNoFile) {
+  // A first run makes the settings in the config folder, as the designer's first start does.
+  ASSERT_EQ(Run("--press cancel VireoLaunch", Exchange(1, 0)).status, 0);
+  const std::set<std::string> before = Files();
+  const Outcome outcome = Run("--trace --press cancel VireoLaunch", Exchange(0, 1));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.err.find("Window(frmWizardNuevo)"), std::string::npos) << outcome.err;
+  EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "the editor is not shown";
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  // The free definition is the plug-in's template, not what the document carried.
+  EXPECT_EQ(ScriptOf(answer), "");
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(LaunchHostTest, AMalformedTemplateFailsSetDataWithTheParsersError) {
+  fs::WriteFileAtomic(launchData.file("VireoLaunch.xml"), "<FreeDefinition><RobotScript>");
+  const Outcome outcome = Run("VireoLaunch", Exchange(0, 0));
+  EXPECT_EQ(outcome.status, 1);
+  const std::vector<std::string> err = Lines(outcome.err);
+  ASSERT_GE(err.size(), 3u) << outcome.err;
+  EXPECT_NE(err[0], "Error: 0");
+  EXPECT_TRUE(err[1].starts_with("Description: DOM : ")) << err[1];
+  EXPECT_TRUE(err[2].ends_with(" cFormEngine.InitDataToProcess()  cFormEngine.SetData() ")) << err[2];
   EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }
 
