@@ -1,7 +1,6 @@
 #include "modal_driver.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -11,11 +10,11 @@
 #include <QTextEdit>
 #include <stdexcept>
 
+#include "dialog_ui.h"
+
 namespace pluginhost {
 
 namespace {
-
-constexpr int kPollMilliseconds = 50;
 
 template <class Control>
 Control* Find(QWidget& window, const std::string& name) {
@@ -50,28 +49,28 @@ QAbstractButton* PressButton(QWidget& window, Press press) {
 }  // namespace
 
 ModalDriver::ModalDriver(std::vector<HostStep> steps, std::optional<Press> press, std::ostream* trace)
-    : steps_(std::move(steps)), press_(press), trace_(trace) {
-  timer_.setInterval(kPollMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
+    : steps_(std::move(steps)), press_(press), trace_(trace) {}
+
+ModalDriver::~ModalDriver() {
+  if (listening_) dialogs::SetModalWindowListener({});
 }
 
 void ModalDriver::Start() {
-  if (!steps_.empty() || press_) timer_.start();
+  if (steps_.empty() && !press_) return;
+  listening_ = true;
+  dialogs::SetModalWindowListener([this](QWidget& window) { announced(window); });
 }
 
-void ModalDriver::poll() {
-  QWidget* window = QApplication::activeModalWidget();
-  if (!window || window == last_ || !window->isVisible()) return;
-  last_ = window;
-  if (trace_) *trace_ << "Window(" << window->objectName().toStdString() << ")" << std::endl;
+void ModalDriver::announced(QWidget& window) {
+  if (trace_) *trace_ << "Window(" << window.objectName().toStdString() << ")" << std::endl;
   try {
-    act(*window);
+    act(window);
   } catch (const std::exception& e) {
     if (failure_.empty()) failure_ = e.what();
-    if (auto* dialog = qobject_cast<QDialog*>(window))
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
       dialog->reject();
     else
-      window->close();
+      window.close();
   }
 }
 

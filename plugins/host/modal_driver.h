@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,22 +11,27 @@ class QWidget;
 
 namespace pluginhost {
 
-// Acts on the plug-in's modal windows while ShowForm runs: a timer watches for the application's
-// active modal window; the first one that shows gets the steps, in order, and every new one gets
-// the press (its "cmdOk"/"cmdCancel" button, or the button of that role in its button box). A step
-// or a press that cannot be done closes the window as a Cancel and is kept as the failure, which
-// the driver reports once ShowForm has returned.
-class ModalDriver : public QObject {
+// Acts on the plug-in's modal windows while ShowForm runs. It listens to the windows' own
+// announcements (dialog_ui.h), each made from inside the window's modal run, nested windows
+// opened by a step included: the first window announced gets the steps, in order, and every
+// window gets the press (its "cmdOk"/"cmdCancel" button, or the button of that role in its
+// button box). A step or a press that cannot be done closes the window as a Cancel and is kept as
+// the failure, which the driver reports once ShowForm has returned.
+class ModalDriver {
  public:
   ModalDriver(std::vector<HostStep> steps, std::optional<Press> press, std::ostream* trace);
+  // Stops listening.
+  ~ModalDriver();
+  ModalDriver(const ModalDriver&) = delete;
+  ModalDriver& operator=(const ModalDriver&) = delete;
 
-  // Starts watching; nothing is watched when there are neither steps nor a press.
+  // Starts listening; nothing is listened to when there are neither steps nor a press.
   void Start();
   // What could not be done; "" when everything was.
   const std::string& Failure() const { return failure_; }
 
  private:
-  void poll();
+  void announced(QWidget& window);
   void act(QWidget& window);
   void runStep(QWidget& window, const HostStep& step);
   void press(QWidget& window);
@@ -38,8 +40,7 @@ class ModalDriver : public QObject {
   std::optional<Press> press_;
   std::ostream* trace_;
   bool stepsDone_ = false;
-  QPointer<QWidget> last_;
-  QTimer timer_;
+  bool listening_ = false;
   std::string failure_;
 };
 

@@ -55,7 +55,7 @@ DialogAnswer ShowDialog() {
                    &QDialog::accept);
   QObject::connect(Make<QPushButton>(dialog, "cmdCancel", "Cancel"), &QPushButton::clicked, &dialog,
                    &QDialog::reject);
-  answer.result = dialog.exec() == QDialog::Accepted ? 1 : 0;
+  answer.result = dialogs::ExecModal(dialog) == QDialog::Accepted ? 1 : 0;
   answer.name = name->text().toStdString();
   answer.kind = kind->currentText().toStdString();
   answer.keep = keep->isChecked();

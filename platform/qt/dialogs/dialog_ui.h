@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace ui {
@@ -23,5 +24,17 @@ ui::UiServices* CurrentUiServices();
 // button and the dialog's caption as title, then the focus on the control `pFocus`. Without
 // services no box is shown; the focus still moves.
 void InformRefusal(QWidget& pDialog, const std::string& pText, QWidget& pFocus);
+
+// The one place modal windows announce themselves, so that a driver or a test can act on each
+// one from inside its own modal run instead of watching for it.
+using ModalWindowListener = std::function<void(QWidget&)>;
+// Puts `pListener` in place of the one before; an empty one removes it.
+void SetModalWindowListener(ModalWindowListener pListener);
+// Hands `pWindow` to the listener in place, once the window is shown and its modal event loop
+// runs. A window closed or destroyed before then, or a listener removed, is skipped.
+void AnnounceModalWindow(QWidget& pWindow);
+// Runs `pDialog` modally, announced; for the modal windows that are not frame dialogs (those
+// announce themselves).
+int ExecModal(QDialog& pDialog);
 
 }  // namespace dialogs

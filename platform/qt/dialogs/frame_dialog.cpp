@@ -1,11 +1,13 @@
 #include "frame_dialog.h"
 
+#include <QShowEvent>
 #include <optional>
 
 #include "FormEx.h"
 #include "cCustomize.h"
 #include "caption_bar.h"
 #include "dialog_settings.h"
+#include "dialog_ui.h"
 #include "fadeable_widget.h"
 
 namespace dialogs {
@@ -40,6 +42,12 @@ FrameDialog::~FrameDialog() = default;
 void FrameDialog::resizeEvent(QResizeEvent* event) {
   picCaption_->setGeometry(0, 0, width(), VireoStudio::CaptionBar::kHeight);
   QDialog::resizeEvent(event);
+}
+
+void FrameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A show that the window system sends (a restore) is not a new modal run.
+  if (isModal() && !event->spontaneous()) AnnounceModalWindow(*this);
 }
 
 void FrameDialog::Form_Load() {

@@ -28,7 +28,8 @@ namespace dialogs {
 //
 // A dialog builds its controls in its constructor, names them as its texts and colours name
 // them, and ends the constructor with Form_Load. The caller sets the dialog's inputs, shows it
-// modally (exec), reads Cancelado and the outputs, and destroys it.
+// modally (exec), reads Cancelado and the outputs, and destroys it. Shown modally, the dialog
+// announces itself to the modal-window listener of dialog_ui.h.
 class FrameDialog : public QDialog {
  public:
   // What differs between the dialogs in the frame itself.
@@ -111,6 +112,8 @@ class FrameDialog : public QDialog {
   VireoStudio::CaptionBar& picCaption() const { return *picCaption_; }
 
   void resizeEvent(QResizeEvent* event) override;
+  // Announces the dialog to the modal-window listener each time it is shown modally.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyLanguage();

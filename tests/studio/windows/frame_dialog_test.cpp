@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "../studio_home.h"
 #include "caption_bar.h"
+#include "dialog_ui.h"
 #include "qt/diagram/colour_map.h"
 #include "qt_app.h"
 
@@ -291,6 +293,52 @@ TEST_F(Frame, AnOkThatIsRefusedOrFailsKeepsTheDialogOpenAndCancelled) {
   failing.cmdCancel->click();
   EXPECT_TRUE(failing.Cancelado());
   EXPECT_FALSE(failing.isVisible());
+}
+
+// Records the windows the modal-window listener hears while it lives.
+struct HeardWindows {
+  HeardWindows() {
+    dialogs::SetModalWindowListener([this](QWidget& window) {
+      windows.push_back(&window);
+      if (answer) answer(window);
+    });
+  }
+  ~HeardWindows() { dialogs::SetModalWindowListener({}); }
+  std::vector<QWidget*> windows;
+  std::function<void(QWidget&)> answer;
+};
+
+TEST_F(Frame, AModalShowAnnouncesTheDialogOnceAndANonModalOrClosedOneNever) {
+  struct Case {
+    const char* way;
+    bool modal;
+    bool closedAtOnce;
+    bool heard;
+  };
+  const Case cases[] = {{"modal", true, false, true},
+                        {"non-modal", false, false, false},
+                        {"closed before the event loop runs", true, true, false}};
+  for (const Case& c : cases) {
+    HeardWindows heard;
+    frmFrameTest dialog;
+    dialog.setModal(c.modal);
+    dialog.show();
+    if (c.closedAtOnce) dialog.close();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(heard.windows, c.heard ? std::vector<QWidget*>{&dialog} : std::vector<QWidget*>{}) << c.way;
+    dialog.close();
+  }
+}
+
+TEST_F(Frame, TheAnnouncementComesFromInsideTheModalRunAndCanAnswerIt) {
+  HeardWindows heard;
+  heard.answer = [](QWidget& window) { window.findChild<QPushButton*>("cmdOk")->click(); };
+  frmFrameTest dialog;
+  // Without the announcement the run would wait for ever: end it as a Cancel instead.
+  QTimer::singleShot(5000, &dialog, [&] { dialog.reject(); });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.Cancelado());
+  EXPECT_EQ(heard.windows, std::vector<QWidget*>{&dialog});
 }
 
 }  // namespace
