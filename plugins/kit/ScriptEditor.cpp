@@ -26,6 +26,7 @@ namespace kit {
 
 namespace {
 
+using dialogs::MakeCaptioned;
 using dialogs::MakeControl;
 using dialogs::TextItem;
 using dialogs::TextKind;
@@ -35,13 +36,6 @@ constexpr const char* kVBScript = "VBScript";
 constexpr const char* kJScript = "JScript";
 constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr int32_t kNodeCData = 4;
-
-template <class Control>
-Control* Captioned(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  auto* control = MakeControl<Control>(pName, pParent, pGeometry);
-  control->setText(pCaption);
-  return control;
-}
 
 // A rich text box's text with the line ends of a text box (CR LF).
 std::string PlainText(const QTextEdit& pBox) {
@@ -87,10 +81,10 @@ void ScriptEditor::BuildToolBar() {
 }
 
 void ScriptEditor::BuildFields() {
-  lblDescription = Captioned<QLabel>("lblDescription", "Description", *this, QRect(6, 52, 300, 18));
+  lblDescription = MakeCaptioned<QLabel>("lblDescription", "Description", *this, QRect(6, 52, 300, 18));
   rtfDescription = MakeControl<QTextEdit>("rtfDescription", *this, QRect(6, 70, 628, 50));
   rtfDescription->setAcceptRichText(false);
-  lblScript = Captioned<QLabel>("lblScript", "Code Script", *this, QRect(6, 124, 300, 18));
+  lblScript = MakeCaptioned<QLabel>("lblScript", "Code Script", *this, QRect(6, 124, 300, 18));
   panelScript = MakeControl<QFrame>("panelScript", *this, QRect(4, 142, 632, 252));
   panelScript->setFrameShape(QFrame::StyledPanel);
   panelScript->setAutoFillBackground(true);
@@ -100,10 +94,10 @@ void ScriptEditor::BuildFields() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(rtfScript);
   lblExecutionEngine =
-      Captioned<QLabel>("lblExecutionEngine", "Execution Engine", *this, QRect(6, 398, 300, 18));
+      MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", *this, QRect(6, 398, 300, 18));
   txtExecutionEngine = MakeControl<QLineEdit>("txtExecutionEngine", *this, QRect(6, 416, 628, 22));
-  cmdOk = Captioned<QPushButton>("cmdOk", "&Ok", *this, QRect(464, 448, 80, 25));
-  cmdCancel = Captioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(552, 448, 80, 25));
+  cmdOk = MakeCaptioned<QPushButton>("cmdOk", "&Ok", *this, QRect(464, 448, 80, 25));
+  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(552, 448, 80, 25));
   cmdOk->setDefault(true);
   for (QLabel* label : {lblDescription, lblScript, lblExecutionEngine}) label->setAutoFillBackground(true);
 }

@@ -27,6 +27,7 @@
 namespace {
 
 using dialogs::ColourItem;
+using dialogs::MakeCaptioned;
 using dialogs::MakeControl;
 using dialogs::SkinColour;
 using dialogs::TextItem;
@@ -36,13 +37,6 @@ constexpr const char* kWindowName = "frmPreviewProcess";
 constexpr const char* kInitialActivity = "INITIAL_ACTIVITY";
 constexpr const char* kActivity = "ACTIVITY";
 constexpr const char* kWarningIndent = "    ";
-
-template <class Control>
-Control* Captioned(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  auto* control = MakeControl<Control>(pName, pParent, pGeometry);
-  control->setText(pCaption);
-  return control;
-}
 
 QFrame* Panel(const char* pName, QWidget& pParent, const QRect& pGeometry) {
   auto* panel = MakeControl<QFrame>(pName, pParent, pGeometry);
@@ -76,8 +70,8 @@ frmPreviewProcess::frmPreviewProcess(cSinchronize& pSinchronize, std::string pLa
   BuildActivityPanel();
   PanelProgress = VireoStudio::MakeProgressBar(*this, QRect(4, 500, 450, 20));
   tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
-  cmdOk = Captioned<QPushButton>("cmdOk", "&Ok", *this, QRect(470, 498, 80, 25));
-  cmdCancel = Captioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(556, 498, 80, 25));
+  cmdOk = MakeCaptioned<QPushButton>("cmdOk", "&Ok", *this, QRect(470, 498, 80, 25));
+  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(556, 498, 80, 25));
   cmdOk->setDefault(true);
   connect(cmdOk, &QPushButton::clicked, this, &FrameDialog::Ok);
   connect(cmdCancel, &QPushButton::clicked, this, &frmPreviewProcess::reject);
@@ -90,16 +84,16 @@ frmPreviewProcess::~frmPreviewProcess() = default;
 
 void frmPreviewProcess::BuildActivityPanel() {
   panelActivity = Panel("panelActivity", *this, QRect(4, 348, 632, 146));
-  lbActDescription =
-      Captioned<QLabel>("lbActDescription", "Activity Description:", *panelActivity, QRect(6, 4, 300, 18));
+  lbActDescription = MakeCaptioned<QLabel>("lbActDescription", "Activity Description:", *panelActivity,
+                                           QRect(6, 4, 300, 18));
   txtActId = MakeControl<QLineEdit>("txtActId", *panelActivity, QRect(6, 24, 70, 22));
   txtActDesc = MakeControl<QLineEdit>("txtActDesc", *panelActivity, QRect(80, 24, 546, 22));
   for (QLineEdit* box : {txtActId, txtActDesc}) box->setReadOnly(true);
-  lbActDocumentation = Captioned<QLabel>("lbActDocumentation", "Activity Documentation:", *panelActivity,
-                                         QRect(6, 50, 300, 18));
+  lbActDocumentation = MakeCaptioned<QLabel>("lbActDocumentation", "Activity Documentation:", *panelActivity,
+                                             QRect(6, 50, 300, 18));
   rtfActDoc = MakeControl<QTextEdit>("rtfActDoc", *panelActivity, QRect(6, 70, 620, 50));
   rtfActDoc->setReadOnly(true);
-  lbNotIntialAct = Captioned<QLabel>("lbNotIntialAct", "", *panelActivity, QRect(6, 124, 620, 18));
+  lbNotIntialAct = MakeCaptioned<QLabel>("lbNotIntialAct", "", *panelActivity, QRect(6, 124, 620, 18));
   lbNotIntialAct->hide();
   for (QLabel* label : {lbActDescription, lbActDocumentation, lbNotIntialAct})
     label->setAutoFillBackground(true);

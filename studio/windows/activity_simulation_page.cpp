@@ -34,6 +34,7 @@ namespace VireoStudio {
 namespace {
 
 using dialogs::ColourItem;
+using dialogs::MakeCaptioned;
 using dialogs::MakeControl;
 using dialogs::SkinColour;
 using dialogs::TextItem;
@@ -67,18 +68,8 @@ QSpinBox* WholeNumber(const char* pName, QWidget& pParent, const QRect& pGeometr
   return field;
 }
 
-template <class Control>
-Control* Captioned(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  auto* control = MakeControl<Control>(pName, pParent, pGeometry);
-  if constexpr (std::is_same_v<Control, QGroupBox>)
-    control->setTitle(pCaption);
-  else
-    control->setText(pCaption);
-  return control;
-}
-
 QLabel* Label(const char* pName, const char* pCaption, QWidget& pParent, const QRect& pGeometry) {
-  return Captioned<QLabel>(pName, pCaption, pParent, pGeometry);
+  return MakeCaptioned<QLabel>(pName, pCaption, pParent, pGeometry);
 }
 
 QLineEdit* NameBox(const char* pName, QWidget& pParent, const QRect& pGeometry) {
@@ -188,32 +179,32 @@ ActivitySimulationPage::ActivitySimulationPage(ActivityEditorState& pState, QWid
 }
 
 void ActivitySimulationPage::BuildGeneral(QWidget& pPage) {
-  fraSchedule = Captioned<QGroupBox>("fraSchedule", "Execution Schedule", pPage, QRect(8, 8, 260, 56));
+  fraSchedule = MakeCaptioned<QGroupBox>("fraSchedule", "Execution Schedule", pPage, QRect(8, 8, 260, 56));
   cmdExecutionSchedule =
-      Captioned<QPushButton>("cmdExecutionSchedule", "...", *fraSchedule, QRect(220, 22, 30, 24));
+      MakeCaptioned<QPushButton>("cmdExecutionSchedule", "...", *fraSchedule, QRect(220, 22, 30, 24));
   lblExecutionSchedule = Label("lblExecutionSchedule", "", *fraSchedule, QRect(10, 24, 200, 20));
-  auto* errorLevel = Captioned<QGroupBox>("fraErrorLevel", "Error Level", pPage, QRect(280, 8, 120, 56));
+  auto* errorLevel = MakeCaptioned<QGroupBox>("fraErrorLevel", "Error Level", pPage, QRect(280, 8, 120, 56));
   pvErrorLevel = WholeNumber("pvErrorLevel", *errorLevel, QRect(10, 22, 70, 24));
   Label("lblErrorLevel", "%", *errorLevel, QRect(86, 24, 20, 20));
   fraGenerationMethod =
-      Captioned<QGroupBox>("fraGenerationMethod", "Generation Method", pPage, QRect(8, 72, 392, 56));
+      MakeCaptioned<QGroupBox>("fraGenerationMethod", "Generation Method", pPage, QRect(8, 72, 392, 56));
   txtGenerationMethod = NameBox("txtGenerationMethod", *fraGenerationMethod, QRect(10, 22, 170, 24));
   cmdGenerationMethod =
-      Captioned<QPushButton>("cmdGenerationMethod", "...", *fraGenerationMethod, QRect(184, 22, 30, 24));
+      MakeCaptioned<QPushButton>("cmdGenerationMethod", "...", *fraGenerationMethod, QRect(184, 22, 30, 24));
   cmbUnitGenerationMethod =
       MakeControl<QComboBox>("cmbUnitGenerationMethod", *fraGenerationMethod, QRect(222, 22, 160, 24));
-  auto* priority = Captioned<QGroupBox>("fraPriority", "Priority", pPage, QRect(8, 136, 120, 56));
+  auto* priority = MakeCaptioned<QGroupBox>("fraPriority", "Priority", pPage, QRect(8, 136, 120, 56));
   pvPriority = WholeNumber("pvPriority", *priority, QRect(10, 22, 90, 24));
-  auto* queue = Captioned<QGroupBox>("fraQueue", "Queue Access Method", pPage, QRect(140, 136, 260, 56));
+  auto* queue = MakeCaptioned<QGroupBox>("fraQueue", "Queue Access Method", pPage, QRect(140, 136, 260, 56));
   const char* const queueNames[] = {"optQueue0", "optQueue1", "optQueue2"};
   const char* const queueCaptions[] = {"FIFO", "LIFO", "RANDOM"};
   for (int i = 0; i < 3; ++i)
     optQueue[i] =
-        Captioned<QRadioButton>(queueNames[i], queueCaptions[i], *queue, QRect(10 + 82 * i, 24, 80, 22));
+        MakeCaptioned<QRadioButton>(queueNames[i], queueCaptions[i], *queue, QRect(10 + 82 * i, 24, 80, 22));
 }
 
 void ActivitySimulationPage::BuildCost(QWidget& pPage) {
-  auto* startUp = Captioned<QGroupBox>("fraStartUp", "Start Up", pPage, QRect(8, 8, 540, 56));
+  auto* startUp = MakeCaptioned<QGroupBox>("fraStartUp", "Start Up", pPage, QRect(8, 8, 540, 56));
   const DurationAndCost start =
       AddDurationAndCost(*startUp,
                          {"lblDurationStartUp", "pvDurationStartUp", "cmbDurationUnitStartUp",
@@ -223,17 +214,18 @@ void ActivitySimulationPage::BuildCost(QWidget& pPage) {
   cmbDurationUnitStartUp = start.unit;
   pvCostStartUp = start.cost;
 
-  auto* processing = Captioned<QGroupBox>("fraProcessing", "Processing", pPage, QRect(8, 72, 540, 76));
+  auto* processing = MakeCaptioned<QGroupBox>("fraProcessing", "Processing", pPage, QRect(8, 72, 540, 76));
   Label("lblDurationProcessing", "Duration Method", *processing, QRect(10, 20, 170, 20));
   txtDurationMethod = NameBox("txtDurationMethod", *processing, QRect(10, 42, 130, 24));
-  cmdDurationMethod = Captioned<QPushButton>("cmdDurationMethod", "...", *processing, QRect(144, 42, 30, 24));
+  cmdDurationMethod =
+      MakeCaptioned<QPushButton>("cmdDurationMethod", "...", *processing, QRect(144, 42, 30, 24));
   Label("lblUnitProcessing", "Unit", *processing, QRect(180, 20, 130, 20));
   cmbDurationUnitProcessing =
       MakeControl<QComboBox>("cmbDurationUnitProcessing", *processing, QRect(180, 42, 130, 24));
   Label("lblCostProcessing", "Cost:", *processing, QRect(330, 44, 60, 20));
   pvCostProcessing = Number("pvCostProcessing", *processing, QRect(394, 42, 90, 24));
 
-  auto* others = Captioned<QGroupBox>("fraOthers", "Others", pPage, QRect(8, 156, 540, 86));
+  auto* others = MakeCaptioned<QGroupBox>("fraOthers", "Others", pPage, QRect(8, 156, 540, 86));
   const DurationAndCost other = AddDurationAndCost(
       *others,
       {"lblDurationOthers", "pvDurationOthers", "cmbDurationUnitOthers", "lblCostOthers", "pvCostOthers"},
@@ -256,7 +248,7 @@ void ActivitySimulationPage::BuildResources(QWidget& pPage) {
   pvParticipation = Number("pvParticipation", *fraUse, QRect(104, 46, 64, 24));
   Label("lblPorcentaje", "%", *fraUse, QRect(172, 48, 20, 20));
   cmdAssignParticipation =
-      Captioned<QPushButton>("cmdAssignParticipation", "Assign", *fraUse, QRect(104, 82, 80, 26));
+      MakeCaptioned<QPushButton>("cmdAssignParticipation", "Assign", *fraUse, QRect(104, 82, 80, 26));
   fraUse->hide();
 }
 
