@@ -226,13 +226,15 @@ TEST_F(FormatWithoutDocument, EntriesChangeNeitherTheButtonsPictureNorItsTag) {
 class OfficeLaunch : public ProgramHome {
  protected:
   void SetPath(const std::string& path) { cCustomize().SetPathOfficeApplication(MSWord, path); }
-  // Where the started script writes how many arguments it got.
+  // Where the started script writes how many arguments it got. The shell makes the file before
+  // it writes the line, so the line is awaited, not the file.
   std::string Written(const std::string& file) {
-    for (int waited = 0; waited < 100 && !std::filesystem::exists(file); ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(file);
     std::string text;
-    std::getline(in, text);
+    for (int waited = 0; waited < 100; ++waited) {
+      std::ifstream in(file);
+      if (std::getline(in, text) && !in.eof()) return text;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     return text;
   }
   std::string OfficeMessage() { return VireoStudio::General::GetTextLanguage("frmMain", "MsgOfficeBad"); }
