@@ -255,14 +255,7 @@ bool frmManageProcess::CheckAndWrite() {
       Critical(msgSelectPngOrgProf);
       return false;
     }
-    PngId = choice->PngId;
-    PngDesc = choice->PngDesc;
-    VersionId = choice->VersionId;
-    VersionDesc = choice->VersionDesc;
-    OrgId = choice->OrgId;
-    OrgDesc = choice->OrgDesc;
-    UoId = choice->UoId;
-    ProfileId = choice->ProfileId;
+    static_cast<ProcessChoice&>(*this) = *choice;
     OkActions = true;
     return true;
   });

@@ -42,22 +42,14 @@ class ProcessTreeModel;
 // when its branch is first opened and on "Refresh Versions". OK with a complete choice fills the
 // result fields and hides the window; the caller reads them and destroys it. Texts come from
 // the section "frmManageProcess" of the plug-in's language files; boxes go through `pUi`.
-class frmManageProcess : public dialogs::FrameDialog {
+class frmManageProcess : public dialogs::FrameDialog, public ProcessChoice {
  public:
   frmManageProcess(cSinchronize& pLaunchConnection, const kit::PluginState& pState, ui::UiServices* pUi,
                    QWidget* pParent = nullptr);
   ~frmManageProcess() override;
 
-  // The choice, read by the caller once the window is closed; OkActions is true after an OK
-  // that found a complete choice.
-  int32_t PngId = 0;
-  std::string PngDesc;
-  int32_t VersionId = 0;
-  std::string VersionDesc;
-  std::string OrgId;
-  std::string OrgDesc;
-  std::string UoId;
-  std::string ProfileId;
+  // The choice (the inherited fields PngId to ProfileId), read by the caller once the window is
+  // closed; OkActions is true after an OK that found a complete choice.
   bool OkActions = false;
 
   // The language texts; empty without a language file.
