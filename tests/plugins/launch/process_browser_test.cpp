@@ -22,6 +22,7 @@
 #include "frame_errors.h"
 #include "frmManageProcessLaunch.h"
 #include "kit/PluginState.h"
+#include "launch_test_support.h"
 #include "process_tree_model.h"
 #include "qt_app.h"
 #include "repository_answers.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+using launchtest::Check;
+using launchtest::FindKey;
+using launchtest::WaitFor;
 using VireoLaunch::ProcessNode;
 using VireoLaunch::PublishedProcessBrowser;
 
@@ -65,14 +69,6 @@ std::shared_ptr<cProcesses> StoreAnswer(const std::function<bool(const repotest:
   for (const auto& version : store.versions)
     if (pWanted(version)) versions.push_back(version);
   return Answer(repotest::ProcessesXml(versions, store.users));
-}
-
-ProcessNode* FindKey(ProcessNode& pNode, const std::string& pKey) {
-  for (const auto& child : pNode.children) {
-    if (child->key == pKey) return child.get();
-    if (ProcessNode* found = FindKey(*child, pKey)) return found;
-  }
-  return nullptr;
 }
 
 // A browser with the process list and the versions of process 7 loaded.
@@ -201,16 +197,6 @@ TEST_F(BrowserModelTest, AnOrganisationOfAnotherVersionCannotCompleteTheChoice) 
   EXPECT_FALSE(browser.SetInfo());
 }
 
-bool WaitFor(const std::function<bool()>& pDone) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!pDone() && clock.elapsed() < 15000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return pDone();
-}
-
 class BrowserWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -241,16 +227,6 @@ class BrowserWindowTest : public testing::Test {
     int count = 0;
     for (const repotest::ReceivedCall& call : server->Calls()) count += call.operation == pOperation;
     return count;
-  }
-
-  // Checks the first node of the key under `pUnder` (the first in the tree without it).
-  void Check(VireoLaunch::frmManageProcess& pWindow, const std::string& pKey,
-             const std::string& pUnder = {}) {
-    ProcessNode* under =
-        pUnder.empty() ? &pWindow.Browser().Root() : FindKey(pWindow.Browser().Root(), pUnder);
-    const QModelIndex index = pWindow.TreeModel().IndexOf(FindKey(*under, pKey));
-    ASSERT_TRUE(pWindow.TreeModel().setData(index, Qt::Checked, Qt::CheckStateRole)) << pKey;
-    ASSERT_TRUE(WaitFor([&] { return pWindow.isEnabled(); }));
   }
 
   testkit::TempDir home;
