@@ -1,6 +1,7 @@
 #include "General.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "cCustomize.h"
 #include "cPatternEngine.h"
@@ -95,6 +96,17 @@ xml::Node GetPattern(const std::string& pName, const std::string& pFolder) {
   return com::WithLocation(" General.GetPattern() ", [&] {
     return cPatternEngine().loadTemplate(pName, pFolder, "").documentElement();
   });
+}
+
+std::optional<std::string> NormalizeServerUrl(const std::string& pText) {
+  std::string url = com::LCase(com::Trim(pText));
+  std::replace(url.begin(), url.end(), '\\', '/');
+  const size_t last = url.find_last_not_of('/');
+  url.erase(last == std::string::npos ? 0 : last + 1);
+  if (url.size() < 8) return std::nullopt;
+  for (const std::string_view scheme : {"http://", "https://"})
+    if (url.size() > scheme.size() && url.starts_with(scheme)) return url;
+  return std::nullopt;
 }
 
 std::string GetValidPath(const std::string& pPath) {

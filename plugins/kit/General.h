@@ -79,6 +79,12 @@ std::optional<prefs::WindowTexts> ReadWindowTexts(const std::string& pLanguage, 
 // and its reason.
 xml::Node GetPattern(const std::string& pName, const std::string& pFolder);
 
+// A server address as the plug-ins' connection pages use it: trimmed, in lower case, with every
+// "\\" turned into "/" and every trailing "/" removed. None when what is left is no complete web
+// address: shorter than 8 characters, or a scheme other than "http://" or "https://", or a
+// scheme with nothing after it.
+std::optional<std::string> NormalizeServerUrl(const std::string& pText);
+
 // The path with its separators made uniform by the settings' rule (cCustomize::GetValidPath).
 std::string GetValidPath(const std::string& pPath);
 

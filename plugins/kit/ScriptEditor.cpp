@@ -17,6 +17,7 @@
 #include "dialog_controls.h"
 #include "dialog_ui.h"
 #include "jscript_engine.h"
+#include "kit/ErrorBoxes.h"
 #include "kit/General.h"
 #include "script/script_engine.h"
 #include "script_box.h"
@@ -349,21 +350,7 @@ void ScriptEditor::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
 }
 
 void ScriptEditor::ShowingErrors(const char* pRoutine, const std::function<void()>& pBody) {
-  try {
-    pBody();
-  } catch (const std::exception& e) {
-    const com::ComError error = com::ToComError(e);
-    General::ErrorBoxServices services;
-    services.ui = dialogs::CurrentUiServices();
-    services.editorCaption = GetCaption();
-    services.logErrorPath = state_.strLogErrorPath;
-    std::string extra;
-    std::string title = GetCaption();
-    dialogs::Skipping([&] {
-      General::ShowErrorBox(services, error.description(), error.source() + At(pRoutine), error, extra, title,
-                            true);
-    });
-  }
+  kit::ShowingErrors(state_, At(pRoutine), GetCaption(), pBody);
 }
 
 }  // namespace kit

@@ -22,6 +22,7 @@
 #include "lang/LanguageCatalog.h"
 #include "preview_definition.h"
 #include "rtf_text.h"
+#include "stored_error.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -43,13 +44,6 @@ QFrame* Panel(const char* pName, QWidget& pParent, const QRect& pGeometry) {
   panel->setAutoFillBackground(true);
   panel->setFrameShape(QFrame::StyledPanel);
   return panel;
-}
-
-// The stored error of the synchronisation object, as an error.
-com::ComError StoredError(const cSinchronize& pSinchronize) {
-  int32_t number = 0;
-  dialogs::Skipping([&] { number = com::ToLong(pSinchronize.GetErrorNumber()); });
-  return com::ComError(number, pSinchronize.GetErrorDescription(), pSinchronize.GetErrorSource());
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ void frmPreviewProcess::DefinitionFetched(const std::shared_ptr<cProcesses>& pAn
   VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
   EnabledMouse(true);
   std::optional<com::ComError> error = pOutcome;
-  if (!error && pFailed) error = StoredError(oSinchronize_);
+  if (!error && pFailed) error = VireoLaunch::StoredError(oSinchronize_);
   if (!error && pAnswer) {
     try {
       oDefinition_ = launch::VersionDefinition(*pAnswer, VersionId);

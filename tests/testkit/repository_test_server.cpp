@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kWsdlPath = "/QuillSync/Korvan2001BP.WSDL";
 constexpr const char* kServicePath = "/QuillSync/Korvan2001BP";
+constexpr const char* kLaunchWsdlPath = "/DSPEXTSync/Korvan2001EP.WSDL";
+constexpr const char* kLaunchServicePath = "/DSPEXTSync/Korvan2001EP";
 constexpr const char* kUserWsdlPath = "/UsrSync/Korvan2001Prf.WSDL";
 constexpr const char* kUserServicePath = "/UsrSync/Korvan2001Prf";
 constexpr const char* kHtmlPage =
@@ -109,6 +111,12 @@ RepositoryTestServer::RepositoryTestServer(RepositoryStore store, const std::str
     : impl_(std::make_unique<Impl>(std::move(store), root)) {
   impl_->http.ServeWsdl(root + kWsdlPath, testkit::ReadAll(testkit::Fixture("soap/repository.wsdl")),
                         impl_->http.Url(root + kServicePath));
+  // The external-process service answers the same operations over the same store.
+  std::string launchWsdl = testkit::ReadAll(testkit::Fixture("soap/repository.wsdl"));
+  const std::string repositoryService = "<service name=\"Korvan2001BP\">";
+  launchWsdl.replace(launchWsdl.find(repositoryService), repositoryService.size(),
+                     "<service name=\"Korvan2001EP\">");
+  impl_->http.ServeWsdl(root + kLaunchWsdlPath, launchWsdl, impl_->http.Url(root + kLaunchServicePath));
   impl_->http.ServeWsdl(root + kUserWsdlPath, testkit::ReadAll(testkit::Fixture("soap/profiles.wsdl")),
                         impl_->http.Url(root + kUserServicePath));
   impl_->http.Answer([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {

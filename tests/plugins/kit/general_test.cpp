@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,3 +187,30 @@ TEST(LanguageFiles, AreFoundByIdInTheFolder) {
 }
 
 }  // namespace
+
+TEST(NormalizeServerUrl, CompleteWebAddressesAreNormalisedAndTheRestRefused) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> normalised;
+  } cases[] = {
+      {"  HTTP://Srv\\Repo//  ", "http://srv/repo"},
+      {"http://srv/repo", "http://srv/repo"},
+      {"HTTPS://Srv/Repo/", "https://srv/repo"},
+      {"http://x", "http://x"},
+      {"http://x\\\\//", "http://x"},
+      {"https://s", "https://s"},
+      {"ftp://x", std::nullopt},
+      {"http://", std::nullopt},
+      {"http:////", std::nullopt},
+      {"https://", std::nullopt},
+      {"https:/x", std::nullopt},
+      {"http:x", std::nullopt},
+      {"srv/repo/x", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(kit::General::NormalizeServerUrl(c.typed), c.normalised);
+  }
+}

@@ -23,6 +23,7 @@
 #include "frame_dialog.h"
 #include "frame_errors.h"
 #include "frmPreviewProcess.h"
+#include "launch_test_support.h"
 #include "qt_app.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
@@ -30,6 +31,8 @@
 #include "ui/recording_ui_services.h"
 
 namespace {
+
+using launchtest::WaitFor;
 
 constexpr int32_t kPngId = 7;
 constexpr int32_t kVersionId = 3;
@@ -67,16 +70,6 @@ struct Reported {
   int32_t number;
   std::string source;
 };
-
-bool WaitFor(const std::function<bool()>& pDone) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!pDone() && clock.elapsed() < 15000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return pDone();
-}
 
 class PreviewProcessTest : public testing::Test {
  protected:

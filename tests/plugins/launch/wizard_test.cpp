@@ -1,0 +1,285 @@
+// The external-process wizard driven offscreen by its control names against the test repository
+// server: the page checks with their texts, Next and Back, Cancel, the expiry units, and a whole
+// run from the connection to Finish, whose script is checked.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QThread>
+#include <QTreeWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "MappingPage.h"
+#include "ProcessPage.h"
+#include "TraceCtl.h"
+#include "frmPreviewProcess.h"
+#include "WizardTexts.h"
+#include "config_folder.h"
+#include "dialog_ui.h"
+#include "frame_dialog.h"
+#include "frmWizardNuevo.h"
+#include "kit/PluginState.h"
+#include "launch_test_support.h"
+#include "qt_app.h"
+#include "repository_session.h"
+#include "repository_test_server.h"
+#include "testkit.h"
+#include "xml/xml.h"
+#include "ui/recording_ui_services.h"
+
+namespace {
+
+using launchtest::WaitFor;
+
+using VireoLaunch::frmWizardNuevo;
+
+constexpr const char* kExchange =
+    "<DataExchange><Definition><Operation>0</Operation><Result>0</Result><Description/>"
+    "<Language>Fixture</Language><LogErrorPath/><PatternPath/><FunctionsExeName/><FunctionsPath/>"
+    "<FunctionsAppId>0</FunctionsAppId><Attributes><AtrId><![CDATA[1]]></AtrId><AtrId><![CDATA[12]]></AtrId>"
+    "</Attributes><Profiles/><ExtraProperties><ExecutionEngine/></ExtraProperties>"
+    "<DataConnection><Url/><UsrId/><Pwd/></DataConnection></Definition></DataExchange>";
+
+// The text of message key `key` in the fixture language.
+std::string Fixture(const char* key) { return std::string("[") + key + "]"; }
+
+constexpr const char* kLaunchPassword = "launch-Pwd&1";
+
+// The claims process of the preview's fixture with the attributes 23 and 3, published as version
+// 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk.
+repotest::RepositoryStore LaunchStore() {
+  std::string definition = testkit::ReadAll(testkit::Fixture("launch/preview_process.xml"));
+  const std::string activities = "<Activities>";
+  definition.insert(definition.find(activities),
+                    "<Attributes><Attribute><AtrId><![CDATA[23]]></AtrId></Attribute>"
+                    "<Attribute><AtrId><![CDATA[3]]></AtrId></Attribute></Attributes>");
+  repotest::RepositoryStore store = repotest::SampleStore();
+  store.versions = {{7, 3, 1, {{"1", true, "Claims"}}, definition, "ana", "", {{"12", "Sales", "3", {"Clerk"}}},
+                     "45002", "1"}};
+  return store;
+}
+
+// Ticks the node of `pTree` that shows `pText`.
+void Tick(QWidget& pWizard, const char* pTree, const char* pText) {
+  auto* tree = pWizard.findChild<QTreeWidget*>(pTree);
+  ASSERT_NE(tree, nullptr) << pTree;
+  const QList<QTreeWidgetItem*> found = tree->findItems(pText, Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1) << pTree << " " << pText;
+  found.front()->setCheckState(0, Qt::Checked);
+}
+
+class WizardTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    studio_test::App();
+    prefs::PrepareConfigFolder();
+    studio_test::UseTestServersDirectly();
+    dialogs::FrameDialog::SetCloseSpeed(0);
+    dialogs::SetUiServicesSource([this] { return &ui; });
+    std::filesystem::copy(
+        testkit::DataPath("plugins/VireoLaunch"), data.path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(testkit::Fixture("plugins/wizard/languages/Fixture.lng"),
+                          data.file("languages/Fixture.lng"));
+    state.oDataParser.SetDataExchangeXMLByString(kExchange);
+    state.strPathData = data.path();
+    state.strLanguageId = "Fixture";
+    state.strLogErrorPath = home.path() + "/errors";
+    wizard = std::make_unique<frmWizardNuevo>(state);
+    wizard->SetNodeAttSource(state.oDataParser.GetAttributes());
+  }
+  void TearDown() override {
+    wizard.reset();
+    dialogs::SetUiServicesSource({});
+    dialogs::FrameDialog::SetCloseSpeed(250);
+  }
+
+  template <class Control>
+  Control& Find(const char* name) {
+    auto* control = wizard->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+  }
+  int Page() const { return wizard->ssTabWizard->currentIndex(); }
+  void Next() { wizard->cmdNext->click(); }
+  // Connects page 1 to the test server; a success moves the wizard on by itself.
+  void Connect() {
+    Find<QComboBox>("cmbURL").setEditText(QString::fromStdString(server.Url()));
+    Find<QLineEdit>("txtUser").setText("ana");
+    Find<QLineEdit>("txtPassword").setText("s3cret");
+    Find<QPushButton>("cmdConnect").click();
+    ASSERT_TRUE(WaitFor([&] { return Page() == 1; }))
+        << Find<QTextEdit>("txtErrors").toPlainText().toStdString();
+  }
+  // The one box shown since the last call, as "title|text"; "" when none.
+  std::string Box() {
+    std::string shown;
+    if (!ui.messages.empty()) shown = ui.messages.back().caption + "|" + ui.messages.back().text;
+    EXPECT_LE(ui.messages.size(), 1u);
+    ui.messages.clear();
+    return shown;
+  }
+
+  testkit::TempDir home;
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+  testkit::TempDir data;
+  ui::RecordingUiServices ui;
+  repotest::RepositoryTestServer server{LaunchStore()};
+  kit::PluginState state;
+  std::unique_ptr<frmWizardNuevo> wizard;
+};
+
+TEST_F(WizardTest, EachPageStaysWithTheLastFailedChecksText) {
+  EXPECT_EQ(wizard->windowTitle().toStdString(), " Fixture Wizard");
+  EXPECT_EQ(wizard->lblMsg->text().toStdString(), Fixture("msgInfoConnectServer"));
+  EXPECT_TRUE(wizard->cmdBack->isHidden());
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoConnection"));
+  EXPECT_EQ(Page(), 0);
+
+  Connect();
+  EXPECT_EQ(wizard->lblMsg->text().toStdString(), Fixture("msgInfoSelectProcess"));
+  EXPECT_FALSE(wizard->cmdBack->isHidden());
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoInitialAct"));
+  for (const char* box : {"txtBusinessProcess", "txtProfile", "txtActId"}) Find<QLineEdit>(box).setText(" x");
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoVersionId"));
+  EXPECT_EQ(Page(), 1);
+
+  wizard->cmdBack->click();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(wizard->cmdBack->isHidden());
+  EXPECT_EQ(wizard->cmdNext->text().toStdString(), Fixture("msgNext"));
+  EXPECT_EQ(wizard->lblMsg->text().toStdString(), Fixture("msgInfoConnectServer"));
+
+  wizard->ssTabWizard->setCurrentIndex(4);
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoPwd"));
+  wizard->txtPwdProcess->setText("pw");
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoUser"));
+  EXPECT_EQ(Page(), 4);
+  EXPECT_EQ(wizard->txtPwdProcess->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(WizardTest, CancelEndsWithoutAScriptAndNoConnection) {
+  Connect();
+  wizard->cmdCancel->click();
+  EXPECT_FALSE(wizard->isVisible());
+  EXPECT_EQ(wizard->EvalCode(), "");
+  wizard->Unload();
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(WizardTest, TheExpiryUnitsAreListedUnchosenAndCodedByIndex) {
+  EXPECT_EQ(wizard->cmbUnit->count(), 8);
+  EXPECT_EQ(wizard->cmbUnit->currentIndex(), -1);
+  EXPECT_EQ(wizard->cmbUnit->itemText(6).toStdString(), Fixture("labelQuarter"));
+  const std::pair<int16_t, const char*> codes[] = {{0, "s"}, {1, "n"}, {2, "h"}, {3, "d"}, {4, "w"},
+                                                   {5, "m"}, {6, "q"}, {7, "y"}, {-1, ""}, {8, ""}};
+  for (const auto& [index, code] : codes) EXPECT_EQ(VireoLaunch::FormatUnit(index), code) << index;
+}
+
+TEST_F(WizardTest, TheProxySwitchesEnableTheirControls) {
+  EXPECT_FALSE(wizard->pvTimeOut->isEnabled());
+  wizard->chkProxySetting->setChecked(true);
+  EXPECT_TRUE(wizard->pvTimeOut->isEnabled());
+  EXPECT_TRUE(wizard->chkUseSSL->isEnabled());
+  EXPECT_FALSE(wizard->txtProxyServer->isEnabled());
+  wizard->chkUseProxy->setChecked(true);
+  EXPECT_TRUE(wizard->txtProxyServer->isEnabled());
+  EXPECT_EQ(wizard->txtProxyPassword->echoMode(), QLineEdit::Password);
+}
+
+// The analyst's whole run: connect, choose process, version, organisation, profile and initial
+// activity in the two dialogs, map two attributes out and one back, give the launch user and
+// finish with the proxy settings off. The script names what was chosen, the connected address
+// and the launch's GUID, and holds the passwords only sealed.
+TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
+  const std::string keyFile = home.file("deployment.key");
+  testkit::WriteAll(keyFile, "0123456789abcdef0123456789abcdef");
+  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  xml::Document settings;
+  ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
+  settings.selectSingleNode("/Settings/Paths/DeploymentKey").setText(keyFile);
+  settings.save(home.file("BPSettings.xml"));
+  dialogs::SetModalWindowListener([](QWidget& window) {
+    if (auto* browser = dynamic_cast<VireoLaunch::frmManageProcess*>(&window)) {
+      ASSERT_TRUE(WaitFor([&] { return browser->isEnabled(); }));
+      launchtest::Check(*browser, "PROCESS|7|Claims");
+      launchtest::Check(*browser, "VERSION|3|Claims");
+      launchtest::Check(*browser, "ORGANIZATION|12|Sales|3", "VERSION|3|Claims");
+      launchtest::Check(*browser, "PROFILE|Clerk", "VERSION|3|Claims");
+      browser->cmdOk->click();
+    } else if (auto* preview = dynamic_cast<frmPreviewProcess*>(&window)) {
+      ASSERT_TRUE(WaitFor([&] { return preview->isEnabled() && preview->txtActId != nullptr; }));
+      emit preview->Trace->EntityClick(1, 2, "Initial_Activity");
+      preview->cmdOk->click();
+    }
+  });
+  Connect();
+  Find<QPushButton>("cmdSelectBusinessProcess").click();
+  EXPECT_EQ(Find<QLineEdit>("txtOrgUo").text().toStdString(), " 12 - Sales - 3");
+  EXPECT_EQ(Find<QLineEdit>("txtBusinessProcess").text().toStdString(), " Claims");
+  Find<QPushButton>("cmdSelectInitialActivity").click();
+  ASSERT_EQ(Find<QLineEdit>("txtActId").text().toStdString(), "12");
+  dialogs::SetModalWindowListener({});
+  Next();
+  ASSERT_EQ(Page(), 2) << Box();
+  Tick(*wizard, "tvAttrSource", "1");
+  Tick(*wizard, "tvAttrDest", "23");
+  Find<QPushButton>("cmdAdd").click();
+  Tick(*wizard, "tvAttrSource", "12");
+  Tick(*wizard, "tvAttrDest", "3");
+  Find<QPushButton>("cmdAdd").click();
+  Next();
+  ASSERT_EQ(Page(), 3);
+  Tick(*wizard, "tvAtrDesRet", "3");
+  Tick(*wizard, "tvAtrSourceRet", "12");
+  Find<QPushButton>("btnAdd").click();
+  Next();
+  wizard->txtUserProcess->setText("launcher");
+  wizard->txtPwdProcess->setText(kLaunchPassword);
+  wizard->chkGraphicTrace->setChecked(true);
+  wizard->pvTimeExpires->setValue(2);
+  wizard->cmbUnit->setCurrentIndex(6);
+  Next();
+  ASSERT_EQ(Page(), 5);
+  wizard->pvTimeOut->setValue(30);
+  wizard->txtProxyServer->setText("proxy.example");
+  Next();
+  const std::string box = Box();
+  ASSERT_TRUE(box.empty()) << box;
+
+  const std::string script = wizard->EvalCode();
+  ASSERT_FALSE(script.empty());
+  const auto has = [&](const std::string& text) { return script.find(text) != std::string::npos; };
+  EXPECT_TRUE(has(server.Url())) << "the connected address";
+  for (const char* chosen : {"7", "3", "12", "\"Clerk\"", "\"launcher\"", "\"q\""})
+    EXPECT_TRUE(has(chosen)) << chosen;
+  for (const char* pair : {"' 1 --> 23", "' 12 --> 3"}) EXPECT_TRUE(has(pair)) << pair;
+  const std::string guid = wizard->oNodeData.selectSingleNode("BpSelect/Guid").text();
+  ASSERT_EQ(guid.size(), 32u);
+  EXPECT_TRUE(has(guid));
+  EXPECT_FALSE(has("proxy.example")) << "the proxy settings are off";
+  EXPECT_FALSE(has(kLaunchPassword));
+  EXPECT_FALSE(has("s3cret"));
+  const xml::Node returned = wizard->oNodeData.selectSingleNode("Mapper/SetAttrsReturn/SetAttr");
+  ASSERT_TRUE(returned);
+  EXPECT_EQ(returned.selectSingleNode("AttrIdSource").text(), "3");
+  EXPECT_FALSE(wizard->isVisible());
+}
+
+}  // namespace
