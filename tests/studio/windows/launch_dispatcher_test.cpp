@@ -1,16 +1,24 @@
 // An external-process dispatcher edited in the running program: the activity editor's events
 // tab opens the external-process plug-in's script editor on the stored dispatcher while the
 // program is connected to the test repository server; the edit reaches the saved file, and a
-// cancelled edit leaves the document as it was.
+// cancelled edit leaves the document as it was. A new dispatcher is made by the plug-in's
+// wizard, driven from the connection to Finish, and its script is in the saved file.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,12 +34,14 @@
 #include "cDispatchersConditions.h"
 #include "cEvent.h"
 #include "cEvents.h"
+#include "dialog_ui.h"
 #include "document_diagram.h"
 #include "find_control.h"
 #include "open_document.h"
 #include "qt_app.h"
 #include "repository_test_server.h"
 #include "testkit.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -42,6 +52,32 @@ constexpr const char* kNewScript = "Dim strOrder\nstrOrder = \"A-1 <b/> ]]> done
 std::string Lf(std::string text) {
   std::erase(text, '\r');
   return text;
+}
+
+// The claims process of the launch preview's fixture, with the attributes 23 and 3, published
+// as version 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk.
+repotest::RepositoryStore LaunchStore() {
+  std::string definition = testkit::ReadAll(testkit::Fixture("launch/preview_process.xml"));
+  definition.insert(definition.find("<Activities>"),
+                    "<Attributes><Attribute><AtrId><![CDATA[23]]></AtrId></Attribute>"
+                    "<Attribute><AtrId><![CDATA[3]]></AtrId></Attribute></Attributes>");
+  repotest::RepositoryStore store = repotest::SampleStore();
+  store.versions = {{7,
+                     3,
+                     1,
+                     {{"1", true, "Claims"}},
+                     definition,
+                     "ana",
+                     "",
+                     {{"12", "Sales", "3", {"Clerk"}}},
+                     "45002",
+                     "1"}};
+  return store;
+}
+
+bool WaitFor(const std::function<bool()>& pDone) {
+  for (int waited = 0; waited < 1500 && !pDone(); ++waited) QTest::qWait(10);
+  return pDone();
 }
 
 template <class Control>
@@ -105,8 +141,96 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
     return StoredDispatcher()->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
   }
 
-  repotest::RepositoryTestServer server;
+  repotest::RepositoryTestServer server{LaunchStore()};
 };
+
+// Ticks the item of the browser's tree that shows `pText`, the first in tree order.
+void TickModelItem(QWidget& pBrowser, const QString& pText) {
+  auto& tree = Find<QTreeView>(pBrowser, "TreeProcess");
+  QAbstractItemModel& model = *tree.model();
+  const QModelIndexList found =
+      model.match(model.index(0, 0), Qt::DisplayRole, pText, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1) << pText.toStdString();
+  ASSERT_TRUE(model.setData(found.front(), Qt::Checked, Qt::CheckStateRole)) << pText.toStdString();
+  ASSERT_TRUE(WaitFor([&] { return pBrowser.isEnabled(); }));
+}
+
+// Ticks the node of a mapping tree that shows `pText`.
+void TickNode(QWidget& pWizard, const char* pTree, const char* pText) {
+  const QList<QTreeWidgetItem*> found =
+      Find<QTreeWidget>(pWizard, pTree).findItems(pText, Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1) << pTree << " " << pText;
+  found.front()->setCheckState(0, Qt::Checked);
+}
+
+void Click(QWidget& pWindow, const char* pButton) { Find<QAbstractButton>(pWindow, pButton).click(); }
+
+// Works the wizard's pages as an analyst does: connects, chooses process 7 version 3 for Sales
+// and Clerk in the browser and the initial activity in the preview, maps 1 onto 23, gives the
+// launch user and finishes.
+void RunTheWizard(QWidget& pWizard, const std::string& pUrl) {
+  auto& pages = Find<QTabWidget>(pWizard, "ssTabWizard");
+  Find<QComboBox>(pWizard, "cmbURL").setEditText(QString::fromStdString(pUrl));
+  Find<QLineEdit>(pWizard, "txtUser").setText("ana");
+  Find<QLineEdit>(pWizard, "txtPassword").setText("s3cret");
+  Click(pWizard, "cmdConnect");
+  ASSERT_TRUE(WaitFor([&] { return pages.currentIndex() == 1; }));
+  Click(pWizard, "cmdSelectBusinessProcess");
+  Click(pWizard, "cmdSelectInitialActivity");
+  ASSERT_EQ(Find<QLineEdit>(pWizard, "txtActId").text().toStdString(), "12");
+  Click(pWizard, "cmdNext");
+  ASSERT_EQ(pages.currentIndex(), 2);
+  TickNode(pWizard, "tvAttrSource", "OrderNo");
+  TickNode(pWizard, "tvAttrDest", "23");
+  Click(pWizard, "cmdAdd");
+  Click(pWizard, "cmdNext");
+  Click(pWizard, "cmdNext");
+  Find<QLineEdit>(pWizard, "txtUserProcess").setText("launcher");
+  Find<QLineEdit>(pWizard, "txtPwdProcess").setText("launch-Pwd");
+  Click(pWizard, "cmdNext");
+  ASSERT_EQ(pages.currentIndex(), 5);
+  Click(pWizard, "cmdNext");
+}
+
+void AnswerWindow(QWidget& window, const std::string& pUrl);
+
+// Answers the windows a new external-process dispatcher opens: the catalogue's choice, the
+// wizard, the browser and the preview. A window that cannot be answered is closed as a cancel.
+void AnswerTheNewDispatchersWindows(const std::string& pUrl) {
+  dialogs::SetModalWindowListener([pUrl](QWidget& window) {
+    try {
+      AnswerWindow(window, pUrl);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << window.objectName().toStdString() << ": " << e.what();
+      window.close();
+    }
+  });
+}
+
+void AnswerWindow(QWidget& window, const std::string& pUrl) {
+  const std::string name = window.objectName().toStdString();
+  if (name == "frmDispatcherSelector") {
+    // The selector lists the catalogue once it is shown.
+    ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>(window, "cmdOk").isEnabled(); }));
+    return Click(window, "cmdOk");
+  }
+  if (name == "frmWizardNuevo") return RunTheWizard(window, pUrl);
+  if (name == "frmManageProcess") {
+    ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
+    for (const char* item :
+         {"7 - Claims", "(ACTIVE) Version: 3 - Claims", "Sales - OrgId: 12 - UOId: 3", "Clerk"})
+      TickModelItem(window, item);
+    return Click(window, "cmdOk");
+  }
+  if (name == "frmPreviewProcess") {
+    ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
+    QObject* trace = window.findChild<QObject*>("Trace");
+    ASSERT_NE(trace, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(trace, "EntityClick", Q_ARG(int32_t, 1), Q_ARG(int32_t, 2),
+                                          Q_ARG(std::string, "Initial_Activity")));
+    return Click(window, "cmdOk");
+  }
+}
 
 TEST_F(LaunchDispatcherInTheProgram, TheEditedScriptIsInTheFileAfterReopening) {
   Open();
@@ -148,6 +272,47 @@ TEST_F(LaunchDispatcherInTheProgram, ACancelledEditLeavesTheDocumentByteForByte)
       "cmdOk");
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_EQ(StoredScript(), kStoredScript);
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
+}
+
+TEST_F(LaunchDispatcherInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAfterReopening) {
+  Open();
+  const std::string keyFile = home.file("deployment.key");
+  testkit::WriteAll(keyFile, "0123456789abcdef0123456789abcdef");
+  std::filesystem::permissions(keyFile,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  xml::Document settings;
+  ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
+  settings.selectSingleNode("/Settings/Paths/DeploymentKey").setText(keyFile);
+  settings.save(home.file("BPSettings.xml"));
+  AnswerTheNewDispatchersWindows(server.Url());
+  studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
+    SelectEventNode(activity, "Init/1");
+    Click(activity, "cmdNewDispatcher");
+    Click(activity, "cmdOk");
+    if (activity.isVisible()) activity.reject();
+  });
+  studio_test::DoubleClickShape(*view, "K|1");
+  dialogs::SetModalWindowListener({});
+  ASSERT_TRUE(document->DocSave());
+  Reopen();
+  const auto dispatchers = document->GetBusinessProcess()
+                               ->GetActivities()
+                               ->GetActivity("41")
+                               ->GetEvents()
+                               ->GetEvent("Init")
+                               ->GetDispatchersConditions()
+                               ->GetDispatcherCondition(1)
+                               ->GetDispatchers();
+  ASSERT_EQ(dispatchers->GetDispatchersAsCollection().size(), 2u)
+      << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::shared_ptr<cDispatcher> made = dispatchers->GetDispatcherById(2);
+  EXPECT_EQ(made->GetType(), "ExternalProcess");
+  const std::string script = made->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
+  for (const std::string& part : {server.Url(), std::string("' OrderNo --> 23"), std::string("\"launcher\"")})
+    EXPECT_NE(script.find(part), std::string::npos) << part << " in " << script;
+  EXPECT_EQ(script.find("launch-Pwd"), std::string::npos);
+  EXPECT_EQ(script.find("s3cret"), std::string::npos);
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
