@@ -57,7 +57,8 @@ std::string Fixture(const char* key) { return std::string("[") + key + "]"; }
 constexpr const char* kLaunchPassword = "launch-Pwd&1";
 
 // The claims process of the preview's fixture with the attributes 23 and 3, published as version
-// 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk.
+// 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk; and the same
+// nets with the attributes 23 and 5 as version 1 of process 9 for Shop (20, unit 2) and Seller.
 repotest::RepositoryStore LaunchStore() {
   std::string definition = testkit::ReadAll(testkit::Fixture("launch/preview_process.xml"));
   const std::string activities = "<Activities>";
@@ -65,8 +66,11 @@ repotest::RepositoryStore LaunchStore() {
                     "<Attributes><Attribute><AtrId><![CDATA[23]]></AtrId></Attribute>"
                     "<Attribute><AtrId><![CDATA[3]]></AtrId></Attribute></Attributes>");
   repotest::RepositoryStore store = repotest::SampleStore();
-  store.versions = {{7, 3, 1, {{"1", true, "Claims"}}, definition, "ana", "", {{"12", "Sales", "3", {"Clerk"}}},
-                     "45002", "1"}};
+  std::string orders = definition;
+  orders.replace(orders.find("<AtrId><![CDATA[3]]></AtrId>"), 28, "<AtrId><![CDATA[5]]></AtrId>");
+  store.versions = {
+      {7, 3, 1, {{"1", true, "Claims"}}, definition, "ana", "", {{"12", "Sales", "3", {"Clerk"}}}, "45002", "1"},
+      {9, 1, 1, {{"1", true, "Orders"}}, orders, "ana", "", {{"20", "Shop", "2", {"Seller"}}}, "45002", "1"}};
   return store;
 }
 
@@ -122,6 +126,40 @@ class WizardTest : public testing::Test {
     ASSERT_TRUE(WaitFor([&] { return Page() == 1; }))
         << Find<QTextEdit>("txtErrors").toPlainText().toStdString();
   }
+  // Answers the browser with the choice of `chosen` (process 7 version 3 for Sales and Clerk, or
+  // process 9 version 1 for Shop and Seller) and the preview with the initial activity.
+  void AnswerTheDialogs() {
+    dialogs::SetModalWindowListener([this](QWidget& window) {
+      if (auto* browser = dynamic_cast<VireoLaunch::frmManageProcess*>(&window)) {
+        ASSERT_TRUE(WaitFor([&] { return browser->isEnabled(); }));
+        const bool claims = chosen == 7;
+        const std::string version = claims ? "VERSION|3|Claims" : "VERSION|1|Orders";
+        launchtest::Check(*browser, claims ? "PROCESS|7|Claims" : "PROCESS|9|Orders");
+        launchtest::Check(*browser, version);
+        launchtest::Check(*browser, claims ? "ORGANIZATION|12|Sales|3" : "ORGANIZATION|20|Shop|2", version);
+        launchtest::Check(*browser, claims ? "PROFILE|Clerk" : "PROFILE|Seller", version);
+        browser->cmdOk->click();
+      } else if (auto* preview = dynamic_cast<frmPreviewProcess*>(&window)) {
+        ASSERT_TRUE(WaitFor([&] { return preview->isEnabled(); }));
+        emit preview->Trace->EntityClick(1, 2, "Initial_Activity");
+        preview->cmdOk->click();
+      }
+    });
+  }
+  // Chooses the process and its initial activity on page 2.
+  void ChooseProcess(int32_t pPngId) {
+    chosen = pPngId;
+    Find<QPushButton>("cmdSelectBusinessProcess").click();
+    Find<QPushButton>("cmdSelectInitialActivity").click();
+  }
+  // The launch pairs the definition holds, as "source>dest".
+  std::vector<std::string> LaunchPairs() const {
+    std::vector<std::string> pairs;
+    for (const xml::Node& pair : wizard->oNodeData.selectNodes("Mapper/SetAttrsLaunch/SetAttr"))
+      pairs.push_back(pair.selectSingleNode("AttrIdSource").text() + ">" + pair.selectSingleNode("AttrIdDest").text());
+    return pairs;
+  }
+
   // The one box shown since the last call, as "title|text"; "" when none.
   std::string Box() {
     std::string shown;
@@ -138,6 +176,7 @@ class WizardTest : public testing::Test {
   repotest::RepositoryTestServer server{LaunchStore()};
   kit::PluginState state;
   std::unique_ptr<frmWizardNuevo> wizard;
+  int32_t chosen = 7;
 };
 
 TEST_F(WizardTest, EachPageStaysWithTheLastFailedChecksText) {
@@ -215,25 +254,11 @@ TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
   settings.selectSingleNode("/Settings/Paths/DeploymentKey").setText(keyFile);
   settings.save(home.file("BPSettings.xml"));
-  dialogs::SetModalWindowListener([](QWidget& window) {
-    if (auto* browser = dynamic_cast<VireoLaunch::frmManageProcess*>(&window)) {
-      ASSERT_TRUE(WaitFor([&] { return browser->isEnabled(); }));
-      launchtest::Check(*browser, "PROCESS|7|Claims");
-      launchtest::Check(*browser, "VERSION|3|Claims");
-      launchtest::Check(*browser, "ORGANIZATION|12|Sales|3", "VERSION|3|Claims");
-      launchtest::Check(*browser, "PROFILE|Clerk", "VERSION|3|Claims");
-      browser->cmdOk->click();
-    } else if (auto* preview = dynamic_cast<frmPreviewProcess*>(&window)) {
-      ASSERT_TRUE(WaitFor([&] { return preview->isEnabled() && preview->txtActId != nullptr; }));
-      emit preview->Trace->EntityClick(1, 2, "Initial_Activity");
-      preview->cmdOk->click();
-    }
-  });
+  AnswerTheDialogs();
   Connect();
-  Find<QPushButton>("cmdSelectBusinessProcess").click();
+  ChooseProcess(7);
   EXPECT_EQ(Find<QLineEdit>("txtOrgUo").text().toStdString(), " 12 - Sales - 3");
   EXPECT_EQ(Find<QLineEdit>("txtBusinessProcess").text().toStdString(), " Claims");
-  Find<QPushButton>("cmdSelectInitialActivity").click();
   ASSERT_EQ(Find<QLineEdit>("txtActId").text().toStdString(), "12");
   dialogs::SetModalWindowListener({});
   Next();
@@ -280,6 +305,38 @@ TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   ASSERT_TRUE(returned);
   EXPECT_EQ(returned.selectSingleNode("AttrIdSource").text(), "3");
   EXPECT_FALSE(wizard->isVisible());
+}
+
+// Another process chosen after the pairs were made clears the initial activity; the next Next
+// reads the new version's attributes and keeps only the pairs whose attributes are still there.
+TEST_F(WizardTest, AnotherProcessClearsTheActivityAndDropsThePairsItCannotKeep) {
+  AnswerTheDialogs();
+  Connect();
+  ChooseProcess(7);
+  Next();
+  Tick(*wizard, "tvAttrSource", "1");
+  Tick(*wizard, "tvAttrDest", "23");
+  Find<QPushButton>("cmdAdd").click();
+  Tick(*wizard, "tvAttrSource", "12");
+  Tick(*wizard, "tvAttrDest", "3");
+  Find<QPushButton>("cmdAdd").click();
+  ASSERT_EQ(LaunchPairs(), (std::vector<std::string>{"1>23", "12>3"}));
+  wizard->cmdBack->click();
+  chosen = 9;
+  Find<QPushButton>("cmdSelectBusinessProcess").click();
+  EXPECT_EQ(Find<QLineEdit>("txtBusinessProcess").text().toStdString(), " Orders");
+  EXPECT_EQ(Find<QLineEdit>("txtActId").text().toStdString(), "");
+  Next();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgNoInitialAct"));
+  Find<QPushButton>("cmdSelectInitialActivity").click();
+  Next();
+  ASSERT_EQ(Page(), 2);
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(LaunchPairs(), (std::vector<std::string>{"1>23"}));
+  EXPECT_EQ(Find<QTreeWidget>("lstAttrs").topLevelItemCount(), 1);
+  const QList<QTreeWidgetItem*> five =
+      Find<QTreeWidget>("tvAttrDest").findItems("5", Qt::MatchExactly | Qt::MatchRecursive);
+  EXPECT_EQ(five.size(), 1) << "the launched version's attributes";
 }
 
 }  // namespace
