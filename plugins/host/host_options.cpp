@@ -11,8 +11,17 @@ const char* const kUsage =
     "                         [--answer yes|no|ok|cancel[,...]] [--steps FILE] [--trace]\n"
     "                         LIBRARY [DISPATCHER.xml]\n"
     "Runs LIBRARY.cFormEngine over the dispatcher document (standard input without a file) and\n"
-    "prints what GetData answers. A steps file holds lines \"set NAME TEXT\", \"click NAME\" and\n"
-    "\"tick NAME\" for the controls of the plug-in's window. Without --answer its boxes are shown.\n";
+    "prints what GetData answers. Without --answer its boxes are shown. A steps file acts on the\n"
+    "plug-in's modal windows, one step a line:\n"
+    "  set NAME TEXT          types TEXT into a text box or chooses it in a list\n"
+    "  click NAME             clicks a button\n"
+    "  tick NAME              ticks a check box\n"
+    "  tick NAME ITEM         ticks the item of the tree NAME that shows ITEM; \"A > B\" is the\n"
+    "                         item B found below the item A\n"
+    "  entity NAME NET ID TYPE  chooses the entity ID of type TYPE on net NET in the diagram NAME\n"
+    "  wait [SECONDS]         waits until the window is enabled again (30 seconds at most)\n"
+    "  window NAME            the steps below act on the window NAME, waiting for it to be shown\n"
+    "The steps before any window line act on the first window shown.\n";
 
 namespace {
 
@@ -44,21 +53,65 @@ std::vector<HostStep> ReadSteps(const std::string& path) {
   return ParseSteps(text.str());
 }
 
+// The rest of the line after the one blank that follows the word just read.
+std::string RestOfLine(std::istringstream& in) {
+  std::string rest;
+  in.get();
+  std::getline(in, rest);
+  return rest;
+}
+
+// A whole number of `in`'s next word, `what` naming it for a bad line.
+int ReadNumber(std::istringstream& in, const std::string& where, const char* what) {
+  std::string word;
+  in >> word;
+  size_t used = 0;
+  int number = 0;
+  try {
+    number = std::stoi(word, &used);
+  } catch (const std::logic_error&) {
+    used = 0;
+  }
+  if (word.empty() || used != word.size())
+    throw std::invalid_argument(where + what + " is not a whole number");
+  return number;
+}
+
+HostStep ParseWait(std::istringstream& in, const std::string& where) {
+  HostStep step;
+  step.kind = HostStep::Kind::Wait;
+  step.seconds = kWaitSeconds;
+  if ((in >> std::ws).eof()) return step;
+  step.seconds = ReadNumber(in, where, "the time of a wait");
+  if (step.seconds <= 0) throw std::invalid_argument(where + "a wait needs a time above 0 seconds");
+  return step;
+}
+
 HostStep ParseStep(const std::string& line, int number) {
   std::istringstream in(line);
   std::string verb;
-  HostStep step;
-  in >> verb >> step.control;
+  in >> verb;
   const std::string where = "steps line " + std::to_string(number) + ": ";
+  if (verb == "wait") return ParseWait(in, where);
+  HostStep step;
+  in >> step.control;
   if (step.control.empty()) throw std::invalid_argument(where + "no control named");
   if (verb == "set") {
     step.kind = HostStep::Kind::Set;
-    in.get();  // the one blank between the control and its text
-    std::getline(in, step.text);
-  } else if (verb == "click" || verb == "tick") {
-    step.kind = verb == "click" ? HostStep::Kind::Click : HostStep::Kind::Tick;
+    step.text = RestOfLine(in);
+  } else if (verb == "click" || verb == "window") {
+    step.kind = verb == "click" ? HostStep::Kind::Click : HostStep::Kind::Window;
+  } else if (verb == "tick") {
+    step.kind = HostStep::Kind::Tick;
+    step.text = RestOfLine(in);
+  } else if (verb == "entity") {
+    step.kind = HostStep::Kind::Entity;
+    step.net = ReadNumber(in, where, "the net");
+    step.entity = ReadNumber(in, where, "the entity");
+    in >> step.text;
+    if (step.text.empty()) throw std::invalid_argument(where + "no entity type given");
   } else {
-    throw std::invalid_argument(where + "\"" + verb + "\" is not set, click or tick");
+    throw std::invalid_argument(where + "\"" + verb + "\" is not set, click, tick, window, wait or entity");
   }
   return step;
 }

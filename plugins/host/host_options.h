@@ -7,13 +7,23 @@
 // What the plug-in host driver was asked to do, read from its command line.
 namespace pluginhost {
 
-// One line of a steps file: `set <control> <text>`, `click <control>` or `tick <control>`.
+// One line of a steps file (kUsage lists them). `control` names the control, or the window of a
+// `window` line; `text` is a `set` line's text or a tree `tick`'s item path.
 struct HostStep {
-  enum class Kind { Set, Click, Tick };
+  enum class Kind { Set, Click, Tick, Window, Wait, Entity };
   Kind kind = Kind::Click;
   std::string control;
   std::string text;
+  int seconds = 0;  // how long a `wait` waits at most
+  int net = 0;      // the net and the entity an `entity` line chooses; its type is in `text`
+  int entity = 0;
 };
+
+// How long a `wait` without a time waits at most.
+constexpr int kWaitSeconds = 30;
+
+// The separator of a tree `tick`'s item path: each text is looked for below the one before it.
+constexpr const char* kItemPathSeparator = " > ";
 
 // The button pressed on the plug-in's modal window once it shows.
 enum class Press { Ok, Cancel };

@@ -12,6 +12,7 @@
 #include "com/plugin_loader.h"
 #include "config_folder.h"
 #include "dialog_ui.h"
+#include "engines.h"
 #include "modal_driver.h"
 #include "qt_ui_services.h"
 #include "scripted_ui.h"
@@ -122,6 +123,8 @@ ExitStatus RunHost(const HostOptions& pOptions, std::istream& pIn, std::ostream&
     if (pOptions.plugins) com::OverridePluginFolder(*pOptions.plugins);
     // The settings the skin and the catalogue come from, made ready as the designer makes them.
     prefs::PrepareConfigFolder();
+    // The server proxies a plug-in creates by name, as the designer registers them.
+    proxies::RegisterEngines();
     status = RunContract(pOptions, ReadInput(pOptions, pIn), pOut, pErr, trace);
   } catch (const com::ComError& e) {
     pErr << "Error: " << e.number() << "\nDescription: " << e.description() << "\nSource: " << e.source()

@@ -3,11 +3,17 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QThread>
+#include <QTreeView>
+#include <cstdint>
 #include <stdexcept>
 
 #include "dialog_ui.h"
@@ -32,6 +38,68 @@ void SetText(QWidget& window, const HostStep& step) {
   const int index = combo->findText(text);
   if (index < 0) throw std::runtime_error("set: \"" + step.control + "\" offers no \"" + step.text + "\"");
   combo->setCurrentIndex(index);
+}
+
+// The first item below `parent` (at any depth) that shows `text`; the invalid index when none.
+QModelIndex FindItem(const QAbstractItemModel& model, const QModelIndex& parent, const QString& text) {
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex index = model.index(row, 0, parent);
+    if (index.data(Qt::DisplayRole).toString() == text) return index;
+    if (const QModelIndex found = FindItem(model, index, text); found.isValid()) return found;
+  }
+  return {};
+}
+
+// Ticks the item of a tree found by its path, as a click on its check box does: through the
+// model, so that the window hears it as it hears the user's.
+void TickItem(QWidget& window, const HostStep& step) {
+  auto* tree = Find<QTreeView>(window, step.control);
+  if (!tree || !tree->model())
+    throw std::runtime_error("tick: the window has no tree \"" + step.control + "\"");
+  QAbstractItemModel& model = *tree->model();
+  QModelIndex item = tree->rootIndex();
+  for (const QString& text : QString::fromStdString(step.text).split(kItemPathSeparator)) {
+    item = FindItem(model, item, text);
+    if (!item.isValid())
+      throw std::runtime_error("tick: the tree \"" + step.control + "\" shows no \"" + step.text + "\"");
+  }
+  if (item.data(Qt::CheckStateRole).toInt() == Qt::Checked) return;
+  if (!(model.flags(item) & Qt::ItemIsUserCheckable) || !model.setData(item, Qt::Checked, Qt::CheckStateRole))
+    throw std::runtime_error("tick: \"" + step.text + "\" of \"" + step.control + "\" cannot be ticked");
+}
+
+void Tick(QWidget& window, const HostStep& step) {
+  if (!step.text.empty()) return TickItem(window, step);
+  auto* box = Find<QCheckBox>(window, step.control);
+  if (!box) throw std::runtime_error("tick: the window has no check box \"" + step.control + "\"");
+  // A click, so that the window hears it as it hears the user's.
+  if (!box->isChecked()) box->click();
+}
+
+// Chooses an entity of a diagram control as a click on it does: the control's own EntityClick
+// signal, which its window listens to.
+void ChooseEntity(QWidget& window, const HostStep& step) {
+  QWidget* diagram = Find<QWidget>(window, step.control);
+  if (!diagram) throw std::runtime_error("entity: the window has no control \"" + step.control + "\"");
+  const bool sent =
+      QMetaObject::invokeMethod(diagram, "EntityClick", Qt::DirectConnection, Q_ARG(int32_t, step.net),
+                                Q_ARG(int32_t, step.entity), Q_ARG(std::string, step.text));
+  if (!sent) throw std::runtime_error("entity: \"" + step.control + "\" is not a diagram with entities");
+}
+
+// Runs the event loop until `window` is enabled (or closed), `seconds` at most.
+void WaitEnabled(QWidget& window, int seconds) {
+  const QPointer<QWidget> alive(&window);
+  QElapsedTimer clock;
+  clock.start();
+  QCoreApplication::processEvents();
+  while (alive && alive->isVisible() && !alive->isEnabled()) {
+    if (clock.elapsed() > seconds * 1000LL)
+      throw std::runtime_error("wait: the window \"" + window.objectName().toStdString() +
+                               "\" is still disabled after " + std::to_string(seconds) + " seconds");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(2);
+  }
 }
 
 // The button that gives `press` on `window`: the named one, else the button of that role in a
@@ -75,24 +143,57 @@ void ModalDriver::announced(QWidget& window) {
 }
 
 void ModalDriver::act(QWidget& window) {
-  if (!stepsDone_) {
-    stepsDone_ = true;
-    for (const HostStep& step : steps_) runStep(window, step);
+  const QPointer<QWidget> alive(&window);
+  if (claims(window)) {
+    started_ = true;
+    runSteps(window);
   }
-  if (press_) press(window);
+  // A failure in a nested window closes this one too.
+  if (!failure_.empty()) throw std::runtime_error(failure_);
+  if (press_ && alive && next_ >= steps_.size()) press(window);
+}
+
+bool ModalDriver::claims(const QWidget& window) {
+  if (next_ >= steps_.size()) return false;
+  const HostStep& step = steps_[next_];
+  if (step.kind != HostStep::Kind::Window) return !started_;
+  if (step.control != window.objectName().toStdString()) return false;
+  ++next_;
+  return true;
+}
+
+void ModalDriver::runSteps(QWidget& window) {
+  const QPointer<QWidget> alive(&window);
+  while (alive && next_ < steps_.size()) {
+    const HostStep& step = steps_[next_];
+    if (step.kind == HostStep::Kind::Window) {
+      if (!claims(window)) return;
+      continue;
+    }
+    ++next_;
+    runStep(window, step);
+    if (!failure_.empty()) throw std::runtime_error(failure_);
+  }
 }
 
 void ModalDriver::runStep(QWidget& window, const HostStep& step) {
-  if (step.kind == HostStep::Kind::Set) return SetText(window, step);
-  if (step.kind == HostStep::Kind::Click) {
-    auto* button = Find<QAbstractButton>(window, step.control);
-    if (!button) throw std::runtime_error("click: the window has no button \"" + step.control + "\"");
-    return button->click();
+  switch (step.kind) {
+    case HostStep::Kind::Set:
+      return SetText(window, step);
+    case HostStep::Kind::Click: {
+      auto* button = Find<QAbstractButton>(window, step.control);
+      if (!button) throw std::runtime_error("click: the window has no button \"" + step.control + "\"");
+      return button->click();
+    }
+    case HostStep::Kind::Tick:
+      return Tick(window, step);
+    case HostStep::Kind::Entity:
+      return ChooseEntity(window, step);
+    case HostStep::Kind::Wait:
+      return WaitEnabled(window, step.seconds);
+    case HostStep::Kind::Window:
+      return;
   }
-  auto* box = Find<QCheckBox>(window, step.control);
-  if (!box) throw std::runtime_error("tick: the window has no check box \"" + step.control + "\"");
-  // A click, so that the window hears it as it hears the user's.
-  if (!box->isChecked()) box->click();
 }
 
 void ModalDriver::press(QWidget& window) {

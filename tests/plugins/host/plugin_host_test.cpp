@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config_folder.h"
 #include "fs/files.h"
+#include "host_options.h"
+#include "launch_store.h"
+#include "repository_session.h"
+#include "repository_test_server.h"
 #include "test_plugins.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -183,6 +188,65 @@ TEST_F(PluginHostTest, ABadCommandLineShowsTheUsage) {
   }
 }
 
+TEST(HostStepsTest, EachLineBecomesItsStep) {
+  using Kind = pluginhost::HostStep::Kind;
+  struct Case {
+    const char* line;
+    Kind kind;
+    const char* control;
+    const char* text;
+    int seconds, net, entity;
+  };
+  const Case cases[] = {
+      {"set txtName  Ann Lee ", Kind::Set, "txtName", " Ann Lee ", 0, 0, 0},
+      {"click cmdOk", Kind::Click, "cmdOk", "", 0, 0, 0},
+      {"tick chkKeep", Kind::Tick, "chkKeep", "", 0, 0, 0},
+      {"tick TreeProcess 7 - Claims > Version: 3", Kind::Tick, "TreeProcess", "7 - Claims > Version: 3", 0, 0,
+       0},
+      {"window frmManageProcess", Kind::Window, "frmManageProcess", "", 0, 0, 0},
+      {"wait", Kind::Wait, "", "", pluginhost::kWaitSeconds, 0, 0},
+      {"wait 5\r", Kind::Wait, "", "", 5, 0, 0},
+      {"entity Trace 1 2 Initial_Activity", Kind::Entity, "Trace", "Initial_Activity", 0, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<pluginhost::HostStep> steps =
+        pluginhost::ParseSteps(std::string("\n") + c.line + "\n\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, c.kind);
+    EXPECT_EQ(steps[0].control, c.control);
+    EXPECT_EQ(steps[0].text, c.text);
+    EXPECT_EQ(steps[0].seconds, c.seconds);
+    EXPECT_EQ(steps[0].net, c.net);
+    EXPECT_EQ(steps[0].entity, c.entity);
+  }
+}
+
+TEST(HostStepsTest, ABadLineNamesItsNumberAndWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"press cmdOk", "\"press\" is not set, click, tick, window, wait or entity"},
+      {"window", "no control named"},
+      {"wait soon", "the time of a wait is not a whole number"},
+      {"wait 0", "a wait needs a time above 0 seconds"},
+      {"wait 5s", "the time of a wait is not a whole number"},
+      {"entity Trace one 2 Initial_Activity", "the net is not a whole number"},
+      {"entity Trace 1 2", "no entity type given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      pluginhost::ParseSteps(std::string("click cmdOk\n") + c.line);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("steps line 2: ") + c.message);
+    }
+  }
+}
+
 // The dialog plug-in's answer element.
 xml::Node HeldOf(const xml::Document& answer) { return answer.selectSingleNode("DataExchange/TestDialog"); }
 
@@ -295,19 +359,23 @@ class LaunchHostTest : public PluginHostTest {
 };
 
 TEST_F(LaunchHostTest, OkOnAnExistingDispatcherAnswersOneWithTheEditedScriptAndItsLanguage) {
-  fs::WriteFileAtomic(data.file("steps.txt"),
-                      "set rtfScript x = \"<b/>\"\nset cmbScriptLanguage JScript\nset txtExecutionEngine   Engine B \n");
+  fs::WriteFileAtomic(
+      data.file("steps.txt"),
+      "set rtfScript x = \"<b/>\"\nset cmbScriptLanguage JScript\nset txtExecutionEngine   Engine B \n");
   const Outcome outcome =
       Run("--trace --press ok --steps " + Quoted(data.file("steps.txt")) + " VireoLaunch", Exchange(1, 0));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
   EXPECT_EQ(ScriptOf(answer), "x = \"<b/>\"");
-  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Language").text(), "JScript");
-  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/ExtraProperties/ExecutionEngine").text(), "Engine B");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Language").text(),
+            "JScript");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/ExtraProperties/ExecutionEngine").text(),
+            "Engine B");
   const std::vector<std::string> trace = Lines(outcome.err);
   const std::vector<std::string> tail(trace.end() - 4, trace.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Window(frmMain)", "Press(cmdOk)", "ButtonClick(1)", "GetData()"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"Window(frmMain)", "Press(cmdOk)", "ButtonClick(1)", "GetData()"}));
   EXPECT_EQ(Count(outcome.err, "ButtonClick("), 1) << outcome.err;
 }
 
@@ -345,6 +413,89 @@ TEST_F(LaunchHostTest, AMalformedTemplateFailsSetDataWithTheParsersError) {
   EXPECT_NE(err[0], "Error: 0");
   EXPECT_TRUE(err[1].starts_with("Description: DOM : ")) << err[1];
   EXPECT_TRUE(err[2].ends_with(" cFormEngine.InitDataToProcess()  cFormEngine.SetData() ")) << err[2];
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
+// The external-process wizard of a new dispatcher driven through its windows against the test
+// repository server: the connection, the browser and the preview nested in it, the mapping page's
+// trees, the launch user, and Finish; the proxy settings are off in the driver's config folder.
+class WizardHostTest : public LaunchHostTest {
+ protected:
+  void SetUp() override {
+    LaunchHostTest::SetUp();
+    prefs::PrepareConfigFolder();
+    studio_test::UseTestServersDirectly();
+    ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+  }
+
+  // The steps from page 1 to the first mapping page.
+  std::string ToMapping() const {
+    return "set cmbURL " + server.Url() +
+           "\nset txtUser ana\nset txtPassword s3cret\nclick cmdConnect\nwait\n"
+           "click cmdSelectBusinessProcess\n"
+           "window frmManageProcess\nwait\n"
+           "tick TreeProcess 7 - Claims\nwait\n"
+           "tick TreeProcess 7 - Claims > (ACTIVE) Version: 3 - Claims\nwait\n"
+           "tick TreeProcess (ACTIVE) Version: 3 - Claims > Sales - OrgId: 12 - UOId: 3\nwait\n"
+           "tick TreeProcess (ACTIVE) Version: 3 - Claims > Clerk\nwait\n"
+           "click cmdOk\n"
+           "window frmWizardNuevo\nclick cmdSelectInitialActivity\n"
+           "window frmPreviewProcess\nwait\nentity Trace 1 2 Initial_Activity\nclick cmdOk\n"
+           "window frmWizardNuevo\nclick cmdNext\n";
+  }
+  Outcome RunSteps(const std::string& steps) {
+    fs::WriteFileAtomic(data.file("steps.txt"), steps);
+    return Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoLaunch", Exchange(0, 1));
+  }
+
+  const std::string homePath = data.file("home");
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", homePath};
+  repotest::RepositoryTestServer server{launchtest::LaunchStore()};
+};
+
+TEST_F(WizardHostTest, ANewDispatcherDrivenToFinishAnswersOneWithTheScriptOfTheChoice) {
+  const Outcome outcome =
+      RunSteps(ToMapping() +
+               "tick tvAttrSource OrderNo\ntick tvAttrDest 23\nclick cmdAdd\nclick cmdNext\n"
+               "click cmdNext\nset txtUserProcess launcher\nset txtPwdProcess launch-Pwd&1\n"
+               "click cmdNext\nclick cmdNext\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const std::string script = ScriptOf(answer);
+  ASSERT_FALSE(script.empty()) << outcome.out;
+  const auto has = [&](const std::string& text) { return script.find(text) != std::string::npos; };
+  EXPECT_TRUE(has(server.Url())) << "the connected address:\n" << script;
+  for (const char* chosen : {"7", "3", "12", "\"Clerk\"", "\"launcher\"", "' OrderNo --> 23"})
+    EXPECT_TRUE(has(chosen)) << chosen << "\n" << script;
+  EXPECT_FALSE(has("launch-Pwd&1"));
+  EXPECT_FALSE(has("s3cret"));
+  for (const char* window :
+       {"Window(frmWizardNuevo)", "Window(frmManageProcess)", "Window(frmPreviewProcess)"})
+    EXPECT_EQ(Count(outcome.err, window), 1) << window << "\n" << outcome.err;
+}
+
+TEST_F(WizardHostTest, CancelOnTheMappingPageAnswersZero) {
+  const Outcome outcome = RunSteps(ToMapping() + "click cmdCancel\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  EXPECT_EQ(ScriptOf(answer), "");
+  EXPECT_NE(outcome.err.find("Window(frmPreviewProcess)\nGetData()"), std::string::npos)
+      << "cancelled after the nested windows, without any other window: " << outcome.err;
+}
+
+TEST_F(WizardHostTest, AStepOnAMissingTreeItemInANestedWindowClosesBothWindowsAndFails) {
+  const std::string steps = "set cmbURL " + server.Url() +
+                            "\nset txtUser ana\nset txtPassword s3cret\nclick cmdConnect\nwait\n"
+                            "click cmdSelectBusinessProcess\nwindow frmManageProcess\nwait\n"
+                            "tick TreeProcess 8 - Nothing\n"
+                            "window frmWizardNuevo\nclick cmdNext\n";
+  const Outcome outcome = RunSteps(steps);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("Description: tick: the tree \"TreeProcess\" shows no \"8 - Nothing\""),
+            std::string::npos)
+      << outcome.err;
   EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }
 

@@ -23,20 +23,21 @@
 #include "MappingPage.h"
 #include "ProcessPage.h"
 #include "TraceCtl.h"
-#include "frmPreviewProcess.h"
 #include "WizardTexts.h"
 #include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
+#include "frmPreviewProcess.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
+#include "launch_store.h"
 #include "launch_test_support.h"
 #include "qt_app.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
 #include "testkit.h"
-#include "xml/xml.h"
 #include "ui/recording_ui_services.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -55,24 +56,6 @@ constexpr const char* kExchange =
 std::string Fixture(const char* key) { return std::string("[") + key + "]"; }
 
 constexpr const char* kLaunchPassword = "launch-Pwd&1";
-
-// The claims process of the preview's fixture with the attributes 23 and 3, published as version
-// 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk; and the same
-// nets with the attributes 23 and 5 as version 1 of process 9 for Shop (20, unit 2) and Seller.
-repotest::RepositoryStore LaunchStore() {
-  std::string definition = testkit::ReadAll(testkit::Fixture("launch/preview_process.xml"));
-  const std::string activities = "<Activities>";
-  definition.insert(definition.find(activities),
-                    "<Attributes><Attribute><AtrId><![CDATA[23]]></AtrId></Attribute>"
-                    "<Attribute><AtrId><![CDATA[3]]></AtrId></Attribute></Attributes>");
-  repotest::RepositoryStore store = repotest::SampleStore();
-  std::string orders = definition;
-  orders.replace(orders.find("<AtrId><![CDATA[3]]></AtrId>"), 28, "<AtrId><![CDATA[5]]></AtrId>");
-  store.versions = {
-      {7, 3, 1, {{"1", true, "Claims"}}, definition, "ana", "", {{"12", "Sales", "3", {"Clerk"}}}, "45002", "1"},
-      {9, 1, 1, {{"1", true, "Orders"}}, orders, "ana", "", {{"20", "Shop", "2", {"Seller"}}}, "45002", "1"}};
-  return store;
-}
 
 // Ticks the node of `pTree` that shows `pText`.
 void Tick(QWidget& pWizard, const char* pTree, const char* pText) {
@@ -156,7 +139,8 @@ class WizardTest : public testing::Test {
   std::vector<std::string> LaunchPairs() const {
     std::vector<std::string> pairs;
     for (const xml::Node& pair : wizard->oNodeData.selectNodes("Mapper/SetAttrsLaunch/SetAttr"))
-      pairs.push_back(pair.selectSingleNode("AttrIdSource").text() + ">" + pair.selectSingleNode("AttrIdDest").text());
+      pairs.push_back(pair.selectSingleNode("AttrIdSource").text() + ">" +
+                      pair.selectSingleNode("AttrIdDest").text());
     return pairs;
   }
 
@@ -173,7 +157,7 @@ class WizardTest : public testing::Test {
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
   testkit::TempDir data;
   ui::RecordingUiServices ui;
-  repotest::RepositoryTestServer server{LaunchStore()};
+  repotest::RepositoryTestServer server{launchtest::LaunchStore()};
   kit::PluginState state;
   std::unique_ptr<frmWizardNuevo> wizard;
   int32_t chosen = 7;
@@ -247,13 +231,7 @@ TEST_F(WizardTest, TheProxySwitchesEnableTheirControls) {
 // finish with the proxy settings off. The script names what was chosen, the connected address
 // and the launch's GUID, and holds the passwords only sealed.
 TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
-  const std::string keyFile = home.file("deployment.key");
-  testkit::WriteAll(keyFile, "0123456789abcdef0123456789abcdef");
-  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  xml::Document settings;
-  ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
-  settings.selectSingleNode("/Settings/Paths/DeploymentKey").setText(keyFile);
-  settings.save(home.file("BPSettings.xml"));
+  ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
   AnswerTheDialogs();
   Connect();
   ChooseProcess(7);

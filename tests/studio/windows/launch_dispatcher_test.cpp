@@ -37,6 +37,7 @@
 #include "dialog_ui.h"
 #include "document_diagram.h"
 #include "find_control.h"
+#include "launch_store.h"
 #include "open_document.h"
 #include "qt_app.h"
 #include "repository_test_server.h"
@@ -52,27 +53,6 @@ constexpr const char* kNewScript = "Dim strOrder\nstrOrder = \"A-1 <b/> ]]> done
 std::string Lf(std::string text) {
   std::erase(text, '\r');
   return text;
-}
-
-// The claims process of the launch preview's fixture, with the attributes 23 and 3, published
-// as version 3 of process 7 for the organisation Sales (12, unit 3) and its profile Clerk.
-repotest::RepositoryStore LaunchStore() {
-  std::string definition = testkit::ReadAll(testkit::Fixture("launch/preview_process.xml"));
-  definition.insert(definition.find("<Activities>"),
-                    "<Attributes><Attribute><AtrId><![CDATA[23]]></AtrId></Attribute>"
-                    "<Attribute><AtrId><![CDATA[3]]></AtrId></Attribute></Attributes>");
-  repotest::RepositoryStore store = repotest::SampleStore();
-  store.versions = {{7,
-                     3,
-                     1,
-                     {{"1", true, "Claims"}},
-                     definition,
-                     "ana",
-                     "",
-                     {{"12", "Sales", "3", {"Clerk"}}},
-                     "45002",
-                     "1"}};
-  return store;
 }
 
 bool WaitFor(const std::function<bool()>& pDone) {
@@ -141,7 +121,7 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
     return StoredDispatcher()->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
   }
 
-  repotest::RepositoryTestServer server{LaunchStore()};
+  repotest::RepositoryTestServer server{launchtest::LaunchStore()};
 };
 
 // Ticks the item of the browser's tree that shows `pText`, the first in tree order.
@@ -277,14 +257,7 @@ TEST_F(LaunchDispatcherInTheProgram, ACancelledEditLeavesTheDocumentByteForByte)
 
 TEST_F(LaunchDispatcherInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAfterReopening) {
   Open();
-  const std::string keyFile = home.file("deployment.key");
-  testkit::WriteAll(keyFile, "0123456789abcdef0123456789abcdef");
-  std::filesystem::permissions(keyFile,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  xml::Document settings;
-  ASSERT_TRUE(settings.load(home.file("BPSettings.xml")));
-  settings.selectSingleNode("/Settings/Paths/DeploymentKey").setText(keyFile);
-  settings.save(home.file("BPSettings.xml"));
+  ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
   AnswerTheNewDispatchersWindows(server.Url());
   studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
     SelectEventNode(activity, "Init/1");
