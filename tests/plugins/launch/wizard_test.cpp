@@ -261,6 +261,7 @@ TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   Next();
   ASSERT_EQ(Page(), 5);
   wizard->pvTimeOut->setValue(30);
+  wizard->chkUseSSL->setChecked(true);
   wizard->txtProxyServer->setText("proxy.example");
   Next();
   const std::string box = Box();
@@ -276,7 +277,11 @@ TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   const std::string guid = wizard->oNodeData.selectSingleNode("BpSelect/Guid").text();
   ASSERT_EQ(guid.size(), 32u);
   EXPECT_TRUE(has(guid));
-  EXPECT_FALSE(has("proxy.example")) << "the proxy settings are off";
+  // The proxy settings are off: the server's defaults, whatever page 6 shows.
+  EXPECT_TRUE(has("dblSoapTimeOut = 0\r\n"));
+  EXPECT_TRUE(has("blnSoapUseSSL = False\r\n"));
+  EXPECT_TRUE(has("strSoapServer = \"\"\r\n"));
+  EXPECT_FALSE(has("proxy.example"));
   EXPECT_FALSE(has(kLaunchPassword));
   EXPECT_FALSE(has("s3cret"));
   const xml::Node returned = wizard->oNodeData.selectSingleNode("Mapper/SetAttrsReturn/SetAttr");
