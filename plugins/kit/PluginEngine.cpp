@@ -17,20 +17,24 @@ PluginEngine::~PluginEngine() { dropEditor(); }
 
 template <class Body>
 decltype(auto) PluginEngine::member(const char* location, Body&& body) {
-  try {
-    return com::WithLocation(location, std::forward<Body>(body));
-  } catch (const com::ComError& e) {
-    logFailure(e);
-    throw;
-  }
+  return com::WithLocation(location, [&]() -> decltype(auto) {
+    try {
+      return body();
+    } catch (const std::exception& e) {
+      logFailure(com::ToComError(e), location);
+      throw;
+    }
+  });
 }
 
-// One block per failure, appended to the plug-in's log in the config folder. Logging is best
-// effort: a log that cannot be written never replaces the error being reported.
-void PluginEngine::logFailure(const com::ComError& pError) const {
+// One block per failure, appended to the plug-in's log in the config folder: the error as it
+// left the member, then the member's log text. Logging is best effort: a log that cannot be
+// written never replaces the error being reported.
+void PluginEngine::logFailure(const com::ComError& pError, const std::string& pLocation) const {
   if (policy_.logFile.empty()) return;
   std::ofstream log(prefs::ConfigFolder() + "/" + policy_.logFile, std::ios::app | std::ios::binary);
   if (!log) return;
+  const auto text = policy_.logTexts.find(pLocation);
   char date[32] = "";
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -39,7 +43,7 @@ void PluginEngine::logFailure(const com::ComError& pError) const {
   log << " -- ERROR --\r\n"
       << "\tDATE   : " << date << "\r\n"
       << "\tNUMBER : " << pError.number() << "\r\n"
-      << "\tSOURCE : " << pError.source() << "\r\n"
+      << "\tSOURCE : " << pError.source() << (text == policy_.logTexts.end() ? pLocation : text->second) << "\r\n"
       << "\tDESCRIPTION: & " << pError.description() << "\r\n"
       << std::string(60, '-') << "\r\n";
 }
@@ -109,7 +113,7 @@ void PluginEngine::SetData(const std::string& pData) {
 // a copy of the plug-in's template for a new one. A template that does not load leaves the
 // free definition as it was.
 void PluginEngine::InitDataToProcess(const std::string& pData) {
-  com::WithLocation(" cFormEngine.InitDataToProcess() ", [&] {
+  member(" cFormEngine.InitDataToProcess() ", [&] {
     state_.oDataParser.SetDataExchangeXMLByString(pData);
     state_.strLogErrorPath = state_.oDataParser.GetLogErrorPath();
     xml::Node definition;
@@ -160,6 +164,7 @@ void PluginEngine::runWizardThenSave() {
   }
   ofrmMain_->SetScript(script);
   ofrmMain_->ColorizeCode();
+  if (policy_.storeWizardDefinition) policy_.storeWizardDefinition(state_, wizard_->Definition());
   wizard_->Unload();
   ofrmMain_->SaveCode();
 }

@@ -44,10 +44,11 @@ class PluginEngine : public cFormEngine {
   const PluginState& State() const { return state_; }
 
  private:
-  // Runs `body` with `location` added to the errors leaving it, logging them as the policy says.
+  // Runs `body` with `location` added to the errors leaving it, logging them first as the policy
+  // says.
   template <class Body>
   decltype(auto) member(const char* location, Body&& body);
-  void logFailure(const com::ComError& pError) const;
+  void logFailure(const com::ComError& pError, const std::string& pLocation) const;
   // Raises 438 for a member the plug-in does not have.
   void need(Member pMember) const;
   void InitDataToProcess(const std::string& pData);

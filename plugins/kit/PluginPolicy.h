@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +63,17 @@ struct PluginPolicy {
   // The log file in the config folder each failure of a member is also written to as a block;
   // empty: failures are not logged by the engine.
   std::string logFile;
+  // The text a failure's block adds after the error's source, by the location of the member it
+  // left; a location missing here adds the location itself.
+  std::map<std::string, std::string> logTexts;
   // Make the plug-in's windows over the engine's own state. The editor reports its buttons
   // through `buttonClick` (1 OK, 0 Cancel).
   std::function<std::unique_ptr<EditorWindow>(PluginState& state, std::function<void(int32_t)> buttonClick)>
       makeEditor;
   std::function<std::unique_ptr<WizardWindow>(PluginState& state)> makeWizard;
+  // Stores a finished wizard's definition in the free definition before the script is saved, for
+  // a new dispatcher; none: only the script is kept.
+  std::function<void(PluginState& state, const xml::Node& definition)> storeWizardDefinition;
 
   bool Supports(Member pMember) const;
 };

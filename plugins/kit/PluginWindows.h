@@ -53,6 +53,9 @@ class WizardWindow {
   virtual void ShowModal() = 0;
   // The script the wizard generated; empty when it was cancelled.
   virtual std::string EvalCode() = 0;
+  // The definition the wizard built beside its script, for a plug-in that stores it; none by
+  // default.
+  virtual xml::Node Definition() { return {}; }
   virtual void Unload() = 0;
 };
 

@@ -92,12 +92,21 @@ class FakeWizard : public kit::WizardWindow {
   void SetNodeAttSource(const xml::Node& node) override { attSource_ = node; }
   void ShowModal() override { journal_.push_back("wizard.ShowModal"); }
   std::string EvalCode() override { return evalCode_; }
+  xml::Node Definition() override {
+    journal_.push_back("wizard.Definition");
+    return definition_.documentElement();
+  }
   void Unload() override { journal_.push_back("wizard.Unload"); }
 
  private:
   std::string evalCode_;
   Journal& journal_;
   xml::Node& attSource_;
+  xml::Document definition_ = [] {
+    xml::Document made;
+    made.loadXML("<Definition><Service>S</Service></Definition>");
+    return made;
+  }();
 };
 
 // Records each click with the result the document held when the click arrived.
@@ -302,6 +311,24 @@ TEST_F(Engine, AFinishedWizardIsSavedThroughTheHiddenEditor) {
   EXPECT_EQ(notifier->clicks, std::vector<int32_t>{1});
   EXPECT_EQ(out.selectSingleNode("Definition/Result").text(), "1");
   EXPECT_EQ(out.selectSingleNode("FreeDefinition/RobotScript/Script/EvalCode").text(), wizardScript);
+}
+
+TEST_F(Engine, AFinishedWizardsDefinitionIsStoredBeforeTheScriptIsSavedWhereThePolicyKeepsIt) {
+  wizardScript = "Call";
+  PluginPolicy p = policy();
+  std::string stored;
+  p.storeWizardDefinition = [&](kit::PluginState& state, const xml::Node& definition) {
+    journal.push_back("store");
+    stored = definition.xml();
+    state.oFreeDefinition.appendChild(definition.cloneNode(true));
+  };
+  auto e = make(std::move(p));
+  const xml::Node out = run(*e, Exchange(0, 0), 0);
+  EXPECT_EQ(journal, (Journal{"editor1.Load", "editor1.Initialize", "wizard.nodata", "wizard.ShowModal",
+                              "editor1.SetScript", "editor1.ColorizeCode", "wizard.Definition", "store",
+                              "wizard.Unload", "editor1.SaveCode", "editor1.Unload"}));
+  EXPECT_EQ(stored, "<Definition><Service>S</Service></Definition>");
+  EXPECT_EQ(out.selectSingleNode("FreeDefinition/Definition/Service").text(), "S");
 }
 
 TEST_F(Engine, TheWizardRoadNeedsNoPublicShow) {
