@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "xml/xml.h"
+
+namespace VireoWebCall {
+
+// The builder of a web-service dispatcher's `Script` element and its `Definition`: the web
+// service (WSDL location and document, service, class), the method with its parameters and
+// return value, and the proxy settings of the call. A wizard loads a stored definition into it,
+// records what the user chose and has the script made from it.
+//
+// The builder is unbound until NodeRootValidate first runs (directly or through a setter) and
+// stays bound to that `Script` element for its whole life. Every value a user typed or a WSDL
+// gave is stored as text, never read as markup; only `WebService/Wsdl` embeds a document.
+class DspScriptXml {
+ public:
+  // The script piece that yields one parameter's value, from its name, type, attribute id and
+  // default value.
+  using ParamPieceMaker =
+      std::function<std::string(const std::string& pstrParName, const std::string& pstrParType,
+                                const std::string& pstrParAtrId, const std::string& pstrParDefValue)>;
+
+  // `pDeploymentKeyFile` is the key the proxy password is sealed with (the one the run-time
+  // engine shares); `pParamPiece` makes each parameter's `EvalCode` (none leaves it empty).
+  explicit DspScriptXml(std::string pDeploymentKeyFile, ParamPieceMaker pParamPiece = {});
+
+  // The builder's `Script` element (children `Language`, `EvalCode`, `Definition`) and the
+  // parts of its definition; a reference a loaded definition lacks stays null.
+  xml::Node pubNodeRoot;
+  xml::Node pubNodeDefinition;
+  xml::Node pubNodeDefWebSrv;
+  xml::Node pubNodeDefMethod;
+  xml::Node pubNodeDefMetParams;
+  xml::Node pubNodeDefMetReturn;
+  xml::Node pubNodeDefProxy;
+
+  // Binds an unbound builder to a new `Script` element of a document of its own, holding the
+  // definition `pstrDefinition` or, for "", the empty skeleton. A bound builder is left as it
+  // is. A text that does not parse, or a definition without `Method`, raises and leaves the
+  // builder unbound.
+  void NodeRootValidate(const std::string& pstrDefinition = "");
+  // Removes the first parameter named `pstrParName` and, for a name that is not empty, appends
+  // it anew as the last one. An attribute id "[none]" (any case) or "ÿÿÿ" is stored empty.
+  void ParamAdd(const std::string& pstrParName, const std::string& pstrParType,
+                const std::string& pstrParAtrId = "", const std::string& pstrParDefValue = "");
+  // Sets `Method/Return/Type` and `Method/Return/AtrId` (an id meaning none stored empty).
+  void WebServiceMethodReturnSet(const std::string& pstrType, const std::string& pstrAtrId);
+  // Sets the `WebService` values and `Method/Name`; `Wsdl` gets the document `pstrWsdlDef`
+  // in place of what it held (as text when it does not parse).
+  void WebServicePropertiesSet(const std::string& pstrWsdlPath, const std::string& pstrWsdlDef,
+                               bool pblnWsdlLoadFromPath, bool pblnWsdlACE,
+                               const std::string& pstrServiceName, const std::string& pstrClassName,
+                               const std::string& pstrMethodName);
+  // Sets `Method/Name` and the three `Return` values of a bound builder; raises 91 on an
+  // unbound one.
+  void MethodDataSet(const std::string& pstrMethodName, const std::string& pstrReturnType,
+                     const std::string& pstrAtrId, const std::string& pstrDefValue);
+  // Sets the `Proxy` values. The password is sealed with the deployment key (the empty one
+  // stays empty); without a key file a password raises 53 and nothing is changed.
+  void WebServiceProxySettingsSet(bool pblnUseProxy = false, bool pblnUseSSL = false,
+                                  const std::string& pstrProxyServer = "",
+                                  const std::string& pstrProxyPort = "",
+                                  const std::string& pstrProxyUser = "",
+                                  const std::string& pstrProxyPassword = "", double pdblTimeOut = 0);
+
+ private:
+  void Bind(const std::string& definition);
+
+  std::string deploymentKeyFile_;
+  ParamPieceMaker paramPiece_;
+};
+
+}  // namespace VireoWebCall
