@@ -116,6 +116,10 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
                    " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));
   }
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+  char* redirect = nullptr;
+  if (curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect) {
+    response.redirectUrl = redirect;
+  }
   return response;
 }
 

@@ -28,6 +28,8 @@ struct HttpRequest {
 struct HttpResponse {
   long status = 0;
   std::string body;
+  // Where a redirect answer points, resolved against the request's address; "" otherwise.
+  std::string redirectUrl;
 };
 
 // Runs one exchange. A failure to exchange (refused connection, time-out, certificate refused)

@@ -191,4 +191,18 @@ class Document {
   std::shared_ptr<detail::DocCore> core_;
 };
 
+// Selection by names as written. `path` is a chain of element names separated by "/"; a leading
+// "//" lets the first name match at any depth below `context`. Each name is compared with the
+// element's qualified name exactly as the document writes it, prefix included: "wsdl:service"
+// matches only elements written "wsdl:service", "service" only elements written without a
+// prefix (whatever their namespace), and "*" any element. No prefix is resolved to a namespace.
+// There are no predicates: callers compare the values they look for in code, so a value never
+// becomes part of an expression. A malformed path raises the invalid-call error. The matches
+// come in document order.
+std::vector<Node> SelectWritten(const Node& context, std::string_view path);
+// The first of those matches, or a null node.
+Node SelectFirstWritten(const Node& context, std::string_view path);
+// An element's qualified name as written ("s:element"); "" for other kinds of node.
+std::string WrittenName(const Node& node);
+
 }  // namespace xml

@@ -1,0 +1,89 @@
+#include "wsdl_download.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <thread>
+
+#include "com/com_error.h"
+#include "soap/http_transport.h"
+
+namespace VireoWebCall {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+WsdlDownload Failed(std::string reason) { return WsdlDownload{false, {}, std::move(reason)}; }
+
+// One exchange after another until an answer that is no redirect, or a refusal.
+WsdlDownload Follow(std::string address, int64_t timeoutMs) {
+  soap::HttpSettings settings;
+  settings.timeoutMs = timeoutMs;
+  const soap::HttpRequest request{{}, {}, {"Content-Type: text/xml; charset=utf-8"}};
+  for (int redirects = 0;; ++redirects) {
+    soap::HttpRequest get = request;
+    get.url = address;
+    const soap::HttpResponse response = soap::Exchange(get, settings);
+    if (IsRedirect(response.status) && !response.redirectUrl.empty()) {
+      if (redirects == kMaxWsdlRedirects)
+        return Failed("More than five redirects from " + soap::UrlForMessages(address));
+      if (soap::SchemeOf(address) == "https" && soap::SchemeOf(response.redirectUrl) != "https") {
+        return Failed("Refused a redirect from https to " + soap::UrlForMessages(response.redirectUrl));
+      }
+      address = response.redirectUrl;
+      continue;
+    }
+    if (response.status < 200 || response.status > 299) {
+      return Failed("The server at " + soap::UrlForMessages(address) + " answered with HTTP status " +
+                    std::to_string(response.status));
+    }
+    return WsdlDownload{true, response.body, {}};
+  }
+}
+
+}  // namespace
+
+std::string WsdlAddress(const std::string& url) {
+  const std::string ending = "?wsdl";
+  if (url.size() >= ending.size() && Lower(url.substr(url.size() - ending.size())) == ending) return url;
+  return url + "?WSDL";
+}
+
+WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs) {
+  try {
+    const std::string scheme = soap::SchemeOf(url);
+    if (scheme != "http" && scheme != "https") return Failed("Not an http or https address: " + url);
+    return Follow(WsdlAddress(url), timeoutMs);
+  } catch (const com::ComError& e) {
+    return Failed(e.description());
+  } catch (const std::exception& e) {
+    return Failed(e.what());
+  }
+}
+
+WsdlDownload DownloadWsdlOffUiThread(const std::string& url, int64_t timeoutMs) {
+  if (!QCoreApplication::instance()) return DownloadWsdl(url, timeoutMs);
+  QEventLoop loop;
+  WsdlDownload result;
+  std::thread worker([&] {
+    result = DownloadWsdl(url, timeoutMs);
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  // User input waits, so the window cannot start a second download meanwhile.
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  return result;
+}
+
+}  // namespace VireoWebCall

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WebService.h"
+#include "WebServiceDef.h"
+#include "com/com_error.h"
+#include "soap/soap_client.h"
+#include "test_certificate.h"
+#include "testkit.h"
+#include "wsdl_download.h"
+#include "wsdl_schema.h"
+
+namespace {
+
+// A loopback peer that records each GET (target with its query, and content type) and answers
+// with the handler in force.
+class WsdlPeer {
+ public:
+  explicit WsdlPeer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+      : server_(std::move(server)) {
+    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      std::string target = request.path;
+      for (const auto& [key, value] : request.params)
+        target += "?" + key + (value.empty() ? "" : "=" + value);
+      httplib::Server::Handler handler;
+      {
+        std::lock_guard lock(mutex_);
+        targets_.push_back(target + " " + request.get_header_value("Content-Type"));
+        handler = handler_;
+      }
+      handler(request, response);
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~WsdlPeer() {
+    server_->stop();
+    thread_.join();
+  }
+  void Answer(httplib::Server::Handler handler) {
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(handler);
+  }
+  void Serve(const std::string& text) {
+    Answer([text](const httplib::Request&, httplib::Response& r) { r.set_content(text, "text/xml"); });
+  }
+  std::string Url(const std::string& path, const std::string& scheme = "http") const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  std::vector<std::string> targets() {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
+
+ private:
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  httplib::Server::Handler handler_;
+  std::vector<std::string> targets_;
+};
+
+std::string FixtureText(const char* name) {
+  return testkit::ReadAll(testkit::Fixture(std::string("webcall/") + name));
+}
+
+TEST(WebServiceRead, DownloadsOnceWithTheHeaderAndReadsServiceMethodsAndTypes) {
+  WsdlPeer peer;
+  peer.Serve(FixtureText("prefixed_s.wsdl"));
+  VireoWebCall::WebService ws;
+  for (const char* suffix : {"", "?wsdl"}) {
+    ws.strUrl = peer.Url("/stock.asmx") + suffix;
+    EXPECT_EQ(ws.BuscarClasesWs(), "Stock") << ws.lastFailure;
+  }
+  EXPECT_EQ(peer.targets(), (std::vector<std::string>{"/stock.asmx?WSDL text/xml; charset=utf-8",
+                                                      "/stock.asmx?wsdl text/xml; charset=utf-8"}));
+  EXPECT_EQ(ws.SelectedWebService, "Stock");
+  EXPECT_EQ(ws.SelectedClass, "Stock");
+  EXPECT_EQ(ws.BuscarMedotosWs("xsd,xsi,xs,s"), "Get,GetAll,");
+  EXPECT_EQ(ws.BuscarMedotosWs("xsd, s"), "");
+
+  ws.SelectedMethod = "Get";
+  ws.Prefijos = "xsd,xsi,xs,s";
+  ASSERT_TRUE(ws.BuscarParametrosRetorno());
+  EXPECT_EQ(ws.cPrefijo, "s");
+  EXPECT_EQ(ws.ReturnType, "string");
+  VireoWebCall::ParameterGrid grid;
+  VireoWebCall::TextBox returnType;
+  ws.pubdtMethodsParameters = &grid;
+  ws.pubtxtMethodReturnType = &returnType;
+  ws.WebServiceMethodParametersInputLoad();
+  ASSERT_EQ(grid.rows.size(), 2u);
+  EXPECT_EQ(grid.rows[0].parameter + ":" + grid.rows[0].type + ":" + grid.rows[0].attribute,
+            "code:string:[none]");
+  EXPECT_EQ(grid.rows[1].type, "int");
+  EXPECT_EQ(grid.currentRow, 0);
+  EXPECT_EQ(returnType.text, "string");
+  EXPECT_EQ(ws.BuscarParametrosWs(), "<OPTION>code</OPTION><OPTION>count</OPTION>");
+}
+
+TEST(WebServiceRead, DefaultNamespaceDocumentGivesNoServiceAndNoMethods) {
+  WsdlPeer peer;
+  peer.Serve(FixtureText("default_namespace.wsdl"));
+  VireoWebCall::WebService ws;
+  ws.strUrl = peer.Url("/stock.asmx");
+  EXPECT_EQ(ws.BuscarClasesWs(), "");
+  EXPECT_EQ(ws.BuscarMedotosWs("xsd,xsi,xs,s"), "");
+}
+
+TEST(WebServiceRead, PrefixIsDroppedOnlyWhenTheTypeStartsWithIt) {
+  EXPECT_EQ(VireoWebCall::WithoutPrefix("s:string", "s"), "string");
+  EXPECT_EQ(VireoWebCall::WithoutPrefix("s:string", ""), "s:string");
+  EXPECT_EQ(VireoWebCall::WithoutPrefix("xs:string", "s"), "xs:string");
+}
+
+struct FailureCase {
+  const char* name;
+  httplib::Server::Handler answer;
+  const char* reasonHas;
+};
+
+TEST(WebServiceRead, FailuresGiveTheEmptyResultWithAReasonWhileTimersTick) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  const FailureCase cases[] = {
+      {"500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; }, "500"},
+      {"not xml", [](const httplib::Request&, httplib::Response& r) { r.set_content("<a>", "text/xml"); },
+       "XML"},
+      {"redirect loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/again"); },
+       "redirects"},
+  };
+  WsdlPeer peer;
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    peer.Answer(c.answer);
+    VireoWebCall::WebService ws;
+    ws.strUrl = peer.Url("/s");
+    EXPECT_EQ(ws.BuscarClasesWs(), "");
+    EXPECT_NE(ws.lastFailure.find(c.reasonHas), std::string::npos) << ws.lastFailure;
+  }
+  peer.Answer([](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    r.set_content("<x/>", "text/xml");
+  });
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(20);
+  const VireoWebCall::WsdlDownload slow = VireoWebCall::DownloadWsdlOffUiThread(peer.Url("/s"), 200);
+  EXPECT_FALSE(slow.ok);
+  EXPECT_FALSE(slow.reason.empty());
+  EXPECT_GE(ticks, 3);
+}
+
+TEST(WebServiceRead, UntrustedCertificateAndHttpsToHttpRedirectAreRefused) {
+  testkit::TempDir folder;
+  const soaptest::Certificate local =
+      soaptest::MakeCertificate(folder.path(), "local", "localhost", "DNS:localhost,IP:127.0.0.1");
+  WsdlPeer tls(std::make_unique<httplib::SSLServer>(local.cert.c_str(), local.key.c_str()));
+  tls.Serve(FixtureText("prefixed_s.wsdl"));
+  VireoWebCall::WebService ws;
+  ws.strUrl = tls.Url("/s", "https");
+  EXPECT_EQ(ws.BuscarClasesWs(), "");
+  EXPECT_NE(ws.lastFailure.find("certificate"), std::string::npos) << ws.lastFailure;
+
+  WsdlPeer plain;
+  plain.Serve(FixtureText("prefixed_s.wsdl"));
+  soap::SetTrustedCaFile(local.cert);
+  const std::string target = plain.Url("/s");
+  tls.Answer([target](const httplib::Request&, httplib::Response& r) { r.set_redirect(target); });
+  const VireoWebCall::WsdlDownload refused = VireoWebCall::DownloadWsdl(tls.Url("/s", "https"));
+  soap::SetTrustedCaFile({});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.reason.find("https to"), std::string::npos) << refused.reason;
+  EXPECT_TRUE(plain.targets().empty());
+}
+
+TEST(WebServiceDefRead, ClassesFromPortsMethodsFromBindingsAndTypedRows) {
+  VireoWebCall::WebServiceDef def;
+  VireoWebCall::ComponentTree tree;
+  VireoWebCall::TextBox serviceName;
+  VireoWebCall::ParameterGrid grid;
+  VireoWebCall::TextBox returnType;
+  def.pubtvSoapComponent = &tree;
+  def.pubtxtWsdlServiceName = &serviceName;
+  def.pubdtMethodsParameters = &grid;
+  def.pubtxtMethodReturnType = &returnType;
+  def.WebServiceClassLoad(FixtureText("definition.wsdl"), "Orders", "Place");
+  EXPECT_EQ(def.pubstrServiceName, "OrderService");
+  ASSERT_EQ(tree.nodes.size(), 2u);
+  EXPECT_EQ(tree.nodes[0].text + "/" + tree.nodes[1].text, "Orders/Stock");
+  EXPECT_TRUE(tree.nodes[0].selected);
+  ASSERT_EQ(tree.nodes[0].children.size(), 2u);
+  EXPECT_TRUE(tree.nodes[0].children[0].selected);
+  EXPECT_FALSE(tree.nodes[0].children[1].selected);
+  EXPECT_EQ(tree.nodes[1].children.size(), 1u);
+
+  def.pubstrSelectedClass = "Orders";
+  def.pubstrSelectedMethod = "Place";
+  def.WebServiceMethodParametersInputLoad();
+  ASSERT_EQ(grid.rows.size(), 2u);
+  EXPECT_EQ(grid.rows[1].parameter + ":" + grid.rows[1].type, "amount:xsd:double");
+  EXPECT_EQ(returnType.text, "xsd:int");
+
+  EXPECT_COM_ERROR(def.WebServiceClassLoad("<definitions/>"), com::kObjectNotSet,
+                   " WebServiceDef.WebServiceClassLoad() ");
+  EXPECT_TRUE(tree.nodes.empty());
+}
+
+}  // namespace
