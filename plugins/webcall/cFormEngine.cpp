@@ -1,0 +1,83 @@
+#include "cFormEngine.h"
+
+#include <memory>
+
+#include "Engine.h"
+#include "cRobot.h"
+#include "com/cFormEngine.h"
+#include "com/dispatch.h"
+#include "frmWizardNuevo.h"
+#include "kit/PluginState.h"
+#include "kit/ScriptEditor.h"
+
+namespace VireoWebCall {
+
+namespace {
+
+// What each member's failure block adds after the error's source.
+const std::map<std::string, std::string> kLogTexts = {
+    {" cFormEngine.ChangeInterfaceLanguage() ", "  cFormEngine.ChangeInterfaceLanguage() "},
+    {" cFormEngine.GetCaption() ", "  cFormEngine.GetCaption() "},
+    {" cFormEngine.GetHandle() ", "  cFormEngine.GetHandle() "},
+    {" cFormEngine.LoadForm() ", "  cFormEngine.LoadForm() "},
+    {" cFormEngine.ChangeSettings() ", "  cFormEngine.ChangeSettings() "},
+    {" cFormEngine.ResizeForm() ", "  cFormEngine.ResizeForm() "},
+    {" cFormEngine.SetData() ", "  cFormEngine.SetData() "},
+    {" cFormEngine.GetData() ", "  cFormEngine.GetData() "},
+    {" cFormEngine.InitDataToProcess() ", "  cFormEngine.InitDataToProcess() "},
+    {" cFormEngine.SetPathData() ", "  cFormEngine.SetPathData() "},
+    {" cFormEngine.ShowForm() ", "  cFormEngine.Showform() "},
+    {" cFormEngine.UpdateLanguages() ", "  cFormEngine.UpdateLanguages() "},
+    {" cFormEngine.Validate() ", "  cFormEngine.Validate() "},
+    {" cFormEngine.ofrmMain_ButtonClick() ", "  ofrmMain_ButtonClick "},
+};
+
+std::unique_ptr<kit::EditorWindow> MakeEditor(kit::PluginState& pState,
+                                              std::function<void(int32_t)> pButtonClick) {
+  return std::make_unique<kit::ScriptEditor>(pState, std::make_unique<cRobot>(), std::move(pButtonClick),
+                                             [&pState] { return std::make_unique<frmWizardNuevo>(pState); });
+}
+
+// The wizard's definition replaces the template's, in the new dispatcher's free definition.
+void StoreWizardDefinition(kit::PluginState& pState, const xml::Node& pDefinition) {
+  if (!pDefinition) return;
+  cRobot robot;
+  robot.SetFreeDefinition(pState.oFreeDefinition);
+  robot.SetAdditionalDefinition(pDefinition.xml());
+}
+
+}  // namespace
+
+kit::PluginPolicy WebCallPolicy() {
+  using kit::Member;
+  kit::PluginPolicy policy;
+  policy.libraryName = "VireoWebCall";
+  policy.members = {Member::ChangeInterfaceLanguage,
+                    Member::GetCaption,
+                    Member::GetHandle,
+                    Member::LoadForm,
+                    Member::ChangeSettings,
+                    Member::ResizeForm,
+                    Member::SetData,
+                    Member::GetData,
+                    Member::SetPathData,
+                    Member::ShowForm,
+                    Member::UpdateLanguages,
+                    Member::Validate};
+  policy.defaultTemplate = "DefaultScript";
+  policy.newDispatcher = kit::NewDispatcherRoad::WizardThenSave;
+  policy.afterButtonClick = kit::AfterButtonClick::Unload;
+  policy.logFile = "VireoWebCall.Log";
+  policy.logTexts = kLogTexts;
+  policy.makeEditor = MakeEditor;
+  policy.makeWizard = [](kit::PluginState& state) { return std::make_unique<frmWizardNuevo>(state); };
+  policy.storeWizardDefinition = StoreWizardDefinition;
+  return policy;
+}
+
+cFormEngine::cFormEngine() : kit::PluginEngine(WebCallPolicy()) {}
+
+}  // namespace VireoWebCall
+
+FLOWQUILL_FORM_ENGINE_PLUGIN(VireoWebCall::cFormEngine)
+FLOWQUILL_DISPATCH_PLUGIN(Engine)
