@@ -9,29 +9,15 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "kit/ScriptText.h"
 
 namespace {
 
+using kit::ScriptText::Literal;
+using kit::ScriptText::Replacement;
+
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kRule = "' -----------------------------------------------";
-
-// A mark of the template and the text that takes its place.
-using Replacement = std::pair<std::string_view, std::string>;
-
-// `value` as it may stand between the double quotes of a VBScript string literal: every `"`
-// doubled. A line break cannot stand in a literal, so a value holding one is refused.
-std::string Literal(std::string_view input, std::string_view value) {
-  if (value.find_first_of("\r\n") != std::string_view::npos)
-    throw com::ComError(
-        com::kInvalidProcedureCall,
-        "The value of " + std::string(input) + " holds a line break, which a script text cannot carry.");
-  std::string text;
-  for (char c : value) {
-    text += c;
-    if (c == '"') text += '"';
-  }
-  return text;
-}
 
 std::string Truth(bool value) { return value ? "True" : "False"; }
 
@@ -111,25 +97,6 @@ std::string ReturnMapping(const xml::Node& definition) {
   return code;
 }
 
-// Every mark of `replacements` in `text` replaced, left to right in one pass: inserted text is
-// never looked at again.
-std::string ReplaceAll(std::string_view text, const std::vector<Replacement>& replacements) {
-  std::string result;
-  size_t at = 0;
-  while (at < text.size()) {
-    const Replacement* found = nullptr;
-    for (const Replacement& replacement : replacements)
-      if (text.substr(at, replacement.first.size()) == replacement.first) found = &replacement;
-    if (found) {
-      result += found->second;
-      at += found->first.size();
-    } else {
-      result += text[at++];
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
 Generator::Generator(std::string pPathData, std::string pDeploymentKeyFile)
@@ -173,6 +140,6 @@ std::string Generator::GetScript(const std::string& pUrl, int32_t pPngId, int32_
         {"<Guid/>", Literal("BpSelect/Guid", ChildText(oNodeData, "BpSelect/Guid"))},
         {"<SetAttr/>", LaunchMapping(oNodeData)},
         {"<SetAttrDestino/>", ReturnMapping(oNodeData)}};
-    return ReplaceAll(code, replacements);
+    return kit::ScriptText::Fill(code, replacements);
   });
 }

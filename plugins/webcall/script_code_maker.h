@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "xml/xml.h"
+
+namespace VireoWebCall {
+
+// The code makers of the web-service definition builder: they fill the script pieces of
+// `DspWebServiceConfig.xml` with the values of a definition's `Script` element (its `Definition`
+// child) and assemble the script the run-time engine runs. Each call reads the pieces anew
+// through a `DspConfig` of its own.
+//
+// A piece's placeholders are all replaced in one pass, so a value holding a placeholder's text
+// stays as it is. Every text value stands inside a string literal or a comment of the pieces:
+// it is written with its double quotes doubled, and a value holding a carriage return or a line
+// feed is refused, naming the field. The parameter and method names become script names, so
+// each must be a letter or "_" followed by letters, digits or "_". The proxy password goes into
+// the script sealed, as the definition stores it; a stored password that is not sealed is
+// refused. Errors carry " DspScriptXml.<maker>() " and nothing is stored by a failed call.
+class ScriptCodeMaker {
+ public:
+  // `pPathData` is the plug-in's data folder; `pNodeRoot` the builder's `Script` element.
+  ScriptCodeMaker(std::string pPathData, xml::Node pNodeRoot);
+
+  // The piece of one parameter: `ParamSimpleGet` without an attribute id (blank, "[none]" in
+  // any case or "ÿÿÿ"), else `ParamExtendedGet`.
+  std::string ParamEvalCodeMake(const std::string& pstrParName, const std::string& pstrParType,
+                                const std::string& pstrParAtrId, const std::string& pstrParDefValue) const;
+
+  // The call of the method: `SOAPCallSub` without a return type, else `SOAPCallFnc`.
+  std::string WebServiceCallEvalCodeMake() const;
+
+  // The piece that hands the result to the process attribute `Method/Return/AtrId`.
+  std::string WebServiceAceEvalCodeMake() const;
+
+  // The whole script: `Main`, then each parameter's stored piece with CR LF, then
+  // `SOAPObjectGetOne`. It is stored in `Script/EvalCode` with the language "VBSCript".
+  std::string MainEvalCodeMake() const;
+
+ private:
+  xml::Node definition() const;
+
+  std::string pathData_;
+  xml::Node root_;
+};
+
+}  // namespace VireoWebCall

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DspConfig.h"
+#include "Encode.h"
+#include "com/com_error.h"
+#include "kit/XmlFncs.h"
+#include "script/script_engine.h"
+#include "script_code_maker.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace {
+
+using kit::XmlFncs::Data;
+using kit::XmlFncs::xmlAddCDATA;
+using kit::XmlFncs::xmlMakeAndAddElement;
+using VireoWebCall::ScriptCodeMaker;
+
+// A fresh definition's `Script` element with its skeleton at the defaults.
+constexpr const char* kSkeleton =
+    "<Script><Language/><EvalCode/><Definition>"
+    "<WebService><Path/><Wsdl/><LoadFromPath>0</LoadFromPath><ClassName/><ServiceName/><ACE>0</ACE></"
+    "WebService>"
+    "<Method><Name/><Parameters/><Return><Type/><AtrId/><DefValue/></Return></Method>"
+    "<Proxy><UseProxy>0</UseProxy><UseSSL>0</UseSSL><Server/><Port/><User/><Password/><Timeout>0</Timeout></"
+    "Proxy>"
+    "</Definition></Script>";
+
+// Pieces that show each placeholder's value between marks.
+constexpr const char* kFixtureConfig = R"(<DspWebServiceConfig><Sections>
+<Section><SecId>ParamSimpleGet</SecId><EvalCode><![CDATA[S|<ParName>|<ParType>|<ParDefValue>|<ParAtrId>|<parname>]]></EvalCode></Section>
+<Section><SecId>ParamExtendedGet</SecId><EvalCode><![CDATA[E|<ParName>|<ParAtrId>]]></EvalCode></Section>
+<Section><SecId>SOAPCallSub</SecId><EvalCode><![CDATA[Sub(<MethodName>:<Params>)]]></EvalCode></Section>
+<Section><SecId>SOAPCallFnc</SecId><EvalCode><![CDATA[Fnc(<MethodName>:<Params>)]]></EvalCode></Section>
+<Section><SecId>SOAPAce</SecId><EvalCode><![CDATA[Ace(<AtrId>)]]></EvalCode></Section>
+<Section><SecId>Main</SecId><EvalCode><![CDATA[Main[<WSDLUrl>|<SOAPCall>|<ACE>|<PROXYTimeout>]]]></EvalCode></Section>
+<Section><SecId>SOAPObjectGetOne</SecId><EvalCode><![CDATA[GetOne]]></EvalCode></Section>
+</Sections></DspWebServiceConfig>)";
+
+class GenerationTest : public testing::Test {
+ public:
+  GenerationTest() {
+    root = xml::Document();
+    EXPECT_TRUE(root.loadXML(kSkeleton));
+    testkit::WriteAll(folder.file("DspWebServiceConfig.xml"), kFixtureConfig);
+  }
+
+  xml::Node script() const { return root.documentElement(); }
+  xml::Node at(const std::string& path) const { return script().selectSingleNode("Definition/" + path); }
+  void set(const std::string& path, const std::string& value) const { xmlAddCDATA(at(path), value); }
+
+  ScriptCodeMaker maker(const std::string& data) const { return ScriptCodeMaker(data, script()); }
+  ScriptCodeMaker maker() const { return maker(folder.path()); }
+
+  // Records a parameter with its piece, as the builder does.
+  void addParameter(const ScriptCodeMaker& with, const std::string& name, const std::string& type = "string",
+                    const std::string& atrId = "", const std::string& defValue = "") const {
+    const std::string code = with.ParamEvalCodeMake(name, type, atrId, defValue);
+    const xml::Node parameter = xmlMakeAndAddElement(at("Method/Parameters"), "Parameter", "", Data::Text);
+    for (const auto& [child, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Name", name}, {"Type", type}, {"AtrId", atrId}, {"DefValue", defValue}, {"EvalCode", code}})
+      xmlMakeAndAddElement(parameter, child, value, Data::Text);
+  }
+
+  testkit::TempDir folder;
+  xml::Document root;
+};
+
+struct DefaultCase {
+  std::string type, value, literal;
+};
+
+TEST_F(GenerationTest, WritesEachDefaultAsALiteralOfItsType) {
+  const std::vector<DefaultCase> cases = {
+      {"string", "abc", "\"abc\""}, {"int", "", "0"},         {"int", "12abc", "12"}, {"double", "", "\"\""},
+      {"String", "", "\"\""},       {"double", "2.5", "2.5"}, {"date", "x", "\"\""},  {"int", "abc", "0"}};
+  for (const DefaultCase& c : cases)
+    EXPECT_EQ(maker().ParamEvalCodeMake("p", c.type, "", c.value),
+              "S|p|" + c.type + "|" + c.literal + "||<parname>")
+        << c.type << " " << c.value;
+}
+
+TEST_F(GenerationTest, APieceWithoutAnAttributeIsTheSimpleOne) {
+  for (const std::string none : {"", "   ", "[NONE]", "[none]", "\xC3\xBF\xC3\xBF\xC3\xBF"})
+    EXPECT_EQ(maker().ParamEvalCodeMake("p", "int", none, "").substr(0, 2), "S|") << none;
+  EXPECT_EQ(maker().ParamEvalCodeMake("p", "int", "A1", ""), "E|p|A1");
+}
+
+TEST_F(GenerationTest, TheScriptIsMainThenTheParameterPiecesThenTheClient) {
+  set("Method/Name", "Get");
+  set("WebService/Path", "http://host/svc");
+  set("Proxy/Timeout", "30");
+  addParameter(maker(), "a", "string", "", "x");
+  addParameter(maker(), "b", "int", "Atr7");
+  EXPECT_EQ(maker().WebServiceCallEvalCodeMake(), "Sub(Get:aGet(), bGet())");
+
+  const std::string expected =
+      "Main[http://host/svc|Sub(Get:aGet(), bGet())||30]S|a|string|\"x\"||<parname>\r\nE|b|Atr7\r\nGetOne";
+  EXPECT_EQ(maker().MainEvalCodeMake(), expected);
+  EXPECT_EQ(script().selectSingleNode("EvalCode").text(), expected);
+  EXPECT_EQ(script().selectSingleNode("Language").text(), "VBSCript");
+
+  set("Method/Return/Type", "string");
+  set("Method/Return/AtrId", "Res");
+  set("WebService/ACE", "1");
+  EXPECT_EQ(maker().MainEvalCodeMake().substr(0, 50), "Main[http://host/svc|Fnc(Get:aGet(), bGet())|Ace(R");
+}
+
+TEST_F(GenerationTest, FailuresCarryTheirLocationAndStoreNothing) {
+  set("Method/Name", "Get");
+  set("Proxy/Timeout", "soon");
+  try {
+    maker().MainEvalCodeMake();
+    ADD_FAILURE() << "a time-out that is no number must fail";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.number(), com::kTypeMismatch);
+    EXPECT_NE(e.source().find(" DspScriptXml.MainEvalCodeMake() "), std::string::npos) << e.source();
+  }
+  EXPECT_EQ(script().selectSingleNode("EvalCode").text(), "");
+
+  set("Proxy/Timeout", "0");
+  try {
+    maker(folder.file("missing")).MainEvalCodeMake();
+    ADD_FAILURE() << "a missing pieces file must fail";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.number(), com::kObjectNotSet);
+    EXPECT_NE(e.source().find(" DspConfig.ScriptGetOne() "), std::string::npos) << e.source();
+  }
+  EXPECT_EQ(script().selectSingleNode("Language").text(), "");
+}
+
+// The shipped pieces, with a key to seal the proxy password.
+class ShippedPiecesTest : public GenerationTest {
+ public:
+  ShippedPiecesTest() {
+    std::random_device random;
+    std::string key;
+    for (int i = 0; i < 32; ++i) key += char(random());
+    testkit::WriteAll(folder.file("seal.key"), key);
+    ::chmod(folder.file("seal.key").c_str(), 0600);
+    set("Method/Name", "GetAll");
+    set("Method/Return/Type", "string");
+    set("Method/Return/AtrId", "Result");
+    set("WebService/Path", "http://host/svc.asmx");
+    set("WebService/ServiceName", "Service");
+    set("WebService/ClassName", "ServiceSoap");
+  }
+
+  static std::string data() { return testkit::DataPath("plugins/VireoWebCall"); }
+  ScriptCodeMaker shipped() const { return maker(data()); }
+
+  static long Check(const std::string& code) {
+    script::VBScriptEngine engine;
+    const script::ScriptError error = script::CheckScript(engine, code);
+    EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << code;
+    return error.Number;
+  }
+
+  template <class Call>
+  static void ExpectRefused(Call call, const std::string& named) {
+    try {
+      call();
+      ADD_FAILURE() << named << " must be refused";
+    } catch (const com::ComError& e) {
+      EXPECT_NE(e.description().find(named), std::string::npos) << e.description();
+    }
+  }
+};
+
+TEST_F(ShippedPiecesTest, TextsStayLiteralsAndTheScriptCompiles) {
+  addParameter(shipped(), "quoted", "string", "", "a\"b");
+  addParameter(shipped(), "marked", "string", "Atr1", "<ACE>");
+  set("WebService/ACE", "1");
+  set("Proxy/Server", "px \"one\" <SOAPCall>");
+  const std::string code = shipped().MainEvalCodeMake();
+  EXPECT_NE(code.find("quotedGet = \"a\"\"b\""), std::string::npos);
+  EXPECT_NE(code.find("varValue = \"<ACE>\""), std::string::npos);
+  EXPECT_NE(code.find("\"px \"\"one\"\" <SOAPCall>\""), std::string::npos);
+  EXPECT_NE(code.find("AttributeSetValue(\"Result\""), std::string::npos);
+  Check(code);
+}
+
+TEST_F(ShippedPiecesTest, NamesThatCannotBeScriptNamesAreRefused) {
+  ExpectRefused([&] { shipped().ParamEvalCodeMake("x();bad", "string", "", ""); }, "x();bad");
+  set("Method/Name", "Get All");
+  ExpectRefused([&] { shipped().MainEvalCodeMake(); }, "Get All");
+  set("Method/Name", "GetAll");
+  set("Proxy/User", "u\r\nMsgBox 1");
+  ExpectRefused([&] { shipped().MainEvalCodeMake(); }, "proxy user");
+  ExpectRefused([&] { shipped().ParamEvalCodeMake("p", "string", "", "two\nlines"); }, "default value");
+  EXPECT_EQ(script().selectSingleNode("EvalCode").text(), "");
+}
+
+TEST_F(ShippedPiecesTest, TheProxyPasswordStaysSealed) {
+  const std::string sealed = Encode(folder.file("seal.key")).Encrypt("pw");
+  set("Proxy/UseProxy", "1");
+  set("Proxy/Password", sealed);
+  const std::string code = shipped().MainEvalCodeMake();
+  EXPECT_NE(code.find("\"" + sealed + "\""), std::string::npos);
+  EXPECT_EQ(code.find("\"pw\""), std::string::npos);
+  Check(code);
+
+  set("Proxy/Password", "pw");
+  ExpectRefused([&] { shipped().MainEvalCodeMake(); }, "not sealed");
+}
+
+}  // namespace
