@@ -75,8 +75,22 @@ xml::Node ParameterNamed(const xml::Node& parameters, const std::string& name) {
 
 }  // namespace
 
-DspScriptXml::DspScriptXml(std::string pDeploymentKeyFile, ParamPieceMaker pParamPiece)
-    : deploymentKeyFile_(std::move(pDeploymentKeyFile)), paramPiece_(std::move(pParamPiece)) {}
+DspScriptXml::DspScriptXml(std::string pDeploymentKeyFile, std::string pPathData)
+    : deploymentKeyFile_(std::move(pDeploymentKeyFile)), pathData_(std::move(pPathData)) {}
+
+ScriptCodeMaker DspScriptXml::Maker() const { return ScriptCodeMaker(pathData_, Bound(pubNodeRoot)); }
+
+std::string DspScriptXml::ParamEvalCodeMake(const std::string& pstrParName, const std::string& pstrParType,
+                                            const std::string& pstrParAtrId,
+                                            const std::string& pstrParDefValue) const {
+  return Maker().ParamEvalCodeMake(pstrParName, pstrParType, pstrParAtrId, pstrParDefValue);
+}
+
+std::string DspScriptXml::WebServiceCallEvalCodeMake() const { return Maker().WebServiceCallEvalCodeMake(); }
+
+std::string DspScriptXml::WebServiceAceEvalCodeMake() const { return Maker().WebServiceAceEvalCodeMake(); }
+
+std::string DspScriptXml::MainEvalCodeMake() const { return Maker().MainEvalCodeMake(); }
 
 void DspScriptXml::NodeRootValidate(const std::string& pstrDefinition) {
   com::WithLocation(" DspScriptXml.NodeRootValidate() ", [&] {
@@ -116,8 +130,10 @@ void DspScriptXml::ParamAdd(const std::string& pstrParName, const std::string& p
   com::WithLocation(" DspScriptXml.ParamAdd() ", [&] {
     NodeRootValidate();
     const std::string atrId = AttributeId(pstrParAtrId);
-    const std::string piece =
-        paramPiece_ ? paramPiece_(pstrParName, pstrParType, atrId, pstrParDefValue) : "";
+    // The piece is made first, so that a name the script cannot take stores nothing.
+    const std::string piece = pathData_.empty() || pstrParName.empty()
+                                  ? std::string()
+                                  : ParamEvalCodeMake(pstrParName, pstrParType, atrId, pstrParDefValue);
     const xml::Node& parameters = Bound(pubNodeDefMetParams);
     if (const xml::Node replaced = ParameterNamed(parameters, pstrParName)) parameters.removeChild(replaced);
     if (pstrParName.empty()) return;

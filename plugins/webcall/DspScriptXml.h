@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "script_code_maker.h"
 #include "xml/xml.h"
 
 namespace VireoWebCall {
@@ -17,15 +17,10 @@ namespace VireoWebCall {
 // gave is stored as text, never read as markup; only `WebService/Wsdl` embeds a document.
 class DspScriptXml {
  public:
-  // The script piece that yields one parameter's value, from its name, type, attribute id and
-  // default value.
-  using ParamPieceMaker =
-      std::function<std::string(const std::string& pstrParName, const std::string& pstrParType,
-                                const std::string& pstrParAtrId, const std::string& pstrParDefValue)>;
-
   // `pDeploymentKeyFile` is the key the proxy password is sealed with (the one the run-time
-  // engine shares); `pParamPiece` makes each parameter's `EvalCode` (none leaves it empty).
-  explicit DspScriptXml(std::string pDeploymentKeyFile, ParamPieceMaker pParamPiece = {});
+  // engine shares); `pPathData` the plug-in's data folder, whose code pieces make the script and
+  // each parameter's `EvalCode` (none: parameters are stored without a piece).
+  explicit DspScriptXml(std::string pDeploymentKeyFile, std::string pPathData = "");
 
   // The builder's `Script` element (children `Language`, `EvalCode`, `Definition`) and the
   // parts of its definition; a reference a loaded definition lacks stays null.
@@ -66,11 +61,22 @@ class DspScriptXml {
                                   const std::string& pstrProxyUser = "",
                                   const std::string& pstrProxyPassword = "", double pdblTimeOut = 0);
 
+  // The code makers over the bound definition (ScriptCodeMaker): one parameter's piece, the
+  // method's call, the hand-over of its result, and the whole script, which MainEvalCodeMake
+  // also stores in `EvalCode`.
+  std::string ParamEvalCodeMake(const std::string& pstrParName, const std::string& pstrParType,
+                                const std::string& pstrParAtrId, const std::string& pstrParDefValue) const;
+  std::string WebServiceCallEvalCodeMake() const;
+  std::string WebServiceAceEvalCodeMake() const;
+  std::string MainEvalCodeMake() const;
+
  private:
   void Bind(const std::string& definition);
 
+  ScriptCodeMaker Maker() const;
+
   std::string deploymentKeyFile_;
-  ParamPieceMaker paramPiece_;
+  std::string pathData_;
 };
 
 }  // namespace VireoWebCall

@@ -133,16 +133,21 @@ TEST_F(DefinitionTest, AddingAParameterAgainReplacesItAndMovesItLast) {
   EXPECT_EQ(ParameterNames(builder), (std::vector<std::string>{"a", "it's"})) << "an empty name adds nothing";
 }
 
-TEST_F(DefinitionTest, EachParameterGetsTheScriptPieceOfItsStoredValues) {
-  std::vector<std::string> calls;
-  DspScriptXml making(keyFile(), [&](const std::string& name, const std::string& type,
-                                     const std::string& atrId, const std::string& value) {
-    calls.push_back(name + "|" + type + "|" + atrId + "|" + value);
-    return name + "Get()";
-  });
+// With the plug-in's data folder the builder makes the script pieces from the shipped code
+// pieces: each parameter's own as it is added, a name the script cannot take refused with
+// nothing stored, and the whole script stored with its language.
+TEST_F(DefinitionTest, TheBuilderMakesItsScriptFromTheShippedPieces) {
+  DspScriptXml making(keyFile(), testkit::DataPath("plugins/VireoWebCall"));
   making.ParamAdd("a", "string", "[None]", "x");
-  EXPECT_EQ(calls, (std::vector<std::string>{"a|string||x"}));
-  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(making.pubNodeDefMetParams, "Parameter/EvalCode"), "aGet()");
+  EXPECT_NE(kit::XmlFncs::xmlNodeValueGet(making.pubNodeDefMetParams, "Parameter/EvalCode").find("\"x\""),
+            std::string::npos);
+  EXPECT_NE(testkit::Catch([&] { making.ParamAdd("x();bad", "string"); }).description().find("x();bad"),
+            std::string::npos);
+  EXPECT_EQ(making.pubNodeDefMetParams.selectNodes("Parameter").size(), 1u);
+  making.MethodDataSet("GetOrder", "", "", "");
+  const std::string script = making.MainEvalCodeMake();
+  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(making.pubNodeRoot, "EvalCode"), script);
+  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(making.pubNodeRoot, "Language"), "VBSCript");
 }
 
 TEST_F(DefinitionTest, AnAttributeIdThatMeansNoneIsStoredEmpty) {
