@@ -291,17 +291,25 @@ INSTANTIATE_TEST_SUITE_P(Members, CataloguePaths, testing::ValuesIn(kCatalogueMe
                            return std::string(info.param.name);
                          });
 
-TEST(ShippedCatalogues, AreThereAndOfferOnlyTheExternalProcessDispatcher) {
+TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders) {
   SettingsHome home;
   prefs::PrepareConfigFolder();
   xml::Node dispatchers = cCustomize().GetLauncherDispatchers();
   xml::Node properties = cCustomize().GetExtendedProperties();
   ASSERT_TRUE(dispatchers);
   ASSERT_TRUE(properties);
-  ASSERT_EQ(dispatchers.selectNodes("*").size(), 1u);
-  EXPECT_EQ(dispatchers.selectSingleNode("Dispatcher/ExeName").text(), "VireoLaunch");
-  EXPECT_EQ(dispatchers.selectSingleNode("Dispatcher/Path").text(),
-            prefs::DataFolder() + "/plugins/VireoLaunch");
+  const struct {
+    const char* exeName;
+    const char* functions;
+  } shipped[] = {{"VireoLaunch", "1"}, {"VireoWebCall", "0"}};
+  const std::vector<xml::Node> entries = dispatchers.selectNodes("*");
+  ASSERT_EQ(entries.size(), std::size(shipped));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].selectSingleNode("ExeName").text(), shipped[i].exeName);
+    EXPECT_EQ(entries[i].selectSingleNode("Functions").text(), shipped[i].functions);
+    EXPECT_EQ(entries[i].selectSingleNode("Path").text(),
+              prefs::DataFolder() + "/plugins/" + shipped[i].exeName);
+  }
   EXPECT_FALSE(properties.hasChildNodes());
   EXPECT_EQ(home.logText(), "");
 }

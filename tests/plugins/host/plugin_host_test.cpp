@@ -499,4 +499,56 @@ TEST_F(WizardHostTest, AStepOnAMissingTreeItemInANestedWindowClosesBothWindowsAn
   EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }
 
+// The web-service plug-in run by the driver over a copy of its shipped data folder: a new
+// dispatcher through the wizard that stands in for the web-service wizard.
+class WebCallHostTest : public PluginHostTest {
+ protected:
+  void SetUp() override {
+    plugins = FLOWQUILL_PLUGIN_FOLDER;
+    std::filesystem::copy(testkit::DataPath("plugins/VireoWebCall"), webData.path(),
+                          std::filesystem::copy_options::recursive);
+    pathData = webData.path();
+  }
+  static std::string NewDispatcher(int result) {
+    return "<DataExchange><Definition><Operation>0</Operation><Result>" + std::to_string(result) +
+           "</Result><Description/><Language>English</Language><LogErrorPath/><PatternPath/><FunctionsExeName/>"
+           "<FunctionsPath/><FunctionsAppId>0</FunctionsAppId><Attributes/><Profiles/>"
+           "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></DataConnection>"
+           "</Definition></DataExchange>";
+  }
+
+  testkit::TempDir webData;
+};
+
+TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set txtEvalCode Call GetOrder(\"A-1\")\n"
+                      "set txtDefinition <Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
+                      "<Method><Name>GetOrder</Name></Method></Definition>\n"
+                      "click cmdFinish\n");
+  const Outcome outcome =
+      Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const xml::Node script = answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script");
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script.selectSingleNode("EvalCode").text(), "Call GetOrder(\"A-1\")");
+  EXPECT_EQ(script.selectNodes("Definition").size(), 1u);
+  EXPECT_EQ(script.selectSingleNode("Definition/WebService/ServiceName").text(), "Orders");
+  EXPECT_EQ(script.selectSingleNode("Definition/Method/Name").text(), "GetOrder");
+  EXPECT_NE(outcome.err.find("Window(frmWizardNuevo)"), std::string::npos) << outcome.err;
+  EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "the editor is not shown";
+}
+
+TEST_F(WebCallHostTest, ACancelledWizardGivesZeroAndTheTemplate) {
+  const Outcome outcome = Run("--trace --press cancel VireoWebCall", NewDispatcher(1));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/EvalCode").text(), "");
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Definition/Method/Name").text(),
+            "");
+}
+
 }  // namespace
