@@ -60,10 +60,12 @@ bool SpyneServer::Available() {
   return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-SpyneServer::SpyneServer() {
+SpyneServer::SpyneServer() : SpyneServer(FLOWQUILL_SPYNE_REPOSITORY) {}
+
+SpyneServer::SpyneServer(const std::string& script) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-  pid_ = Spawn({kPython, FLOWQUILL_SPYNE_REPOSITORY, "0"}, pipeFds[1]);
+  pid_ = Spawn({kPython, script, "0"}, pipeFds[1]);
   close(pipeFds[1]);
   if (pid_ > 0) port_ = std::atoi(ReadFirstLine(pipeFds[0], std::chrono::seconds(20)).c_str());
   close(pipeFds[0]);

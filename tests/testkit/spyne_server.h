@@ -4,9 +4,10 @@
 
 #include <string>
 
-// The spyne repository server (tests/proxies/spyne_repository.py) as a child process of the test,
-// run by Debian's own Python: a SOAP peer written with an outside implementation, so that what
-// one side writes the other must read with no shared code to hide a misreading.
+// A spyne service script as a child process of the test, run by Debian's own Python: by default
+// the repository server (tests/proxies/spyne_repository.py). A SOAP peer written with an outside
+// implementation, so that what one side writes the other must read with no shared code to hide a
+// misreading. The script takes the port as its argument and writes the port in use as its first line.
 namespace testkit {
 
 class SpyneServer {
@@ -14,8 +15,10 @@ class SpyneServer {
   // True when Debian's own Python can import spyne.
   static bool Available();
 
-  // Starts the server on a free port; port() stays 0 when it did not start.
+  // Starts the repository server on a free port; port() stays 0 when it did not start.
   SpyneServer();
+  // Starts the spyne service script at `script` the same way.
+  explicit SpyneServer(const std::string& script);
   // Asks the process to end, and ends it outright when it has not within two seconds.
   ~SpyneServer();
   SpyneServer(const SpyneServer&) = delete;
