@@ -511,9 +511,11 @@ class WebCallHostTest : public PluginHostTest {
   }
   static std::string NewDispatcher(int result) {
     return "<DataExchange><Definition><Operation>0</Operation><Result>" + std::to_string(result) +
-           "</Result><Description/><Language>English</Language><LogErrorPath/><PatternPath/><FunctionsExeName/>"
+           "</Result><Description/><Language>English</Language><LogErrorPath/><PatternPath/"
+           "><FunctionsExeName/>"
            "<FunctionsPath/><FunctionsAppId>0</FunctionsAppId><Attributes/><Profiles/>"
-           "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></DataConnection>"
+           "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></"
+           "DataConnection>"
            "</Definition></DataExchange>";
   }
 
@@ -521,11 +523,12 @@ class WebCallHostTest : public PluginHostTest {
 };
 
 TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
-  fs::WriteFileAtomic(data.file("steps.txt"),
-                      "set txtEvalCode Call GetOrder(\"A-1\")\n"
-                      "set txtDefinition <Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
-                      "<Method><Name>GetOrder</Name></Method></Definition>\n"
-                      "click cmdFinish\n");
+  fs::WriteFileAtomic(
+      data.file("steps.txt"),
+      "set txtEvalCode Call GetOrder(\"A-1\")\n"
+      "set txtDefinition <Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
+      "<Method><Name>GetOrder</Name></Method></Definition>\n"
+      "click cmdFinish\n");
   const Outcome outcome =
       Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -547,8 +550,9 @@ TEST_F(WebCallHostTest, ACancelledWizardGivesZeroAndTheTemplate) {
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
   EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/EvalCode").text(), "");
-  EXPECT_EQ(answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Definition/Method/Name").text(),
-            "");
+  EXPECT_EQ(
+      answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Definition/Method/Name").text(),
+      "");
 }
 
 }  // namespace

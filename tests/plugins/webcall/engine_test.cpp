@@ -23,7 +23,8 @@ constexpr const char* kNewDispatcher =
     "<DataExchange><Definition><Operation>0</Operation><Result>0</Result><Description/>"
     "<Language>English</Language><LogErrorPath/><PatternPath/><FunctionsExeName/><FunctionsPath/>"
     "<FunctionsAppId>0</FunctionsAppId><Attributes/><Profiles/>"
-    "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></DataConnection>"
+    "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></"
+    "DataConnection>"
     "</Definition></DataExchange>";
 
 class WebCallEngine : public testing::Test {
@@ -50,9 +51,9 @@ TEST_F(WebCallEngine, TheWebServicePolicy) {
   const kit::PluginPolicy policy = VireoWebCall::WebCallPolicy();
   EXPECT_EQ(policy.members,
             (std::vector<Member>{Member::ChangeInterfaceLanguage, Member::GetCaption, Member::GetHandle,
-                                 Member::LoadForm, Member::ChangeSettings, Member::ResizeForm, Member::SetData,
-                                 Member::GetData, Member::SetPathData, Member::ShowForm, Member::UpdateLanguages,
-                                 Member::Validate}));
+                                 Member::LoadForm, Member::ChangeSettings, Member::ResizeForm,
+                                 Member::SetData, Member::GetData, Member::SetPathData, Member::ShowForm,
+                                 Member::UpdateLanguages, Member::Validate}));
   EXPECT_EQ(policy.defaultTemplate, "DefaultScript");
   EXPECT_EQ(policy.newDispatcher, kit::NewDispatcherRoad::WizardThenSave);
   EXPECT_EQ(policy.afterButtonClick, kit::AfterButtonClick::Unload);
@@ -77,7 +78,8 @@ TEST_F(WebCallEngine, AMissingTemplateAppendsTheLoadStepsBlockAndSetDatasBlock) 
   EXPECT_EQ(log.find(block, second + block.size()), std::string::npos) << "two blocks";
   const std::string first = log.substr(0, second);
   EXPECT_NE(first.find("   cFormEngine.InitDataToProcess() \r\n"), std::string::npos) << first;
-  EXPECT_NE(log.find(" cFormEngine.InitDataToProcess()   cFormEngine.SetData() \r\n", second), std::string::npos)
+  EXPECT_NE(log.find(" cFormEngine.InitDataToProcess()   cFormEngine.SetData() \r\n", second),
+            std::string::npos)
       << log;
   EXPECT_NE(log.find("\tNUMBER : " + std::to_string(error.number()) + "\r\n"), std::string::npos);
   EXPECT_TRUE(testkit::EndsWith(log, "\r\n" + std::string(60, '-') + "\r\n"));

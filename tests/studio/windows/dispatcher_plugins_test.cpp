@@ -1,8 +1,10 @@
-// An external-process dispatcher edited in the running program: the activity editor's events
-// tab opens the external-process plug-in's script editor on the stored dispatcher while the
-// program is connected to the test repository server; the edit reaches the saved file, and a
-// cancelled edit leaves the document as it was. A new dispatcher is made by the plug-in's
-// wizard, driven from the connection to Finish, and its script is in the saved file.
+// The shipped dispatcher plug-ins in the running program. An external-process dispatcher: the
+// activity editor's events tab opens the plug-in's script editor on the stored dispatcher while
+// the program is connected to the test repository server; the edit reaches the saved file, and a
+// cancelled edit leaves the document as it was. A new one is made by the plug-in's wizard, driven
+// from the connection to Finish, and its script is in the saved file. A web-service dispatcher
+// made through its wizard keeps its definition in the saved file, and a cancelled edit of it
+// leaves the document as it was.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -65,7 +68,7 @@ Control& Find(const QWidget& window, const char* name) {
   return testkit::FindControl<Control>(window, name);
 }
 
-class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
+class DispatcherPluginsInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
   void Open() {
     OpenDocument(testkit::ReadAll(testkit::Fixture("plugins/launch.wfz")));
@@ -77,9 +80,10 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
     OpenDocument(testkit::ReadAll(example));
   }
 
-  // Opens the activity editor on the shape, its events tab on the stored dispatcher, and hands
-  // the plug-in's editor to `answer`; then the activity editor is ended by `activityButton`.
-  void EditDispatcher(const std::function<void(QDialog&)>& answer, const char* activityButton) {
+  // Opens the activity editor on the shape, its events tab on the stored dispatcher of row `row`,
+  // and hands the plug-in's editor to `answer`; then the activity editor is ended by
+  // `activityButton`.
+  void EditDispatcher(const std::function<void(QDialog&)>& answer, const char* activityButton, int row = 0) {
     bool editorShown = false;
     studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
       ASSERT_EQ(activity.objectName(), "frmEditActivity");
@@ -90,7 +94,7 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
         if (editor.isVisible()) editor.reject();
       });
       auto& grid = Find<QTableWidget>(activity, "dtDetails");
-      grid.setCurrentCell(0, 4);
+      grid.setCurrentCell(row, 4);
       QTest::keyClick(&grid, Qt::Key_Return);
       Find<QPushButton>(activity, activityButton).click();
       if (activity.isVisible()) activity.reject();
@@ -106,7 +110,7 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
     ADD_FAILURE() << "no node " << key.toStdString();
   }
 
-  std::shared_ptr<cDispatcher> StoredDispatcher() {
+  std::shared_ptr<cDispatcher> StoredDispatcher(int32_t id = 1) {
     return document->GetBusinessProcess()
         ->GetActivities()
         ->GetActivity("41")
@@ -115,7 +119,17 @@ class LaunchDispatcherInTheProgram : public studio_test::DocumentEditorHome<stud
         ->GetDispatchersConditions()
         ->GetDispatcherCondition(1)
         ->GetDispatchers()
-        ->GetDispatcherById(1);
+        ->GetDispatcherById(id);
+  }
+  // OK on the activity editor twice, after which the document is what every later OK of an
+  // unchanged activity leaves (its first OK completes the activity's language entries: a new
+  // language's default flag is written empty first, "0" on the next OK).
+  void SettleTheActivity() {
+    for (int round = 0; round < 2; ++round) {
+      studio_test::AnswerNext<QDialog>(
+          [](QDialog& activity) { Find<QPushButton>(activity, "cmdOk").click(); });
+      studio_test::DoubleClickShape(*view, "K|1");
+    }
   }
   std::string StoredScript() {
     return StoredDispatcher()->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
@@ -172,6 +186,17 @@ void RunTheWizard(QWidget& pWizard, const std::string& pUrl) {
   Click(pWizard, "cmdNext");
 }
 
+// Chooses the catalogue entry described `pDescription` in the dispatcher selector, once it lists
+// the catalogue.
+void ChooseDispatcher(QWidget& pSelector, const char* pDescription) {
+  ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>(pSelector, "cmdOk").isEnabled(); }));
+  auto& grid = Find<QTableWidget>(pSelector, "dtDispatchers");
+  const QList<QTableWidgetItem*> found = grid.findItems(pDescription, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << pDescription;
+  grid.setCurrentCell(found.front()->row(), 0);
+  Click(pSelector, "cmdOk");
+}
+
 void AnswerWindow(QWidget& window, const std::string& pUrl);
 
 // Answers the windows a new external-process dispatcher opens: the catalogue's choice, the
@@ -189,11 +214,7 @@ void AnswerTheNewDispatchersWindows(const std::string& pUrl) {
 
 void AnswerWindow(QWidget& window, const std::string& pUrl) {
   const std::string name = window.objectName().toStdString();
-  if (name == "frmDispatcherSelector") {
-    // The selector lists the catalogue once it is shown.
-    ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>(window, "cmdOk").isEnabled(); }));
-    return Click(window, "cmdOk");
-  }
+  if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "External Process");
   if (name == "frmWizardNuevo") return RunTheWizard(window, pUrl);
   if (name == "frmManageProcess") {
     ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
@@ -212,7 +233,7 @@ void AnswerWindow(QWidget& window, const std::string& pUrl) {
   }
 }
 
-TEST_F(LaunchDispatcherInTheProgram, TheEditedScriptIsInTheFileAfterReopening) {
+TEST_F(DispatcherPluginsInTheProgram, TheEditedScriptIsInTheFileAfterReopening) {
   Open();
   std::string shown;
   EditDispatcher(
@@ -233,15 +254,9 @@ TEST_F(LaunchDispatcherInTheProgram, TheEditedScriptIsInTheFileAfterReopening) {
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
-TEST_F(LaunchDispatcherInTheProgram, ACancelledEditLeavesTheDocumentByteForByte) {
+TEST_F(DispatcherPluginsInTheProgram, ACancelledEditLeavesTheDocumentByteForByte) {
   Open();
-  // The activity editor's own OK completes the activity's language entries (a new language's
-  // default flag is written empty first, "0" on the next OK); after two OK rounds the document is
-  // what every later OK of an unchanged activity leaves.
-  for (int round = 0; round < 2; ++round) {
-    studio_test::AnswerNext<QDialog>([](QDialog& activity) { Find<QPushButton>(activity, "cmdOk").click(); });
-    studio_test::DoubleClickShape(*view, "K|1");
-  }
+  SettleTheActivity();
   const std::string before = document->GetDocumentAsXML();
   EditDispatcher(
       [&](QDialog& editor) {
@@ -255,7 +270,7 @@ TEST_F(LaunchDispatcherInTheProgram, ACancelledEditLeavesTheDocumentByteForByte)
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
-TEST_F(LaunchDispatcherInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAfterReopening) {
+TEST_F(DispatcherPluginsInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAfterReopening) {
   Open();
   ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
   AnswerTheNewDispatchersWindows(server.Url());
@@ -286,6 +301,49 @@ TEST_F(LaunchDispatcherInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAft
     EXPECT_NE(script.find(part), std::string::npos) << part << " in " << script;
   EXPECT_EQ(script.find("launch-Pwd"), std::string::npos);
   EXPECT_EQ(script.find("s3cret"), std::string::npos);
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
+}
+
+TEST_F(DispatcherPluginsInTheProgram,
+       AWebServiceDispatcherKeepsItsWizardsDefinitionAndACancelledEditChangesNothing) {
+  Open();
+  dialogs::SetModalWindowListener([](QWidget& window) {
+    const std::string name = window.objectName().toStdString();
+    if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "Web Service");
+    if (name != "frmWizardNuevo") return;
+    Find<QPlainTextEdit>(window, "txtEvalCode").setPlainText("Call GetOrder(\"A-1\")");
+    Find<QPlainTextEdit>(window, "txtDefinition")
+        .setPlainText(
+            "<Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
+            "<Method><Name>GetOrder</Name></Method></Definition>");
+    Click(window, "cmdFinish");
+  });
+  studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
+    SelectEventNode(activity, "Init/1");
+    Click(activity, "cmdNewDispatcher");
+    Click(activity, "cmdOk");
+    if (activity.isVisible()) activity.reject();
+  });
+  studio_test::DoubleClickShape(*view, "K|1");
+  dialogs::SetModalWindowListener({});
+  ASSERT_TRUE(document->DocSave());
+  Reopen();
+  const std::shared_ptr<cDispatcher> made = StoredDispatcher(2);
+  ASSERT_NE(made, nullptr) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_EQ(made->GetType(), "WebService");
+  const xml::Node script = made->GetFreeDefinition().selectSingleNode("RobotScript/Script");
+  EXPECT_EQ(script.selectSingleNode("EvalCode").text(), "Call GetOrder(\"A-1\")");
+  EXPECT_EQ(script.selectSingleNode("Definition/Method/Name").text(), "GetOrder");
+
+  SettleTheActivity();
+  const std::string before = document->GetDocumentAsXML();
+  EditDispatcher(
+      [&](QDialog& editor) {
+        Find<QTextEdit>(editor, "rtfScript").setPlainText("changed");
+        Find<QPushButton>(editor, "cmdCancel").click();
+      },
+      "cmdOk", 1);
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
