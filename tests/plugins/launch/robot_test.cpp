@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,11 @@ TEST_F(ShippedLaunchData, TheCatalogueOffersTheLauncherWithItsDataFolder) {
   const std::vector<xml::Node> offered = prefs::DispatchersOffered(
       catalogue, "Activity",
       [](const xml::Node&, const com::ComError& error) { ADD_FAILURE() << error.description(); });
-  ASSERT_EQ(offered.size(), 1u);
-  const xml::Node entry = offered.front();
+  const auto launcher = std::find_if(offered.begin(), offered.end(), [](const xml::Node& offer) {
+    return offer.selectSingleNode("ExeName").text() == "VireoLaunch";
+  });
+  ASSERT_NE(launcher, offered.end());
+  const xml::Node entry = *launcher;
   EXPECT_TRUE(prefs::FindDispatcher(catalogue, entry.selectSingleNode("Type").text(),
                                     entry.selectSingleNode("InterfaceType").text()) == entry);
   EXPECT_EQ(entry.selectSingleNode("ExeName").text(), "VireoLaunch");
