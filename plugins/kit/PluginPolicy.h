@@ -30,6 +30,10 @@ enum class Member {
   SetActividadFinal,
 };
 
+// The twelve members the contract has in every plug-in, in their slot order; a plug-in adds its
+// own before or after them.
+std::vector<Member> ContractMembers();
+
 // What a new dispatcher (operation 0) sees.
 enum class NewDispatcherRoad {
   // The wizard runs first; its script goes into the hidden editor, which saves it.

@@ -20,19 +20,8 @@ kit::PluginPolicy LaunchPolicy() {
   using kit::Member;
   kit::PluginPolicy policy;
   policy.libraryName = "VireoLaunch";
-  policy.members = {Member::ChangeInterfaceLanguage,
-                    Member::GetCaption,
-                    Member::GetHandle,
-                    Member::LoadForm,
-                    Member::ChangeSettings,
-                    Member::ResizeForm,
-                    Member::SetData,
-                    Member::GetData,
-                    Member::SetPathData,
-                    Member::ShowForm,
-                    Member::UpdateLanguages,
-                    Member::Validate,
-                    Member::Show};
+  policy.members = kit::ContractMembers();
+  policy.members.push_back(Member::Show);
   policy.defaultTemplate = "VireoLaunch";
   policy.newDispatcher = kit::NewDispatcherRoad::WizardThenSave;
   policy.afterButtonClick = kit::AfterButtonClick::Unload;

@@ -49,21 +49,9 @@ void StoreWizardDefinition(kit::PluginState& pState, const xml::Node& pDefinitio
 }  // namespace
 
 kit::PluginPolicy WebCallPolicy() {
-  using kit::Member;
   kit::PluginPolicy policy;
   policy.libraryName = "VireoWebCall";
-  policy.members = {Member::ChangeInterfaceLanguage,
-                    Member::GetCaption,
-                    Member::GetHandle,
-                    Member::LoadForm,
-                    Member::ChangeSettings,
-                    Member::ResizeForm,
-                    Member::SetData,
-                    Member::GetData,
-                    Member::SetPathData,
-                    Member::ShowForm,
-                    Member::UpdateLanguages,
-                    Member::Validate};
+  policy.members = kit::ContractMembers();
   policy.defaultTemplate = "DefaultScript";
   policy.newDispatcher = kit::NewDispatcherRoad::WizardThenSave;
   policy.afterButtonClick = kit::AfterButtonClick::Unload;

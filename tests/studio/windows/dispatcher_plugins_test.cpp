@@ -121,6 +121,21 @@ class DispatcherPluginsInTheProgram : public studio_test::DocumentEditorHome<stu
         ->GetDispatchers()
         ->GetDispatcherById(id);
   }
+  // Adds a dispatcher to the Init event's first condition in the activity editor and accepts it;
+  // the windows of the plug-in are answered by the listener in place; then the document is saved
+  // and opened again.
+  void AddDispatcherSaveAndReopen() {
+    studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
+      SelectEventNode(activity, "Init/1");
+      Find<QAbstractButton>(activity, "cmdNewDispatcher").click();
+      Find<QAbstractButton>(activity, "cmdOk").click();
+      if (activity.isVisible()) activity.reject();
+    });
+    studio_test::DoubleClickShape(*view, "K|1");
+    dialogs::SetModalWindowListener({});
+    ASSERT_TRUE(document->DocSave());
+    Reopen();
+  }
   // OK on the activity editor twice, after which the document is what every later OK of an
   // unchanged activity leaves (its first OK completes the activity's language entries: a new
   // language's default flag is written empty first, "0" on the next OK).
@@ -274,16 +289,7 @@ TEST_F(DispatcherPluginsInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAf
   Open();
   ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
   AnswerTheNewDispatchersWindows(server.Url());
-  studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
-    SelectEventNode(activity, "Init/1");
-    Click(activity, "cmdNewDispatcher");
-    Click(activity, "cmdOk");
-    if (activity.isVisible()) activity.reject();
-  });
-  studio_test::DoubleClickShape(*view, "K|1");
-  dialogs::SetModalWindowListener({});
-  ASSERT_TRUE(document->DocSave());
-  Reopen();
+  AddDispatcherSaveAndReopen();
   const auto dispatchers = document->GetBusinessProcess()
                                ->GetActivities()
                                ->GetActivity("41")
@@ -318,16 +324,7 @@ TEST_F(DispatcherPluginsInTheProgram,
             "<Method><Name>GetOrder</Name></Method></Definition>");
     Click(window, "cmdFinish");
   });
-  studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
-    SelectEventNode(activity, "Init/1");
-    Click(activity, "cmdNewDispatcher");
-    Click(activity, "cmdOk");
-    if (activity.isVisible()) activity.reject();
-  });
-  studio_test::DoubleClickShape(*view, "K|1");
-  dialogs::SetModalWindowListener({});
-  ASSERT_TRUE(document->DocSave());
-  Reopen();
+  AddDispatcherSaveAndReopen();
   const std::shared_ptr<cDispatcher> made = StoredDispatcher(2);
   ASSERT_NE(made, nullptr) << (ui.messages.empty() ? "" : ui.messages[0].text);
   EXPECT_EQ(made->GetType(), "WebService");
