@@ -153,19 +153,8 @@ class Engine : public testing::Test {
   PluginPolicy policy() {
     PluginPolicy p;
     p.libraryName = "FakeLib";
-    p.members = {Member::ChangeInterfaceLanguage,
-                 Member::GetCaption,
-                 Member::GetHandle,
-                 Member::LoadForm,
-                 Member::ChangeSettings,
-                 Member::ResizeForm,
-                 Member::SetData,
-                 Member::GetData,
-                 Member::SetPathData,
-                 Member::ShowForm,
-                 Member::UpdateLanguages,
-                 Member::Validate,
-                 Member::Show};
+    p.members = kit::ContractMembers();
+    p.members.push_back(Member::Show);
     p.defaultTemplate = "FakeLib";
     p.makeEditor = [this](kit::PluginState& state, std::function<void(int32_t)> click) {
       auto editor = std::make_unique<FakeEditor>(state, std::move(click), journal, ++editorsMade);
