@@ -273,6 +273,8 @@ std::vector<TextItem> ScriptEditor::TextItems() {
        {"cmdCut", "cmdCopy", "cmdPaste", "cmdColorizeCode", "cmdCheckSyntax", "cmbScriptLanguage"})
     items.push_back({TextKind::ToolTip, name});
   items.push_back({TextKind::Message, "MsgScriptOk", &msgScriptOk_});
+  if (!variant_.wizardQuestionKey.empty())
+    items.push_back({TextKind::Message, variant_.wizardQuestionKey, &msgWizardQuestion_});
   return items;
 }
 
@@ -312,18 +314,35 @@ void ScriptEditor::cmdCheckSyntax_Click() {
 }
 
 // The wizard works on the document's attributes in memory; its script, when it made one,
-// replaces the text, which is coloured again either way. The definition changes only on OK.
+// replaces the text, which is coloured again either way. The script is stored only on OK; a
+// variant that keeps the wizard's definition stores it at once, beside a generated script.
 void ScriptEditor::cmdWizard_Click() {
   ShowingErrors("cmdWizard_Click", [&] {
+    if (!ConfirmWizard()) return;
     std::unique_ptr<WizardWindow> wizard = makeWizard_();
     if (!wizard) com::Raise(com::kObjectNotSet);
     wizard->SetNodeAttSource(state_.oDataParser.GetAttributes());
     wizard->ShowModal();
     const std::string script = wizard->EvalCode();
-    if (!script.empty()) rtfScript->SetPlainText(script);
+    if (!script.empty()) {
+      rtfScript->SetPlainText(script);
+      if (variant_.storeWizardDefinition) variant_.storeWizardDefinition(state_, wizard->Definition());
+    }
     wizard->Unload();
     ColorizeCode();
   });
+}
+
+bool ScriptEditor::ConfirmWizard() {
+  if (variant_.wizardQuestionKey.empty()) return true;
+  ui::UiServices* services = dialogs::CurrentUiServices();
+  if (services == nullptr) return false;
+  ui::Message question;
+  question.icon = ui::Icon::Information;
+  question.buttons = ui::Buttons::YesNo;
+  question.caption = GetCaption();
+  question.text = msgWizardQuestion_;
+  return services->ShowMessage(question) == ui::Answer::Yes;
 }
 
 // The skin's colours, each only when the skin sets it; errors leave the window as it is.

@@ -43,6 +43,12 @@ struct EditorVariant {
   bool okClosesItself = false;
   // The skin's colours are applied by ChangeSettings.
   bool appliesSkin = true;
+  // The key of the question the wizard button asks first, with Yes and No and the information
+  // icon; any answer but Yes leaves everything as it is. Empty: the wizard runs at once.
+  std::string wizardQuestionKey;
+  // Stores the definition the wizard built beside the script it generated; none: only the
+  // script is taken over.
+  std::function<void(PluginState& state, const xml::Node& definition)> storeWizardDefinition;
 };
 
 // The script editor of the dispatcher plug-ins (window "frmMain"): the analyst edits the
@@ -119,6 +125,8 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   void cmbScriptLanguage_Click(const QString& pLanguage);
   void cmdCheckSyntax_Click();
   void cmdWizard_Click();
+  // Asks the variant's wizard question; true when there is none or it is answered Yes.
+  bool ConfirmWizard();
   // Runs an event handler: an error is logged and shown in the plug-in's error box with the
   // handler's location, and the window stays as it is.
   void ShowingErrors(const char* pRoutine, const std::function<void()>& pBody);
@@ -134,6 +142,7 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   // The language the syntax check compiles in; it follows the language list.
   std::string scriptLanguage_ = "VBScript";
   std::string msgScriptOk_;
+  std::string msgWizardQuestion_;
 };
 
 }  // namespace kit

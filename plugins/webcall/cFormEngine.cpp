@@ -1,14 +1,14 @@
 #include "cFormEngine.h"
 
 #include <memory>
+#include <utility>
 
 #include "Engine.h"
-#include "cRobot.h"
 #include "com/cFormEngine.h"
 #include "com/dispatch.h"
+#include "frmMain.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
-#include "kit/ScriptEditor.h"
 
 namespace VireoWebCall {
 
@@ -34,16 +34,8 @@ const std::map<std::string, std::string> kLogTexts = {
 
 std::unique_ptr<kit::EditorWindow> MakeEditor(kit::PluginState& pState,
                                               std::function<void(int32_t)> pButtonClick) {
-  return std::make_unique<kit::ScriptEditor>(pState, std::make_unique<cRobot>(), std::move(pButtonClick),
-                                             [&pState] { return std::make_unique<frmWizardNuevo>(pState); });
-}
-
-// The wizard's definition replaces the template's, in the new dispatcher's free definition.
-void StoreWizardDefinition(kit::PluginState& pState, const xml::Node& pDefinition) {
-  if (!pDefinition) return;
-  cRobot robot;
-  robot.SetFreeDefinition(pState.oFreeDefinition);
-  robot.SetAdditionalDefinition(pDefinition.xml());
+  return MakeWebCallEditor(pState, std::move(pButtonClick),
+                           [&pState] { return std::make_unique<frmWizardNuevo>(pState); });
 }
 
 }  // namespace
