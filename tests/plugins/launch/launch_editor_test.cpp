@@ -18,15 +18,11 @@
 #include <vector>
 
 #include "cRobot.h"
-#include "config_folder.h"
-#include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "frmMain.h"
 #include "kit/ScriptEditor.h"
-#include "qt_app.h"
 #include "script_box.h"
-#include "testkit.h"
-#include "ui/recording_ui_services.h"
+#include "script_editor_fixture.h"
 
 namespace {
 
@@ -60,19 +56,8 @@ class FakeWizard : public kit::WizardWindow {
   std::string& seen_;
 };
 
-class ScriptEditorTest : public testing::Test {
+class ScriptEditorTest : public ScriptEditorFixture {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
-  }
-  void TearDown() override {
-    dialogs::SetUiServicesSource({});
-    dialogs::FrameDialog::SetCloseSpeed(250);
-  }
-
   // The state of one edit: the exchange document, the shipped free definition holding
   // `script` in `language`, the fixture's data folder.
   void Prepare(const std::string& script, const std::string& language, bool withEngine = true) {
@@ -99,27 +84,10 @@ class ScriptEditorTest : public testing::Test {
     if (!variant.fillOnFirstActivation) window->Initialize();
     return Editor();
   }
-  kit::ScriptEditor& Editor() { return dynamic_cast<kit::ScriptEditor&>(*window); }
 
-  std::string Stored(const char* path) const { return state.oFreeDefinition.selectSingleNode(path).text(); }
   std::string StoredScript() const { return Stored("RobotScript/Script/EvalCode"); }
   std::string StoredLanguage() const { return Stored("RobotScript/Script/Language"); }
-  std::string Exchanged() const { return state.oDataParser.GetDataExchangeXML().xml(); }
 
-  template <class Control>
-  Control& Find(const char* name) {
-    auto* control = Editor().findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return *control;
-  }
-
-  testkit::TempDir home;
-  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
-  ui::RecordingUiServices ui;
-  xml::Document definition;
-  kit::PluginState state;
-  std::unique_ptr<kit::EditorWindow> window;
-  std::vector<int32_t> clicks;
   std::string wizardScript;
   std::string wizardSaw;
 };

@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "config_folder.h"
-#include "dialog_ui.h"
-#include "frame_dialog.h"
 #include "frmMain.h"
-#include "kit/PluginState.h"
-#include "kit/ScriptEditor.h"
-#include "qt_app.h"
 #include "script_box.h"
-#include "testkit.h"
-#include "ui/recording_ui_services.h"
+#include "script_editor_fixture.h"
 
 namespace {
 
@@ -69,19 +62,8 @@ class FakeWizard : public kit::WizardWindow {
   xml::Document definition_;
 };
 
-class WebCallEditorTest : public testing::Test {
+class WebCallEditorTest : public ScriptEditorFixture {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
-  }
-  void TearDown() override {
-    dialogs::SetUiServicesSource({});
-    dialogs::FrameDialog::SetCloseSpeed(250);
-  }
-
   // The editor loaded and filled over the shipped free definition holding `script` in
   // `language`, as the engine leaves it before showing it.
   kit::ScriptEditor& Open(const std::string& script, const std::string& language,
@@ -100,26 +82,8 @@ class WebCallEditorTest : public testing::Test {
     window->Initialize();
     return Editor();
   }
-  kit::ScriptEditor& Editor() { return dynamic_cast<kit::ScriptEditor&>(*window); }
-
-  std::string Stored(const char* path) const { return state.oFreeDefinition.selectSingleNode(path).text(); }
-  std::string Exchanged() const { return state.oDataParser.GetDataExchangeXML().xml(); }
   VireoStudio::ScriptBox& Script() { return Find<VireoStudio::ScriptBox>("rtfScript"); }
 
-  template <class Control>
-  Control& Find(const char* name) {
-    auto* control = Editor().findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return *control;
-  }
-
-  testkit::TempDir home;
-  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
-  ui::RecordingUiServices ui;
-  xml::Document definition;
-  kit::PluginState state;
-  std::unique_ptr<kit::EditorWindow> window;
-  std::vector<int32_t> clicks;
   WizardRun run;
 };
 
