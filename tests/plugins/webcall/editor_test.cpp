@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "cFormEngine.h"
+#include "com/DispatcherNotifier.h"
+#include "dialog_ui.h"
 #include "frmMain.h"
 #include "script_box.h"
 #include "script_editor_fixture.h"
@@ -23,7 +26,7 @@ namespace {
 // `engine`.
 std::string Exchange(const std::string& engine) {
   return "<DataExchange><Definition><Operation>1</Operation><Result>0</Result>"
-         "<Description><![CDATA[Old description]]></Description><Language>English</Language>"
+         "<Description><![CDATA[Old description]]></Description><Language>English</Language><LogErrorPath/>"
          "<Attributes><AtrId><![CDATA[Amount]]></AtrId><AtrId><![CDATA[Client]]></AtrId></Attributes>"
          "<ExtraProperties>" +
          engine + "</ExtraProperties></Definition></DataExchange>";
@@ -222,6 +225,35 @@ TEST_F(WebCallEditorTest, TheWizardRunsOnlyAfterYesAndAFinishedOneBringsScriptAn
     EXPECT_EQ(Stored("RobotScript/Script/EvalCode"), c.generated);
     EXPECT_EQ(Stored("RobotScript/Script/Language"), "JScript");
   }
+}
+
+// The engine edits an existing dispatcher in this editor: its wizard button asks first and its
+// syntax check answers with the plug-in's own box.
+TEST_F(WebCallEditorTest, TheEngineEditsAnExistingDispatcherInThisEditor) {
+  ASSERT_TRUE(definition.load(testkit::DataPath("plugins/VireoWebCall/DefaultScript.xml")));
+  definition.documentElement().selectSingleNode("RobotScript/Script/EvalCode").setText("x = 1");
+  std::string existing = Exchange("<ExecutionEngine/>");
+  existing.insert(existing.rfind("</DataExchange>"), definition.documentElement().xml());
+  VireoWebCall::cFormEngine engine;
+  engine.SetPathData(testkit::DataPath("plugins/VireoWebCall"));
+  ASSERT_TRUE(engine.LoadForm(std::make_shared<DispatcherNotifier>(), {}, nullptr));
+  engine.SetData(existing);
+  ui.answers = {ui::Answer::No};
+  std::vector<std::string> shown;
+  dialogs::SetModalWindowListener([&](QWidget& pWindow) {
+    shown.push_back(pWindow.objectName().toStdString());
+    pWindow.findChild<QToolButton*>("cmdWizard")->click();
+    pWindow.findChild<QToolButton*>("cmdCheckSyntax")->click();
+    pWindow.findChild<QPushButton*>("cmdOk")->click();
+  });
+  engine.ShowForm();
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(shown, std::vector<std::string>{"frmMain"});
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(ui.messages[1].text, "Syntax Code Ok !!!");
+  EXPECT_EQ(ui.messages[1].caption, "Korvan External Process");
+  EXPECT_NE(engine.GetData().find("<Result>1</Result>"), std::string::npos) << engine.GetData();
 }
 
 }  // namespace
