@@ -143,20 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Failures, UddiFailingSave,
                          testkit::SaveFailureName);
 
 // The options dialog over the fixture settings, boxes answered by a recording seam.
-class UddiOptionsTest : public testing::Test {
+class UddiOptionsTest : public uddi_test::WindowTest {
  protected:
   void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
+    WindowTest::SetUp();
     folders.CopyFixtureToUser();
-    state.strPathData = folders.data.path();
-    state.strLogErrorPath = folders.home.file("errors");
-  }
-  void TearDown() override {
-    dialogs::SetUiServicesSource({});
-    dialogs::FrameDialog::SetCloseSpeed(250);
   }
   template <class Control>
   Control& Find(VireoWebCall::frmOptions& pDialog, const char* pName) {
@@ -168,10 +159,6 @@ class UddiOptionsTest : public testing::Test {
     pDialog.show();
     Find<QPushButton>(pDialog, "cmdConfirm").click();
   }
-
-  uddi_test::Folders folders;
-  ui::RecordingUiServices ui;
-  kit::PluginState state;
 };
 
 TEST_F(UddiOptionsTest, ShowsTheListWithTheDefaultAndConfirmingAnotherMovesTheMark) {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "UDDISettings.h"
+#include "config_folder.h"
+#include "dialog_ui.h"
+#include "frame_dialog.h"
+#include "kit/PluginState.h"
 #include "kit/XmlFncs.h"
+#include "qt_app.h"
 #include "testkit.h"
+#include "ui/recording_ui_services.h"
 #include "xml/xml.h"
 
 // What the UDDI tests share: a config folder and a plug-in data folder of their own, the user's
@@ -38,6 +46,28 @@ struct Folders {
                 kit::XmlFncs::xmlNodeValueGet(server, "Default") + ";";
     return listed;
   }
+};
+
+// The set-up of the UDDI window tests: the application, a config folder of their own, no closing
+// fade, boxes answered by a recording seam, and the plug-in state pointing at the data folder.
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    studio_test::App();
+    prefs::PrepareConfigFolder();
+    dialogs::FrameDialog::SetCloseSpeed(0);
+    dialogs::SetUiServicesSource([this] { return &ui; });
+    state.strPathData = folders.data.path();
+    state.strLogErrorPath = folders.home.file("errors");
+  }
+  void TearDown() override {
+    dialogs::SetUiServicesSource({});
+    dialogs::FrameDialog::SetCloseSpeed(250);
+  }
+
+  Folders folders;
+  ui::RecordingUiServices ui;
+  kit::PluginState state;
 };
 
 }  // namespace uddi_test
