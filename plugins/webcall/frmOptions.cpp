@@ -38,8 +38,7 @@ frmOptions::frmOptions(kit::PluginState& pState, QWidget* pParent)
 
 void frmOptions::MakeControls() {
   panelTitle = MakeControl<QFrame>("panelTitle", *this, QRect(0, 20, 400, 52));
-  panelTitle->setAutoFillBackground(true);
-  panelTitle->setStyleSheet("QFrame#panelTitle { background: white; }");
+  panelTitle->setFrameShape(QFrame::StyledPanel);
   lblTitle = MakeCaptioned<QLabel>("lblTitle", "Options", *panelTitle, QRect(12, 6, 370, 18));
   lblTitle->setStyleSheet("font-weight: bold;");
   lblOperationDescription = MakeCaptioned<QLabel>("lblOperationDescription", "Set UDDI Search Options",

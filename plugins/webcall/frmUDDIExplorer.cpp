@@ -62,8 +62,7 @@ frmUDDIExplorer::~frmUDDIExplorer() = default;
 
 void frmUDDIExplorer::MakeControls() {
   panelTitle = MakeControl<QFrame>("panelTitle", *this, QRect(0, 20, 520, 52));
-  panelTitle->setAutoFillBackground(true);
-  panelTitle->setStyleSheet("QFrame#panelTitle { background: white; }");
+  panelTitle->setFrameShape(QFrame::StyledPanel);
   lblTitle = MakeCaptioned<QLabel>("lblTitle", "UDDI Explorer", *panelTitle, QRect(12, 6, 480, 18));
   lblTitle->setStyleSheet("font-weight: bold;");
   lblOperationDescription = MakeCaptioned<QLabel>(
