@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -21,6 +22,8 @@
 #include "frmUDDIExplorer.h"
 #include "kit/PluginState.h"
 #include "qt_app.h"
+#include "soap/soap_client.h"
+#include "test_certificate.h"
 #include "testkit.h"
 #include "uddi_test_support.h"
 #include "uddi_tree.h"
@@ -40,8 +43,10 @@ std::string Fixture(const std::string& pName) {
 // fixture given for it, with the status given.
 class FakeRegistry {
  public:
-  FakeRegistry() {
-    server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+  explicit FakeRegistry(std::unique_ptr<httplib::Server> pServer = std::make_unique<httplib::Server>(),
+                        std::string pScheme = "http")
+      : server_(std::move(pServer)), scheme_(std::move(pScheme)) {
+    server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
       requests_.push_back(request.body);
       contentTypes_.push_back(request.get_header_value("Content-Type"));
@@ -53,12 +58,12 @@ class FakeRegistry {
       }
       response.status = 500;
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~FakeRegistry() {
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
   // Answers the inquiry `pMessage` ("find_business") with `pText` from now on.
@@ -66,7 +71,7 @@ class FakeRegistry {
     std::lock_guard lock(mutex_);
     answers_["<" + pMessage] = std::make_pair(pStatus, pText);
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/uddi/inquiry"; }
+  std::string Url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/uddi/inquiry"; }
   std::vector<std::string> Requests() {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -77,7 +82,8 @@ class FakeRegistry {
   }
 
  private:
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
   std::thread thread_;
   int port_ = 0;
   std::mutex mutex_;
@@ -394,6 +400,74 @@ TEST_F(UddiExplorerTest, TheTraceGoesToTheConfigFolderUnlessAPathIsSet) {
   Open();
   Search();
   EXPECT_FALSE(std::filesystem::exists(folders.home.file("UddiTrace.log")));
+}
+
+TEST_F(UddiExplorerTest, OptionsKeepCancelledEditsAndAConfirmedAddressIsAskedNext) {
+  FakeRegistry other;
+  other.Answer("find_business", Fixture("businessList_empty.xml"));
+  Open();
+  // Each showing of the options dialog is answered by `act`, as the analyst would answer it.
+  std::function<void(QWidget&)> act;
+  dialogs::SetModalWindowListener([&](QWidget& pWindow) {
+    if (pWindow.objectName() == "frmOptions") act(pWindow);
+  });
+  std::string shownPath;
+  act = [&](QWidget& pWindow) {
+    pWindow.findChild<QLineEdit*>("txtUddiTracePath")->setText("/edited");
+    pWindow.findChild<QPushButton*>("cmdCancel")->click();
+  };
+  Find<QPushButton>("cmdOptions").click();
+  act = [&](QWidget& pWindow) {
+    shownPath = pWindow.findChild<QLineEdit*>("txtUddiTracePath")->text().toStdString();
+    pWindow.findChild<QComboBox*>("pvUDDIAddress")->setEditText(QString::fromStdString(other.Url()));
+    pWindow.findChild<QLineEdit*>("txtUddiTracePath")->clear();
+    pWindow.findChild<QPushButton*>("cmdConfirm")->click();
+  };
+  Find<QPushButton>("cmdOptions").click();
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(shownPath, "/edited");
+  EXPECT_EQ(folders.Servers(), registry.Url() + "=0;" + other.Url() + "=1;");
+  Search();
+  EXPECT_TRUE(registry.Requests().empty());
+  EXPECT_EQ(other.Requests().size(), 1u);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(UddiExplorerTest, SearchWithoutARowLimitIsReportedAndSendsNothing) {
+  folders.WriteUser(
+      "<UddiSettings><Servers><Server><Address>" + registry.Url() +
+      "</Address><Default>1</Default></Server></Servers><Trace><State>0</State></Trace></UddiSettings>");
+  Open();
+  Search();
+  EXPECT_TRUE(registry.Requests().empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, ui::Icon::Critical);
+  EXPECT_NE(ui.messages[0].text.find("frmUDDIExplorer.cmdSearch_Click()"), std::string::npos)
+      << ui.messages[0].text;
+}
+
+TEST(UddiClientTransport, VerifiesHttpsAndRefusesOtherSchemes) {
+  testkit::TempDir folder;
+  const soaptest::Certificate local =
+      soaptest::MakeCertificate(folder.path(), "local", "localhost", "DNS:localhost,IP:127.0.0.1");
+  FakeRegistry tls(std::make_unique<httplib::SSLServer>(local.cert.c_str(), local.key.c_str()), "https");
+  tls.Answer("find_business", Fixture("businessList.xml"));
+  VireoWebCall::UddiClient client;
+  client.SetInquiryUrl(tls.Url());
+  client.Send(VireoWebCall::uddi::FindBusiness{});
+  EXPECT_NE(client.ErrorNumber(), 0);
+  EXPECT_NE(client.ErrorText().find("certificate"), std::string::npos) << client.ErrorText();
+  EXPECT_TRUE(tls.Requests().empty());
+
+  soap::SetTrustedCaFile(local.cert);
+  const VireoWebCall::uddi::Answer answer = client.Send(VireoWebCall::uddi::FindBusiness{});
+  soap::SetTrustedCaFile({});
+  EXPECT_EQ(client.ErrorNumber(), 0) << client.ErrorText();
+  EXPECT_EQ(answer.businessList.businessInfos.size(), 2u);
+
+  client.SetInquiryUrl("file:///etc/passwd");
+  client.Send(VireoWebCall::uddi::FindBusiness{});
+  EXPECT_NE(client.ErrorNumber(), 0);
 }
 
 }  // namespace
