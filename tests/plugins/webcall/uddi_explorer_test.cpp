@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
+#include "frmOptions.h"
 #include "frmUDDIExplorer.h"
 #include "kit/PluginState.h"
 #include "qt_app.h"
@@ -468,6 +470,18 @@ TEST(UddiClientTransport, VerifiesHttpsAndRefusesOtherSchemes) {
   client.SetInquiryUrl("file:///etc/passwd");
   client.Send(VireoWebCall::uddi::FindBusiness{});
   EXPECT_NE(client.ErrorNumber(), 0);
+}
+
+TEST_F(UddiExplorerTest, BothWindowsTakeTheirTextsFromTheirOwnSections) {
+  std::filesystem::copy(testkit::DataPath("plugins/VireoWebCall/languages"), folders.data.file("languages"));
+  state.strLanguageId = "Spanish";
+  Open();
+  EXPECT_EQ(Find<QPushButton>("cmdSearch").text().toStdString(), "&Buscar");
+  EXPECT_EQ(Find<QCheckBox>("chkExact").text().toStdString(), "Nombre parcial");
+  EXPECT_EQ(explorer->windowTitle().toStdString(), " Explorador UDDI");
+  VireoWebCall::frmOptions options(state);
+  EXPECT_EQ(options.findChild<QPushButton*>("cmdConfirm")->text().toStdString(), "&Confirmar");
+  EXPECT_EQ(options.findChild<QLabel*>("lblMaxRows")->text().toStdString(), "Máximo de filas por búsqueda");
 }
 
 }  // namespace
