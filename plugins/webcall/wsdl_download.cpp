@@ -1,14 +1,11 @@
 #include "wsdl_download.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMetaObject>
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <thread>
 
 #include "com/com_error.h"
+#include "off_ui_thread.h"
 #include "soap/http_transport.h"
 
 namespace VireoWebCall {
@@ -73,17 +70,7 @@ WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs) {
 }
 
 WsdlDownload DownloadWsdlOffUiThread(const std::string& url, int64_t timeoutMs) {
-  if (!QCoreApplication::instance()) return DownloadWsdl(url, timeoutMs);
-  QEventLoop loop;
-  WsdlDownload result;
-  std::thread worker([&] {
-    result = DownloadWsdl(url, timeoutMs);
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-  });
-  // User input waits, so the window cannot start a second download meanwhile.
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  worker.join();
-  return result;
+  return RunOffUiThread([&] { return DownloadWsdl(url, timeoutMs); });
 }
 
 }  // namespace VireoWebCall

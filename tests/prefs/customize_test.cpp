@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "cCustomize.h"
+#include "save_failures.h"
 #include "settings_home.h"
 #include "testkit.h"
 #include "xml/keyed.h"
@@ -174,46 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"DocumentType", kEntities, true, {"document type declaration", ", line 2,"}}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
-// Undoes what a failure arrangement changed.
-class Undo {
- public:
-  explicit Undo(std::function<void()> undo) : undo_(std::move(undo)) {}
-  ~Undo() { undo_(); }
-  Undo(const Undo&) = delete;
-  Undo& operator=(const Undo&) = delete;
-
- private:
-  std::function<void()> undo_;
-};
-
-struct SaveFailure {
-  const char* name;
-  // Arranges that writing in the folder fails; nullptr when it cannot be arranged here.
-  std::function<std::unique_ptr<Undo>(const SettingsHome&)> arrange;
-};
-
-std::unique_ptr<Undo> ReadOnlyFolder(const SettingsHome& home) {
-  ::chmod(home.path().c_str(), 0555);
-  auto undo = std::make_unique<Undo>([path = home.path()] { ::chmod(path.c_str(), 0755); });
-  // A user who may write anyway (root) cannot be stopped this way.
-  if (::access(home.path().c_str(), W_OK) == 0) return nullptr;
-  return undo;
-}
-
-std::unique_ptr<Undo> FileSizeLimit(const SettingsHome&) {
-  rlimit old{};
-  ::getrlimit(RLIMIT_FSIZE, &old);
-  auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tight = old;
-  tight.rlim_cur = 16;
-  ::setrlimit(RLIMIT_FSIZE, &tight);
-  return std::make_unique<Undo>([old, handler] {
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, handler);
-  });
-}
-
-class FailingSave : public testing::TestWithParam<SaveFailure> {};
+class FailingSave : public testing::TestWithParam<testkit::SaveFailure> {};
 
 TEST_P(FailingSave, RaisesAndLeavesTheFileIntact) {
   SettingsHome home;
@@ -221,7 +180,7 @@ TEST_P(FailingSave, RaisesAndLeavesTheFileIntact) {
   cCustomize().SetTemplatesPath("/srv/templates");
   const std::string before = home.settingsText();
   {
-    std::unique_ptr<Undo> failure = GetParam().arrange(home);
+    std::unique_ptr<testkit::Undo> failure = GetParam().arrange(home.path());
     if (!failure) GTEST_SKIP() << "writing cannot be made to fail here";
     com::ComError e = testkit::Catch([] { cCustomize().SetTemplatesPath("/srv/other"); });
     EXPECT_NE(e.number(), 0);
@@ -234,11 +193,9 @@ TEST_P(FailingSave, RaisesAndLeavesTheFileIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailingSave,
-                         testing::Values(SaveFailure{"ReadOnlyFolder", ReadOnlyFolder},
-                                         SaveFailure{"FileSizeLimit", FileSizeLimit}),
-                         [](const testing::TestParamInfo<SaveFailure>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::Values(testkit::SaveFailure{"ReadOnlyFolder", testkit::ReadOnlyFolder},
+                                         testkit::SaveFailure{"FileSizeLimit", testkit::FileSizeLimit}),
+                         testkit::SaveFailureName);
 
 TEST(CustomizeWithoutSettings, VerticalsTemplateNameReadsNothing) {
   SettingsHome home;

@@ -13,6 +13,7 @@
 #include "WebService.h"
 #include "WebServiceDef.h"
 #include "com/com_error.h"
+#include "qt_app.h"
 #include "soap/soap_client.h"
 #include "test_certificate.h"
 #include "testkit.h"
@@ -131,8 +132,8 @@ struct FailureCase {
 };
 
 TEST(WebServiceRead, FailuresGiveTheEmptyResultWithAReasonWhileTimersTick) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
+  // The binary's one application object: the window tests that run later use it too.
+  studio_test::App();
   const FailureCase cases[] = {
       {"500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; }, "500"},
       {"not xml", [](const httplib::Request&, httplib::Response& r) { r.set_content("<a>", "text/xml"); },
