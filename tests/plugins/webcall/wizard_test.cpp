@@ -180,15 +180,18 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
 TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
   struct Case {
     const char* name;
-    bool load;
+    const char* served;
     const char* message;
   };
-  for (const Case& c :
-       {Case{"nothing loaded", false, "msgstrCargar"}, Case{"no method selected", true, "msgstrMetodo"}}) {
+  for (const Case& c : {Case{"nothing loaded", nullptr, "msgstrCargar"},
+                        Case{"a document without a service", "<html><body/></html>", "msgstrCargar"},
+                        Case{"no method selected", "", "msgstrMetodo"}}) {
     SCOPED_TRACE(c.name);
     Open();
     ui.messages.clear();
-    if (c.load) Load(peer.Url("/stock"));
+    if (c.served && *c.served) peer.Serve(c.served);
+    if (c.served) Load(peer.Url("/stock"));
+    peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
     Click("cmdNext");
     EXPECT_EQ(wizard->CurrentPage(), 1);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -357,6 +360,19 @@ TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
     const script::ScriptError error = script::CheckScript(engine, wizard->EvalCode());
     EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << wizard->EvalCode();
   }
+}
+
+TEST_F(WizardTest, ACancelledBrowseLeavesTheAddress) {
+  std::vector<std::string> shown;
+  dialogs::SetModalWindowListener([&](QWidget& window) {
+    shown.push_back(window.objectName().toStdString());
+    window.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  Box("txtWsdlUrl").setText("http://typed/service");
+  Click("cmdBrowse");
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(shown, std::vector<std::string>{"frmUDDIExplorer"});
+  EXPECT_EQ(Text("txtWsdlUrl"), "http://typed/service");
 }
 
 TEST_F(WizardTest, ACancelledWizardHandsOverNothing) {
