@@ -431,9 +431,10 @@ void WebServiceWizard::ProxyRestore() {
   pvTimeOut->setValue(LeadingNumber(Value(proxy, "Timeout")));
 }
 
-// The finish: the script is made before anything is handed over, so a failure leaves the
-// wizard open on its last page.
+// The finish, from the last page only: the script is made before anything is handed over, so
+// a failure leaves the wizard open on its last page.
 bool WebServiceWizard::CheckAndWrite() {
+  if (CurrentPage() != kPageCount) return false;
   EvalCode_ = EvalCodeMake();
   finished_ = true;
   return true;

@@ -375,6 +375,14 @@ TEST_F(WizardTest, ACancelledBrowseLeavesTheAddress) {
   EXPECT_EQ(Text("txtWsdlUrl"), "http://typed/service");
 }
 
+TEST_F(WizardTest, OnlyTheLastPageFinishes) {
+  ToPage(2);
+  wizard->accept();
+  EXPECT_EQ(wizard->CurrentPage(), 2);
+  EXPECT_TRUE(wizard->EvalCode().empty());
+  EXPECT_TRUE(wizard->Cancelado());
+}
+
 TEST_F(WizardTest, ACancelledWizardHandsOverNothing) {
   ToPage(5);
   Click("cmdCancel");
