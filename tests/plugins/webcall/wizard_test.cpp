@@ -437,4 +437,21 @@ TEST_F(WizardTest, AStoredDefinitionComesBackIntoThePages) {
   EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
 }
 
+// Shown modally as the engine and the editor show it, the wizard is driven once its modal run
+// has started; the finish ends the run with the script.
+TEST_F(WizardTest, TheFinishEndsTheModalRun) {
+  dialogs::SetModalWindowListener([&](QWidget& window) {
+    if (window.objectName() != "frmWizardNuevo") return;
+    QTimer::singleShot(0, &window, [&] {
+      Load(peer.Url("/stock"));
+      SelectMethod("Get");
+      for (int page = 1; page <= 5; ++page) Click("cmdNext");
+    });
+  });
+  wizard->ShowModal();
+  dialogs::SetModalWindowListener({});
+  EXPECT_FALSE(wizard->EvalCode().empty());
+  EXPECT_FALSE(wizard->Cancelado());
+}
+
 }  // namespace
