@@ -1,75 +1,116 @@
 #include "frmWizardNuevo.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QTreeWidget>
 
-#include "dialog_controls.h"
-#include "dialog_ui.h"
-#include "kit/General.h"
-#include "kit/PluginState.h"
+#include "com/convert.h"
 
 namespace VireoWebCall {
 
 namespace {
 
-using dialogs::MakeCaptioned;
-using dialogs::MakeControl;
-
-constexpr const char* kSection = "frmWizardNuevo";
+std::string Text(const QLineEdit* pBox) { return pBox->text().toStdString(); }
+QString Q(const std::string& pText) { return QString::fromStdString(pText); }
 
 }  // namespace
 
 frmWizardNuevo::frmWizardNuevo(kit::PluginState& pState, QWidget* pParent)
-    : FrameDialog("frmWizardNuevo", "Web Service Wizard", QSize(560, 380), pParent), state_(pState) {
-  lblEvalCode = MakeCaptioned<QLabel>("lblEvalCode", "Script", *this, QRect(8, 28, 300, 18));
-  txtEvalCode = MakeControl<QPlainTextEdit>("txtEvalCode", *this, QRect(8, 46, 544, 140));
-  lblDefinition =
-      MakeCaptioned<QLabel>("lblDefinition", "Web service definition (XML)", *this, QRect(8, 192, 300, 18));
-  txtDefinition = MakeControl<QPlainTextEdit>("txtDefinition", *this, QRect(8, 210, 544, 130));
-  cmdFinish = MakeCaptioned<QPushButton>("cmdFinish", "&Finish", *this, QRect(384, 348, 80, 25));
-  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(472, 348, 80, 25));
-  connect(cmdFinish, &QPushButton::clicked, this, &FrameDialog::Ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmWizardNuevo::reject);
+    : WebServiceWizard("frmWizardNuevo", pState, pParent) {
+  reader_.pubtxtMethodReturnType = &returnTypeBox_;
+  reader_.pubdtMethodsParameters = &grid_;
+  reader_.pubtxtWsdlServiceName = &serviceNameBox_;
   Form_Load();
 }
 
-// Finish takes the script and, when one is typed, the definition, which must be one
-// `Definition` element; otherwise the window stays with a notice.
-bool frmWizardNuevo::CheckAndWrite() {
-  const std::string definition = txtDefinition->toPlainText().trimmed().toStdString();
-  if (!definition.empty()) {
-    xml::Document parsed;
-    if (!parsed.loadXML(definition) || parsed.documentElement().nodeName() != "Definition") {
-      dialogs::InformRefusal(*this,
-                             msgDefinitionInvalid_.empty() ? "The definition must be one Definition element."
-                                                           : msgDefinitionInvalid_,
-                             *txtDefinition);
-      return false;
+// One service node with the methods the typed prefixes find under it; an address that gives
+// no service leaves the tree empty, which Next reports.
+void frmWizardNuevo::LoadWsdl(const std::string& pAddress) {
+  reader_.strUrl = pAddress;
+  tree_.nodes.clear();
+  const std::string service = reader_.BuscarClasesWs();
+  if (!com::Trim(service).empty()) {
+    ComponentNode& node = tree_.nodes.emplace_back(ComponentNode{service, "picClass", false, {}});
+    std::string methods = reader_.BuscarMedotosWs(Text(txtPrefijos));
+    if (!com::Trim(methods).empty()) {
+      methods.pop_back();
+      for (const QString& method : Q(methods).split(','))
+        node.children.push_back({method.toStdString(), "picMethod", false, {}});
     }
-    definition_ = std::move(parsed);
-    pubNodeDefinition = definition_.documentElement();
   }
-  EvalCode_ = txtEvalCode->toPlainText().replace('\n', "\r\n").toStdString();
+  blnDefLoadFromDispatcher = false;
+}
+
+std::string frmWizardNuevo::SelectedMethodNode() const {
+  if (const QTreeWidgetItem* service = tvSoapComponent->topLevelItem(0))
+    for (int child = 0; child < service->childCount(); ++child)
+      if (service->child(child)->isSelected()) return service->child(child)->text(0).toStdString();
+  return {};
+}
+
+// The service and class must be known (the class check, tested last, reports msgNoMethod) and
+// a method node selected; then the method's return type is looked up and page 2 filled.
+bool frmWizardNuevo::LeaveWsdlPage() {
+  std::optional<std::string> failure;
+  if (reader_.SelectedWebService.empty()) failure = msgNoServiceName;
+  if (reader_.SelectedClass.empty()) failure = msgNoMethod;
+  reader_.SelectedMethod.clear();
+  reader_.Prefijos = Text(txtPrefijos);
+  reader_.ReturnType.clear();
+  reader_.SelectedMethod = SelectedMethodNode();
+  if (com::Trim(reader_.SelectedMethod).empty()) {
+    ShowInformation(tvSoapComponent->topLevelItemCount() == 0 ? msgstrCargar : msgstrMetodo);
+    return false;
+  }
+  if (failure) {
+    ShowStop(*failure);
+    return false;
+  }
+  reader_.BuscarParametrosRetorno();
+  ReviewFill();
   return true;
 }
 
-void frmWizardNuevo::Unload() {
-  if (isVisible()) done(QDialog::Rejected);
-  hide();
+void frmWizardNuevo::ReviewFill() {
+  txtWsdlUrl2->setText(txtWsdlUrl->text().trimmed());
+  txtServiceName2->setText(Q(reader_.SelectedClass));
+  txtClassName->setText(Q(reader_.SelectedClass));
+  for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})
+    box->setText(Q(reader_.SelectedMethod));
+  txtReturnType->setText(Q(reader_.ReturnType));
+  txtReturnType2->setText(txtReturnType->text());
 }
 
-std::optional<prefs::WindowTexts> frmWizardNuevo::ReadTexts() const {
-  return kit::General::ReadWindowTexts(state_.strLanguageId, state_.strPathData, kSection);
+void frmWizardNuevo::MethodParametersLoad() {
+  reader_.WebServiceMethodParametersInputLoad();
+  ShowGrid();
+  txtReturnType->setText(Q(returnTypeBox_.text));
 }
 
-std::vector<dialogs::TextItem> frmWizardNuevo::TextItems() {
-  using dialogs::TextKind;
-  return {{TextKind::Text, "lblEvalCode"},
-          {TextKind::Text, "lblDefinition"},
-          {TextKind::Text, "cmdFinish"},
-          {TextKind::Text, "cmdCancel"},
-          {TextKind::Message, "msgDefinitionInvalid", &msgDefinitionInvalid_}};
+// A method without a return type cannot end the activity with its result: the notes say so
+// and the option's controls are disabled.
+void frmWizardNuevo::ReturnPageSetUp() {
+  const bool returns = !com::Trim(reader_.ReturnType).empty();
+  for (QLabel* note : {lblMen1, lblMen2, lblMen3}) note->setVisible(!returns);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{chkACE, lblMethodName2, txtMethodName2, lblReturnType, txtReturnType2,
+                                       lblKorvanAttribute, pvAttributesReturn})
+    control->setEnabled(returns);
+}
+
+// The parameters the reader found for the method, each from the first grid row of its name
+// that still has one; the reference is released afterwards.
+void frmWizardNuevo::ParametersRecord() {
+  if (!oNodeMethodParameters) return;
+  for (const xml::Node& parameter : oNodeMethodParameters.childNodes()) {
+    if (parameter.nodeType() != xml::NodeType::Element) continue;
+    const int row = RowNamed(parameter.getAttribute("name"));
+    if (row < 0 || Cell(row, 0).empty()) continue;
+    objDispScript.ParamAdd(Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3));
+  }
+  oNodeMethodParameters = xml::Node();
 }
 
 }  // namespace VireoWebCall

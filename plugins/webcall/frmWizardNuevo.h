@@ -1,57 +1,34 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "frame_dialog.h"
-#include "kit/PluginWindows.h"
-#include "xml/xml.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace kit {
-class PluginState;
-}
+#include "WebService.h"
+#include "web_service_wizard.h"
 
 namespace VireoWebCall {
 
-// The wizard a new web-service dispatcher starts with, for now a plain window: the script and
-// the web-service definition (a `Definition` element) are typed in, Finish hands them over, and
-// Cancel ends without a script, so the engine reports the dispatcher as not made. Its texts come
-// from the section "frmWizardNuevo" of the plug-in's language files.
-class frmWizardNuevo : public dialogs::FrameDialog, public kit::WizardWindow {
+// The wizard of a new web-service dispatcher and of the editor's wizard button. It downloads the
+// WSDL through the reader while the window keeps running, lists the service with the methods
+// that return a typed result, takes the method selected in the tree when page 1 is left, shows
+// the notes of page 4 for a method without a return type, and records at the finish the
+// parameters the reader found for the method. Cancel ends without a script or a definition. Its
+// texts come from the section "frmWizardNuevo" of the plug-in's language files.
+class frmWizardNuevo : public WebServiceWizard {
  public:
   explicit frmWizardNuevo(kit::PluginState& pState, QWidget* pParent = nullptr);
 
-  void SetNodeData(const xml::Node&) override {}
-  void SetNodeAttSource(const xml::Node&) override {}
-  void ShowModal() override { exec(); }
-  std::string EvalCode() override { return EvalCode_; }
-  xml::Node Definition() override { return pubNodeDefinition; }
-  void Unload() override;
-
-  // The definition Finish took, detached; none before.
-  xml::Node pubNodeDefinition;
-
  protected:
-  std::optional<prefs::WindowTexts> ReadTexts() const override;
-  std::vector<dialogs::TextItem> TextItems() override;
-  bool CheckAndWrite() override;
+  void LoadWsdl(const std::string& pAddress) override;
+  bool LeaveWsdlPage() override;
+  void MethodParametersLoad() override;
+  void ReturnPageSetUp() override;
+  void ParametersRecord() override;
 
  private:
-  kit::PluginState& state_;
-  std::string EvalCode_;
-  xml::Document definition_;
-  std::string msgDefinitionInvalid_;
-  QLabel* lblEvalCode = nullptr;
-  QPlainTextEdit* txtEvalCode = nullptr;
-  QLabel* lblDefinition = nullptr;
-  QPlainTextEdit* txtDefinition = nullptr;
-  QPushButton* cmdFinish = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  std::string SelectedMethodNode() const;
+  void ReviewFill();
+
+  WebService reader_;
 };
 
 }  // namespace VireoWebCall

@@ -2,30 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <functional>
 #include <string>
 
 #include "PublishedProcessBrowser.h"
 #include "frmManageProcessLaunch.h"
 #include "process_tree_model.h"
+#include "qt_wait.h"
 
 // What the external-process plug-in's window tests share: waiting for a window's server call and
 // ticking the browser's nodes as the analyst does.
 namespace launchtest {
 
-// Runs the event loop until `pDone` holds, 15 seconds at most; answers whether it holds.
-inline bool WaitFor(const std::function<bool()>& pDone) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!pDone() && clock.elapsed() < 15000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return pDone();
-}
+using testkit::WaitFor;
 
 // The first node keyed `pKey` under `pNode`, in tree order; null when there is none.
 inline VireoLaunch::ProcessNode* FindKey(VireoLaunch::ProcessNode& pNode, const std::string& pKey) {
@@ -38,8 +27,10 @@ inline VireoLaunch::ProcessNode* FindKey(VireoLaunch::ProcessNode& pNode, const 
 
 // Ticks the first node keyed `pKey` under the node keyed `pUnder` (the whole tree without it)
 // through the window's tree, and waits for the server call a tick may start.
-inline void Check(VireoLaunch::frmManageProcess& pWindow, const std::string& pKey, const std::string& pUnder = {}) {
-  VireoLaunch::ProcessNode* under = pUnder.empty() ? &pWindow.Browser().Root() : FindKey(pWindow.Browser().Root(), pUnder);
+inline void Check(VireoLaunch::frmManageProcess& pWindow, const std::string& pKey,
+                  const std::string& pUnder = {}) {
+  VireoLaunch::ProcessNode* under =
+      pUnder.empty() ? &pWindow.Browser().Root() : FindKey(pWindow.Browser().Root(), pUnder);
   ASSERT_NE(under, nullptr) << pUnder;
   const QModelIndex index = pWindow.TreeModel().IndexOf(FindKey(*under, pKey));
   ASSERT_TRUE(pWindow.TreeModel().setData(index, Qt::Checked, Qt::CheckStateRole)) << pKey;

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BPPngDef.h"
+#include "DspScriptXml.h"
+#include "WebServiceDef.h"
+#include "frame_dialog.h"
+#include "kit/PluginWindows.h"
+#include "wizard_pages.h"
+#include "wsdl_views.h"
+#include "xml/xml.h"
+
+namespace kit {
+class PluginState;
+}
+
+namespace VireoWebCall {
+
+// What the web-service wizards share: the five pages and their controls, their texts and colours,
+// the page flow (Next checks each page, Back moves one page back and resets nothing), the waiting
+// look of a WSDL load, the attribute choices of the grid and the return drop-down, the reload of a
+// stored definition into the pages and the finish, which records the pages in the definition
+// builder and keeps the script made from it. A wizard adds how it loads the WSDL, how page 1
+// finds the method, how the return page is set up and which parameters the finish records.
+class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, public WizardPages {
+ public:
+  ~WebServiceWizard() override;
+
+  void SetNodeData(const xml::Node&) override {}
+  void SetNodeAttSource(const xml::Node&) override {}
+  void ShowModal() override { exec(); }
+  std::string EvalCode() override { return EvalCode_; }
+  // The builder's definition once the finish has run; none before or after a cancel.
+  xml::Node Definition() override;
+  void Unload() override;
+
+  void cmdNext_Click();
+  void cmdBack_Click();
+  void cmdLoad_Click();
+  void cmdBrowse_Click();
+
+  void DefinitionLoadData();
+  void AttributesListLoad();
+  void ReturnAttributesLoad();
+
+  // The 1-based index of the page shown.
+  int CurrentPage() const;
+
+  DspScriptXml objDispScript;
+  bool blnDefLoadFromDispatcher = false;
+  // The title of the stop boxes: the language file's "msgTitle", else the window caption.
+  std::string msgTitle;
+
+ protected:
+  WebServiceWizard(const char* pName, kit::PluginState& pState, QWidget* pParent);
+
+  // Loads the WSDL at `pAddress` and fills the tree; the waiting look is on meanwhile.
+  virtual void LoadWsdl(const std::string& pAddress) = 0;
+  // Page 1's checks and the method it found; false keeps the wizard on page 1 (the wizard has
+  // told the analyst why). True fills the review page.
+  virtual bool LeaveWsdlPage() = 0;
+  // Fills the grid and the return type of the method chosen, when page 2 is left.
+  virtual void MethodParametersLoad() = 0;
+  // Sets page 4 up when Next reaches it.
+  virtual void ReturnPageSetUp() {}
+  // Records the grid's parameters in the builder at the finish.
+  virtual void ParametersRecord() = 0;
+
+  void LoadData() override;
+  std::optional<prefs::WindowTexts> ReadTexts() const override;
+  std::vector<dialogs::TextItem> TextItems() override;
+  std::vector<dialogs::ColourItem> ColourItems() override;
+  bool CheckAndWrite() override;
+
+  void ShowStop(const std::string& pText) const;
+  void ShowInformation(const std::string& pText) const;
+  // The model views shown by the tree, the grid and the two boxes the readers write.
+  void ShowTree();
+  void ShowGrid();
+  // Column `pColumn` of the grid's row `pRow`.
+  std::string Cell(int pRow, int pColumn) const;
+  // The first grid row whose name is `pName`; -1 when none.
+  int RowNamed(const std::string& pName) const;
+
+  kit::PluginState& state_;
+  WebServiceDef def_;
+  BPPngDef attributes_;
+  ComponentTree tree_;
+  ParameterGrid grid_;
+  TextBox returnTypeBox_;
+  TextBox serviceNameBox_;
+  bool loading_ = false;
+  std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
+      msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
+      msgNoReturnType;
+
+ private:
+  void timSoapLoadWsdl_Timer();
+  void chkACE_Click(bool pTicked);
+  void ProxySettingsEnable(bool pEnabled);
+  void Waiting(bool pOn);
+  bool LeaveReviewPage();
+  void Show(int pPage, const std::string& pHint);
+  std::string EvalCodeMake();
+  void ParametersRestore(const xml::Node& pParameters);
+  void ProxyRestore();
+  std::vector<std::string> AttributeIds();
+
+  std::string EvalCode_;
+  bool finished_ = false;
+  std::string msgCols_[4];
+};
+
+}  // namespace VireoWebCall

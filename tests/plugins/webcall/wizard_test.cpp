@@ -1,0 +1,457 @@
+// The web-service wizard driven offscreen by its control names against a loopback WSDL server:
+// the load with its waiting look, the checks of pages 1 and 2, Back and the refilled grid, what
+// the finish writes into the definition and the script it makes, and a stored definition opened
+// again.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "attribute_choice_delegate.h"
+#include "cRobot.h"
+#include "config_folder.h"
+#include "dialog_ui.h"
+#include "frame_dialog.h"
+#include "frmWizardNuevo.h"
+#include "kit/PluginState.h"
+#include "qt_app.h"
+#include "qt_wait.h"
+#include "script/script_engine.h"
+#include "testkit.h"
+#include "ui/recording_ui_services.h"
+#include "wsdl_peer.h"
+#include "xml/xml.h"
+
+namespace {
+
+using VireoWebCall::frmWizardNuevo;
+
+constexpr const char* kExchange =
+    "<DataExchange><Definition><Operation>0</Operation><Result>0</Result><Description/>"
+    "<Language>English</Language><LogErrorPath/><PatternPath/><FunctionsExeName/><FunctionsPath/>"
+    "<FunctionsAppId>0</FunctionsAppId><Attributes><AtrId><![CDATA[Code]]></AtrId><AtrId><![CDATA[Qty]]></"
+    "AtrId>"
+    "</Attributes><Profiles/><ExtraProperties><ExecutionEngine/></ExtraProperties>"
+    "<DataConnection><Url/><UsrId/><Pwd/></DataConnection></Definition></DataExchange>";
+
+using testkit::WaitFor;
+
+// The text of the element at `pPath` under `pNode`; "<missing>" when there is none.
+std::string At(const xml::Node& pNode, const std::string& pPath) {
+  const xml::Node found = pNode.selectSingleNode(pPath);
+  return found ? found.text() : "<missing>";
+}
+
+class WizardTest : public testing::Test {
+ public:
+  void SetUp() override {
+    studio_test::App();
+    prefs::PrepareConfigFolder();
+    dialogs::FrameDialog::SetCloseSpeed(0);
+    dialogs::SetUiServicesSource([this] { return &ui; });
+    peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
+    state.oDataParser.SetDataExchangeXMLByString(kExchange);
+    state.strPathData = testkit::DataPath("plugins/VireoWebCall");
+    state.strLanguageId = "English";
+    state.strLogErrorPath = home.path() + "/errors";
+    ASSERT_TRUE(freeDefinition.load(testkit::DataPath("plugins/VireoWebCall/DefaultScript.xml")));
+    state.oFreeDefinition = freeDefinition.documentElement();
+    Open();
+  }
+  void TearDown() override {
+    wizard.reset();
+    dialogs::SetUiServicesSource({});
+    dialogs::FrameDialog::SetCloseSpeed(250);
+  }
+
+  void Open() {
+    wizard.reset();
+    wizard = std::make_unique<frmWizardNuevo>(state);
+  }
+  template <class Control>
+  Control& Find(const char* name) {
+    auto* control = wizard->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+  }
+  QLineEdit& Box(const char* name) { return Find<QLineEdit>(name); }
+  std::string Text(const char* name) { return Box(name).text().toStdString(); }
+  void Click(const char* name) { Find<QPushButton>(name).click(); }
+  std::string English(const char* key) { return Texts().at(key); }
+  // The English texts of the wizard's section.
+  std::map<std::string, std::string> Texts() {
+    std::map<std::string, std::string> texts;
+    bool inSection = false;
+    for (const QString& line :
+         QString::fromStdString(testkit::ReadAll(state.strPathData + "/languages/English.lng")).split('\n')) {
+      const QString trimmed = line.trimmed();
+      if (trimmed.startsWith('[')) inSection = trimmed == "[frmWizardNuevo]";
+      const qsizetype equals = trimmed.indexOf('=');
+      if (inSection && equals > 0)
+        texts[trimmed.left(equals).toStdString()] = trimmed.mid(equals + 1).toStdString();
+    }
+    return texts;
+  }
+
+  void Load(const std::string& pAddress) {
+    Box("txtWsdlUrl").setText(QString::fromStdString(pAddress));
+    Click("cmdLoad");
+    ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>("cmdLoad").isEnabled(); }));
+  }
+  void SelectMethod(const char* pMethod) {
+    const auto found =
+        Find<QTreeWidget>("tvSoapComponent").findItems(pMethod, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << pMethod;
+    found.front()->setSelected(true);
+  }
+  // Loads the fixture service, takes method Get and goes on to page `pPage`.
+  void ToPage(int pPage) {
+    Load(peer.Url("/stock"));
+    SelectMethod("Get");
+    while (wizard->CurrentPage() < pPage) {
+      const int page = wizard->CurrentPage();
+      Click("cmdNext");
+      ASSERT_EQ(wizard->CurrentPage(), page + 1) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    }
+  }
+  QTableWidget& Grid() { return Find<QTableWidget>("dtMethodsParameters"); }
+  std::string Cell(int row, int column) {
+    const QTableWidgetItem* item = Grid().item(row, column);
+    return item ? item->text().toStdString() : "<no cell>";
+  }
+  void SetCell(int row, int column, const char* text) { Grid().item(row, column)->setText(text); }
+  // Finishes from page 5 and answers the definition made.
+  xml::Node Finish() {
+    Click("cmdNext");
+    EXPECT_FALSE(wizard->EvalCode().empty());
+    return wizard->Definition();
+  }
+
+  testkit::TempDir home;
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+  webcalltest::WsdlPeer peer;
+  ui::RecordingUiServices ui;
+  kit::PluginState state;
+  xml::Document freeDefinition;
+  std::unique_ptr<frmWizardNuevo> wizard;
+};
+
+TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
+  bool waitingLook = false;
+  peer.Answer([text = testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl"))](const httplib::Request&,
+                                                                                     httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    r.set_content(text, "text/xml");
+  });
+  QTimer::singleShot(150, [&] {
+    waitingLook = !Find<QPushButton>("cmdLoad").isEnabled() && !Find<QPushButton>("cmdNext").isEnabled() &&
+                  !Find<QPushButton>("cmdBrowse").isEnabled() &&
+                  Find<QProgressBar>("progbarWsdlLoad").isVisibleTo(wizard.get());
+  });
+  Load("  " + peer.Url("/stock") + " ");
+  EXPECT_TRUE(waitingLook) << "the timer ticks during the download, with the buttons disabled";
+  EXPECT_FALSE(Find<QProgressBar>("progbarWsdlLoad").isVisibleTo(wizard.get()));
+  ASSERT_EQ(peer.targets().size(), 1u);
+  EXPECT_EQ(peer.targets().front().rfind("/stock?WSDL", 0), 0u) << peer.targets().front();
+  QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Stock");
+  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 2) << "Reset returns nothing and is not offered";
+  EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "Get");
+  EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "GetAll");
+}
+
+TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
+  struct Case {
+    const char* name;
+    const char* served;
+    const char* message;
+  };
+  for (const Case& c : {Case{"nothing loaded", nullptr, "msgstrCargar"},
+                        Case{"a document without a service", "<html><body/></html>", "msgstrCargar"},
+                        Case{"no method selected", "", "msgstrMetodo"}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ui.messages.clear();
+    if (c.served && *c.served) peer.Serve(c.served);
+    if (c.served) Load(peer.Url("/stock"));
+    peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.front().text, English(c.message));
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Information);
+  }
+}
+
+TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailingText) {
+  ToPage(2);
+  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgReviewWsdlData"));
+  EXPECT_EQ(Text("txtWsdlUrl2"), peer.Url("/stock"));
+  EXPECT_EQ(Text("txtServiceName2"), "Stock");
+  EXPECT_EQ(Text("txtClassName"), "Stock");
+  EXPECT_EQ(Text("txtMethodName"), "Get");
+  EXPECT_EQ(Text("txtReturnType"), "string");
+  EXPECT_TRUE(Find<QPushButton>("cmdBack").isVisibleTo(wizard.get()));
+  struct Case {
+    std::vector<const char*> emptied;
+    const char* message;
+  };
+  for (const Case& c : {Case{{"txtWsdlUrl"}, "msgNoWsdlUrl"}, Case{{"txtClassName"}, "msgNoClass"},
+                        Case{{"txtWsdlUrl", "txtClassName", "txtMethodName"}, "msgNoMethod"}}) {
+    SCOPED_TRACE(c.message);
+    const std::map<const char*, QString> kept = {
+        {"txtWsdlUrl", Box("txtWsdlUrl").text()}, {"txtClassName", "Stock"}, {"txtMethodName", "Get"}};
+    for (const char* box : c.emptied) Box(box).clear();
+    ui.messages.clear();
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.front().text, English(c.message));
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+    EXPECT_EQ(ui.messages.front().caption, wizard->windowTitle().toStdString()) << "no msgTitle: the caption";
+    for (const auto& [box, text] : kept) Box(box).setText(text);
+  }
+}
+
+TEST_F(WizardTest, TheGridListsTheParametersWithTheAttributeChoicesAndBackThenNextRefillsIt) {
+  ToPage(3);
+  ASSERT_EQ(Grid().rowCount(), 2);
+  EXPECT_EQ(Grid().horizontalHeaderItem(2)->text().toStdString(), English("msgCol2"));
+  const std::vector<std::vector<std::string>> rows = {{Cell(0, 0), Cell(0, 1), Cell(0, 2), Cell(0, 3)},
+                                                      {Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(1, 3)}};
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"code", "string", "[none]", ""},
+                                                         {"count", "int", "[none]", ""}}));
+  Grid().setCurrentCell(0, 2);
+  Grid().editItem(Grid().item(0, 2));
+  auto* choice = Grid().findChild<QComboBox*>("cboAttributeChoice");
+  ASSERT_NE(choice, nullptr);
+  QStringList items;
+  for (int i = 0; i < choice->count(); ++i) items << choice->itemText(i);
+  EXPECT_EQ(items, (QStringList{"[none]", "Code", "Qty"}));
+  choice->setCurrentText("Code");
+  Grid().setCurrentCell(1, 0);
+  EXPECT_EQ(Cell(0, 2), "Code");
+  Click("cmdBack");
+  EXPECT_EQ(wizard->CurrentPage(), 2);
+  EXPECT_EQ(Find<QPushButton>("cmdNext").text().toStdString(), English("msgNext"));
+  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgReviewWsdlData"));
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 3);
+  EXPECT_EQ(Cell(0, 2), "[none]") << "the grid is read again from the WSDL";
+}
+
+// What the finish stores for what the analyst did on the pages; the script always passes the
+// syntax check.
+TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
+  struct Case {
+    const char* name;
+    std::function<void(WizardTest&)> beforeReview;
+    std::function<void(WizardTest&)> onPages;
+    std::map<std::string, std::string> stored;
+  };
+  const auto proxy = [](WizardTest& t, double timeout) {
+    t.Find<QCheckBox>("chkProxySetting").setChecked(true);
+    t.Find<QCheckBox>("chkUseProxy").setChecked(true);
+    t.Box("txtProxyServer").setText("proxy.local");
+    t.Box("txtProxyPort").setText("8080");
+    t.Find<QDoubleSpinBox>("pvTimeOut").setValue(timeout);
+  };
+  const std::vector<Case> cases = {
+      {"mapped rows",
+       {},
+       [](WizardTest& t) {
+         t.SetCell(0, 2, "Code");
+         t.SetCell(0, 3, "A-1");
+         t.SetCell(1, 0, "");
+       },
+       {{"count(Method/Parameters/Parameter)", "1"},
+        {"Method/Parameters/Parameter/Name", "code"},
+        {"Method/Parameters/Parameter/Type", "string"},
+        {"Method/Parameters/Parameter/AtrId", "Code"},
+        {"Method/Parameters/Parameter/DefValue", "A-1"},
+        {"WebService/Path", ""},
+        {"WebService/ServiceName", "Stock"},
+        {"WebService/ClassName", "Stock"},
+        {"Method/Name", "Get"}}},
+      {"time-out 2.5",
+       {},
+       [&](WizardTest& t) { proxy(t, 2.5); },
+       {{"Proxy/Timeout", "2"},
+        {"Proxy/UseProxy", "1"},
+        {"Proxy/Server", "proxy.local"},
+        {"Proxy/Port", "8080"}}},
+      {"time-out 3.5", {}, [&](WizardTest& t) { proxy(t, 3.5); }, {{"Proxy/Timeout", "4"}}},
+      {"proxy cleared",
+       {},
+       [&](WizardTest& t) {
+         proxy(t, 1);
+         t.Find<QCheckBox>("chkUseSSL").setChecked(true);
+         t.Box("txtProxyUser").setText("me");
+         t.Find<QCheckBox>("chkProxySetting").setChecked(false);
+       },
+       {{"Proxy/UseProxy", "0"},
+        {"Proxy/UseSSL", "0"},
+        {"Proxy/Server", ""},
+        {"Proxy/Port", ""},
+        {"Proxy/User", ""},
+        {"Proxy/Password", ""}}},
+      {"End Activity to an attribute",
+       {},
+       [](WizardTest& t) {
+         t.Find<QCheckBox>("chkACE").setChecked(true);
+         t.Find<QComboBox>("pvAttributesReturn").setCurrentText("Qty");
+       },
+       {{"WebService/ACE", "1"}, {"Method/Return/AtrId", "Qty"}, {"Method/Return/Type", "string"}}},
+      {"End Activity to no attribute",
+       {},
+       [](WizardTest& t) { t.Find<QCheckBox>("chkACE").setChecked(true); },
+       {{"WebService/ACE", "1"}, {"Method/Return/AtrId", ""}}},
+      {"method without a return type",
+       [](WizardTest& t) { t.Box("txtPrefijos").setText("xsd"); },
+       [](WizardTest& t) {
+         EXPECT_TRUE(t.Find<QLabel>("lblMen1").isVisibleTo(t.wizard.get()));
+         EXPECT_FALSE(t.Find<QCheckBox>("chkACE").isEnabled());
+         t.Find<QCheckBox>("chkACE").setChecked(true);
+       },
+       {{"WebService/ACE", "0"}, {"Method/Return/Type", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Load(peer.Url("/stock"));
+    SelectMethod("Get");
+    if (c.beforeReview) c.beforeReview(*this);
+    for (int page = 1; page < 5; ++page) {
+      if (page == 4) c.onPages(*this);
+      Click("cmdNext");
+    }
+    ASSERT_EQ(wizard->CurrentPage(), 5);
+    EXPECT_EQ(Find<QPushButton>("cmdNext").text().toStdString(), English("msgFinish"));
+    const xml::Node definition = Finish();
+    ASSERT_TRUE(definition);
+    for (const auto& [path, value] : c.stored) {
+      if (path.rfind("count(", 0) == 0) {
+        const std::string inner = path.substr(6, path.size() - 7);
+        EXPECT_EQ(std::to_string(definition.selectNodes(inner).size()), value) << path;
+      } else if (path == "WebService/Path") {
+        EXPECT_EQ(At(definition, path), peer.Url("/stock"));
+      } else {
+        EXPECT_EQ(At(definition, path), value) << path;
+      }
+    }
+    script::VBScriptEngine engine;
+    const script::ScriptError error = script::CheckScript(engine, wizard->EvalCode());
+    EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << wizard->EvalCode();
+  }
+}
+
+TEST_F(WizardTest, ACancelledBrowseLeavesTheAddress) {
+  std::vector<std::string> shown;
+  dialogs::SetModalWindowListener([&](QWidget& window) {
+    shown.push_back(window.objectName().toStdString());
+    window.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  Box("txtWsdlUrl").setText("http://typed/service");
+  Click("cmdBrowse");
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(shown, std::vector<std::string>{"frmUDDIExplorer"});
+  EXPECT_EQ(Text("txtWsdlUrl"), "http://typed/service");
+}
+
+TEST_F(WizardTest, OnlyTheLastPageFinishes) {
+  ToPage(2);
+  wizard->accept();
+  EXPECT_EQ(wizard->CurrentPage(), 2);
+  EXPECT_TRUE(wizard->EvalCode().empty());
+  EXPECT_TRUE(wizard->Cancelado());
+}
+
+TEST_F(WizardTest, ACancelledWizardHandsOverNothing) {
+  ToPage(5);
+  Click("cmdCancel");
+  EXPECT_TRUE(wizard->EvalCode().empty());
+  EXPECT_FALSE(wizard->Definition());
+  EXPECT_TRUE(wizard->Cancelado());
+}
+
+// A finished definition stored in the free definition comes back into a new wizard; once the
+// WSDL is loaded again, the stored mappings go to the rows of the same names.
+TEST_F(WizardTest, AStoredDefinitionComesBackIntoThePages) {
+  ToPage(3);
+  SetCell(0, 2, "Code");
+  SetCell(1, 3, "7");
+  Click("cmdNext");
+  Find<QCheckBox>("chkACE").setChecked(true);
+  Find<QComboBox>("pvAttributesReturn").setCurrentText("Qty");
+  Click("cmdNext");
+  Find<QCheckBox>("chkProxySetting").setChecked(true);
+  Find<QCheckBox>("chkUseSSL").setChecked(true);
+  Box("txtProxyServer").setText("proxy.local");
+  Box("txtProxyPort").setText("3128");
+  Box("txtProxyUser").setText("me");
+  Find<QDoubleSpinBox>("pvTimeOut").setValue(9);
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(state.oFreeDefinition);
+  robot.SetAdditionalDefinition(definition.xml());
+
+  Open();
+  EXPECT_TRUE(wizard->blnDefLoadFromDispatcher);
+  EXPECT_EQ(wizard->CurrentPage(), 1);
+  EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/stock"));
+  EXPECT_TRUE(Find<QCheckBox>("chkACE").isChecked());
+  EXPECT_TRUE(Find<QGroupBox>("frameACE").isEnabled());
+  EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
+  EXPECT_TRUE(Find<QCheckBox>("chkProxySetting").isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("chkUseProxy").isChecked());
+  EXPECT_TRUE(Find<QCheckBox>("chkUseSSL").isChecked());
+  EXPECT_EQ(Text("txtProxyServer"), "proxy.local");
+  EXPECT_EQ(Text("txtProxyPort"), "3128");
+  EXPECT_EQ(Text("txtProxyUser"), "me");
+  EXPECT_EQ(Find<QDoubleSpinBox>("pvTimeOut").value(), 9);
+  EXPECT_EQ(Grid().rowCount(), 0) << "the stored definition holds no WSDL text";
+
+  ToPage(3);
+  ASSERT_EQ(Grid().rowCount(), 2);
+  EXPECT_EQ(Cell(0, 2), "Code");
+  EXPECT_EQ(Cell(1, 2), "[none]");
+  EXPECT_EQ(Cell(1, 3), "7");
+  EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
+}
+
+// Shown modally as the engine and the editor show it, the wizard is driven once its modal run
+// has started; the finish ends the run with the script.
+TEST_F(WizardTest, TheFinishEndsTheModalRun) {
+  dialogs::SetModalWindowListener([&](QWidget& window) {
+    if (window.objectName() != "frmWizardNuevo") return;
+    QTimer::singleShot(0, &window, [&] {
+      Load(peer.Url("/stock"));
+      SelectMethod("Get");
+      for (int page = 1; page <= 5; ++page) Click("cmdNext");
+    });
+  });
+  wizard->ShowModal();
+  dialogs::SetModalWindowListener({});
+  EXPECT_FALSE(wizard->EvalCode().empty());
+  EXPECT_FALSE(wizard->Cancelado());
+}
+
+}  // namespace
