@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "cFormEngine.h"
+#include "cRobot.h"
 #include "com/com_error.h"
 #include "com/dispatch.h"
 #include "config_folder.h"
@@ -338,6 +339,61 @@ TEST_F(OldWizardTest, CancelUnloadsTheWizardAndShowMakesAFreshOne) {
   EXPECT_EQ(fresh.CurrentPage(), 1);
   EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
   EXPECT_TRUE(Text("txtWsdlUrl").empty());
+}
+
+// A finished definition stored in the free definition comes back when Show makes a fresh
+// wizard: the address, the class tree, the mappings, the End Activity option and the proxy.
+TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
+  frmWizard& wizard = Show();
+  Load(peer.Url("/orders"));
+  ClickNode("Place");
+  Next(2);
+  Grid().item(0, 2)->setText("Code");
+  Grid().item(1, 3)->setText("7");
+  Next(1);
+  Find<QCheckBox>("chkACE").setChecked(true);
+  Find<QComboBox>("pvAttributesReturn").setCurrentText("Qty");
+  Next(1);
+  Find<QCheckBox>("chkProxySetting").setChecked(true);
+  Find<QCheckBox>("chkUseSSL").setChecked(true);
+  Box("txtProxyServer").setText("proxy.local");
+  Find<QDoubleSpinBox>("pvTimeOut").setValue(9);
+  Next(1);
+  ASSERT_TRUE(wizard.Definition());
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(engine->State().oFreeDefinition);
+  robot.SetAdditionalDefinition(wizard.Definition().xml());
+
+  frmWizard::DropShared(engine->State());
+  frmWizard& reopened = Show();
+  EXPECT_TRUE(reopened.blnDefLoadFromDispatcher);
+  EXPECT_EQ(reopened.CurrentPage(), 1);
+  EXPECT_FALSE(Find<QPushButton>("cmdBack").isVisibleTo(&reopened));
+  EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/orders"));
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 2);
+  EXPECT_TRUE(Find<QCheckBox>("chkACE").isChecked());
+  EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
+  EXPECT_TRUE(Find<QCheckBox>("chkUseSSL").isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("chkUseProxy").isChecked());
+  EXPECT_EQ(Text("txtProxyServer"), "proxy.local");
+  EXPECT_EQ(Find<QDoubleSpinBox>("pvTimeOut").value(), 9);
+  Next(2);
+  ASSERT_EQ(reopened.CurrentPage(), 3) << "the stored class and method pass pages 1 and 2";
+  EXPECT_EQ(Grid().item(0, 2)->text(), "Code") << "the stored mappings stay";
+  EXPECT_EQ(Grid().item(1, 3)->text(), "7");
+}
+
+// LngSet before any engine exists still gives the wizard its language and folder once an
+// engine is alive.
+TEST_F(OldWizardTest, ALanguageSetBeforeTheEngineExistsReachesTheWizard) {
+  engine.reset();
+  entry->Invoke("LngSet", {std::string("Spanish"), data});
+  engine = std::make_unique<VireoWebCall::cFormEngine>();
+  engine->State().oDataParser.SetDataExchangeXMLByString(kExchange);
+  engine->State().oFreeDefinition = freeDefinition.documentElement();
+  frmWizard& wizard = Show();
+  EXPECT_EQ(wizard.windowTitle(), " Asistente de Servicio Web");
+  EXPECT_EQ(engine->State().strPathData, data);
 }
 
 }  // namespace
