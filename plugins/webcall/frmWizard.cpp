@@ -1,7 +1,6 @@
 #include "frmWizard.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,7 +8,6 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <set>
