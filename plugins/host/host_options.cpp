@@ -9,17 +9,21 @@ namespace pluginhost {
 const char* const kUsage =
     "usage: vireo-plugin-host [--plugins DIR] [--data DIR] [--final-activity] [--press ok|cancel]\n"
     "                         [--answer yes|no|ok|cancel[,...]] [--steps FILE] [--trace]\n"
-    "                         LIBRARY [DISPATCHER.xml]\n"
+    "                         [--engine-show] LIBRARY [DISPATCHER.xml]\n"
     "Runs LIBRARY.cFormEngine over the dispatcher document (standard input without a file) and\n"
-    "prints what GetData answers. Without --answer its boxes are shown. A steps file acts on the\n"
-    "plug-in's modal windows, one step a line:\n"
+    "prints what GetData answers. Without --answer its boxes are shown. With --engine-show the\n"
+    "driver, once the document is given, creates LIBRARY.Engine, calls LngSet with the document's\n"
+    "language and the data folder and Show in place of ShowForm, acts on the window Show opens\n"
+    "without waiting and ends when that window is hidden or closed. A steps file acts on the\n"
+    "plug-in's windows, one step a line:\n"
     "  set NAME TEXT          types TEXT into a text box or chooses it in a list\n"
     "  click NAME             clicks a button\n"
     "  tick NAME              ticks a check box\n"
     "  tick NAME ITEM         ticks the item of the tree NAME that shows ITEM; \"A > B\" is the\n"
     "                         item B found below the item A\n"
     "  entity NAME NET ID TYPE  chooses the entity ID of type TYPE on net NET in the diagram NAME\n"
-    "  wait [SECONDS]         waits until the window is enabled again (30 seconds at most)\n"
+    "  wait [SECONDS]         waits until the window is enabled again and shows no busy pointer\n"
+    "                         (30 seconds at most)\n"
     "  window NAME            the steps below act on the window NAME, waiting for it to be shown\n"
     "The steps before any window line act on the first window shown.\n";
 
@@ -146,6 +150,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& arguments) {
       options.pathData = value();
     else if (argument == "--final-activity")
       options.finalActivity = true;
+    else if (argument == "--engine-show")
+      options.engineShow = true;
     else if (argument == "--trace")
       options.trace = true;
     else if (argument == "--press")

@@ -34,6 +34,8 @@ struct HostOptions {
   std::optional<std::string> plugins;   // the plug-in folder instead of the program's own
   std::optional<std::string> pathData;  // SetPathData's folder instead of the catalogue entry's
   bool finalActivity = false;
+  // Opens the plug-in's stand-alone "<library>.Engine" window in place of ShowForm.
+  bool engineShow = false;
   bool trace = false;
   std::optional<Press> press;
   // The answers given to message boxes, in order ("yes", "no", "ok", "cancel").

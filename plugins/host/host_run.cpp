@@ -9,6 +9,7 @@
 #include "cLauncherDispatchers.h"
 #include "com/DispatcherNotifier.h"
 #include "com/com_error.h"
+#include "com/dispatch.h"
 #include "com/plugin_loader.h"
 #include "config_folder.h"
 #include "dialog_ui.h"
@@ -79,6 +80,29 @@ struct CallTrace {
   }
 };
 
+// The interface language the document carries.
+std::string DocumentLanguage(const std::string& document) {
+  xml::Document parsed;
+  parsed.loadXML(document);
+  const xml::Node language = parsed.selectSingleNode("DataExchange/Definition/Language");
+  return language ? language.text() : std::string();
+}
+
+// The plug-in's stand-alone entry: its window opens in the document's language over the data
+// folder without waiting, and the driver acts on it until it is hidden or closed.
+void RunEngineShow(const HostOptions& options, const std::string& document, const std::string& pathData,
+                   ModalDriver& driver, const CallTrace& call) {
+  const std::string progId = options.library + ".Engine";
+  call("CreateComponent(" + progId + ")");
+  const std::unique_ptr<com::Dispatch> entry = com::CreateComponent(progId);
+  const std::string language = DocumentLanguage(document);
+  call("LngSet(" + language + ", " + pathData + ")");
+  entry->Invoke("LngSet", {language, pathData});
+  call("Show()");
+  entry->Invoke("Show", {});
+  driver.DriveModeless();
+}
+
 ExitStatus RunContract(const HostOptions& options, const std::string& document, std::ostream& out,
                        std::ostream& err, std::ostream* trace) {
   const CallTrace call{trace};
@@ -101,8 +125,12 @@ ExitStatus RunContract(const HostOptions& options, const std::string& document, 
   }
   ModalDriver driver(options.steps, options.press, trace);
   driver.Start();
-  call("ShowForm()");
-  engine->ShowForm();
+  if (options.engineShow) {
+    RunEngineShow(options, document, pathData, driver, call);
+  } else {
+    call("ShowForm()");
+    engine->ShowForm();
+  }
   if (!driver.Failure().empty())
     throw com::ComError(com::kInvalidProcedureCall, driver.Failure(), " vireo-plugin-host.ShowForm() ");
   call("GetData()");

@@ -1,6 +1,7 @@
 #include "modal_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -87,13 +88,19 @@ void ChooseEntity(QWidget& window, const HostStep& step) {
   if (!sent) throw std::runtime_error("entity: \"" + step.control + "\" is not a diagram with entities");
 }
 
-// Runs the event loop until `window` is enabled (or closed), `seconds` at most.
+// A disabled window, or one showing the hourglass while it works without blocking.
+bool Busy(const QWidget& window) {
+  return !window.isEnabled() ||
+         (window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor);
+}
+
+// Runs the event loop until `window` is no longer busy (or closed), `seconds` at most.
 void WaitEnabled(QWidget& window, int seconds) {
   const QPointer<QWidget> alive(&window);
   QElapsedTimer clock;
   clock.start();
   QCoreApplication::processEvents();
-  while (alive && alive->isVisible() && !alive->isEnabled()) {
+  while (alive && alive->isVisible() && Busy(*alive)) {
     if (clock.elapsed() > seconds * 1000LL)
       throw std::runtime_error("wait: the window \"" + window.objectName().toStdString() +
                                "\" is still disabled after " + std::to_string(seconds) + " seconds");
@@ -127,6 +134,18 @@ void ModalDriver::Start() {
   if (steps_.empty() && !press_) return;
   listening_ = true;
   dialogs::SetModalWindowListener([this](QWidget& window) { announced(window); });
+}
+
+void ModalDriver::DriveModeless() {
+  QPointer<QWidget> window;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->isVisible() && !shown->isModal() && qobject_cast<QDialog*>(shown)) window = shown;
+  if (!window) throw std::runtime_error("no window was shown");
+  announced(*window);
+  while (window && window->isVisible()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(2);
+  }
 }
 
 void ModalDriver::announced(QWidget& window) {

@@ -30,6 +30,9 @@ class ModalDriver {
 
   // Starts listening; nothing is listened to when there are neither steps nor a press.
   void Start();
+  // Acts on the modeless top-level window just shown as on an announced one, then runs the
+  // event loop until that window is hidden or closed.
+  void DriveModeless();
   // What could not be done; "" when everything was.
   const std::string& Failure() const { return failure_; }
 

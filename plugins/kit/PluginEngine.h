@@ -42,6 +42,7 @@ class PluginEngine : public cFormEngine {
             const xml::Node& oNodeDspInfo = {});
 
   const PluginState& State() const { return state_; }
+  PluginState& State() { return state_; }
 
  private:
   // Runs `body` with `location` added to the errors leaving it, logging them first as the policy

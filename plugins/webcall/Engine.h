@@ -6,9 +6,10 @@
 #include "com/dispatch.h"
 
 // The plug-in's stand-alone entry "VireoWebCall.Engine", outside any namespace because the
-// library exports it by its unqualified name: `LngSet(language, folder)` sets the language and
-// the data folder its older wizard works in. That wizard is not part of this version, so `Show`
-// is a member it does not have (438).
+// library exports it by its unqualified name. `LngSet(language, folder)` sets the interface
+// language and the data folder of the plug-in's state; `Show()` opens the older web-service
+// wizard on that state without waiting and returns at once. The state belongs to the plug-in's
+// engine ("VireoWebCall.cFormEngine"): without one alive, Show fails as an object not set.
 class Engine : public com::Dispatch {
  public:
   com::Value Invoke(const std::string& pOperation, const std::vector<com::Value>& pArguments) override;
@@ -18,7 +19,10 @@ class Engine : public com::Dispatch {
 
  private:
   void LngSet(const std::string& pstrLanguage, const std::string& pstrLngPath);
+  void Show();
 
   std::string strLanguageId_;
   std::string strPathData_;
+  // LngSet ran while no engine was alive, so its values wait for the state Show finds.
+  bool pending_ = false;
 };

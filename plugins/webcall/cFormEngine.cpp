@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "com/cFormEngine.h"
 #include "com/dispatch.h"
 #include "frmMain.h"
+#include "frmWizard.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
 
@@ -55,7 +57,25 @@ kit::PluginPolicy WebCallPolicy() {
   return policy;
 }
 
-cFormEngine::cFormEngine() : kit::PluginEngine(WebCallPolicy()) {}
+namespace {
+
+std::vector<cFormEngine*>& LiveEngines() {
+  static std::vector<cFormEngine*> engines;
+  return engines;
+}
+
+}  // namespace
+
+cFormEngine::cFormEngine() : kit::PluginEngine(WebCallPolicy()) { LiveEngines().push_back(this); }
+
+cFormEngine::~cFormEngine() {
+  frmWizard::DropShared(State());
+  std::erase(LiveEngines(), this);
+}
+
+kit::PluginState* cFormEngine::NewestState() {
+  return LiveEngines().empty() ? nullptr : &LiveEngines().back()->State();
+}
 
 }  // namespace VireoWebCall
 

@@ -27,8 +27,8 @@ frmWizardNuevo::frmWizardNuevo(kit::PluginState& pState, QWidget* pParent)
 
 // One service node with the methods the typed prefixes find under it; an address that gives
 // no service leaves the tree empty, which Next reports.
-void frmWizardNuevo::LoadWsdl(const std::string& pAddress) {
-  reader_.strUrl = pAddress;
+void frmWizardNuevo::LoadWsdl(const std::string& pTyped) {
+  reader_.strUrl = com::Trim(pTyped);
   tree_.nodes.clear();
   const std::string service = reader_.BuscarClasesWs();
   if (!com::Trim(service).empty()) {

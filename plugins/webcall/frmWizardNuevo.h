@@ -18,7 +18,7 @@ class frmWizardNuevo : public WebServiceWizard {
   explicit frmWizardNuevo(kit::PluginState& pState, QWidget* pParent = nullptr);
 
  protected:
-  void LoadWsdl(const std::string& pAddress) override;
+  void LoadWsdl(const std::string& pTyped) override;
   bool LeaveWsdlPage() override;
   void MethodParametersLoad() override;
   void ReturnPageSetUp() override;

@@ -199,7 +199,8 @@ void WebServiceWizard::cmdNext_Click() {
         return Show(2, msgReviewWsdlData);
       case 2:
         if (!LeaveReviewPage()) return;
-        return Show(3, msgMapParameters);
+        Show(3, msgMapParameters);
+        return MappingPageSetUp();
       case 3:
         Show(4, msgACEDefine);
         return ReturnPageSetUp();
@@ -238,14 +239,14 @@ void WebServiceWizard::cmdBack_Click() {
   if (page < 2) return;
   if (page == 2) cmdBack->setVisible(false);
   const std::string* hints[] = {&msgWsdlLoad, &msgReviewWsdlData, &msgMapParameters, &msgACEDefine};
-  Show(page - 1, *hints[page - 2]);
+  Show(page - 1, BackShowsHint() ? *hints[page - 2] : lblMsg->text().toStdString());
   cmdNext->setText(Q(msgNext));
 }
 
 // The load runs while the waiting look is on; the timer ends the look once the load is over,
 // or the failure ends it here.
 void WebServiceWizard::cmdLoad_Click() {
-  const std::string address = com::Trim(Text(txtWsdlUrl));
+  const std::string address = Text(txtWsdlUrl);
   const bool loaded = Reporting("cmdLoad_Click", true, [&] {
     Waiting(true);
     loading_ = true;
@@ -271,9 +272,10 @@ void WebServiceWizard::timSoapLoadWsdl_Timer() {
   Reporting("timSoapLoadWsdl_Timer", false, [&] {
     if (progbarWsdlLoad->value() >= 100) progbarWsdlLoad->setValue(0);
     progbarWsdlLoad->setValue(progbarWsdlLoad->value() + 1);
-    if (loading_) return;
+    if (loading_ || !WsdlLoadComplete()) return;
     timSoapLoadWsdl->stop();
     Waiting(false);
+    WsdlLoadEnd();
   });
 }
 

@@ -57,13 +57,22 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
  protected:
   WebServiceWizard(const char* pName, kit::PluginState& pState, QWidget* pParent);
 
-  // Loads the WSDL at `pAddress` and fills the tree; the waiting look is on meanwhile.
-  virtual void LoadWsdl(const std::string& pAddress) = 0;
+  // Loads the WSDL at the address typed (`pTyped`, as it stands) and fills the tree; the waiting
+  // look is on meanwhile.
+  virtual void LoadWsdl(const std::string& pTyped) = 0;
+  // Whether a load that LoadWsdl left running has completed; the timer polls it.
+  virtual bool WsdlLoadComplete() const { return true; }
+  // Takes over what a completed load brought, once the waiting look has ended.
+  virtual void WsdlLoadEnd() {}
   // Page 1's checks and the method it found; false keeps the wizard on page 1 (the wizard has
   // told the analyst why). True fills the review page.
   virtual bool LeaveWsdlPage() = 0;
   // Fills the grid and the return type of the method chosen, when page 2 is left.
   virtual void MethodParametersLoad() = 0;
+  // Whether Back shows the hint of the page it returns to.
+  virtual bool BackShowsHint() const { return true; }
+  // Sets page 3 up when Next reaches it.
+  virtual void MappingPageSetUp() {}
   // Sets page 4 up when Next reaches it.
   virtual void ReturnPageSetUp() {}
   // Records the grid's parameters in the builder at the finish.

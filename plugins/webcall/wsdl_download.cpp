@@ -58,10 +58,14 @@ std::string WsdlAddress(const std::string& url) {
 }
 
 WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs) {
+  return DownloadDocument(WsdlAddress(url), timeoutMs);
+}
+
+WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs) {
   try {
     const std::string scheme = soap::SchemeOf(url);
     if (scheme != "http" && scheme != "https") return Failed("Not an http or https address: " + url);
-    return Follow(WsdlAddress(url), timeoutMs);
+    return Follow(url, timeoutMs);
   } catch (const com::ComError& e) {
     return Failed(e.description());
   } catch (const std::exception& e) {

@@ -22,7 +22,12 @@ inline constexpr int kMaxWsdlRedirects = 5;
 // "?wsdl" in any letter case.
 std::string WsdlAddress(const std::string& url);
 
-// Downloads in the calling thread. Never raises: every failure is told in `reason`.
+// Fetches the document at `url` exactly as given, in the calling thread, with the same rules.
+// Never raises: every failure is told in `reason`.
+WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs);
+
+// Downloads the description of `url` (WsdlAddress) in the calling thread. Never raises: every failure is told
+// in `reason`.
 WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs);
 
 // The same download run on a worker thread while the calling thread keeps serving its timers

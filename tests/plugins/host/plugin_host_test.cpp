@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config_folder.h"
@@ -17,6 +20,7 @@
 #include "repository_test_server.h"
 #include "test_plugins.h"
 #include "testkit.h"
+#include "wsdl_peer.h"
 #include "xml/xml.h"
 
 namespace {
@@ -553,6 +557,41 @@ TEST_F(WebCallHostTest, ACancelledWizardGivesZeroAndTheTemplate) {
   EXPECT_EQ(
       answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/Definition/Method/Name").text(),
       "");
+}
+
+// The stand-alone wizard opened through "VireoWebCall.Engine" in place of ShowForm: the driver
+// acts on the window that Show leaves open, its load of the address as typed ends through the
+// window's own timer (a wait step lasts until Load can be clicked again), and the driver ends
+// when Cancel unloads the window.
+TEST_F(WebCallHostTest, EngineShowDrivesTheStandAloneWizardUntilItCloses) {
+  webcalltest::WsdlPeer peer;
+  peer.Answer([](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    r.set_content(testkit::ReadAll(testkit::Fixture("webcall/definition.wsdl")), "text/xml");
+  });
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set txtWsdlUrl " + peer.Url("/orders.xml") +
+                          "\nclick cmdLoad\nwait\nclick cmdLoad\nwait\nclick cmdCancel\n");
+  const Outcome outcome =
+      Run("--trace --engine-show --answer ok --steps " + Quoted(data.file("steps.txt")) + " VireoWebCall",
+          NewDispatcher(0));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::string> lines = Lines(outcome.err);
+  const auto at = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  const auto lngSet = at("LngSet(English, " + pathData + ")");
+  ASSERT_LT(lngSet, static_cast<long>(lines.size())) << outcome.err;
+  EXPECT_LT(at("CreateComponent(VireoWebCall.Engine)"), lngSet);
+  EXPECT_LT(lngSet, at("Show()"));
+  EXPECT_LT(at("Show()"), at("Window(frmWizard)"));
+  EXPECT_LT(at("Window(frmWizard)"), at("GetData()"));
+  EXPECT_EQ(at("ShowForm()"), static_cast<long>(lines.size())) << "Show replaces ShowForm";
+  ASSERT_EQ(peer.targets().size(), 2u)
+      << "each wait lasts until its load has ended and Load is enabled again";
+  EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u) << peer.targets().front();
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
 }
 
 }  // namespace

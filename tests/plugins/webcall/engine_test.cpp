@@ -98,12 +98,14 @@ TEST_F(WebCallEngine, AnUnwritableLogLeavesTheSameErrorToTheCaller) {
   EXPECT_EQ(error.source(), expected.source());
 }
 
-TEST_F(WebCallEngine, TheEngineEntrySetsItsLanguageAndFolderAndHasNoShowYet) {
+TEST_F(WebCallEngine, TheEngineEntrySetsItsLanguageAndFolderAndShowNeedsAnEngine) {
   const std::unique_ptr<com::Dispatch> entry = com::CreateComponent("VireoWebCall.Engine");
   EXPECT_EQ(com::ValueText(entry->Invoke("LngSet", {std::string("Spanish"), std::string("/data/web")})), "");
   EXPECT_EQ(testkit::Catch([&] { entry->Invoke("LngSet", {std::string("Spanish")}); }).source(),
             " Engine.LngSet() ");
-  EXPECT_EQ(testkit::Catch([&] { entry->Invoke("Show", {}); }).number(), com::kMethodNotSupported);
+  EXPECT_EQ(testkit::Catch([&] { entry->Invoke("Show", {}); }).number(), com::kObjectNotSet)
+      << "no cFormEngine alive: no state to open the wizard on";
+  EXPECT_EQ(testkit::Catch([&] { entry->Invoke("Hide", {}); }).number(), com::kMethodNotSupported);
 }
 
 }  // namespace
