@@ -567,6 +567,19 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "the editor is not shown";
 }
 
+// While the load's waiting look is on, the wizard's buttons are disabled: a click then would do
+// nothing and the steps would run on as if it had, so the driver stops with a failure.
+TEST_F(WebCallHostTest, AClickOnAButtonDisabledByTheLoadFails) {
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set txtWsdlUrl " + peer.Url("/stock") + "\nclick cmdLoad\nclick cmdNext\n");
+  const Outcome outcome =
+      Run("--steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("Description: click: the button \"cmdNext\" is disabled"), std::string::npos)
+      << outcome.err;
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
 TEST_F(WebCallHostTest, ACancelledWizardGivesZeroAndTheTemplate) {
   const Outcome outcome = Run("--trace --press cancel VireoWebCall", NewDispatcher(1));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
