@@ -567,15 +567,14 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "the editor is not shown";
 }
 
-// While the load's waiting look is on, the wizard's buttons are disabled: a click then would do
+// The proxy's options are disabled until the proxy setting is ticked: a click on one would do
 // nothing and the steps would run on as if it had, so the driver stops with a failure.
-TEST_F(WebCallHostTest, AClickOnAButtonDisabledByTheLoadFails) {
-  fs::WriteFileAtomic(data.file("steps.txt"),
-                      "set txtWsdlUrl " + peer.Url("/stock") + "\nclick cmdLoad\nclick cmdNext\n");
+TEST_F(WebCallHostTest, AClickOnADisabledButtonFails) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "click chkUseProxy\n");
   const Outcome outcome =
       Run("--steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.err.find("Description: click: the button \"cmdNext\" is disabled"), std::string::npos)
+  EXPECT_NE(outcome.err.find("Description: click: the button \"chkUseProxy\" is disabled"), std::string::npos)
       << outcome.err;
   EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }

@@ -334,7 +334,9 @@ void RunTheWebServiceWizard(QWidget& pWizard, const std::string& pAddress) {
   Click(pWizard, "cmdBrowse");
   ASSERT_EQ(Find<QLineEdit>(pWizard, "txtWsdlUrl").text().toStdString(), pAddress);
   Click(pWizard, "cmdLoad");
-  ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>(pWizard, "cmdLoad").isEnabled(); }));
+  // The load is over when the click returns; a wizard still looking busy would ignore every Next
+  // and never end its modal run.
+  ASSERT_TRUE(Find<QPushButton>(pWizard, "cmdNext").isEnabled());
   const QList<QTreeWidgetItem*> methods =
       Find<QTreeWidget>(pWizard, "tvSoapComponent").findItems("Get", Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(methods.size(), 1);
