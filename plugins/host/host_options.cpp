@@ -21,6 +21,9 @@ const char* const kUsage =
     "  tick NAME              ticks a check box\n"
     "  tick NAME ITEM         ticks the item of the tree NAME that shows ITEM; \"A > B\" is the\n"
     "                         item B found below the item A\n"
+    "  select NAME ITEM       makes the item of the tree NAME that shows ITEM (a path as for tick)\n"
+    "                         the current and selected one\n"
+    "  cell NAME ROW COLUMN TEXT  types TEXT into the cell of the grid NAME (ROW and COLUMN from 0)\n"
     "  entity NAME NET ID TYPE  chooses the entity ID of type TYPE on net NET in the diagram NAME\n"
     "  wait [SECONDS]         waits until the window is enabled again and shows no busy pointer\n"
     "                         (30 seconds at most)\n"
@@ -105,8 +108,17 @@ HostStep ParseStep(const std::string& line, int number) {
     step.text = RestOfLine(in);
   } else if (verb == "click" || verb == "window") {
     step.kind = verb == "click" ? HostStep::Kind::Click : HostStep::Kind::Window;
-  } else if (verb == "tick") {
-    step.kind = HostStep::Kind::Tick;
+  } else if (verb == "tick" || verb == "select") {
+    step.kind = verb == "tick" ? HostStep::Kind::Tick : HostStep::Kind::Select;
+    step.text = RestOfLine(in);
+    if (step.kind == HostStep::Kind::Select && step.text.empty())
+      throw std::invalid_argument(where + "no item given to select");
+  } else if (verb == "cell") {
+    step.kind = HostStep::Kind::Cell;
+    step.row = ReadNumber(in, where, "the row");
+    step.column = ReadNumber(in, where, "the column");
+    if (step.row < 0 || step.column < 0)
+      throw std::invalid_argument(where + "a cell's row and column start at 0");
     step.text = RestOfLine(in);
   } else if (verb == "entity") {
     step.kind = HostStep::Kind::Entity;
@@ -115,7 +127,8 @@ HostStep ParseStep(const std::string& line, int number) {
     in >> step.text;
     if (step.text.empty()) throw std::invalid_argument(where + "no entity type given");
   } else {
-    throw std::invalid_argument(where + "\"" + verb + "\" is not set, click, tick, window, wait or entity");
+    throw std::invalid_argument(where + "\"" + verb +
+                                "\" is not set, click, tick, select, cell, window, wait or entity");
   }
   return step;
 }

@@ -8,15 +8,17 @@
 namespace pluginhost {
 
 // One line of a steps file (kUsage lists them). `control` names the control, or the window of a
-// `window` line; `text` is a `set` line's text or a tree `tick`'s item path.
+// `window` line; `text` is a `set` or `cell` line's text or a tree `tick`'s or `select`'s item path.
 struct HostStep {
-  enum class Kind { Set, Click, Tick, Window, Wait, Entity };
+  enum class Kind { Set, Click, Tick, Select, Cell, Window, Wait, Entity };
   Kind kind = Kind::Click;
   std::string control;
   std::string text;
   int seconds = 0;  // how long a `wait` waits at most
   int net = 0;      // the net and the entity an `entity` line chooses; its type is in `text`
   int entity = 0;
+  int row = 0;  // the 0-based cell of a grid a `cell` line sets
+  int column = 0;
 };
 
 // How long a `wait` without a time waits at most.

@@ -1,6 +1,7 @@
 #include "modal_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTreeView>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "dialog_ui.h"
 
@@ -51,22 +53,53 @@ QModelIndex FindItem(const QAbstractItemModel& model, const QModelIndex& parent,
   return {};
 }
 
+// The item of the tree `step.control` found by the path `step.text`, for the step `verb`.
+std::pair<QTreeView*, QModelIndex> TreeItem(QWidget& window, const HostStep& step, const char* verb) {
+  auto* tree = Find<QTreeView>(window, step.control);
+  if (!tree || !tree->model())
+    throw std::runtime_error(std::string(verb) + ": the window has no tree \"" + step.control + "\"");
+  QModelIndex item = tree->rootIndex();
+  for (const QString& text : QString::fromStdString(step.text).split(kItemPathSeparator)) {
+    item = FindItem(*tree->model(), item, text);
+    if (!item.isValid())
+      throw std::runtime_error(std::string(verb) + ": the tree \"" + step.control + "\" shows no \"" +
+                               step.text + "\"");
+  }
+  return {tree, item};
+}
+
 // Ticks the item of a tree found by its path, as a click on its check box does: through the
 // model, so that the window hears it as it hears the user's.
 void TickItem(QWidget& window, const HostStep& step) {
-  auto* tree = Find<QTreeView>(window, step.control);
-  if (!tree || !tree->model())
-    throw std::runtime_error("tick: the window has no tree \"" + step.control + "\"");
+  const auto [tree, item] = TreeItem(window, step, "tick");
   QAbstractItemModel& model = *tree->model();
-  QModelIndex item = tree->rootIndex();
-  for (const QString& text : QString::fromStdString(step.text).split(kItemPathSeparator)) {
-    item = FindItem(model, item, text);
-    if (!item.isValid())
-      throw std::runtime_error("tick: the tree \"" + step.control + "\" shows no \"" + step.text + "\"");
-  }
   if (item.data(Qt::CheckStateRole).toInt() == Qt::Checked) return;
   if (!(model.flags(item) & Qt::ItemIsUserCheckable) || !model.setData(item, Qt::Checked, Qt::CheckStateRole))
     throw std::runtime_error("tick: \"" + step.text + "\" of \"" + step.control + "\" cannot be ticked");
+}
+
+// Makes the item of a tree found by its path the current and only selected one, as a click on
+// its text does.
+void SelectItem(QWidget& window, const HostStep& step) {
+  const auto [tree, item] = TreeItem(window, step, "select");
+  if (!(tree->model()->flags(item) & Qt::ItemIsSelectable))
+    throw std::runtime_error("select: \"" + step.text + "\" of \"" + step.control + "\" cannot be selected");
+  tree->setCurrentIndex(item);
+  tree->selectionModel()->select(item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Types the text of a `cell` step into its cell through the grid's model, as an edit of the
+// cell ends.
+void SetCell(QWidget& window, const HostStep& step) {
+  auto* grid = Find<QAbstractItemView>(window, step.control);
+  if (!grid || !grid->model())
+    throw std::runtime_error("cell: the window has no grid \"" + step.control + "\"");
+  const QModelIndex cell = grid->model()->index(step.row, step.column, grid->rootIndex());
+  const std::string where = std::to_string(step.row) + " " + std::to_string(step.column);
+  if (!cell.isValid())
+    throw std::runtime_error("cell: the grid \"" + step.control + "\" has no cell " + where);
+  if (!grid->model()->setData(cell, QString::fromStdString(step.text), Qt::EditRole))
+    throw std::runtime_error("cell: the cell " + where + " of \"" + step.control + "\" cannot be set");
 }
 
 void Tick(QWidget& window, const HostStep& step) {
@@ -88,13 +121,14 @@ void ChooseEntity(QWidget& window, const HostStep& step) {
   if (!sent) throw std::runtime_error("entity: \"" + step.control + "\" is not a diagram with entities");
 }
 
-// A disabled window, or one showing the hourglass while it works without blocking.
+// Whether `window` shows that it is working: disabled, or with the wait cursor on.
 bool Busy(const QWidget& window) {
-  return !window.isEnabled() ||
-         (window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor);
+  const bool waitCursor = window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor;
+  return !window.isEnabled() || waitCursor;
 }
 
-// Runs the event loop until `window` is no longer busy (or closed), `seconds` at most.
+// Runs the event loop until `window` is enabled with its wait cursor off (or closed), `seconds`
+// at most.
 void WaitEnabled(QWidget& window, int seconds) {
   const QPointer<QWidget> alive(&window);
   QElapsedTimer clock;
@@ -103,7 +137,7 @@ void WaitEnabled(QWidget& window, int seconds) {
   while (alive && alive->isVisible() && Busy(*alive)) {
     if (clock.elapsed() > seconds * 1000LL)
       throw std::runtime_error("wait: the window \"" + window.objectName().toStdString() +
-                               "\" is still disabled after " + std::to_string(seconds) + " seconds");
+                               "\" is still busy after " + std::to_string(seconds) + " seconds");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(2);
   }
@@ -202,10 +236,17 @@ void ModalDriver::runStep(QWidget& window, const HostStep& step) {
     case HostStep::Kind::Click: {
       auto* button = Find<QAbstractButton>(window, step.control);
       if (!button) throw std::runtime_error("click: the window has no button \"" + step.control + "\"");
+      // A click on a disabled button does nothing: the steps would go on as if it had.
+      if (!button->isEnabled())
+        throw std::runtime_error("click: the button \"" + step.control + "\" is disabled");
       return button->click();
     }
     case HostStep::Kind::Tick:
       return Tick(window, step);
+    case HostStep::Kind::Select:
+      return SelectItem(window, step);
+    case HostStep::Kind::Cell:
+      return SetCell(window, step);
     case HostStep::Kind::Entity:
       return ChooseEntity(window, step);
     case HostStep::Kind::Wait:

@@ -85,7 +85,7 @@ void frmUDDIExplorer::MakeControls() {
   cmdSearch->setDefault(true);
 }
 
-void frmUDDIExplorer::ShowModal() { dialogs::ExecModal(*this); }
+void frmUDDIExplorer::ShowModal() { exec(); }
 
 void frmUDDIExplorer::LoadData() {
   pubblnCancel = true;
@@ -147,7 +147,7 @@ void frmUDDIExplorer::cmdOptions_Click() {
   Handling("  frmUDDIExplorer.cmdOptions_Click() ", [&] {
     // A cancelled dialog is kept, so the next showing shows what was left in it.
     if (!options_) options_ = std::make_unique<frmOptions>(state_, this);
-    dialogs::ExecModal(*options_);
+    options_->exec();
     if (!options_->Cancelado()) options_.reset();
     UDDIClientiInit();
   });

@@ -243,8 +243,8 @@ void WebServiceWizard::cmdBack_Click() {
   cmdNext->setText(Q(msgNext));
 }
 
-// The load runs while the waiting look is on; the timer ends the look once the load is over,
-// or the failure ends it here.
+// The load runs while the waiting look is on, the timer ticking the progress bar meanwhile; the
+// look ends when the load returns, loaded or failed.
 void WebServiceWizard::cmdLoad_Click() {
   const std::string address = Text(txtWsdlUrl);
   const bool loaded = Reporting("cmdLoad_Click", true, [&] {
@@ -254,7 +254,9 @@ void WebServiceWizard::cmdLoad_Click() {
     ShowTree();
   });
   loading_ = false;
-  if (!loaded) Waiting(false);
+  // The load is over once LoadWsdl returns: the look ends now rather than at the timer's next
+  // tick, so that a click made right after the load reaches the buttons.
+  Waiting(false);
 }
 
 void WebServiceWizard::Waiting(bool pOn) {
@@ -265,7 +267,10 @@ void WebServiceWizard::Waiting(bool pOn) {
   progbarWsdlLoad->setValue(0);
   progbarWsdlLoad->setVisible(pOn);
   for (QPushButton* button : {cmdBack, cmdNext, cmdLoad, cmdBrowse}) button->setEnabled(!pOn);
-  if (pOn) timSoapLoadWsdl->start();
+  if (pOn)
+    timSoapLoadWsdl->start();
+  else
+    timSoapLoadWsdl->stop();
 }
 
 void WebServiceWizard::timSoapLoadWsdl_Timer() {

@@ -200,6 +200,7 @@ TEST(HostStepsTest, EachLineBecomesItsStep) {
     const char* control;
     const char* text;
     int seconds, net, entity;
+    int row = 0, column = 0;
   };
   const Case cases[] = {
       {"set txtName  Ann Lee ", Kind::Set, "txtName", " Ann Lee ", 0, 0, 0},
@@ -211,6 +212,10 @@ TEST(HostStepsTest, EachLineBecomesItsStep) {
       {"wait", Kind::Wait, "", "", pluginhost::kWaitSeconds, 0, 0},
       {"wait 5\r", Kind::Wait, "", "", 5, 0, 0},
       {"entity Trace 1 2 Initial_Activity", Kind::Entity, "Trace", "Initial_Activity", 0, 1, 2},
+      {"select tvSoapComponent Stock > Get", Kind::Select, "tvSoapComponent", "Stock > Get", 0, 0, 0},
+      {"cell dtMethodsParameters 1 2 Order Code ", Kind::Cell, "dtMethodsParameters", "Order Code ", 0, 0, 0,
+       1, 2},
+      {"cell dtMethodsParameters 0 3", Kind::Cell, "dtMethodsParameters", "", 0, 0, 0, 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -223,6 +228,8 @@ TEST(HostStepsTest, EachLineBecomesItsStep) {
     EXPECT_EQ(steps[0].seconds, c.seconds);
     EXPECT_EQ(steps[0].net, c.net);
     EXPECT_EQ(steps[0].entity, c.entity);
+    EXPECT_EQ(steps[0].row, c.row);
+    EXPECT_EQ(steps[0].column, c.column);
   }
 }
 
@@ -232,13 +239,17 @@ TEST(HostStepsTest, ABadLineNamesItsNumberAndWhatIsWrong) {
     const char* message;
   };
   const Case cases[] = {
-      {"press cmdOk", "\"press\" is not set, click, tick, window, wait or entity"},
+      {"press cmdOk", "\"press\" is not set, click, tick, select, cell, window, wait or entity"},
       {"window", "no control named"},
       {"wait soon", "the time of a wait is not a whole number"},
       {"wait 0", "a wait needs a time above 0 seconds"},
       {"wait 5s", "the time of a wait is not a whole number"},
       {"entity Trace one 2 Initial_Activity", "the net is not a whole number"},
       {"entity Trace 1 2", "no entity type given"},
+      {"select tvSoapComponent", "no item given to select"},
+      {"cell dtMethodsParameters one 2 Code", "the row is not a whole number"},
+      {"cell dtMethodsParameters 0", "the column is not a whole number"},
+      {"cell dtMethodsParameters -1 2 Code", "a cell's row and column start at 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -504,7 +515,7 @@ TEST_F(WizardHostTest, AStepOnAMissingTreeItemInANestedWindowClosesBothWindowsAn
 }
 
 // The web-service plug-in run by the driver over a copy of its shipped data folder: a new
-// dispatcher through the wizard that stands in for the web-service wizard.
+// dispatcher through the wizard, which loads its WSDL from a loopback server.
 class WebCallHostTest : public PluginHostTest {
  protected:
   void SetUp() override {
@@ -512,40 +523,63 @@ class WebCallHostTest : public PluginHostTest {
     std::filesystem::copy(testkit::DataPath("plugins/VireoWebCall"), webData.path(),
                           std::filesystem::copy_options::recursive);
     pathData = webData.path();
+    peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
   }
   static std::string NewDispatcher(int result) {
     return "<DataExchange><Definition><Operation>0</Operation><Result>" + std::to_string(result) +
            "</Result><Description/><Language>English</Language><LogErrorPath/><PatternPath/"
            "><FunctionsExeName/>"
-           "<FunctionsPath/><FunctionsAppId>0</FunctionsAppId><Attributes/><Profiles/>"
+           "<FunctionsPath/><FunctionsAppId>0</FunctionsAppId>"
+           "<Attributes><AtrId><![CDATA[Code]]></AtrId><AtrId><![CDATA[Qty]]></AtrId></Attributes><Profiles/>"
            "<ExtraProperties><ExecutionEngine/></ExtraProperties><DataConnection><Url/><UsrId/><Pwd/></"
            "DataConnection>"
            "</Definition></DataExchange>";
   }
 
   testkit::TempDir webData;
+  webcalltest::WsdlPeer peer;
 };
 
 TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
-  fs::WriteFileAtomic(
-      data.file("steps.txt"),
-      "set txtEvalCode Call GetOrder(\"A-1\")\n"
-      "set txtDefinition <Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
-      "<Method><Name>GetOrder</Name></Method></Definition>\n"
-      "click cmdFinish\n");
+  fs::WriteFileAtomic(data.file("steps.txt"), "set txtWsdlUrl " + peer.Url("/stock") +
+                                                  "\n"
+                                                  "click cmdLoad\nwait\n"
+                                                  "select tvSoapComponent Stock > Get\n"
+                                                  "click cmdNext\nclick cmdNext\n"
+                                                  "cell dtMethodsParameters 0 2 Code\n"
+                                                  "click cmdNext\nclick cmdNext\nclick cmdNext\n");
   const Outcome outcome =
       Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(peer.targets().size(), 1u) << "the WSDL is loaded once";
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
   const xml::Node script = answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script");
   ASSERT_TRUE(script);
-  EXPECT_EQ(script.selectSingleNode("EvalCode").text(), "Call GetOrder(\"A-1\")");
-  EXPECT_EQ(script.selectNodes("Definition").size(), 1u);
-  EXPECT_EQ(script.selectSingleNode("Definition/WebService/ServiceName").text(), "Orders");
-  EXPECT_EQ(script.selectSingleNode("Definition/Method/Name").text(), "GetOrder");
+  EXPECT_NE(script.selectSingleNode("EvalCode").text().find("Get"), std::string::npos)
+      << script.selectSingleNode("EvalCode").text();
+  ASSERT_EQ(script.selectNodes("Definition").size(), 1u);
+  const xml::Node definition = script.selectSingleNode("Definition");
+  EXPECT_EQ(definition.selectSingleNode("WebService/ServiceName").text(), "Stock");
+  EXPECT_EQ(definition.selectSingleNode("Method/Name").text(), "Get");
+  const std::vector<xml::Node> parameters = definition.selectNodes("Method/Parameters/Parameter");
+  ASSERT_FALSE(parameters.empty()) << definition.xml();
+  EXPECT_EQ(parameters.front().selectSingleNode("Name").text(), "code");
+  EXPECT_EQ(parameters.front().selectSingleNode("AtrId").text(), "Code");
   EXPECT_NE(outcome.err.find("Window(frmWizardNuevo)"), std::string::npos) << outcome.err;
   EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "the editor is not shown";
+}
+
+// The proxy's options are disabled until the proxy setting is ticked: a click on one would do
+// nothing and the steps would run on as if it had, so the driver stops with a failure.
+TEST_F(WebCallHostTest, AClickOnADisabledButtonFails) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "click chkUseProxy\n");
+  const Outcome outcome =
+      Run("--steps " + Quoted(data.file("steps.txt")) + " VireoWebCall", NewDispatcher(0));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("Description: click: the button \"chkUseProxy\" is disabled"), std::string::npos)
+      << outcome.err;
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }
 
 TEST_F(WebCallHostTest, ACancelledWizardGivesZeroAndTheTemplate) {

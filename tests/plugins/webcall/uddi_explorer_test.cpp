@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "soap/soap_client.h"
 #include "test_certificate.h"
 #include "testkit.h"
+#include "uddi_registry.h"
 #include "uddi_test_support.h"
 #include "uddi_tree.h"
 #include "ui/recording_ui_services.h"
@@ -41,58 +43,7 @@ std::string Fixture(const std::string& pName) {
   return testkit::ReadAll(testkit::Fixture("webcall/uddi/" + pName));
 }
 
-// A loopback UDDI registry: records each POSTed envelope and answers each kind of inquiry with the
-// fixture given for it, with the status given.
-class FakeRegistry {
- public:
-  explicit FakeRegistry(std::unique_ptr<httplib::Server> pServer = std::make_unique<httplib::Server>(),
-                        std::string pScheme = "http")
-      : server_(std::move(pServer)), scheme_(std::move(pScheme)) {
-    server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      requests_.push_back(request.body);
-      contentTypes_.push_back(request.get_header_value("Content-Type"));
-      for (const auto& [message, answer] : answers_) {
-        if (request.body.find(message) == std::string::npos) continue;
-        response.status = answer.first;
-        response.set_content(answer.second, "text/xml; charset=utf-8");
-        return;
-      }
-      response.status = 500;
-    });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeRegistry() {
-    server_->stop();
-    thread_.join();
-  }
-  // Answers the inquiry `pMessage` ("find_business") with `pText` from now on.
-  void Answer(const std::string& pMessage, const std::string& pText, int pStatus = 200) {
-    std::lock_guard lock(mutex_);
-    answers_["<" + pMessage] = std::make_pair(pStatus, pText);
-  }
-  std::string Url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/uddi/inquiry"; }
-  std::vector<std::string> Requests() {
-    std::lock_guard lock(mutex_);
-    return requests_;
-  }
-  std::vector<std::string> ContentTypes() {
-    std::lock_guard lock(mutex_);
-    return contentTypes_;
-  }
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  std::string scheme_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mutex_;
-  std::map<std::string, std::pair<int, std::string>> answers_;
-  std::vector<std::string> requests_;
-  std::vector<std::string> contentTypes_;
-};
+using webcalltest::FakeRegistry;
 
 // The inquiry element of a recorded envelope, parsed.
 xml::Node Inquiry(const std::string& pEnvelope) {
@@ -482,6 +433,29 @@ TEST_F(UddiExplorerTest, BothWindowsTakeTheirTextsFromTheirOwnSections) {
   VireoWebCall::frmOptions options(state);
   EXPECT_EQ(options.findChild<QPushButton*>("cmdConfirm")->text().toStdString(), "&Confirmar");
   EXPECT_EQ(options.findChild<QLabel*>("lblMaxRows")->text().toStdString(), "Máximo de filas por búsqueda");
+}
+
+// Shown modally, the explorer and its options dialog each announce themselves once: a driver
+// that acts on an announcement acts once, even while it serves the queued events.
+TEST_F(UddiExplorerTest, EachModalRunIsAnnouncedOnce) {
+  registry.Answer("find_business", Fixture("businessList_empty.xml"));
+  explorer = std::make_unique<frmUDDIExplorer>(state);
+  std::map<std::string, int> announced;
+  dialogs::SetModalWindowListener([&](QWidget& pWindow) {
+    const std::string name = pWindow.objectName().toStdString();
+    ++announced[name];
+    // A second announcement already queued would arrive here.
+    QCoreApplication::processEvents();
+    if (name == "frmUDDIExplorer" && announced[name] == 1) {
+      Find<QPushButton>("cmdOptions").click();
+      Search();
+    }
+    pWindow.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  explorer->ShowModal();
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(announced, (std::map<std::string, int>{{"frmOptions", 1}, {"frmUDDIExplorer", 1}}));
+  EXPECT_TRUE(explorer->pubblnCancel);
 }
 
 }  // namespace

@@ -177,6 +177,20 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
   EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "GetAll");
 }
 
+// The buttons answer again as soon as the load is over, not only at the timer's next tick: a
+// Next clicked right after the load leaves page 1.
+TEST_F(WizardTest, TheButtonsAnswerAsSoonAsTheLoadIsOver) {
+  Box("txtWsdlUrl").setText(QString::fromStdString(peer.Url("/stock")));
+  Click("cmdLoad");
+  for (const char* button : {"cmdLoad", "cmdNext", "cmdBrowse"})
+    EXPECT_TRUE(Find<QPushButton>(button).isEnabled()) << button;
+  EXPECT_FALSE(Find<QProgressBar>("progbarWsdlLoad").isVisibleTo(wizard.get()));
+  EXPECT_FALSE(wizard->findChild<QTimer*>("timSoapLoadWsdl")->isActive());
+  SelectMethod("Get");
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 2);
+}
+
 TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
   struct Case {
     const char* name;

@@ -3,8 +3,9 @@
 // the program is connected to the test repository server; the edit reaches the saved file, and a
 // cancelled edit leaves the document as it was. A new one is made by the plug-in's wizard, driven
 // from the connection to Finish, and its script is in the saved file. A web-service dispatcher
-// made through its wizard keeps its definition in the saved file, and a cancelled edit of it
-// leaves the document as it was.
+// found in a UDDI registry and made through its wizard keeps its definition in the saved file,
+// the editor's wizard shows that definition again, and a cancelled edit leaves the document as it
+// was.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -45,6 +45,9 @@
 #include "qt_app.h"
 #include "repository_test_server.h"
 #include "testkit.h"
+#include "uddi_registry.h"
+#include "ui/recording_ui_services.h"
+#include "wsdl_peer.h"
 #include "xml/xml.h"
 
 namespace {
@@ -310,36 +313,120 @@ TEST_F(DispatcherPluginsInTheProgram, ANewDispatcherMadeByTheWizardIsInTheFileAf
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
-TEST_F(DispatcherPluginsInTheProgram,
-       AWebServiceDispatcherKeepsItsWizardsDefinitionAndACancelledEditChangesNothing) {
-  Open();
-  dialogs::SetModalWindowListener([](QWidget& window) {
+// Clicks a node of a tree as the analyst does: it becomes the current one, then the click arrives.
+void ClickNode(QTreeWidget& pTree, const QString& pText) {
+  const QList<QTreeWidgetItem*> found = pTree.findItems(pText, Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1) << pText.toStdString();
+  pTree.setCurrentItem(found.front());
+  emit pTree.itemClicked(found.front(), 0);
+}
+
+void SelectTheAccessPoint(QWidget& pExplorer, const std::string& pAddress) {
+  auto& tree = Find<QTreeWidget>(pExplorer, "tvUDDIExplorer");
+  Click(pExplorer, "cmdSearch");
+  ASSERT_TRUE(WaitFor([&] { return tree.topLevelItemCount() > 0; }));
+  ClickNode(tree, "Forecast");
+  ClickNode(tree, QString::fromStdString(pAddress));
+  Click(pExplorer, "cmdSelect");
+}
+
+void RunTheWebServiceWizard(QWidget& pWizard, const std::string& pAddress) {
+  Click(pWizard, "cmdBrowse");
+  ASSERT_EQ(Find<QLineEdit>(pWizard, "txtWsdlUrl").text().toStdString(), pAddress);
+  Click(pWizard, "cmdLoad");
+  // The load is over when the click returns; a wizard still looking busy would ignore every Next
+  // and never end its modal run.
+  ASSERT_TRUE(Find<QPushButton>(pWizard, "cmdNext").isEnabled());
+  const QList<QTreeWidgetItem*> methods =
+      Find<QTreeWidget>(pWizard, "tvSoapComponent").findItems("Get", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(methods.size(), 1);
+  methods.front()->setSelected(true);
+  for (int page = 1; page < 5; ++page) Click(pWizard, "cmdNext");
+  Find<QCheckBox>(pWizard, "chkACE").setChecked(true);
+  Find<QCheckBox>(pWizard, "chkProxySetting").setChecked(true);
+  Find<QCheckBox>(pWizard, "chkUseProxy").setChecked(true);
+  Find<QLineEdit>(pWizard, "txtProxyServer").setText("proxy.local");
+  Find<QLineEdit>(pWizard, "txtProxyPort").setText("3128");
+  Click(pWizard, "cmdNext");
+}
+
+// The windows of a new web-service dispatcher, answered as an analyst does: the catalogue's
+// choice; in the wizard, Browse, whose explorer searches the registry and selects the access
+// point of the first service, then Load, the method Get, End Activity and the proxy, and Finish.
+void AnswerTheNewWebServiceWindows(const std::string& pAddress) {
+  dialogs::SetModalWindowListener([pAddress](QWidget& window) {
     const std::string name = window.objectName().toStdString();
     if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "Web Service");
-    if (name != "frmWizardNuevo") return;
-    Find<QPlainTextEdit>(window, "txtEvalCode").setPlainText("Call GetOrder(\"A-1\")");
-    Find<QPlainTextEdit>(window, "txtDefinition")
-        .setPlainText(
-            "<Definition><WebService><ServiceName>Orders</ServiceName></WebService>"
-            "<Method><Name>GetOrder</Name></Method></Definition>");
-    Click(window, "cmdFinish");
+    if (name == "frmUDDIExplorer") return SelectTheAccessPoint(window, pAddress);
+    if (name == "frmWizardNuevo") return RunTheWebServiceWizard(window, pAddress);
   });
+}
+
+// What the web-service wizard shows of a stored definition when it opens on it.
+struct ShownDefinition {
+  std::string address, proxyServer, proxyPort;
+  bool ace = false, proxy = false;
+  bool operator==(const ShownDefinition&) const = default;
+};
+
+void PrintTo(const ShownDefinition& pShown, std::ostream* pOut) {
+  *pOut << "{" << pShown.address << ", proxy " << pShown.proxy << " " << pShown.proxyServer << ":"
+        << pShown.proxyPort << ", ACE " << pShown.ace << "}";
+}
+
+TEST_F(DispatcherPluginsInTheProgram,
+       AWebServiceDispatcherFoundInTheRegistryKeepsItsDefinitionAndItsWizardShowsIt) {
+  webcalltest::WsdlPeer wsdl;
+  wsdl.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
+  const std::string address = wsdl.Url("/stock");
+  webcalltest::FakeRegistry registry;
+  registry.Answer("find_business", testkit::ReadAll(testkit::Fixture("webcall/uddi/businessList.xml")));
+  std::string detail = testkit::ReadAll(testkit::Fixture("webcall/uddi/serviceDetail.xml"));
+  const std::string fixtureAddress = "HTTP://weather.example/Forecast.asmx";
+  detail.replace(detail.find(fixtureAddress), fixtureAddress.size(), address);
+  registry.Answer("get_serviceDetail", detail);
+  testkit::WriteAll(home.file("UddiSettings.xml"),
+                    "<UddiSettings><Servers><Server><Address>" + registry.Url() +
+                        "</Address><Default>1</Default></Server></Servers><Trace><State>0</State></Trace>"
+                        "<Search><MaxRows>25</MaxRows></Search></UddiSettings>");
+  Open();
+  AnswerTheNewWebServiceWindows(address);
   AddDispatcherSaveAndReopen();
   const std::shared_ptr<cDispatcher> made = StoredDispatcher(2);
   ASSERT_NE(made, nullptr) << (ui.messages.empty() ? "" : ui.messages[0].text);
   EXPECT_EQ(made->GetType(), "WebService");
   const xml::Node script = made->GetFreeDefinition().selectSingleNode("RobotScript/Script");
-  EXPECT_EQ(script.selectSingleNode("EvalCode").text(), "Call GetOrder(\"A-1\")");
-  EXPECT_EQ(script.selectSingleNode("Definition/Method/Name").text(), "GetOrder");
+  ASSERT_TRUE(script);
+  EXPECT_NE(script.selectSingleNode("EvalCode").text().find("Get"), std::string::npos);
+  const xml::Node definition = script.selectSingleNode("Definition");
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition.selectSingleNode("WebService/Path").text(), address);
+  EXPECT_EQ(definition.selectSingleNode("Method/Name").text(), "Get");
+  EXPECT_EQ(definition.selectSingleNode("WebService/ACE").text(), "1");
+  EXPECT_EQ(definition.selectSingleNode("Proxy/UseProxy").text(), "1");
+  EXPECT_EQ(definition.selectSingleNode("Proxy/Server").text(), "proxy.local");
 
   SettleTheActivity();
   const std::string before = document->GetDocumentAsXML();
+  ShownDefinition shown;
+  dialogs::SetModalWindowListener([&](QWidget& window) {
+    if (window.objectName() != "frmWizardNuevo") return;
+    shown = {Find<QLineEdit>(window, "txtWsdlUrl").text().toStdString(),
+             Find<QLineEdit>(window, "txtProxyServer").text().toStdString(),
+             Find<QLineEdit>(window, "txtProxyPort").text().toStdString(),
+             Find<QCheckBox>(window, "chkACE").isChecked(),
+             Find<QCheckBox>(window, "chkProxySetting").isChecked()};
+    Click(window, "cmdCancel");
+  });
+  ui.answers = {ui::Answer::Yes};
   EditDispatcher(
       [&](QDialog& editor) {
-        Find<QTextEdit>(editor, "rtfScript").setPlainText("changed");
+        Click(editor, "cmdWizard");
         Find<QPushButton>(editor, "cmdCancel").click();
       },
       "cmdOk", 1);
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(shown, (ShownDefinition{address, "proxy.local", "3128", true, true}));
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
