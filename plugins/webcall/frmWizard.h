@@ -34,6 +34,7 @@ class frmWizard : public WebServiceWizard {
 
  protected:
   void LoadWsdl(const std::string& pTyped) override;
+  bool WsdlLoadRunsOn() const override { return true; }
   bool WsdlLoadComplete() const override;
   void WsdlLoadEnd() override;
   bool LeaveWsdlPage() override;

@@ -243,8 +243,9 @@ void WebServiceWizard::cmdBack_Click() {
   cmdNext->setText(Q(msgNext));
 }
 
-// The load runs while the waiting look is on, the timer ticking the progress bar meanwhile; the
-// look ends when the load returns, loaded or failed.
+// The load runs while the waiting look is on, the timer ticking the progress bar meanwhile. A
+// load that is over when LoadWsdl returns ends the look at once, so that a click made right after
+// it reaches the buttons; one left running is ended by the timer; a failure ends it here.
 void WebServiceWizard::cmdLoad_Click() {
   const std::string address = Text(txtWsdlUrl);
   const bool loaded = Reporting("cmdLoad_Click", true, [&] {
@@ -254,9 +255,7 @@ void WebServiceWizard::cmdLoad_Click() {
     ShowTree();
   });
   loading_ = false;
-  // The load is over once LoadWsdl returns: the look ends now rather than at the timer's next
-  // tick, so that a click made right after the load reaches the buttons.
-  Waiting(false);
+  if (!loaded || !WsdlLoadRunsOn()) Waiting(false);
 }
 
 void WebServiceWizard::Waiting(bool pOn) {

@@ -60,6 +60,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   // Loads the WSDL at the address typed (`pTyped`, as it stands) and fills the tree; the waiting
   // look is on meanwhile.
   virtual void LoadWsdl(const std::string& pTyped) = 0;
+  // Whether LoadWsdl leaves the load running, for the timer to see it end; otherwise the load
+  // is over when LoadWsdl returns.
+  virtual bool WsdlLoadRunsOn() const { return false; }
   // Whether a load that LoadWsdl left running has completed; the timer polls it.
   virtual bool WsdlLoadComplete() const { return true; }
   // Takes over what a completed load brought, once the waiting look has ended.
