@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"
 #include "kit/ScriptEditor.h"
-#include "qt_app.h"
+#include "plugin_window_setup.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 
@@ -22,12 +21,7 @@
 // the ButtonClick values it raised.
 class ScriptEditorFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
-  }
+  void SetUp() override { plugintest::SetUpPluginWindows(ui); }
   void TearDown() override {
     dialogs::SetUiServicesSource({});
     dialogs::FrameDialog::SetCloseSpeed(250);

@@ -26,13 +26,12 @@
 #include "cRobot.h"
 #include "com/com_error.h"
 #include "com/dispatch.h"
-#include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "frame_errors.h"
 #include "frmWizard.h"
 #include "kit/PluginState.h"
-#include "qt_app.h"
+#include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
 #include "testkit.h"
@@ -77,10 +76,7 @@ std::map<std::string, std::string> EnglishTexts(const std::string& pFolder, cons
 class OldWizardTest : public testing::Test {
  public:
   void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
+    plugintest::SetUpPluginWindows(ui);
     peer.Serve(wsdl);
     engine = std::make_unique<VireoWebCall::cFormEngine>();
     kit::PluginState& state = engine->State();

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "UDDISettings.h"
-#include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "kit/PluginState.h"
 #include "kit/XmlFncs.h"
-#include "qt_app.h"
+#include "plugin_window_setup.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 #include "xml/xml.h"
@@ -53,10 +52,7 @@ struct Folders {
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
+    plugintest::SetUpPluginWindows(ui);
     state.strPathData = folders.data.path();
     state.strLogErrorPath = folders.home.file("errors");
   }

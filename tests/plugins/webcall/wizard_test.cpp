@@ -25,12 +25,11 @@
 
 #include "attribute_choice_delegate.h"
 #include "cRobot.h"
-#include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
-#include "qt_app.h"
+#include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
 #include "testkit.h"
@@ -61,10 +60,7 @@ std::string At(const xml::Node& pNode, const std::string& pPath) {
 class WizardTest : public testing::Test {
  public:
   void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
+    plugintest::SetUpPluginWindows(ui);
     peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
     state.oDataParser.SetDataExchangeXMLByString(kExchange);
     state.strPathData = testkit::DataPath("plugins/VireoWebCall");
