@@ -29,7 +29,7 @@ constexpr const char* kSection = "frmOptions";
 }  // namespace
 
 frmOptions::frmOptions(kit::PluginState& pState, QWidget* pParent)
-    : FrameDialog("frmOptions", "Options", QSize(400, 300), pParent), state_(pState) {
+    : FrameDialog("frmOptions", "Options", QSize(480, 300), pParent), state_(pState) {
   MakeControls();
   connect(cmdConfirm, &QPushButton::clicked, this, &FrameDialog::Ok);
   connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
@@ -37,32 +37,32 @@ frmOptions::frmOptions(kit::PluginState& pState, QWidget* pParent)
 }
 
 void frmOptions::MakeControls() {
-  panelTitle = MakeControl<QFrame>("panelTitle", *this, QRect(0, 20, 400, 52));
+  panelTitle = MakeControl<QFrame>("panelTitle", *this, QRect(0, 20, 480, 52));
   panelTitle->setFrameShape(QFrame::StyledPanel);
-  lblTitle = MakeCaptioned<QLabel>("lblTitle", "Options", *panelTitle, QRect(12, 6, 370, 18));
+  lblTitle = MakeCaptioned<QLabel>("lblTitle", "Options", *panelTitle, QRect(12, 6, 450, 18));
   lblTitle->setStyleSheet("font-weight: bold;");
   lblOperationDescription = MakeCaptioned<QLabel>("lblOperationDescription", "Set UDDI Search Options",
-                                                  *panelTitle, QRect(24, 28, 360, 18));
-  frameOptions = MakeControl<QFrame>("frameOptions", *this, QRect(8, 78, 384, 178));
+                                                  *panelTitle, QRect(24, 28, 440, 18));
+  frameOptions = MakeControl<QFrame>("frameOptions", *this, QRect(8, 78, 464, 178));
   frameOptions->setFrameShape(QFrame::StyledPanel);
-  panelData = MakeControl<QFrame>("panelData", *frameOptions, QRect(2, 2, 380, 174));
-  lblUDDIEngine = MakeCaptioned<QLabel>("lblUDDIEngine", "UDDI Address", *panelData, QRect(10, 12, 140, 20));
-  pvUDDIAddress = MakeControl<QComboBox>("pvUDDIAddress", *panelData, QRect(150, 10, 220, 24));
+  panelData = MakeControl<QFrame>("panelData", *frameOptions, QRect(2, 2, 460, 174));
+  lblUDDIEngine = MakeCaptioned<QLabel>("lblUDDIEngine", "UDDI Address", *panelData, QRect(10, 12, 160, 20));
+  pvUDDIAddress = MakeControl<QComboBox>("pvUDDIAddress", *panelData, QRect(170, 10, 280, 24));
   pvUDDIAddress->setEditable(true);
   pvUDDIAddress->setInsertPolicy(QComboBox::NoInsert);
   lblMaxRows =
-      MakeCaptioned<QLabel>("lblMaxRows", "UDDI Search Max Rows", *panelData, QRect(10, 46, 140, 20));
-  pvUDDIMaxRows = MakeControl<QSpinBox>("pvUDDIMaxRows", *panelData, QRect(150, 44, 90, 24));
+      MakeCaptioned<QLabel>("lblMaxRows", "UDDI Search Max Rows", *panelData, QRect(10, 46, 160, 20));
+  pvUDDIMaxRows = MakeControl<QSpinBox>("pvUDDIMaxRows", *panelData, QRect(170, 44, 90, 24));
   pvUDDIMaxRows->setRange(kMinRows, kMaxRows);
-  lblTrace = MakeCaptioned<QLabel>("lblTrace", "UDDI Trace", *panelData, QRect(10, 80, 140, 20));
-  lblActivated = MakeCaptioned<QLabel>("lblActivated", "Active", *panelData, QRect(150, 80, 60, 20));
-  optTraceOn = MakeCaptioned<QRadioButton>("optTraceOn", "On", *panelData, QRect(214, 80, 60, 20));
-  optTraceOff = MakeCaptioned<QRadioButton>("optTraceOff", "Off", *panelData, QRect(280, 80, 60, 20));
+  lblTrace = MakeCaptioned<QLabel>("lblTrace", "UDDI Trace", *panelData, QRect(10, 80, 160, 20));
+  lblActivated = MakeCaptioned<QLabel>("lblActivated", "Active", *panelData, QRect(170, 80, 60, 20));
+  optTraceOn = MakeCaptioned<QRadioButton>("optTraceOn", "On", *panelData, QRect(234, 80, 60, 20));
+  optTraceOff = MakeCaptioned<QRadioButton>("optTraceOff", "Off", *panelData, QRect(300, 80, 60, 20));
   optTraceOff->setChecked(true);
-  lblPath = MakeCaptioned<QLabel>("lblPath", "Path", *panelData, QRect(10, 114, 140, 20));
-  txtUddiTracePath = MakeControl<QLineEdit>("txtUddiTracePath", *panelData, QRect(150, 112, 220, 24));
-  cmdConfirm = MakeCaptioned<QPushButton>("cmdConfirm", "&Confirm", *this, QRect(224, 266, 80, 25));
-  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(312, 266, 80, 25));
+  lblPath = MakeCaptioned<QLabel>("lblPath", "Path", *panelData, QRect(10, 114, 160, 20));
+  txtUddiTracePath = MakeControl<QLineEdit>("txtUddiTracePath", *panelData, QRect(170, 112, 280, 24));
+  cmdConfirm = MakeCaptioned<QPushButton>("cmdConfirm", "&Confirm", *this, QRect(304, 266, 80, 25));
+  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(392, 266, 80, 25));
 }
 
 void frmOptions::UDDISettingsLoad() {
