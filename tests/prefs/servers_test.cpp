@@ -301,7 +301,7 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
   const struct {
     const char* exeName;
     const char* functions;
-  } shipped[] = {{"VireoLaunch", "1"}, {"VireoWebCall", "0"}};
+  } shipped[] = {{"VireoLaunch", "1"}, {"VireoWebCall", "0"}, {"VireoRoster", "1"}};
   const std::vector<xml::Node> entries = dispatchers.selectNodes("*");
   ASSERT_EQ(entries.size(), std::size(shipped));
   for (size_t i = 0; i < entries.size(); ++i) {
