@@ -92,9 +92,10 @@ std::optional<prefs::WindowTexts> ReadWindowTexts(const std::string& pLanguage, 
   return prefs::WindowTexts(std::move(catalog), pLanguage, pSection);
 }
 
-xml::Node GetPattern(const std::string& pName, const std::string& pFolder) {
-  return com::WithLocation(" General.GetPattern() ", [&] {
-    return cPatternEngine().loadTemplate(pName, pFolder, "").documentElement();
+xml::Node GetPattern(const std::string& pName, const std::string& pFolder, bool pLocatedTwice) {
+  constexpr const char* kLocation = " General.GetPattern() ";
+  return com::WithLocation(kLocation, [&] {
+    return cPatternEngine().loadTemplate(pName, pFolder, pLocatedTwice ? kLocation : "").documentElement();
   });
 }
 

@@ -76,8 +76,9 @@ std::optional<prefs::WindowTexts> ReadWindowTexts(const std::string& pLanguage, 
 
 // The root element of a fresh copy of the template `<pFolder>/<pName>.xml` (a blank folder: the
 // settings' templates folder). A file that does not load raises the parser's number with "DOM : "
-// and its reason.
-xml::Node GetPattern(const std::string& pName, const std::string& pFolder);
+// and its reason. With `pLocatedTwice` that error is raised from within the procedure and passes
+// its handler too, so its source names the procedure twice, as those plug-ins report it.
+xml::Node GetPattern(const std::string& pName, const std::string& pFolder, bool pLocatedTwice = false);
 
 // A server address as the plug-ins' connection pages use it: trimmed, in lower case, with every
 // "\\" turned into "/" and every trailing "/" removed. None when what is left is no complete web

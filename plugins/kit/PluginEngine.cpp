@@ -43,7 +43,8 @@ void PluginEngine::logFailure(const com::ComError& pError, const std::string& pL
   log << " -- ERROR --\r\n"
       << "\tDATE   : " << date << "\r\n"
       << "\tNUMBER : " << pError.number() << "\r\n"
-      << "\tSOURCE : " << pError.source() << (text == policy_.logTexts.end() ? pLocation : text->second) << "\r\n"
+      << "\tSOURCE : " << pError.source() << (text == policy_.logTexts.end() ? pLocation : text->second)
+      << "\r\n"
       << "\tDESCRIPTION: & " << pError.description() << "\r\n"
       << std::string(60, '-') << "\r\n";
 }
@@ -121,7 +122,8 @@ void PluginEngine::InitDataToProcess(const std::string& pData) {
       definition = state_.oDataParser.GetFreeDefinition();
       if (!definition) com::Raise(com::kObjectNotSet);
     } else {
-      definition = General::GetPattern(policy_.defaultTemplate, state_.strPathData);
+      definition =
+          General::GetPattern(policy_.defaultTemplate, state_.strPathData, policy_.patternLocatedTwice);
     }
     state_.oFreeDefinition = definition.cloneNode(true);
   });

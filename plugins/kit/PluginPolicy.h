@@ -60,6 +60,8 @@ struct PluginPolicy {
   // The template in the data folder that a new dispatcher starts from; empty: the free
   // definition always comes from the document.
   std::string defaultTemplate;
+  // A template that does not load names " General.GetPattern() " twice in its error's source.
+  bool patternLocatedTwice = false;
   NewDispatcherRoad newDispatcher = NewDispatcherRoad::WizardThenSave;
   AfterButtonClick afterButtonClick = AfterButtonClick::Unload;
   // The location SetActividadFinal adds to the errors leaving it.

@@ -171,6 +171,7 @@ void ScriptEditor::FillScriptLanguage() {
 void ScriptEditor::FillDataToProcess() {
   Raising("FillDataToProcess", [&] {
     rtfScript->SetPlainText(Robot().GetEvalCode());
+    FillOwnData();
     rtfDescription->setPlainText(QString::fromStdString(state_.oDataParser.GetDescription()));
     txtExecutionEngine->setText(QString::fromStdString(ExecutionEngine().text()));
     const int stored = cmbScriptLanguage->findText(QString::fromStdString(Robot().GetLanguage()),
@@ -204,6 +205,7 @@ ScriptDefinition& ScriptEditor::Robot() {
 // No content check: the window's values are written and True is answered whenever that works.
 bool ScriptEditor::Validate() {
   return Raising("Validate", [&] {
+    ValidateOwnData();
     Robot().SetEvalCode(rtfScript->PlainText());
     Robot().SetLanguage(cmbScriptLanguage->currentText().toStdString());
     state_.oDataParser.SetDescription(PlainText(*rtfDescription));

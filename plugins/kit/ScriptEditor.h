@@ -109,6 +109,10 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   void showEvent(QShowEvent* event) override;
   std::optional<prefs::WindowTexts> ReadTexts() const override;
   std::vector<dialogs::TextItem> TextItems() override;
+  // What a plug-in keeps beside the script: read from the free definition right after the
+  // script is, and written back first when the window validates. Nothing by default.
+  virtual void FillOwnData() {}
+  virtual void ValidateOwnData() {}
 
  private:
   void BuildToolBar();

@@ -1,35 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "kit/ScriptDefinition.h"
-#include "xml/xml.h"
+#include "kit/RobotScript.h"
 
 // The accessor of the external-process dispatcher's free definition: the `FreeDefinition`
 // element that holds the script under `RobotScript/Script/EvalCode` and its language under
-// `RobotScript/Script/Language`. It keeps a handle on the element it was given, never a copy, so
-// every write is a change of that element. Reading or writing before an element is set, or on
-// one that lacks the path, raises 91 and leaves the element as it was.
-class cRobot : public kit::ScriptDefinition {
- public:
-  // Keeps a handle on `pXmlFreeDefinition`; the element itself is not changed.
-  void SetFreeDefinition(const xml::Node& pXmlFreeDefinition) override;
-  // The text of `EvalCode` with all its descendants, a CDATA section's characters unchanged.
-  std::string GetEvalCode() const override;
-  // The same for `Language`.
-  std::string GetLanguage() const override;
-  // Writes the script. An element with children has its first child's text replaced (normally
-  // the CDATA section; the others stay); an empty one gets the text as one CDATA section, so
-  // nothing typed is read as markup.
-  void SetEvalCode(const std::string& pEvalCode) override;
-  // Writes the language name the same way.
-  void SetLanguage(const std::string& pLanguage) override;
-  // The kept element itself; none before SetFreeDefinition.
-  xml::Node GetFreeDefinition() const;
-
- private:
-  xml::Node Select(const char* path) const;
-  void Write(const char* path, const std::string& value) const;
-
-  xml::Node freeDefinition_;
-};
+// `RobotScript/Script/Language`, read and written as the kit's script part does it.
+class cRobot : public kit::RobotScript {};
