@@ -186,6 +186,7 @@ const std::map<std::string, Operation>& Operations() {
       {"ConnectorsFunctionsGetAll", [](Session& s) { return FunctionsXml(s.store.functions); }},
       {"ConnectorsFunctionsGetOne", FunctionsGetOne},
       {"ConnectorsCategoriesGetAllNode", [](Session& s) { return CategoriesXml(s.store.categories); }},
+      {"ProfilesGetAllEx", [](Session& s) { return s.store.orgChartProfiles; }},
       {"ConnectorsTypesGetAllNode", [](Session& s) { return ConnectorTypesXml(s.store.connectorTypes); }},
   };
   return operations;

@@ -74,6 +74,8 @@ struct RepositoryStore {
   std::vector<std::string> categories;
   // The profile definitions the user service lists, in order.
   std::vector<StoredProfile> profiles;
+  // The profile list the organisation-chart service answers, as XML text.
+  std::string orgChartProfiles;
   // The language id of the one description entry a published description becomes.
   std::string publishLanguageId = "1";
   // The ids handed out so far, so that no id is handed out twice before it is used.

@@ -20,6 +20,8 @@ constexpr const char* kWsdlPath = "/QuillSync/Korvan2001BP.WSDL";
 constexpr const char* kServicePath = "/QuillSync/Korvan2001BP";
 constexpr const char* kLaunchWsdlPath = "/DSPEXTSync/Korvan2001EP.WSDL";
 constexpr const char* kLaunchServicePath = "/DSPEXTSync/Korvan2001EP";
+constexpr const char* kOrgChartWsdlPath = "/DSPOrgChartSync/Korvan45DspOrgChart.WSDL";
+constexpr const char* kOrgChartServicePath = "/DSPOrgChartSync/Korvan45DspOrgChart";
 constexpr const char* kUserWsdlPath = "/UsrSync/Korvan2001Prf.WSDL";
 constexpr const char* kUserServicePath = "/UsrSync/Korvan2001Prf";
 constexpr const char* kHtmlPage =
@@ -117,6 +119,8 @@ RepositoryTestServer::RepositoryTestServer(RepositoryStore store, const std::str
   launchWsdl.replace(launchWsdl.find(repositoryService), repositoryService.size(),
                      "<service name=\"Korvan2001EP\">");
   impl_->http.ServeWsdl(root + kLaunchWsdlPath, launchWsdl, impl_->http.Url(root + kLaunchServicePath));
+  impl_->http.ServeWsdl(root + kOrgChartWsdlPath, testkit::ReadAll(testkit::Fixture("soap/orgchart.wsdl")),
+                        impl_->http.Url(root + kOrgChartServicePath));
   impl_->http.ServeWsdl(root + kUserWsdlPath, testkit::ReadAll(testkit::Fixture("soap/profiles.wsdl")),
                         impl_->http.Url(root + kUserServicePath));
   impl_->http.Answer([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {

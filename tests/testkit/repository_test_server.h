@@ -12,7 +12,9 @@
 // A process repository server on 127.0.0.1 for the tests of the repository client: it serves the
 // repository's WSDL at "<root>/QuillSync/Korvan2001BP.WSDL" and answers the repository
 // operations in rpc style over an in-memory store, every answer an FncReturn document. The
-// external-process service, its WSDL at "<root>/DSPEXTSync/Korvan2001EP.WSDL", answers them too. Beside it
+// external-process service, its WSDL at "<root>/DSPEXTSync/Korvan2001EP.WSDL", answers them too; the
+// organisation-chart service, its WSDL at "<root>/DSPOrgChartSync/Korvan45DspOrgChart.WSDL", logs on
+// and answers ProfilesGetAllEx with the store's `orgChartProfiles`. Beside it
 // runs the user service, its WSDL at "<root>/UsrSync/Korvan2001Prf.WSDL", whose GetAllNode
 // answers the store's profiles bare and refuses with a SOAP Fault. Every operation checks the
 // user and password first. A test can make one operation answer an error
