@@ -324,10 +324,12 @@ void ScriptEditor::cmdWizard_Click() {
     std::unique_ptr<WizardWindow> wizard = makeWizard_();
     if (!wizard) com::Raise(com::kObjectNotSet);
     wizard->SetNodeAttSource(state_.oDataParser.GetAttributes());
+    HandToWizard(*wizard);
     wizard->ShowModal();
     const std::string script = wizard->EvalCode();
     if (!script.empty()) {
       rtfScript->SetPlainText(script);
+      TakeFromWizard(*wizard);
       if (variant_.storeWizardDefinition) variant_.storeWizardDefinition(state_, wizard->Definition());
     }
     wizard->Unload();
