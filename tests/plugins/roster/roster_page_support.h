@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ class RosterPageFixture : public testing::Test {
     testkit::WriteAll(home.file("BPSettings.xml"), Settings());
     state.strPathData = data.path();
     state.strLanguageId = "English";
+    state.strLogErrorPath = home.file("roster");
   }
   void TearDown() override {
     dialogs::SetModalWindowListener({});
@@ -105,15 +107,19 @@ class RosterPageFixture : public testing::Test {
     return urls;
   }
 
-  // Runs `pSteps` on each modal window named `pWindow` once it is shown, from its event loop;
-  // every window shown is recorded.
-  void OnShown(const char* pWindow, std::function<void(QWidget&)> pSteps) {
-    dialogs::SetModalWindowListener([this, pWindow, pSteps](QWidget& shown) {
-      opened.push_back(shown.objectName().toStdString());
-      if (shown.objectName() != pWindow) return;
-      QTimer::singleShot(0, &shown, [&shown, pSteps] { pSteps(shown); });
+  // Runs the steps given for a modal window's name once that window is shown, from its event
+  // loop; every window shown is recorded.
+  using Steps = std::function<void(QWidget&)>;
+  void OnShown(std::map<std::string, Steps> pSteps) {
+    dialogs::SetModalWindowListener([this, pSteps](QWidget& shown) {
+      const std::string name = shown.objectName().toStdString();
+      opened.push_back(name);
+      const auto found = pSteps.find(name);
+      if (found == pSteps.end()) return;
+      QTimer::singleShot(0, &shown, [&shown, steps = found->second] { steps(shown); });
     });
   }
+  void OnShown(const char* pWindow, Steps pSteps) { OnShown({{pWindow, std::move(pSteps)}}); }
 
   testkit::TempDir home;
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
