@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Encode.h"
 #include "roster_page_support.h"
 
 namespace {
@@ -152,6 +153,26 @@ TEST_F(ProfilesPage, AFailedConnectionIsLoggedWithoutThePasswordAndNextAsksToCon
       << log;
   EXPECT_EQ(log.find("not-the-password"), std::string::npos) << log;
   EXPECT_EQ(page.EvalCode(), "");
+}
+
+TEST_F(ProfilesPage, AProxyThatCannotBeReachedFailsWithoutShowingItsStoredPassword) {
+  testkit::WriteAll(
+      home.file("BPSettings.xml"),
+      Settings("<UseProxy>1</UseProxy><ProxyServer>127.0.0.1</ProxyServer><ProxyPort>1</ProxyPort>"
+               "<ProxyUser>pxuser</ProxyUser><ProxyPassword>" +
+               Encode().Encrypt("proxy-secret") + "</ProxyPassword>"));
+  frmProfiles page(state);
+  std::string log;
+  Run(page, [&](QWidget& shown) {
+    rostertest::Connect(shown, Known());
+    log = Find<QTextEdit>(shown, "txtErrors").toPlainText().toStdString();
+  });
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"connect failed"});
+  EXPECT_NE(log.find("Error: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("proxy-secret"), std::string::npos) << log;
+  const std::string logged = testkit::ReadAll(home.file("roster.Log"));
+  EXPECT_NE(logged, "") << "the failure was logged";
+  EXPECT_EQ(logged.find("proxy-secret"), std::string::npos) << logged;
 }
 
 TEST_F(ProfilesPage, TheProfilesHandedInAreTickedAfterEveryLoadOfTheChart) {

@@ -89,14 +89,17 @@ class RosterPageFixture : public testing::Test {
   // The server's address as the settings list it, in lower case.
   std::string Known() const { return server.Url(); }
 
-  std::string Settings() const {
+  // The settings file with `pConnection` as its connection's children after the time-out and
+  // SSL switch; no proxy unless one is given.
+  std::string Settings(const std::string& pConnection = kNoProxy) const {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings><Paths><DeploymentKey>" +
            home.file("deployment.key") +
-           "</DeploymentKey></Paths><Connection><TimeOut>20</TimeOut><UseSSL>0</UseSSL><UseProxy>0</UseProxy>"
-           "<ProxyServer/><ProxyPort/><ProxyUser/><ProxyPassword/></"
-           "Connection><Servers><Server><Url><![CDATA[" +
-           Known() + "]]></Url><FunctionFile>f.xml</FunctionFile></Server></Servers></Settings>";
+           "</DeploymentKey></Paths><Connection><TimeOut>20</TimeOut><UseSSL>0</UseSSL>" + pConnection +
+           "</Connection><Servers><Server><Url><![CDATA[" + Known() +
+           "]]></Url><FunctionFile>f.xml</FunctionFile></Server></Servers></Settings>";
   }
+  static constexpr const char* kNoProxy =
+      "<UseProxy>0</UseProxy><ProxyServer/><ProxyPort/><ProxyUser/><ProxyPassword/>";
 
   // The addresses the settings list now.
   std::vector<std::string> KnownServers() const {
