@@ -66,6 +66,13 @@ class PluginHostTest : public ::testing::Test {
   }
   void Script(const std::string& script) { fs::WriteFileAtomic(data.file(testplugins::kScriptFile), script); }
   std::vector<std::string> Recorded() const { return testplugins::RecordedCalls(data.path()); }
+  // Points the driver at the built plug-ins and at a copy of `plugin`'s shipped data in `copy`.
+  void UseShippedPlugin(const std::string& plugin, const testkit::TempDir& copy) {
+    plugins = FLOWQUILL_PLUGIN_FOLDER;
+    std::filesystem::copy(testkit::DataPath("plugins/" + plugin), copy.path(),
+                          std::filesystem::copy_options::recursive);
+    pathData = copy.path();
+  }
 
   testkit::TempDir data;
   // The plug-in folder and the plug-in's data folder the driver is pointed at.
@@ -326,12 +333,7 @@ TEST_F(PluginHostTest, AStepOnAMissingControlCancelsTheWindowAndFails) {
 // copy of its shipped data folder.
 class LaunchHostTest : public PluginHostTest {
  protected:
-  void SetUp() override {
-    plugins = FLOWQUILL_PLUGIN_FOLDER;
-    std::filesystem::copy(testkit::DataPath("plugins/VireoLaunch"), launchData.path(),
-                          std::filesystem::copy_options::recursive);
-    pathData = launchData.path();
-  }
+  void SetUp() override { UseShippedPlugin("VireoLaunch", launchData); }
 
   // An exchange document for operation `operation` whose result is `result`, carrying a stored
   // script when the dispatcher is an existing one.
@@ -519,10 +521,7 @@ TEST_F(WizardHostTest, AStepOnAMissingTreeItemInANestedWindowClosesBothWindowsAn
 class WebCallHostTest : public PluginHostTest {
  protected:
   void SetUp() override {
-    plugins = FLOWQUILL_PLUGIN_FOLDER;
-    std::filesystem::copy(testkit::DataPath("plugins/VireoWebCall"), webData.path(),
-                          std::filesystem::copy_options::recursive);
-    pathData = webData.path();
+    UseShippedPlugin("VireoWebCall", webData);
     peer.Serve(testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
   }
   static std::string NewDispatcher(int result) {
@@ -626,6 +625,41 @@ TEST_F(WebCallHostTest, EngineShowDrivesTheStandAloneWizardUntilItCloses) {
   EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u) << peer.targets().front();
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+}
+
+class RosterHostTest : public PluginHostTest {
+ protected:
+  void SetUp() override { UseShippedPlugin("VireoRoster", rosterData); }
+  // An existing organisation-chart dispatcher with a chain of two profiles that mails its users.
+  static std::string Existing() {
+    return "<DataExchange><Definition><Operation>1</Operation><Result>0</Result>"
+           "<Description><![CDATA[Find the "
+           "approver]]></Description><Language>English</Language><LogErrorPath/>"
+           "<Attributes/><ExtraProperties><ExecutionEngine/></ExtraProperties></Definition>"
+           "<FreeDefinition><RobotScript><Script><EvalCode><![CDATA[x = 1]]></EvalCode>"
+           "<Language><![CDATA[VBScript]]></Language></Script><ExtraData><Profiles><Profile><PrfId>Clerk</"
+           "PrfId>"
+           "<Parent>Boss</Parent></Profile><Profile><PrfId>Boss</PrfId><Parent/></Profile></Profiles>"
+           "<SendMail>1</SendMail></ExtraData></RobotScript></FreeDefinition></DataExchange>";
+  }
+
+  testkit::TempDir rosterData;
+};
+
+TEST_F(RosterHostTest, OkOnAnExistingDispatcherAnswersOneWithTheEditedScriptAndKeepsTheChain) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "set rtfScript y = \"<b/>\"\nset cmbScriptLanguage JScript\n");
+  const Outcome outcome =
+      Run("--trace --press ok --steps " + Quoted(data.file("steps.txt")) + " VireoRoster", Existing());
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const std::string robot = "DataExchange/FreeDefinition/RobotScript/";
+  EXPECT_EQ(answer.selectSingleNode(robot + "Script/EvalCode").text(), "y = \"<b/>\"");
+  EXPECT_EQ(answer.selectSingleNode(robot + "Script/Language").text(), "JScript");
+  EXPECT_EQ(answer.selectSingleNode(robot + "ExtraData/Profiles/Profile/PrfId").text(), "Clerk");
+  EXPECT_EQ(answer.selectSingleNode(robot + "ExtraData/SendMail").text(), "1");
+  EXPECT_NE(outcome.err.find("Window(frmMain)\nPress(cmdOk)\nButtonClick(1)\nGetData()"), std::string::npos)
+      << outcome.err;
 }
 
 }  // namespace
