@@ -155,6 +155,29 @@ TEST_F(ProfilesPage, AFailedConnectionIsLoggedWithoutThePasswordAndNextAsksToCon
   EXPECT_EQ(page.EvalCode(), "");
 }
 
+TEST_F(ProfilesPage, AFailedFetchKeepsTheFirstPageWithBackShownAndNamesTheButton) {
+  server.Fail("ProfilesGetAllEx", {-2147220900, "The chart is being rebuilt.", "OrgChart"});
+  frmProfiles page(state);
+  int pageShown = -1;
+  bool backShown = false;
+  Run(page, [&](QWidget& shown) {
+    rostertest::Connect(shown, Known());
+    pageShown = PageShown(shown);
+    backShown = Find<QPushButton>(shown, "cmdBack").isVisible();
+    Find<QPushButton>(shown, "cmdBack").click();
+    EXPECT_EQ(PageShown(shown), 0) << "Back on the first page does nothing";
+  });
+  EXPECT_EQ(pageShown, 0);
+  EXPECT_TRUE(backShown);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+  EXPECT_NE(ui.messages.front().text.find("The chart is being rebuilt."), std::string::npos)
+      << ui.messages.front().text;
+  EXPECT_NE(ui.messages.front().text.find(" frmProfiles.cmdNext_Click() "), std::string::npos)
+      << ui.messages.front().text;
+  EXPECT_EQ(page.EvalCode(), "");
+}
+
 TEST_F(ProfilesPage, AProxyThatCannotBeReachedFailsWithoutShowingItsStoredPassword) {
   testkit::WriteAll(
       home.file("BPSettings.xml"),
