@@ -164,6 +164,7 @@ void PluginEngine::runWizardThenSave() {
     state_.oDataParser.SetResult(0);
     return;
   }
+  ofrmMain_->TakeFromWizard(*wizard_);
   ofrmMain_->SetScript(script);
   ofrmMain_->ColorizeCode();
   if (policy_.storeWizardDefinition) policy_.storeWizardDefinition(state_, wizard_->Definition());

@@ -10,6 +10,8 @@ class cSkin;
 
 namespace kit {
 
+class WizardWindow;
+
 // The script editor of a plug-in as its engine drives it. The window reads and writes the
 // engine's state (the exchange document, the free definition) itself; the engine only decides
 // when it loads, shows, saves and goes away. Loading runs the window's load handler without
@@ -39,6 +41,10 @@ class EditorWindow {
   virtual void ChangeSettings(std::shared_ptr<const cSkin> pSkin) = 0;
   virtual void ResizeForm() = 0;
   virtual void UpdateLanguages(const xml::Node& pLanguages) = 0;
+  // What a plug-in's editor exchanges with its wizard beyond the script: handed to the wizard
+  // before it is shown, and taken back only from a wizard that made a script. Nothing by default.
+  virtual void HandToWizard(WizardWindow&) {}
+  virtual void TakeFromWizard(WizardWindow&) {}
 };
 
 // The wizard a new dispatcher starts with. It gets what it works on in memory: the process's

@@ -315,19 +315,22 @@ void ScriptEditor::cmdCheckSyntax_Click() {
   });
 }
 
-// The wizard works on the document's attributes in memory; its script, when it made one,
-// replaces the text, which is coloured again either way. The script is stored only on OK; a
-// variant that keeps the wizard's definition stores it at once, beside a generated script.
+// The wizard works on the document's attributes and on what the plug-in hands it, in memory; its
+// script, when it made one, replaces the text and the plug-in takes its other results back. The
+// text is coloured again either way. The script is stored only on OK; a variant that keeps the
+// wizard's definition stores it at once, beside a generated script.
 void ScriptEditor::cmdWizard_Click() {
   ShowingErrors("cmdWizard_Click", [&] {
     if (!ConfirmWizard()) return;
     std::unique_ptr<WizardWindow> wizard = makeWizard_();
     if (!wizard) com::Raise(com::kObjectNotSet);
     wizard->SetNodeAttSource(state_.oDataParser.GetAttributes());
+    HandToWizard(*wizard);
     wizard->ShowModal();
     const std::string script = wizard->EvalCode();
     if (!script.empty()) {
       rtfScript->SetPlainText(script);
+      TakeFromWizard(*wizard);
       if (variant_.storeWizardDefinition) variant_.storeWizardDefinition(state_, wizard->Definition());
     }
     wizard->Unload();

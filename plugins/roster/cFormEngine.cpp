@@ -5,13 +5,15 @@
 
 #include "com/cFormEngine.h"
 #include "frmMain.h"
-#include "profiles_stand_in.h"
+#include "frmProfiles.h"
 
 namespace VireoRoster {
 
 namespace {
 
-std::unique_ptr<kit::WizardWindow> MakeProfilesPage() { return std::make_unique<ProfilesStandIn>(); }
+std::unique_ptr<kit::WizardWindow> MakeProfilesPage(kit::PluginState& state) {
+  return std::make_unique<frmProfiles>(state);
+}
 
 }  // namespace
 
@@ -23,10 +25,11 @@ kit::PluginPolicy RosterPolicy() {
   policy.patternLocatedTwice = true;
   policy.newDispatcher = kit::NewDispatcherRoad::WizardThenSave;
   policy.afterButtonClick = kit::AfterButtonClick::Unload;
-  policy.makeWizard = [](kit::PluginState&) { return MakeProfilesPage(); };
+  policy.makeWizard = MakeProfilesPage;
   // The editor's wizard button opens the same profile page.
   policy.makeEditor = [](kit::PluginState& state, std::function<void(int32_t)> buttonClick) {
-    return std::make_unique<frmMain>(state, std::move(buttonClick), MakeProfilesPage);
+    return std::make_unique<frmMain>(state, std::move(buttonClick),
+                                     [&state] { return MakeProfilesPage(state); });
   };
   return policy;
 }

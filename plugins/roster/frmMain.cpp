@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <utility>
 
+#include "frmProfiles.h"
+
 namespace VireoRoster {
 
 namespace {
@@ -22,6 +24,20 @@ frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonC
       state_(pState) {
   // The wizard button has no language text: its tip is the same in every language.
   cmdWizard->setToolTip("Wizard");
+}
+
+void frmMain::HandToWizard(kit::WizardWindow& pWizard) {
+  auto* page = dynamic_cast<frmProfiles*>(&pWizard);
+  if (page == nullptr) return;
+  page->ProfilesChecked = ProfilesChecked;
+  page->SendMail = SendMail;
+}
+
+void frmMain::TakeFromWizard(kit::WizardWindow& pWizard) {
+  auto* page = dynamic_cast<frmProfiles*>(&pWizard);
+  if (page == nullptr) return;
+  ProfilesChecked = page->ProfilesChecked ? page->ProfilesChecked.cloneNode(true) : xml::Node();
+  SendMail = page->SendMail;
 }
 
 void frmMain::FillOwnData() {

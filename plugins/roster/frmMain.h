@@ -26,6 +26,9 @@ class frmMain : public kit::ScriptEditor {
   bool SendMail = false;
 
  protected:
+  // The profile page gets the profiles and the send-mail option, and gives back a copy of its own.
+  void HandToWizard(kit::WizardWindow& pWizard) override;
+  void TakeFromWizard(kit::WizardWindow& pWizard) override;
   void FillOwnData() override;
   void ValidateOwnData() override;
 

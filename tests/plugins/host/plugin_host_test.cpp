@@ -662,4 +662,55 @@ TEST_F(RosterHostTest, OkOnAnExistingDispatcherAnswersOneWithTheEditedScriptAndK
       << outcome.err;
 }
 
+// A new organisation-chart dispatcher made by the driver on the profile page against the
+// organisation-chart service of the test repository server.
+class RosterPageHostTest : public RosterHostTest {
+ protected:
+  void SetUp() override {
+    RosterHostTest::SetUp();
+    prefs::PrepareConfigFolder();
+    studio_test::UseTestServersDirectly();
+    ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+    server.Edit([](repotest::RepositoryStore& store) {
+      store.orgChartProfiles =
+          "<Profiles><Profile><PrfId>Boss</PrfId><Parent/></Profile>"
+          "<Profile><PrfId>Clerk</PrfId><Parent>Boss</Parent></Profile></Profiles>";
+    });
+  }
+
+  const std::string homePath = data.file("home");
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", homePath};
+  repotest::RepositoryTestServer server;
+};
+
+TEST_F(RosterPageHostTest, ConnectATickAndFinishAnswerOneWithTheChainAndTheScript) {
+  fs::WriteFileAtomic(data.file("steps.txt"),
+                      "set cmbURL " + server.Url() +
+                          "\nset txtUser ana\nset txtPassword s3cret\nclick cmdConnect\n"
+                          "tick TreeViewCtl Boss\ntick TreeViewCtl Boss > Clerk\n"
+                          "tick chkSendMail\nclick cmdNext\n");
+  const std::string newDispatcher =
+      "<DataExchange><Definition><Operation>0</Operation><Result>5</Result><Description/>"
+      "<Language>English</Language><LogErrorPath/><Attributes/><ExtraProperties><ExecutionEngine/>"
+      "</ExtraProperties></Definition></DataExchange>";
+  const Outcome outcome =
+      Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoRoster", newDispatcher);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const std::string robot = "DataExchange/FreeDefinition/RobotScript/";
+  std::vector<std::string> chain;
+  for (const xml::Node& id : answer.selectNodes(robot + "ExtraData/Profiles/Profile/PrfId"))
+    chain.push_back(id.text());
+  EXPECT_EQ(chain, (std::vector<std::string>{"Clerk", "Boss"}));
+  EXPECT_EQ(answer.selectSingleNode(robot + "ExtraData/SendMail").text(), "1");
+  EXPECT_NE(answer.selectSingleNode(robot + "Script/EvalCode").text().find("VireoRosterRuntime.OrgChart"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.err.find("Window(frmMain)"), std::string::npos) << "no editor shown: " << outcome.err;
+  const size_t click = outcome.err.find("ButtonClick(1)");
+  EXPECT_NE(click, std::string::npos) << outcome.err;
+  EXPECT_EQ(outcome.err.rfind("ButtonClick(1)"), click) << "one OK click: " << outcome.err;
+}
+
 }  // namespace
