@@ -3,13 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +18,7 @@
 #include "kit/PluginState.h"
 #include "plugin_window_setup.h"
 #include "repository_test_server.h"
+#include "roster_page_steps.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 #include "xml/xml.h"
@@ -31,23 +26,9 @@
 // What the tests of the profile page and of the runs that show it share: a config folder whose
 // settings know one server and name a deployment key, the organisation-chart service of the test
 // repository server reached through the real proxy engine, a data folder with the shipped
-// template and language texts of this file's own, and the analyst's steps on the page.
+// template and language texts of this file's own; the analyst's steps on the page are in
+// roster_page_steps.h.
 namespace rostertest {
-
-// The chart the server answers, four levels deep:
-//   Director > Manager > Clerk > Intern, Director > Manager > Cashier, Director > Auditor.
-constexpr const char* kChart =
-    "<Profiles>"
-    "<Profile><PrfId>Director</PrfId><Parent/></Profile>"
-    "<Profile><PrfId>Manager</PrfId><Parent>Director</Parent></Profile>"
-    "<Profile><PrfId>Auditor</PrfId><Parent>Director</Parent></Profile>"
-    "<Profile><PrfId>Clerk</PrfId><Parent>Manager</Parent></Profile>"
-    "<Profile><PrfId>Cashier</PrfId><Parent>Manager</Parent></Profile>"
-    "<Profile><PrfId>Intern</PrfId><Parent>Clerk</Parent></Profile>"
-    "</Profiles>";
-
-constexpr const char* kUser = "ana";
-constexpr const char* kPassword = "s3cret";
 
 // The page's texts, each telling which it is; "%1" twice to show every one is replaced.
 constexpr const char* kTexts =
@@ -132,63 +113,5 @@ class RosterPageFixture : public testing::Test {
   kit::PluginState state;
   std::vector<std::string> opened;
 };
-
-template <class Control>
-Control& Find(QWidget& pWindow, const char* pName) {
-  auto* control = pWindow.findChild<Control*>(pName);
-  if (control == nullptr) ADD_FAILURE() << "no control " << pName;
-  return *control;
-}
-
-// Types the address, the user and the password and presses Connect.
-inline void Connect(QWidget& pPage, const std::string& pUrl, const std::string& pUser = kUser,
-                    const std::string& pPassword = kPassword) {
-  Find<QComboBox>(pPage, "cmbURL").setEditText(QString::fromStdString(pUrl));
-  Find<QLineEdit>(pPage, "txtUser").setText(QString::fromStdString(pUser));
-  Find<QLineEdit>(pPage, "txtPassword").setText(QString::fromStdString(pPassword));
-  Find<QPushButton>(pPage, "cmdConnect").click();
-}
-
-inline int PageShown(QWidget& pPage) { return Find<QStackedWidget>(pPage, "ssTabWizard").currentIndex(); }
-
-inline QTreeWidget& Chart(QWidget& pPage) {
-  return *Find<PrfOrgChartCtl>(pPage, "PrfOrgChartCtl1").findChild<QTreeWidget*>();
-}
-
-// The profiles of the chart, in tree order, with a "+" after each ticked one.
-inline std::vector<std::string> ChartItems(QWidget& pPage) {
-  std::vector<std::string> items;
-  for (QTreeWidgetItemIterator it(&Chart(pPage)); *it; ++it)
-    items.push_back((*it)->text(0).toStdString() + ((*it)->checkState(0) == Qt::Checked ? "+" : ""));
-  return items;
-}
-
-// Ticks the profiles named, as the analyst does.
-inline void Tick(QWidget& pPage, const std::vector<std::string>& pProfiles) {
-  for (const std::string& profile : pProfiles) {
-    const QList<QTreeWidgetItem*> found =
-        Chart(pPage).findItems(QString::fromStdString(profile), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << profile;
-    found.front()->setCheckState(0, Qt::Checked);
-  }
-}
-
-// The PrfId texts of a `Profiles` element, in order.
-inline std::vector<std::string> Chain(const xml::Node& pProfiles) {
-  std::vector<std::string> ids;
-  if (!pProfiles) return ids;
-  for (const xml::Node& id : pProfiles.selectNodes("Profile/PrfId")) ids.push_back(id.text());
-  return ids;
-}
-
-// Connects to `pUrl`, ticks `pProfiles`, sets the send-mail option and presses Finish.
-inline void FinishWith(QWidget& pPage, const std::string& pUrl, const std::vector<std::string>& pProfiles,
-                       bool pSendMail) {
-  Connect(pPage, pUrl);
-  ASSERT_EQ(PageShown(pPage), 1) << "connected and fetched";
-  Tick(pPage, pProfiles);
-  Find<QCheckBox>(pPage, "chkSendMail").setChecked(pSendMail);
-  Find<QPushButton>(pPage, "cmdNext").click();
-}
 
 }  // namespace rostertest

@@ -5,7 +5,8 @@
 // from the connection to Finish, and its script is in the saved file. A web-service dispatcher
 // found in a UDDI registry and made through its wizard keeps its definition in the saved file,
 // the editor's wizard shows that definition again, and a cancelled edit leaves the document as it
-// was.
+// was. An organisation-chart dispatcher made on its profile page keeps the chain, the send-mail
+// option and the script in the saved file, and its editor shows them again.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -18,12 +19,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../repository_session.h"
 #include "../studio_home.h"
@@ -44,6 +49,7 @@
 #include "open_document.h"
 #include "qt_app.h"
 #include "repository_test_server.h"
+#include "roster_page_steps.h"
 #include "testkit.h"
 #include "uddi_registry.h"
 #include "ui/recording_ui_services.h"
@@ -427,6 +433,74 @@ TEST_F(DispatcherPluginsInTheProgram,
       "cmdOk", 1);
   dialogs::SetModalWindowListener({});
   EXPECT_EQ(shown, (ShownDefinition{address, "proxy.local", "3128", true, true}));
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
+}
+
+// The windows of a new organisation-chart dispatcher, answered as an analyst does: the
+// catalogue's choice; on the profile page, from its own event loop, the connection, the chain
+// Director > Manager > Clerk ticked, send-mail chosen, and Finish.
+void AnswerTheNewOrgChartWindows(const std::string& pUrl) {
+  dialogs::SetModalWindowListener([pUrl](QWidget& window) {
+    const std::string name = window.objectName().toStdString();
+    if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "Organisation Chart");
+    if (name == "frmProfiles")
+      QTimer::singleShot(0, &window, [page = &window, pUrl] {
+        rostertest::FinishWith(*page, pUrl, {"Director", "Manager", "Clerk"}, true);
+        if (page->isVisible()) page->close();
+      });
+  });
+}
+
+TEST_F(DispatcherPluginsInTheProgram, AnOrgChartDispatcherKeepsItsChainAndMailOptionAndItsEditorShowsThem) {
+  server.Edit([](repotest::RepositoryStore& store) { store.orgChartProfiles = rostertest::kChart; });
+  Open();
+  ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
+  AnswerTheNewOrgChartWindows(server.Url());
+  AddDispatcherSaveAndReopen();
+  const std::shared_ptr<cDispatcher> made = StoredDispatcher(2);
+  ASSERT_NE(made, nullptr) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_EQ(made->GetType(), "OrgChart");
+  const xml::Node definition = made->GetFreeDefinition();
+  EXPECT_EQ(rostertest::Chain(definition.selectSingleNode("RobotScript/ExtraData/Profiles")),
+            (std::vector<std::string>{"Clerk", "Manager", "Director"}));
+  EXPECT_EQ(definition.selectSingleNode("RobotScript/ExtraData/SendMail").text(), "1");
+  const std::string script = definition.selectSingleNode("RobotScript/Script/EvalCode").text();
+  EXPECT_NE(script.find("blnSendMail = (\"1\" = \"1\")"), std::string::npos) << script;
+  EXPECT_EQ(script.find("||Replace"), std::string::npos) << script;
+
+  // The dispatcher's editor is opened only while the program is connected.
+  ASSERT_TRUE(
+      studio_test::ConnectToTestServer(VireoStudio::General::oApplication->GetSynchronize(), server.Url()));
+  SettleTheActivity();
+  const std::string before = document->GetDocumentAsXML();
+  std::string shown;
+  std::optional<bool> mailShown;
+  std::vector<std::string> tickedShown;
+  // The page opened by the editor's wizard button shows what the editor holds: its send-mail
+  // option at once, its chain once connected; then it is cancelled.
+  dialogs::SetModalWindowListener([&, url = server.Url()](QWidget& window) {
+    if (window.objectName() != "frmProfiles") return;
+    QTimer::singleShot(0, &window, [&mailShown, &tickedShown, url, page = &window] {
+      mailShown = Find<QCheckBox>(*page, "chkSendMail").isChecked();
+      rostertest::Connect(*page, url);
+      for (const std::string& item : rostertest::ChartItems(*page))
+        if (item.ends_with('+')) tickedShown.push_back(item);
+      std::ranges::sort(tickedShown);
+      Click(*page, "cmdCancel");
+    });
+  });
+  EditDispatcher(
+      [&](QDialog& editor) {
+        shown = Find<QTextEdit>(editor, "rtfScript").toPlainText().toStdString();
+        Click(editor, "cmdWizard");
+        Click(editor, "cmdCancel");
+      },
+      "cmdOk", 1);
+  dialogs::SetModalWindowListener({});
+  EXPECT_EQ(Lf(shown), Lf(script));
+  EXPECT_EQ(mailShown, std::optional<bool>(true)) << "the editor hands its send-mail option to the page";
+  EXPECT_EQ(tickedShown, (std::vector<std::string>{"Clerk+", "Director+", "Manager+"}));
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
