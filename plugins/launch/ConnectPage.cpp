@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <tuple>
 
 #include "LaunchConnection.h"
 #include "cCustomize.h"
@@ -15,6 +16,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "frame_errors.h"
+#include "kit/ConnectionPanel.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"
 #include "ui/ui_services.h"
@@ -63,22 +65,11 @@ ConnectPage::ConnectPage(QWidget& page, LaunchConnection& connection, const Wiza
 ConnectPage::~ConnectPage() = default;
 
 void ConnectPage::BuildPanel() {
-  panelConnect = MakeControl<QFrame>("panelConnect", *this, QRect(0, 0, 470, 114));
-  panelConnect->setAutoFillBackground(true);
-  panelConnect->setFrameShape(QFrame::StyledPanel);
-  lblDetails =
-      VireoStudio::LabelPanel("lblDetails", "Connection Details", *panelConnect, QRect(0, 0, 470, 20));
-  lblUrl = MakeCaptioned<QLabel>("lblUrl", "URL", *panelConnect, QRect(8, 28, 80, 22));
-  lblUser = MakeCaptioned<QLabel>("lblUser", "User", *panelConnect, QRect(8, 56, 80, 22));
-  lblPassword = MakeCaptioned<QLabel>("lblPassword", "Password", *panelConnect, QRect(8, 84, 80, 22));
-  cmbURL = MakeControl<QComboBox>("cmbURL", *panelConnect, QRect(94, 28, 368, 22));
-  cmbURL->setEditable(true);
-  cmbURL->setInsertPolicy(QComboBox::NoInsert);
+  const kit::ConnectionPanel panel = kit::BuildConnectionPanel(*this, 470);
+  std::tie(panelConnect, lblDetails, lblUrl, cmbURL, lblUser, txtUser, lblPassword, txtPassword, cmdConnect) =
+      std::tie(panel.panelConnect, panel.lblDetails, panel.lblUrl, panel.cmbURL, panel.lblUser, panel.txtUser,
+               panel.lblPassword, panel.txtPassword, panel.cmdConnect);
   LowerCaseAsTyped(*cmbURL->lineEdit());
-  txtUser = MakeControl<QLineEdit>("txtUser", *panelConnect, QRect(94, 56, 200, 22));
-  txtPassword = MakeControl<QLineEdit>("txtPassword", *panelConnect, QRect(94, 84, 200, 22));
-  txtPassword->setEchoMode(QLineEdit::Password);
-  cmdConnect = MakeCaptioned<QPushButton>("cmdConnect", "Connect", *panelConnect, QRect(382, 82, 80, 25));
 }
 
 void ConnectPage::FillComboAsp() {

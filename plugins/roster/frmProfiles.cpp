@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextEdit>
+#include <tuple>
 
 #include "Generator.h"
 #include "PrfOrgChartCtl.h"
@@ -22,6 +23,7 @@
 #include "dialog_controls.h"
 #include "dialog_ui.h"
 #include "frame_errors.h"
+#include "kit/ConnectionPanel.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/PluginState.h"
 #include "kit/ScriptText.h"
@@ -95,21 +97,10 @@ void frmProfiles::BuildFrame() {
 }
 
 void frmProfiles::BuildConnectPage(QWidget& pPage) {
-  panelConnect = MakeControl<QFrame>("panelConnect", pPage, QRect(0, 0, 412, 114));
-  panelConnect->setAutoFillBackground(true);
-  panelConnect->setFrameShape(QFrame::StyledPanel);
-  lblDetails =
-      VireoStudio::LabelPanel("lblDetails", "Connection Details", *panelConnect, QRect(0, 0, 412, 20));
-  lblUrl = MakeCaptioned<QLabel>("lblUrl", "URL", *panelConnect, QRect(8, 28, 80, 22));
-  lblUser = MakeCaptioned<QLabel>("lblUser", "User", *panelConnect, QRect(8, 56, 80, 22));
-  lblPassword = MakeCaptioned<QLabel>("lblPassword", "Password", *panelConnect, QRect(8, 84, 80, 22));
-  cmbURL = MakeControl<QComboBox>("cmbURL", *panelConnect, QRect(94, 28, 310, 22));
-  cmbURL->setEditable(true);
-  cmbURL->setInsertPolicy(QComboBox::NoInsert);
-  txtUser = MakeControl<QLineEdit>("txtUser", *panelConnect, QRect(94, 56, 200, 22));
-  txtPassword = MakeControl<QLineEdit>("txtPassword", *panelConnect, QRect(94, 84, 200, 22));
-  txtPassword->setEchoMode(QLineEdit::Password);
-  cmdConnect = MakeCaptioned<QPushButton>("cmdConnect", "Connect", *panelConnect, QRect(324, 82, 80, 25));
+  const kit::ConnectionPanel panel = kit::BuildConnectionPanel(pPage, 412);
+  std::tie(panelConnect, lblDetails, lblUrl, cmbURL, lblUser, txtUser, lblPassword, txtPassword, cmdConnect) =
+      std::tie(panel.panelConnect, panel.lblDetails, panel.lblUrl, panel.cmbURL, panel.lblUser, panel.txtUser,
+               panel.lblPassword, panel.txtPassword, panel.cmdConnect);
   txtErrors = MakeControl<QTextEdit>("txtErrors", pPage, QRect(0, 120, 412, 84));
   txtErrors->setReadOnly(true);
   txtErrors->setAcceptRichText(false);
