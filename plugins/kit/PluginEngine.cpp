@@ -1,19 +1,42 @@
 #include "kit/PluginEngine.h"
 
-#include <ctime>
-#include <fstream>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "com/DispatcherNotifier.h"
 #include "com/location.h"
-#include "config_folder.h"
+#include "kit/ErrorLog.h"
 #include "kit/General.h"
 
 namespace kit {
 
-PluginEngine::PluginEngine(PluginPolicy pPolicy) : policy_(std::move(pPolicy)) {}
+namespace {
 
-PluginEngine::~PluginEngine() { dropEditor(); }
+// The engines alive in the process, oldest first, of every plug-in.
+std::vector<PluginEngine*>& LiveEngines() {
+  static std::vector<PluginEngine*> engines;
+  return engines;
+}
+
+}  // namespace
+
+PluginEngine::PluginEngine(PluginPolicy pPolicy) : policy_(std::move(pPolicy)) {
+  LiveEngines().push_back(this);
+}
+
+PluginEngine::~PluginEngine() {
+  dropEditor();
+  std::erase(LiveEngines(), this);
+}
+
+PluginState* PluginEngine::NewestState(const std::string& pLibraryName) {
+  const auto& engines = LiveEngines();
+  const auto newest = std::find_if(engines.rbegin(), engines.rend(), [&](const PluginEngine* engine) {
+    return engine->policy_.libraryName == pLibraryName;
+  });
+  return newest == engines.rend() ? nullptr : &(*newest)->state_;
+}
 
 template <class Body>
 decltype(auto) PluginEngine::member(const char* location, Body&& body) {
@@ -27,26 +50,12 @@ decltype(auto) PluginEngine::member(const char* location, Body&& body) {
   });
 }
 
-// One block per failure, appended to the plug-in's log in the config folder: the error as it
-// left the member, then the member's log text. Logging is best effort: a log that cannot be
-// written never replaces the error being reported.
+// One block per failure in the plug-in's log: the error as it left the member, then the member's
+// log text.
 void PluginEngine::logFailure(const com::ComError& pError, const std::string& pLocation) const {
   if (policy_.logFile.empty()) return;
-  std::ofstream log(prefs::ConfigFolder() + "/" + policy_.logFile, std::ios::app | std::ios::binary);
-  if (!log) return;
   const auto text = policy_.logTexts.find(pLocation);
-  char date[32] = "";
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::strftime(date, sizeof date, "%d/%m/%Y %H:%M:%S", &local);
-  log << " -- ERROR --\r\n"
-      << "\tDATE   : " << date << "\r\n"
-      << "\tNUMBER : " << pError.number() << "\r\n"
-      << "\tSOURCE : " << pError.source() << (text == policy_.logTexts.end() ? pLocation : text->second)
-      << "\r\n"
-      << "\tDESCRIPTION: & " << pError.description() << "\r\n"
-      << std::string(60, '-') << "\r\n";
+  AppendErrorBlock(policy_.logFile, pError, text == policy_.logTexts.end() ? pLocation : text->second);
 }
 
 void PluginEngine::need(Member pMember) const {

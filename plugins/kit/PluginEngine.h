@@ -41,6 +41,10 @@ class PluginEngine : public cFormEngine {
   void Show(const std::string& pstrLanguageId, const xml::Node& oNodeAttSource,
             const xml::Node& oNodeDspInfo = {});
 
+  // The state of the newest engine of the plug-in `pLibraryName` alive in the process, for the
+  // plug-ins' stand-alone entries; none when there is none.
+  static PluginState* NewestState(const std::string& pLibraryName);
+
   const PluginState& State() const { return state_; }
   PluginState& State() { return state_; }
 

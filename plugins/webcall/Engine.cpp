@@ -6,6 +6,8 @@
 #include "frmWizard.h"
 #include "kit/PluginState.h"
 
+namespace VireoWebCall {
+
 com::Value Engine::Invoke(const std::string& pOperation, const std::vector<com::Value>& pArguments) {
   if (pOperation == "Show") {
     Show();
@@ -23,7 +25,7 @@ com::Value Engine::Invoke(const std::string& pOperation, const std::vector<com::
 void Engine::LngSet(const std::string& pstrLanguage, const std::string& pstrLngPath) {
   strLanguageId_ = pstrLanguage;
   strPathData_ = pstrLngPath;
-  kit::PluginState* state = VireoWebCall::cFormEngine::NewestState();
+  kit::PluginState* state = cFormEngine::NewestState();
   pending_ = state == nullptr;
   if (!state) return;
   state->strLanguageId = pstrLanguage;
@@ -31,8 +33,10 @@ void Engine::LngSet(const std::string& pstrLanguage, const std::string& pstrLngP
 }
 
 void Engine::Show() {
-  kit::PluginState* state = VireoWebCall::cFormEngine::NewestState();
+  kit::PluginState* state = cFormEngine::NewestState();
   if (!state) com::Raise(com::kObjectNotSet, " frmWizard.Form_Load() ");
   if (pending_) LngSet(strLanguageId_, strPathData_);
-  VireoWebCall::frmWizard::ShowShared(*state);
+  frmWizard::ShowShared(*state);
 }
+
+}  // namespace VireoWebCall

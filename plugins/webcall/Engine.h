@@ -5,8 +5,9 @@
 
 #include "com/dispatch.h"
 
-// The plug-in's stand-alone entry "VireoWebCall.Engine", outside any namespace because the
-// library exports it by its unqualified name. `LngSet(language, folder)` sets the interface
+namespace VireoWebCall {
+
+// The plug-in's stand-alone entry "VireoWebCall.Engine". `LngSet(language, folder)` sets the interface
 // language and the data folder of the plug-in's state; `Show()` opens the older web-service
 // wizard on that state without waiting and returns at once. The state belongs to the plug-in's
 // engine ("VireoWebCall.cFormEngine"): without one alive, Show fails as an object not set.
@@ -26,3 +27,5 @@ class Engine : public com::Dispatch {
   // LngSet ran while no engine was alive, so its values wait for the state Show finds.
   bool pending_ = false;
 };
+
+}  // namespace VireoWebCall

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "Engine.h"
 #include "com/cFormEngine.h"
@@ -57,27 +56,16 @@ kit::PluginPolicy WebCallPolicy() {
   return policy;
 }
 
-namespace {
+cFormEngine::cFormEngine() : kit::PluginEngine(WebCallPolicy()) {}
 
-std::vector<cFormEngine*>& LiveEngines() {
-  static std::vector<cFormEngine*> engines;
-  return engines;
-}
+cFormEngine::~cFormEngine() { frmWizard::DropShared(State()); }
 
-}  // namespace
-
-cFormEngine::cFormEngine() : kit::PluginEngine(WebCallPolicy()) { LiveEngines().push_back(this); }
-
-cFormEngine::~cFormEngine() {
-  frmWizard::DropShared(State());
-  std::erase(LiveEngines(), this);
-}
-
-kit::PluginState* cFormEngine::NewestState() {
-  return LiveEngines().empty() ? nullptr : &LiveEngines().back()->State();
-}
+kit::PluginState* cFormEngine::NewestState() { return kit::PluginEngine::NewestState("VireoWebCall"); }
 
 }  // namespace VireoWebCall
 
 FLOWQUILL_FORM_ENGINE_PLUGIN(VireoWebCall::cFormEngine)
+// The stand-alone entry is exported by its unqualified name; the class itself stays in the
+// plug-in's namespace, so it never binds to another plug-in's class of the same name.
+using Engine = VireoWebCall::Engine;
 FLOWQUILL_DISPATCH_PLUGIN(Engine)
