@@ -16,6 +16,7 @@
 #include "fs/files.h"
 #include "host_options.h"
 #include "launch_store.h"
+#include "plugin_host_fixture.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
 #include "test_plugins.h"
@@ -25,66 +26,12 @@
 
 namespace {
 
-constexpr const char* kDocument =
-    "<DataExchange><Definition><Operation>1</Operation><Result>0</Result><Pwd>s3cret</Pwd></Definition>"
-    "<FreeDefinition><Script>x</Script></FreeDefinition></DataExchange>";
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-class PluginHostTest : public ::testing::Test {
- protected:
-  // Runs the driver with `arguments` (already quoted where needed) over kDocument in a file.
-  Outcome Run(const std::string& arguments, const std::string& document = kDocument) {
-    fs::WriteFileAtomic(data.file("in.xml"), document);
-    return RunCommand(arguments + " " + Quoted(data.file("in.xml")));
-  }
-  Outcome RunCommand(const std::string& tail) {
-    // A config folder of the test's own, and Qt's run-time folder where Qt wants it.
-    const std::string command = "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) +
-                                " XDG_RUNTIME_DIR=" + Quoted(data.path()) + " " +
-                                Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(plugins) + " --data " +
-                                Quoted(pathData) + " " + tail + " >" + Quoted(data.file("out.txt")) + " 2>" +
-                                Quoted(data.file("err.txt")) + "; }";
-    Outcome outcome;
-    outcome.status = WEXITSTATUS(testkit::RunCommand(command).first);
-    outcome.out = fs::ReadFile(data.file("out.txt")).value_or("");
-    outcome.err = fs::ReadFile(data.file("err.txt")).value_or("");
-    return outcome;
-  }
-  void Script(const std::string& script) { fs::WriteFileAtomic(data.file(testplugins::kScriptFile), script); }
-  std::vector<std::string> Recorded() const { return testplugins::RecordedCalls(data.path()); }
-  // Points the driver at the built plug-ins and at a copy of `plugin`'s shipped data in `copy`.
-  void UseShippedPlugin(const std::string& plugin, const testkit::TempDir& copy) {
-    plugins = FLOWQUILL_PLUGIN_FOLDER;
-    std::filesystem::copy(testkit::DataPath("plugins/" + plugin), copy.path(),
-                          std::filesystem::copy_options::recursive);
-    pathData = copy.path();
-  }
-
-  testkit::TempDir data;
-  // The plug-in folder and the plug-in's data folder the driver is pointed at.
-  std::string plugins = testplugins::Folder();
-  std::string pathData = data.path();
-};
-
-xml::Document Parsed(const std::string& text) {
-  xml::Document document;
-  EXPECT_TRUE(document.loadXML(text)) << text;
-  return document;
-}
+using hosttest::kDocument;
+using hosttest::Lines;
+using hosttest::Outcome;
+using hosttest::Parsed;
+using hosttest::PluginHostTest;
+using hosttest::Quoted;
 
 TEST_F(PluginHostTest, RunsTheCallsInTheDesignersOrderAndPrintsTheAnswer) {
   Script("<TestPlugin><Definition><Result>1</Result></Definition></TestPlugin>");
