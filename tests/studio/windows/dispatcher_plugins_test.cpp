@@ -43,6 +43,7 @@
 #include "cEvent.h"
 #include "cEvents.h"
 #include "dialog_ui.h"
+#include "dispatcher_plugins_home.h"
 #include "document_diagram.h"
 #include "find_control.h"
 #include "launch_store.h"
@@ -58,109 +59,15 @@
 
 namespace {
 
+using dispatchertest::ChooseDispatcher;
+using dispatchertest::Click;
+using dispatchertest::DispatcherPluginsInTheProgram;
+using dispatchertest::Find;
+using dispatchertest::Lf;
+using dispatchertest::WaitFor;
+
 constexpr const char* kStoredScript = "Dim strAnswer\nstrAnswer = \"Ship < now & \" & Chr(34)";
 constexpr const char* kNewScript = "Dim strOrder\nstrOrder = \"A-1 <b/> ]]> done\"";
-
-// The text with its line ends made LF, as a file read back holds them.
-std::string Lf(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
-bool WaitFor(const std::function<bool()>& pDone) {
-  for (int waited = 0; waited < 1500 && !pDone(); ++waited) QTest::qWait(10);
-  return pDone();
-}
-
-template <class Control>
-Control& Find(const QWidget& window, const char* name) {
-  return testkit::FindControl<Control>(window, name);
-}
-
-class DispatcherPluginsInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
- protected:
-  void Open() {
-    OpenDocument(testkit::ReadAll(testkit::Fixture("plugins/launch.wfz")));
-    ASSERT_TRUE(
-        studio_test::ConnectToTestServer(VireoStudio::General::oApplication->GetSynchronize(), server.Url()));
-  }
-  void Reopen() {
-    VireoStudio::General::oApplication.reset();
-    OpenDocument(testkit::ReadAll(example));
-  }
-
-  // Opens the activity editor on the shape, its events tab on the stored dispatcher of row `row`,
-  // and hands the plug-in's editor to `answer`; then the activity editor is ended by
-  // `activityButton`.
-  void EditDispatcher(const std::function<void(QDialog&)>& answer, const char* activityButton, int row = 0) {
-    bool editorShown = false;
-    studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
-      ASSERT_EQ(activity.objectName(), "frmEditActivity");
-      SelectEventNode(activity, "Init/1");
-      studio_test::AnswerNext<QDialog>([&](QDialog& editor) {
-        editorShown = editor.objectName() == "frmMain";
-        answer(editor);
-        if (editor.isVisible()) editor.reject();
-      });
-      auto& grid = Find<QTableWidget>(activity, "dtDetails");
-      grid.setCurrentCell(row, 4);
-      QTest::keyClick(&grid, Qt::Key_Return);
-      Find<QPushButton>(activity, activityButton).click();
-      if (activity.isVisible()) activity.reject();
-    });
-    studio_test::DoubleClickShape(*view, "K|1");
-    EXPECT_TRUE(editorShown);
-  }
-
-  static void SelectEventNode(const QDialog& dialog, const QString& key) {
-    auto& tree = Find<QTreeWidget>(dialog, "TreeEvents");
-    for (QTreeWidgetItemIterator at(&tree); *at; ++at)
-      if ((*at)->data(0, Qt::UserRole).toString() == key) return tree.setCurrentItem(*at);
-    ADD_FAILURE() << "no node " << key.toStdString();
-  }
-
-  std::shared_ptr<cDispatcher> StoredDispatcher(int32_t id = 1) {
-    return document->GetBusinessProcess()
-        ->GetActivities()
-        ->GetActivity("41")
-        ->GetEvents()
-        ->GetEvent("Init")
-        ->GetDispatchersConditions()
-        ->GetDispatcherCondition(1)
-        ->GetDispatchers()
-        ->GetDispatcherById(id);
-  }
-  // Adds a dispatcher to the Init event's first condition in the activity editor and accepts it;
-  // the windows of the plug-in are answered by the listener in place; then the document is saved
-  // and opened again.
-  void AddDispatcherSaveAndReopen() {
-    studio_test::AnswerNext<QDialog>([&](QDialog& activity) {
-      SelectEventNode(activity, "Init/1");
-      Find<QAbstractButton>(activity, "cmdNewDispatcher").click();
-      Find<QAbstractButton>(activity, "cmdOk").click();
-      if (activity.isVisible()) activity.reject();
-    });
-    studio_test::DoubleClickShape(*view, "K|1");
-    dialogs::SetModalWindowListener({});
-    ASSERT_TRUE(document->DocSave());
-    Reopen();
-  }
-  // OK on the activity editor twice, after which the document is what every later OK of an
-  // unchanged activity leaves (its first OK completes the activity's language entries: a new
-  // language's default flag is written empty first, "0" on the next OK).
-  void SettleTheActivity() {
-    for (int round = 0; round < 2; ++round) {
-      studio_test::AnswerNext<QDialog>(
-          [](QDialog& activity) { Find<QPushButton>(activity, "cmdOk").click(); });
-      studio_test::DoubleClickShape(*view, "K|1");
-    }
-  }
-  std::string StoredScript() {
-    return StoredDispatcher()->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
-  }
-
-  repotest::RepositoryTestServer server{launchtest::LaunchStore()};
-};
 
 // Ticks the item of the browser's tree that shows `pText`, the first in tree order.
 void TickModelItem(QWidget& pBrowser, const QString& pText) {
@@ -180,8 +87,6 @@ void TickNode(QWidget& pWizard, const char* pTree, const char* pText) {
   ASSERT_EQ(found.size(), 1) << pTree << " " << pText;
   found.front()->setCheckState(0, Qt::Checked);
 }
-
-void Click(QWidget& pWindow, const char* pButton) { Find<QAbstractButton>(pWindow, pButton).click(); }
 
 // Works the wizard's pages as an analyst does: connects, chooses process 7 version 3 for Sales
 // and Clerk in the browser and the initial activity in the preview, maps 1 onto 23, gives the
@@ -208,17 +113,6 @@ void RunTheWizard(QWidget& pWizard, const std::string& pUrl) {
   Click(pWizard, "cmdNext");
   ASSERT_EQ(pages.currentIndex(), 5);
   Click(pWizard, "cmdNext");
-}
-
-// Chooses the catalogue entry described `pDescription` in the dispatcher selector, once it lists
-// the catalogue.
-void ChooseDispatcher(QWidget& pSelector, const char* pDescription) {
-  ASSERT_TRUE(WaitFor([&] { return Find<QPushButton>(pSelector, "cmdOk").isEnabled(); }));
-  auto& grid = Find<QTableWidget>(pSelector, "dtDispatchers");
-  const QList<QTableWidgetItem*> found = grid.findItems(pDescription, Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1) << pDescription;
-  grid.setCurrentCell(found.front()->row(), 0);
-  Click(pSelector, "cmdOk");
 }
 
 void AnswerWindow(QWidget& window, const std::string& pUrl);
