@@ -3,22 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "crlf_lines.h"
 #include "kit/XmlFncs.h"
 #include "testkit.h"
 
 namespace {
-
-// The report's lines, split at carriage return and line feed.
-std::vector<std::string> Lines(const std::string& pReport) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at = pReport.find("\r\n"); at != std::string::npos; at = pReport.find("\r\n", start)) {
-    lines.push_back(pReport.substr(start, at - start));
-    start = at + 2;
-  }
-  lines.push_back(pReport.substr(start));
-  return lines;
-}
 
 std::vector<std::string> Expected(const xml::ParseError& e) {
   return {"Reason: \t" + e.reason,
@@ -37,7 +26,7 @@ TEST(XmlDomErrGet, FailedLoadGivesTheSevenLabelledLines) {
   xml::Document dom;
   ASSERT_FALSE(dom.load(path));
   const std::string report = kit::XmlFncs::xmlDomErrGet(&dom);
-  const std::vector<std::string> lines = Lines(report);
+  const std::vector<std::string> lines = testkit::CrlfLines(report);
   EXPECT_EQ(lines, Expected(dom.parseError()));
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_NE(lines[0].find("mismatch"), std::string::npos) << lines[0];
@@ -51,7 +40,7 @@ TEST(XmlDomErrGet, FailedLoadGivesTheSevenLabelledLines) {
 TEST(XmlDomErrGet, LoadedDocumentGivesErrorCodeZero) {
   xml::Document dom;
   ASSERT_TRUE(dom.loadXML("<Template><Script/></Template>"));
-  const std::vector<std::string> lines = Lines(kit::XmlFncs::xmlDomErrGet(&dom));
+  const std::vector<std::string> lines = testkit::CrlfLines(kit::XmlFncs::xmlDomErrGet(&dom));
   EXPECT_EQ(lines, (std::vector<std::string>{"Reason: \t", "srcText: \t", "line: \t0", "linepos: \t0",
                                              "filepos: \t0", "errorCode: \t0", "url: \t"}));
 }
@@ -61,7 +50,7 @@ TEST(XmlDomErrGet, MissingFileGivesTheParsersCodeAndReason) {
   const std::string path = dir.file("missing.xml");
   xml::Document dom;
   ASSERT_FALSE(dom.load(path));
-  const std::vector<std::string> lines = Lines(kit::XmlFncs::xmlDomErrGet(&dom));
+  const std::vector<std::string> lines = testkit::CrlfLines(kit::XmlFncs::xmlDomErrGet(&dom));
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
   EXPECT_EQ(lines[5], "errorCode: \t" + std::to_string(dom.parseError().errorCode));
