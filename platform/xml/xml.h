@@ -52,6 +52,10 @@ struct ParseError {
   int32_t line = 0;
   int32_t linepos = 0;
   std::string url;
+  // The text of the line where the parser stopped, without its line break.
+  std::string srcText;
+  // How many bytes of the document the parser had read when it stopped.
+  int32_t filepos = 0;
 };
 
 namespace detail {

@@ -98,25 +98,50 @@ struct ParseState {
   int32_t line = 0;
   int32_t column = 0;
   int32_t depth = 0;
+  std::string srcText;
+  int32_t filepos = 0;
 };
 
 ParseState& StateOf(void* ctx) {
   return *static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
 }
 
+// The line of the input around the parser's position, as far as its buffer still holds it.
+std::string CurrentLine(const xmlParserCtxt& ctxt) {
+  const xmlParserInput* input = ctxt.input;
+  if (!input || !input->base || !input->cur) return {};
+  const auto* end = input->end ? input->end : input->cur;
+  const auto* at = std::min(input->cur, end);
+  const auto* start = at;
+  while (start > input->base && start[-1] != '\n' && start[-1] != '\r') --start;
+  const auto* stop = at;
+  while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+  return std::string(reinterpret_cast<const char*>(start), static_cast<size_t>(stop - start));
+}
+
+// Where the parser stands: the text of its line and the bytes read so far.
+void RecordPosition(void* ctx, ParseState& state) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  state.srcText = CurrentLine(*ctxt);
+  state.filepos = static_cast<int32_t>(std::max(0L, xmlByteConsumed(ctxt)));
+}
+
 void RecordFirstError(void* ctx, xmlErrorPtr e) {
   ParseState& state = StateOf(ctx);
   if (state.failed || !e || e->level < XML_ERR_ERROR) return;
   state = ParseState{true, e->code, ErrorText(e), e->line, e->int2, state.depth};
+  RecordPosition(ctx, state);
 }
 
 // Ends the parse where it stands: the document is not well-formed by the layer's rules.
 void Refuse(void* ctx, std::string why) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   ParseState& state = StateOf(ctx);
-  if (!state.failed)
+  if (!state.failed) {
     state = ParseState{
         true, kRefused, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx), state.depth};
+    RecordPosition(ctx, state);
+  }
   ctxt->wellFormed = 0;
   xmlStopParser(ctxt);
 }
@@ -163,6 +188,8 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
   if (!d || !ctxt->wellFormed) {
     if (state.failed) {
       Fail(error, url, state.code, state.message, state.line, state.column);
+      error.srcText = state.srcText;
+      error.filepos = state.filepos;
     } else {
       const xmlError* e = xmlCtxtGetLastError(ctxt);
       Fail(error, url, e && e->code ? e->code : XML_ERR_DOCUMENT_EMPTY, ErrorText(e), e ? e->line : 0,
@@ -300,14 +327,21 @@ Node Document::createNode(NodeType type, std::string_view name, std::string_view
         size_t colon = n.find(':');
         std::string prefix = colon == std::string::npos ? std::string() : n.substr(0, colon);
         if (colon != std::string::npos) xmlNodeSetName(node, BAD_CAST n.substr(colon + 1).c_str());
-        xmlNsPtr ns = xmlNewNs(node, BAD_CAST uri.c_str(), prefix.empty() ? nullptr : BAD_CAST prefix.c_str());
+        xmlNsPtr ns =
+            xmlNewNs(node, BAD_CAST uri.c_str(), prefix.empty() ? nullptr : BAD_CAST prefix.c_str());
         xmlSetNs(node, ns);
       }
       break;
     }
-    case NodeType::Text: node = xmlNewDocText(d, BAD_CAST ""); break;
-    case NodeType::CData: node = xmlNewCDataBlock(d, BAD_CAST "", 0); break;
-    case NodeType::Comment: node = xmlNewDocComment(d, BAD_CAST ""); break;
+    case NodeType::Text:
+      node = xmlNewDocText(d, BAD_CAST "");
+      break;
+    case NodeType::CData:
+      node = xmlNewCDataBlock(d, BAD_CAST "", 0);
+      break;
+    case NodeType::Comment:
+      node = xmlNewDocComment(d, BAD_CAST "");
+      break;
     case NodeType::ProcessingInstruction:
       if (xmlValidateName(BAD_CAST n.c_str(), 0) != 0)
         throw com::ComError(com::kInvalidProcedureCall, "'" + n + "' is not a valid target name");

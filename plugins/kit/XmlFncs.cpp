@@ -1,6 +1,7 @@
 #include "XmlFncs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Encode.h"
 #include "com/com_error.h"
@@ -83,14 +84,37 @@ xml::Node xmlNodeGet(const xml::Node& pNode, const std::string& pXPath) {
                            [&] { return pNode ? pNode.selectSingleNode(pXPath) : xml::Node(); });
 }
 
-std::string xmlNodeValueGet(const xml::Node& pNode, const std::string& pXPath) {
+std::string xmlNodeValueGet(const xml::Node& pNode, const std::string& pXPath, Password pPassword) {
   return com::WithLocation(" XmlFncs.xmlNodeValueGet() ", [&] {
     if (!pNode) return std::string();
     if (pXPath.empty()) return pNode.text();
     xml::Node selected = pNode.selectSingleNode(pXPath);
     if (!selected) return std::string();
-    if (selected.nodeName() == kPasswordElement) return Encode().Decrypt(selected.text());
+    if (pPassword == Password::Decrypt && selected.nodeName() == kPasswordElement)
+      return Encode().Decrypt(selected.text());
     return selected.text();
+  });
+}
+
+std::string xmlDomErrGet(const xml::Document* pDocument) {
+  return com::WithLocation(" PubFuncts.xmlDomErrGet() ", [&] {
+    if (!pDocument) return std::string();
+    const xml::ParseError& error = pDocument->parseError();
+    const std::pair<const char*, std::string> lines[] = {
+        {"Reason: ", error.reason},
+        {"srcText: ", error.srcText},
+        {"line: ", std::to_string(error.line)},
+        {"linepos: ", std::to_string(error.linepos)},
+        {"filepos: ", std::to_string(error.filepos)},
+        {"errorCode: ", std::to_string(error.errorCode)},
+        {"url: ", error.url},
+    };
+    std::string report;
+    for (const auto& [label, value] : lines) {
+      if (!report.empty()) report += "\r\n";
+      report += std::string(label) + "\t" + value;
+    }
+    return report;
   });
 }
 

@@ -37,10 +37,23 @@ xml::Node xmlMakeNode(const std::string& pXml);
 // The first node `pXPath` selects below `pNode`; none for a null node or when nothing is there.
 xml::Node xmlNodeGet(const xml::Node& pNode, const std::string& pXPath);
 
+// Whether the text of an element named "SmtpPassword" is a sealed password to be opened.
+enum class Password {
+  Decrypt,   // answered decrypted by the password encoder
+  AsStored,  // answered as stored, like any other text
+};
+
 // The text at `pXPath` below `pNode` ("" for a null node or when nothing is there), the node's
-// own text for an empty path. The text of an element named "SmtpPassword" is a sealed password
-// and is answered decrypted by the password encoder.
-std::string xmlNodeValueGet(const xml::Node& pNode, const std::string& pXPath);
+// own text for an empty path. A selected element named "SmtpPassword" is opened as `pPassword`
+// says.
+std::string xmlNodeValueGet(const xml::Node& pNode, const std::string& pXPath,
+                            Password pPassword = Password::Decrypt);
+
+// The report of why the last load of `pDocument` failed (none: ""): seven lines joined by
+// carriage return and line feed, each a label, a tab and the parser's value: the reason, the
+// faulty line's text, the line, the position in the line, the byte offset, the error code and
+// the document's address. A document that loaded still gives the seven lines, error code 0.
+std::string xmlDomErrGet(const xml::Document* pDocument);
 
 // The root element of the file `pPath` (the plug-in's own settings file `pDefaultPath` when the
 // path is empty); none when it does not load.

@@ -131,6 +131,37 @@ TEST(XmlLoad, MalformedFileGivesReasonLineAndPosition) {
   EXPECT_TRUE(d.documentElement().isNull());
 }
 
+// The faulty line's text and the byte offset reached, for a file and for a text alike; a
+// document that loads has neither.
+TEST(XmlLoad, MalformedDocumentGivesTheFaultyLineAndByteOffset) {
+  const std::string text = "<a>\n  <b>\n</a>\n<c/>";
+  const int32_t thirdLine = 10;
+  testkit::TempDir dir;
+  const std::string path = dir.file("bad.xml");
+  testkit::WriteAll(path, text);
+  Document fromFile;
+  EXPECT_FALSE(fromFile.load(path));
+  Document fromText;
+  EXPECT_FALSE(fromText.loadXML(text));
+  for (const Document* d : {&fromFile, &fromText}) {
+    EXPECT_EQ(d->parseError().srcText, "</a>");
+    EXPECT_GT(d->parseError().filepos, thirdLine);
+    EXPECT_LE(d->parseError().filepos, static_cast<int32_t>(text.size()));
+  }
+  Document good;
+  ASSERT_TRUE(good.loadXML("<a/>"));
+  EXPECT_EQ(good.parseError().srcText, "");
+  EXPECT_EQ(good.parseError().filepos, 0);
+}
+
+// A refused document tells where it was refused too.
+TEST(XmlLoad, RefusedDocumentGivesItsLineText) {
+  Document d;
+  EXPECT_FALSE(d.loadXML("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"x\">]><a/>"));
+  EXPECT_NE(d.parseError().srcText.find("<!DOCTYPE"), std::string::npos) << d.parseError().srcText;
+  EXPECT_GT(d.parseError().filepos, 0);
+}
+
 TEST(XmlLoad, MissingFileIsAParseErrorNotAThrow) {
   Document d;
   EXPECT_FALSE(d.load("/nonexistent/flowquill/none.xml"));

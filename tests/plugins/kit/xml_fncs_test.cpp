@@ -106,6 +106,19 @@ TEST_F(XmlFncs, SmtpPasswordIsAnsweredDecrypted) {
   EXPECT_EQ(error.description().find("not sealed"), std::string::npos);
 }
 
+// A plug-in that keeps no sealed passwords reads that element as any other, even when its text
+// would open.
+TEST_F(XmlFncs, SmtpPasswordAsStoredIsNotDecrypted) {
+  testkit::TempDir home;
+  testkit::ScopedEnv env("FLOWQUILL_HOME", home.path());
+  const std::string sealed = Encode().Encrypt("s3cret");
+  xml::Node node = root("<Mail><SmtpPassword>" + sealed + "</SmtpPassword></Mail>");
+  using kit::XmlFncs::Password;
+  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(node, "Mail/SmtpPassword", Password::AsStored), sealed);
+  node.selectSingleNode("Mail/SmtpPassword").setText("not sealed");
+  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(node, "Mail/SmtpPassword", Password::AsStored), "not sealed");
+}
+
 TEST_F(XmlFncs, DomLoadAnswersTheRootOrNone) {
   testkit::TempDir dir;
   testkit::WriteAll(dir.file("VireoLaunch.xml"), "<Settings/>");
