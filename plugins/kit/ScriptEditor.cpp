@@ -38,6 +38,14 @@ constexpr const char* kJScript = "JScript";
 constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr int32_t kNodeCData = 4;
 
+// Fixes the colours `pRoles` of `pControl` as they are now, so that a colour its parent gets later
+// no longer reaches it.
+void KeepColours(QWidget& pControl, std::initializer_list<QPalette::ColorRole> pRoles) {
+  QPalette palette = pControl.palette();
+  for (QPalette::ColorRole role : pRoles) palette.setColor(role, palette.color(role));
+  pControl.setPalette(palette);
+}
+
 // A rich text box's text with the line ends of a text box (CR LF).
 std::string PlainText(const QTextEdit& pBox) {
   return pBox.toPlainText().replace('\n', "\r\n").toStdString();
@@ -370,24 +378,35 @@ bool ScriptEditor::ConfirmWizard() {
 // the window as it is.
 void ScriptEditor::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
   if (!variant_.appliesSkin || !pSkin) return;
-  const cSkin* skin = pSkin.get();
-  const auto apply = [&](int32_t (*colour)(const cSkin*), std::initializer_list<QWidget*> controls,
-                         std::initializer_list<QPalette::ColorRole> roles) {
-    dialogs::Skipping([&] {
-      const int32_t value = colour(skin);
-      if (value < 0) return;
-      for (QWidget* control : controls) VireoStudio::SetWidgetColour(*control, roles, value);
-    });
+  using Roles = std::initializer_list<QPalette::ColorRole>;
+  const std::vector<QWidget*> tools = {panelToolBar,    cmdCut,         cmdCopy,  cmdPaste,
+                                       cmdColorizeCode, cmdCheckSyntax, cmdWizard};
+  const struct {
+    int32_t (*colour)(const cSkin*);
+    std::vector<QWidget*> controls;
+    Roles roles;
+  } table[] = {
+      {General::SkinFormBackColor, {this}, {QPalette::Window}},
+      {General::SkinTabBackColor, {panelScript, lblDescription, lblScript}, {QPalette::Window}},
+      {General::SkinColorFont,
+       {lblDescription, lblScript, cmdCancel, cmdOk},
+       {QPalette::WindowText, QPalette::ButtonText}},
+      {General::SkinButtonBackColor, {cmdCancel, cmdOk}, {QPalette::Button}},
+      {General::SkinToolbarBackColor, tools, {QPalette::Window, QPalette::Button}},
+      {General::SkinToolbarColorFont, tools, {QPalette::WindowText, QPalette::ButtonText}},
   };
-  const std::initializer_list<QWidget*> tools = {panelToolBar,    cmdCut,         cmdCopy,  cmdPaste,
-                                                 cmdColorizeCode, cmdCheckSyntax, cmdWizard};
-  apply(General::SkinFormBackColor, {this}, {QPalette::Window});
-  apply(General::SkinTabBackColor, {panelScript, lblDescription, lblScript}, {QPalette::Window});
-  apply(General::SkinColorFont, {lblDescription, lblScript, cmdCancel, cmdOk},
-        {QPalette::WindowText, QPalette::ButtonText});
-  apply(General::SkinButtonBackColor, {cmdCancel, cmdOk}, {QPalette::Button});
-  apply(General::SkinToolbarBackColor, tools, {QPalette::Window, QPalette::Button});
-  apply(General::SkinToolbarColorFont, tools, {QPalette::WindowText, QPalette::ButtonText});
+  // Each member keeps its own colour when the skin sets none for it, rather than taking the
+  // window's background through the palette the window passes on to its children.
+  for (const auto& row : table)
+    for (QWidget* control : row.controls)
+      if (control != this) KeepColours(*control, row.roles);
+  for (const auto& row : table) {
+    dialogs::Skipping([&] {
+      const int32_t value = row.colour(pSkin.get());
+      if (value < 0) return;
+      for (QWidget* control : row.controls) VireoStudio::SetWidgetColour(*control, row.roles, value);
+    });
+  }
 }
 
 void ScriptEditor::ShowingErrors(const char* pRoutine, const std::function<void()>& pBody) {

@@ -144,17 +144,17 @@ TEST_F(ReturnEditorTest, ASkinAppliesExactlyTheColoursItSetsAndNoSkinKeepsThem) 
   EXPECT_EQ(Editor().palette(), window);
   EXPECT_EQ(palette("cmdOk"), ok);
 
-  // The button background and the tool-bar text are set; the form, tab and tool-bar backgrounds
-  // are below 0 and the text colour is empty.
+  // The form and button backgrounds and the tool-bar text are set; the tab and tool-bar
+  // backgrounds are below 0 and the text colour is empty.
   xml::Document dom;
   ASSERT_TRUE(dom.loadXML(
-      "<Skin><FormForeColor></FormForeColor><FormBackColor>FFFFFFF0</FormBackColor><TabBackColor>FFFFFFFE</"
+      "<Skin><FormForeColor></FormForeColor><FormBackColor>FF00</FormBackColor><TabBackColor>FFFFFFFE</"
       "TabBackColor><ButtonBackColor>FF</ButtonBackColor><ToolbarBackColor>80000000</ToolbarBackColor>"
       "<ToolbarForeColor>FF0000</ToolbarForeColor></Skin>"));
   auto skin = std::make_shared<cSkin>();
   skin->SetSkinXML(dom.documentElement());
   Editor().ChangeSettings(skin);
-  EXPECT_EQ(Editor().palette().color(QPalette::Window), window.color(QPalette::Window));
+  EXPECT_NE(Editor().palette().color(QPalette::Window), window.color(QPalette::Window));
   EXPECT_EQ(palette("panelScript").color(QPalette::Window), panel.color(QPalette::Window));
   EXPECT_EQ(palette("lblScript").color(QPalette::Window), label.color(QPalette::Window));
   EXPECT_EQ(palette("lblScript").color(QPalette::WindowText), label.color(QPalette::WindowText));
