@@ -167,7 +167,7 @@ void PluginEngine::ShowForm() {
 // The wizard writes the script; the hidden editor stores it as its OK would. A wizard that
 // ends without a script is a cancel: the result becomes 0 whatever the host's document said.
 void PluginEngine::runWizardThenSave() {
-  runWizard(state_.oDataParser.GetAttributes(), {});
+  runWizard(newWizard(), state_.oDataParser.GetAttributes(), {});
   const std::string script = wizard_->EvalCode();
   if (script.empty()) {
     state_.oDataParser.SetResult(0);
@@ -181,15 +181,23 @@ void PluginEngine::runWizardThenSave() {
   ofrmMain_->SaveCode();
 }
 
-void PluginEngine::Show(const std::string&, const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo) {
+void PluginEngine::Show(const std::string& pstrLanguageId, const xml::Node& oNodeAttSource,
+                        const xml::Node& oNodeDspInfo) {
   need(Member::Show);
-  runWizard(oNodeAttSource, oNodeDspInfo);
+  if (!policy_.makeWizardInLanguage) return runWizard(newWizard(), oNodeAttSource, oNodeDspInfo);
+  runWizard(policy_.makeWizardInLanguage(state_, pstrLanguageId), oNodeAttSource, oNodeDspInfo);
+}
+
+std::unique_ptr<WizardWindow> PluginEngine::newWizard() {
+  if (!policy_.makeWizard) com::Raise(com::kObjectNotSet);
+  return policy_.makeWizard(state_);
 }
 
 // A new wizard replaces the one before, so that what follows reads this one's script.
-void PluginEngine::runWizard(const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo) {
-  if (!policy_.makeWizard) com::Raise(com::kObjectNotSet);
-  wizard_ = policy_.makeWizard(state_);
+void PluginEngine::runWizard(std::unique_ptr<WizardWindow> pWizard, const xml::Node& oNodeAttSource,
+                             const xml::Node& oNodeDspInfo) {
+  if (!pWizard) com::Raise(com::kObjectNotSet);
+  wizard_ = std::move(pWizard);
   wizard_->SetNodeData(oNodeDspInfo);
   wizard_->SetNodeAttSource(oNodeAttSource);
   wizard_->ShowModal();

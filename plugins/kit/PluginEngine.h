@@ -37,7 +37,8 @@ class PluginEngine : public cFormEngine {
   bool Validate() override;
   void SetActividadFinal() override;
   // Opens a new wizard modally over the attribute list `oNodeAttSource` and the dispatcher's
-  // earlier definition `oNodeDspInfo` (none: a new one). `pstrLanguageId` is not used.
+  // earlier definition `oNodeDspInfo` (none: a new one). The wizard shows its texts in
+  // `pstrLanguageId` when the plug-in makes its wizards in a given language.
   void Show(const std::string& pstrLanguageId, const xml::Node& oNodeAttSource,
             const xml::Node& oNodeDspInfo = {});
 
@@ -59,7 +60,9 @@ class PluginEngine : public cFormEngine {
   void InitDataToProcess(const std::string& pData);
   bool isNewDispatcher() const;
   void runWizardThenSave();
-  void runWizard(const xml::Node& oNodeAttSource, const xml::Node& oNodeDspInfo);
+  void runWizard(std::unique_ptr<WizardWindow> pWizard, const xml::Node& oNodeAttSource,
+                 const xml::Node& oNodeDspInfo);
+  std::unique_ptr<WizardWindow> newWizard();
   void ofrmMain_ButtonClick(int32_t DSPButton);
   // Unloads the editor, if any, ignoring its failures, and drops it.
   void dropEditor() noexcept;

@@ -77,6 +77,10 @@ struct PluginPolicy {
   std::function<std::unique_ptr<EditorWindow>(PluginState& state, std::function<void(int32_t)> buttonClick)>
       makeEditor;
   std::function<std::unique_ptr<WizardWindow>(PluginState& state)> makeWizard;
+  // Makes the wizard that Show opens, in the interface language Show is given; none: Show opens
+  // the one makeWizard makes.
+  std::function<std::unique_ptr<WizardWindow>(PluginState& state, const std::string& languageId)>
+      makeWizardInLanguage;
   // Stores a finished wizard's definition in the free definition before the script is saved, for
   // a new dispatcher; none: only the script is kept.
   std::function<void(PluginState& state, const xml::Node& definition)> storeWizardDefinition;

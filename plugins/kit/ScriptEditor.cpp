@@ -38,12 +38,26 @@ constexpr const char* kJScript = "JScript";
 constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr int32_t kNodeCData = 4;
 
+// Fixes the colours `pRoles` of `pControl` as they are now, so that a colour its parent gets later
+// no longer reaches it.
+void KeepColours(QWidget& pControl, std::initializer_list<QPalette::ColorRole> pRoles) {
+  QPalette palette = pControl.palette();
+  for (QPalette::ColorRole role : pRoles) palette.setColor(role, palette.color(role));
+  pControl.setPalette(palette);
+}
+
 // A rich text box's text with the line ends of a text box (CR LF).
 std::string PlainText(const QTextEdit& pBox) {
   return pBox.toPlainText().replace('\n', "\r\n").toStdString();
 }
 
 }  // namespace
+
+void EditorVariant::UseFixedSuccessBox() {
+  successText = "Syntax Code Ok !!!";
+  successTitle = "Korvan External Process";
+  successIcon = ui::Icon::Information;
+}
 
 ScriptEditor::ScriptEditor(PluginState& state, std::unique_ptr<ScriptDefinition> robot,
                            std::function<void(int32_t)> buttonClick,
@@ -122,13 +136,15 @@ void ScriptEditor::Connect() {
   connect(cmbScriptLanguage, &QComboBox::currentTextChanged, this, &ScriptEditor::cmbScriptLanguage_Click);
 }
 
-// The window's load handler: the first fill is still to come; the skin, then the texts.
+// The window's load handler: the first fill is still to come; the skin, then the texts, then, for
+// the variants that ask for it, the colouring of the empty script.
 void ScriptEditor::Load() {
   firstFill_ = true;
   ShowingErrors("Form_Load", [&] {
     ChangeSettings(state_.oSkin);
     ChangeInterfaceLanguage(state_.strLanguageId);
   });
+  if (variant_.colorizesOnLoad) ShowingErrors("Form_Load", [&] { ColorizeCode(); });
 }
 
 void ScriptEditor::Unload() {
@@ -256,10 +272,11 @@ void ScriptEditor::SetActividadFinal() {
 void ScriptEditor::ChangeInterfaceLanguage(const std::string& pLanguageId) {
   Raising("ChangeInterfaceLanguage", [&] {
     state_.strLanguageId = pLanguageId;
-    const QString before = windowTitle();
     ChangeLanguage();
-    // A caption from the language file is shown after one blank.
-    if (windowTitle() != before) setWindowTitle(" " + windowTitle());
+    // A caption from the language file is shown after one blank, also one that reads like the
+    // built-in caption.
+    const std::optional<prefs::WindowTexts> texts = ReadTexts();
+    if (texts && windowTitle().toStdString() == texts->Text("Caption")) setWindowTitle(" " + windowTitle());
   });
 }
 
@@ -297,18 +314,25 @@ void ScriptEditor::cmbScriptLanguage_Click(const QString& pLanguage) {
 
 // A fresh engine for every check: it compiles only, so nothing of the script runs and no
 // earlier check is remembered.
+bool ScriptEditor::EvalCode(std::string& pError) {
+  std::unique_ptr<script::ScriptEngine> engine;
+  if (scriptLanguage_ == kJScript)
+    engine = std::make_unique<script::JScriptEngine>();
+  else
+    engine = std::make_unique<script::VBScriptEngine>();
+  const script::ScriptError error = script::CheckScript(*engine, rtfScript->PlainText());
+  if (error.Number == 0) return true;
+  pError = script::ScriptErrorMessage(error);
+  return false;
+}
+
 void ScriptEditor::cmdCheckSyntax_Click() {
   ShowingErrors("cmdCheckSyntax_Click", [&] {
-    std::unique_ptr<script::ScriptEngine> engine;
-    if (scriptLanguage_ == kJScript)
-      engine = std::make_unique<script::JScriptEngine>();
-    else
-      engine = std::make_unique<script::VBScriptEngine>();
-    const script::ScriptError error = script::CheckScript(*engine, rtfScript->PlainText());
+    std::string message;
+    const bool passed = EvalCode(message);
     ui::UiServices* services = dialogs::CurrentUiServices();
     if (services == nullptr) return;
-    if (error.Number != 0)
-      return services->Inform(GetCaption(), script::ScriptErrorMessage(error), ui::Icon::None);
+    if (!passed) return services->Inform(GetCaption(), message, ui::Icon::None);
     const std::string& text = variant_.successText.empty() ? msgScriptOk_ : variant_.successText;
     const std::string title = variant_.successTitle.empty() ? GetCaption() : variant_.successTitle;
     services->Inform(title, text, variant_.successIcon);
@@ -350,27 +374,39 @@ bool ScriptEditor::ConfirmWizard() {
   return services->ShowMessage(question) == ui::Answer::Yes;
 }
 
-// The skin's colours, each only when the skin sets it; errors leave the window as it is.
+// The skin's colours, each only when the skin sets it (a value below 0 sets none); errors leave
+// the window as it is.
 void ScriptEditor::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
   if (!variant_.appliesSkin || !pSkin) return;
-  const cSkin* skin = pSkin.get();
-  const auto apply = [&](int32_t (*colour)(const cSkin*), std::initializer_list<QWidget*> controls,
-                         std::initializer_list<QPalette::ColorRole> roles) {
-    dialogs::Skipping([&] {
-      const int32_t value = colour(skin);
-      if (value == -1) return;
-      for (QWidget* control : controls) VireoStudio::SetWidgetColour(*control, roles, value);
-    });
+  using Roles = std::initializer_list<QPalette::ColorRole>;
+  const std::vector<QWidget*> tools = {panelToolBar,    cmdCut,         cmdCopy,  cmdPaste,
+                                       cmdColorizeCode, cmdCheckSyntax, cmdWizard};
+  const struct {
+    int32_t (*colour)(const cSkin*);
+    std::vector<QWidget*> controls;
+    Roles roles;
+  } table[] = {
+      {General::SkinFormBackColor, {this}, {QPalette::Window}},
+      {General::SkinTabBackColor, {panelScript, lblDescription, lblScript}, {QPalette::Window}},
+      {General::SkinColorFont,
+       {lblDescription, lblScript, cmdCancel, cmdOk},
+       {QPalette::WindowText, QPalette::ButtonText}},
+      {General::SkinButtonBackColor, {cmdCancel, cmdOk}, {QPalette::Button}},
+      {General::SkinToolbarBackColor, tools, {QPalette::Window, QPalette::Button}},
+      {General::SkinToolbarColorFont, tools, {QPalette::WindowText, QPalette::ButtonText}},
   };
-  const std::initializer_list<QWidget*> tools = {panelToolBar,    cmdCut,         cmdCopy,  cmdPaste,
-                                                 cmdColorizeCode, cmdCheckSyntax, cmdWizard};
-  apply(General::SkinFormBackColor, {this}, {QPalette::Window});
-  apply(General::SkinTabBackColor, {panelScript, lblDescription, lblScript}, {QPalette::Window});
-  apply(General::SkinColorFont, {lblDescription, lblScript, cmdCancel, cmdOk},
-        {QPalette::WindowText, QPalette::ButtonText});
-  apply(General::SkinButtonBackColor, {cmdCancel, cmdOk}, {QPalette::Button});
-  apply(General::SkinToolbarBackColor, tools, {QPalette::Window, QPalette::Button});
-  apply(General::SkinToolbarColorFont, tools, {QPalette::WindowText, QPalette::ButtonText});
+  // Each member keeps its own colour when the skin sets none for it, rather than taking the
+  // window's background through the palette the window passes on to its children.
+  for (const auto& row : table)
+    for (QWidget* control : row.controls)
+      if (control != this) KeepColours(*control, row.roles);
+  for (const auto& row : table) {
+    dialogs::Skipping([&] {
+      const int32_t value = row.colour(pSkin.get());
+      if (value < 0) return;
+      for (QWidget* control : row.controls) VireoStudio::SetWidgetColour(*control, row.roles, value);
+    });
+  }
 }
 
 void ScriptEditor::ShowingErrors(const char* pRoutine, const std::function<void()>& pBody) {

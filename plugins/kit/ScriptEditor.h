@@ -43,12 +43,18 @@ struct EditorVariant {
   bool okClosesItself = false;
   // The skin's colours are applied by ChangeSettings.
   bool appliesSkin = true;
+  // The load handler also colours the (still empty) script box.
+  bool colorizesOnLoad = false;
   // The key of the question the wizard button asks first, with Yes and No and the information
   // icon; any answer but Yes leaves everything as it is. Empty: the wizard runs at once.
   std::string wizardQuestionKey;
   // Stores the definition the wizard built beside the script it generated; none: only the
   // script is taken over.
   std::function<void(PluginState& state, const xml::Node& definition)> storeWizardDefinition;
+
+  // The success box the external-process family shows in every language: "Syntax Code Ok !!!"
+  // titled "Korvan External Process", with the information icon.
+  void UseFixedSuccessBox();
 };
 
 // The script editor of the dispatcher plug-ins (window "frmMain"): the analyst edits the
@@ -113,6 +119,9 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   // script is, and written back first when the window validates. Nothing by default.
   virtual void FillOwnData() {}
   virtual void ValidateOwnData() {}
+  // The syntax check of the script as it stands, in the language chosen: true when it compiles;
+  // otherwise false, with the engine's seven-line error text in `pError`. Raises nothing.
+  bool EvalCode(std::string& pError);
 
  private:
   void BuildToolBar();

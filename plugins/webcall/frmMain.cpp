@@ -11,9 +11,7 @@ namespace {
 
 kit::EditorVariant WebCallVariant() {
   kit::EditorVariant variant;
-  variant.successText = "Syntax Code Ok !!!";
-  variant.successTitle = "Korvan External Process";
-  variant.successIcon = ui::Icon::Information;
+  variant.UseFixedSuccessBox();
   variant.wizardQuestionKey = "MsgConfirmWizard";
   variant.storeWizardDefinition = StoreWizardDefinition;
   return variant;

@@ -1,0 +1,52 @@
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <initializer_list>
+#include <utility>
+
+#include "kit/RobotScript.h"
+#include "script_box.h"
+
+namespace VireoReturn {
+
+namespace {
+
+kit::EditorVariant ReturnVariant() {
+  kit::EditorVariant variant;
+  variant.UseFixedSuccessBox();
+  variant.okClosesItself = true;
+  variant.appliesSkin = true;
+  variant.colorizesOnLoad = true;
+  return variant;
+}
+
+}  // namespace
+
+frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick,
+                 std::function<std::unique_ptr<kit::WizardWindow>()> pMakeWizard)
+    : ScriptEditor(pState, std::make_unique<kit::RobotScript>(), std::move(pButtonClick),
+                   std::move(pMakeWizard), ReturnVariant()) {
+  // The wizard button has no language text: its tip is the same in every language.
+  cmdWizard->setToolTip("Wizard");
+}
+
+void frmMain::SetActividadFinal() {
+  for (QWidget* control :
+       {static_cast<QWidget*>(cmbScriptLanguage), static_cast<QWidget*>(lblExecutionEngine),
+        static_cast<QWidget*>(txtExecutionEngine), static_cast<QWidget*>(lblDescription),
+        static_cast<QWidget*>(rtfDescription), static_cast<QWidget*>(cmdOk)})
+    control->hide();
+  rtfScript->setEnabled(false);
+  lblScript->move(lblScript->x(), lblDescription->y());
+  const int top = rtfDescription->y();
+  panelScript->setGeometry(panelScript->x(), top, panelScript->width(),
+                           txtExecutionEngine->geometry().bottom() + 1 - top);
+}
+
+}  // namespace VireoReturn

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the tests of a plug-in's engine in this process share: a home folder of their own, boxes
+// answered and recorded through the seam, a notifier that records the buttons it hears, and the
+// engine's road up to ShowForm over a plug-in's shipped data.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/DispatcherNotifier.h"
+#include "dialog_ui.h"
+#include "kit/PluginEngine.h"
+#include "plugin_window_setup.h"
+#include "testkit.h"
+#include "ui/recording_ui_services.h"
+
+namespace plugintest {
+
+// A notifier that records the buttons it hears.
+class RecordingNotifier : public DispatcherNotifier {
+ public:
+  void ButtonClick(int32_t DSPButton) override { clicks.push_back(DSPButton); }
+  std::vector<int32_t> clicks;
+};
+
+class PluginEngineFixture : public testing::Test {
+ protected:
+  void SetUp() override { SetUpPluginWindows(ui); }
+  void TearDown() override {
+    dialogs::SetModalWindowListener({});
+    dialogs::SetUiServicesSource({});
+  }
+  // The engine's road up to ShowForm, over the shipped data folder of `plugin`.
+  void Prepare(kit::PluginEngine& engine, const std::string& plugin, const std::string& data) {
+    engine.SetPathData(testkit::DataPath("plugins/" + plugin));
+    ASSERT_TRUE(engine.LoadForm(notifier, {}, nullptr));
+    engine.SetData(data);
+  }
+  // Runs `act` on each modal window that opens, and records every window.
+  void OnShown(std::function<void(QWidget&)> act) {
+    dialogs::SetModalWindowListener([this, act](QWidget& shown) {
+      opened.push_back(shown.objectName().toStdString());
+      act(shown);
+    });
+  }
+
+  testkit::TempDir home;
+  testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
+  ui::RecordingUiServices ui;
+  std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
+  std::vector<std::string> opened;
+};
+
+}  // namespace plugintest
