@@ -45,10 +45,13 @@ void SelectAnyCase(QComboBox& pList, const std::string& pText) {
 
 frmTimeData::frmTimeData(kit::PluginState& pState, QWidget* pParent)
     : FrameDialog(kSection, "Due Date - Wizard", QSize(522, 346), pParent), state_(pState) {
-  panelDocumentation = MakeControl<QLabel>("panelDocumentation", *this, QRect(0, 20, 522, 298));
-  panelDocumentation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  panelDocumentation->setIndent(40);
-  panelDocumentation->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
+  panelDocumentation = MakeControl<QFrame>("panelDocumentation", *this, QRect(0, 20, 522, 298));
+  panelDocumentation->setFrameShape(QFrame::Panel);
+  panelDocumentation->setFrameShadow(QFrame::Raised);
+  // The wizard picture fills the strip left of the rule.
+  auto* picture = MakeControl<QLabel>("picWizard", *panelDocumentation, QRect(1, 1, 157, 295));
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
   SSFrame2 = MakeControl<QFrame>("SSFrame2", *panelDocumentation, QRect(158, 1, 2, 295));
   SSFrame2->setFrameShape(QFrame::VLine);
   SSFrame2->setFrameShadow(QFrame::Sunken);

@@ -52,7 +52,7 @@ class frmTimeData : public dialogs::FrameDialog, public kit::WizardWindow {
 
   void reject() override;
 
-  QLabel* panelDocumentation = nullptr;
+  QFrame* panelDocumentation = nullptr;
   QFrame* SSFrame2 = nullptr;
   QGroupBox* fraData = nullptr;
   QLabel* lblAttributes = nullptr;
