@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "dialog_ui.h"
 #include "frame_dialog.h"
 #include "kit/PluginState.h"
+#include "modal_steps.h"
 #include "plugin_window_setup.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
@@ -51,7 +50,7 @@ Control& Find(QWidget& pWindow, const char* pName) {
   return *control;
 }
 
-class DeadlineFixture : public testing::Test {
+class DeadlineFixture : public testing::Test, protected plugintest::ModalSteps {
  protected:
   void SetUp() override {
     plugintest::SetUpPluginWindows(ui);
@@ -79,26 +78,11 @@ class DeadlineFixture : public testing::Test {
     return texts;
   }
 
-  // Runs the steps given for a modal window's name once that window is shown, from its event
-  // loop; every window shown is recorded.
-  using Steps = std::function<void(QWidget&)>;
-  void OnShown(std::map<std::string, Steps> pSteps) {
-    dialogs::SetModalWindowListener([this, pSteps](QWidget& shown) {
-      const std::string name = shown.objectName().toStdString();
-      opened.push_back(name);
-      const auto found = pSteps.find(name);
-      if (found == pSteps.end()) return;
-      QTimer::singleShot(0, &shown, [&shown, steps = found->second] { steps(shown); });
-    });
-  }
-  void OnShown(const char* pWindow, Steps pSteps) { OnShown({{pWindow, std::move(pSteps)}}); }
-
   testkit::TempDir home;
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
   testkit::TempDir data;
   ui::RecordingUiServices ui;
   kit::PluginState state;
-  std::vector<std::string> opened;
 };
 
 }  // namespace deadlinetest

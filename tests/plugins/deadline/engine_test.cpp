@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "cFormEngine.h"
-#include "com/DispatcherNotifier.h"
 #include "deadline_support.h"
+#include "engine_road.h"
 #include "frmTimeData.h"
 
 namespace {
@@ -24,13 +24,6 @@ namespace {
 using deadlinetest::Find;
 
 constexpr const char* kExtra = "FreeDefinition/RobotScript/ExtraData/";
-
-// A notifier that records the buttons it hears.
-class RecordingNotifier : public DispatcherNotifier {
- public:
-  void ButtonClick(int32_t DSPButton) override { clicks.push_back(DSPButton); }
-  std::vector<int32_t> clicks;
-};
 
 // An existing dispatcher: the amount from "Amount", the unit from "Unit", the script "x = 1".
 std::string Existing() {
@@ -52,14 +45,7 @@ class DeadlineRuns : public deadlinetest::DeadlineFixture {
   // The engine's road up to ShowForm on `pData`, then ShowForm; the document it gives back.
   xml::Document Run(const std::string& pData) {
     VireoDeadline::cFormEngine engine;
-    engine.SetPathData(data.path());
-    EXPECT_TRUE(engine.LoadForm(notifier, {}, nullptr));
-    engine.SetData(pData);
-    engine.ShowForm();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window closed";
-    xml::Document document;
-    EXPECT_TRUE(document.loadXML(engine.GetData()));
-    return document;
+    return plugintest::ShowFormRoad(engine, notifier, data.path(), pData);
   }
   static std::string Text(const xml::Document& pDocument, const std::string& pPath) {
     const xml::Node node = pDocument.selectSingleNode("/DataExchange/" + pPath);
@@ -82,7 +68,7 @@ class DeadlineRuns : public deadlinetest::DeadlineFixture {
     Find<QPushButton>(page, "btnFinish").click();
   }
 
-  std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
+  std::shared_ptr<plugintest::RecordingNotifier> notifier = std::make_shared<plugintest::RecordingNotifier>();
 };
 
 TEST_F(DeadlineRuns, ANewDispatcherIsSavedFromAFinishedPageWithoutTheEditor) {

@@ -3,11 +3,9 @@
 #include "Generator.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "Encode.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "random_deployment_key.h"
 #include "script/script_engine.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -153,13 +152,7 @@ TEST_F(DueDateScript, FailuresNameTheGeneratorAndGiveNoScript) {
 
 class ShippedDueTemplate : public testing::Test {
  protected:
-  ShippedDueTemplate() {
-    std::random_device random;
-    std::string key;
-    for (int i = 0; i < 32; ++i) key += char(random());
-    testkit::WriteAll(keyFile(), key);
-    ::chmod(keyFile().c_str(), 0600);
-  }
+  ShippedDueTemplate() { plugintest::WriteRandomDeploymentKey(keyFile()); }
   std::string keyFile() const { return folder.file("deployment.key"); }
   static std::string dataFolder() { return prefs::DataFolder() + "/plugins/VireoDeadline"; }
 
