@@ -118,19 +118,22 @@ TEST_F(DueDateScript, FailuresNameTheGeneratorAndGiveNoScript) {
     const char* unitAttribute;
     int32_t number;
     bool sealerAsked;
+    const char* named;  // what the description names
   };
   const Case cases[] = {
       {"no template", [this] { std::remove(folder.file("VireoDeadlineTemplate.xml").c_str()); }, "A", "",
-       com::kFileNotFound, false},
+       com::kFileNotFound, false, "VireoDeadlineTemplate.xml"},
       {"malformed template, no command either",
        [this] {
          WriteTemplate("<VireoDeadlineTemplate><Code>");
          std::remove(folder.file("DspCommand.xml").c_str());
        },
-       "A", "", com::kFileNotFound, false},
-      {"malformed command", [this] { WriteCommand("<DspCommand>"); }, "A", "", com::kFileNotFound, false},
-      {"a line feed in the attribute", [] {}, "A\nB", "", com::kInvalidProcedureCall, false},
-      {"a carriage return in the unit attribute", [] {}, "A", "U\rV", com::kInvalidProcedureCall, false},
+       "A", "", com::kFileNotFound, false, "VireoDeadlineTemplate.xml"},
+      {"malformed command", [this] { WriteCommand("<DspCommand>"); }, "A", "", com::kFileNotFound, false,
+       "DspCommand.xml"},
+      {"a line feed in the attribute", [] {}, "A\nB", "", com::kInvalidProcedureCall, false, "line break"},
+      {"a carriage return in the unit attribute", [] {}, "A", "U\rV", com::kInvalidProcedureCall, false,
+       "line break"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +144,7 @@ TEST_F(DueDateScript, FailuresNameTheGeneratorAndGiveNoScript) {
     std::string script = "(none)";
     const com::ComError error = testkit::Catch([&] { script = Run(c.attribute, true, 0, c.unitAttribute); });
     EXPECT_EQ(error.number(), c.number) << error.description();
-    EXPECT_FALSE(error.description().empty());
+    EXPECT_NE(error.description().find(c.named), std::string::npos) << error.description();
     EXPECT_TRUE(testkit::EndsWith(error.source(), " Generator.GetDueDynamicScript() ")) << error.source();
     EXPECT_EQ(script, "(none)");
     EXPECT_EQ(sealed.empty(), !c.sealerAsked);
