@@ -1,30 +1,14 @@
 #include "frmMain.h"
 
-#include <QToolButton>
 #include <utility>
 
 #include "frmTimeData.h"
 
 namespace VireoDeadline {
 
-namespace {
-
-kit::EditorVariant DeadlineVariant() {
-  kit::EditorVariant variant;
-  variant.appliesSkin = false;
-  return variant;
-}
-
-}  // namespace
-
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick,
                  std::function<std::unique_ptr<kit::WizardWindow>()> pMakeWizard)
-    : ScriptEditor(pState, std::make_unique<cRobot>(), std::move(pButtonClick), std::move(pMakeWizard),
-                   DeadlineVariant()),
-      state_(pState) {
-  // The wizard button has no language text: its tip is the same in every language.
-  cmdWizard->setToolTip("Wizard");
-}
+    : RobotEditor(pState, std::move(pButtonClick), std::move(pMakeWizard)) {}
 
 void frmMain::HandToWizard(kit::WizardWindow& pWizard) {
   auto* page = dynamic_cast<frmTimeData*>(&pWizard);
@@ -57,11 +41,6 @@ void frmMain::ValidateOwnData() {
   Robot().SetUnitTimeIsFixed(UnitTimeIsFixed);
   Robot().SetUnitTimeValue(UnitTimeValue);
   Robot().SetUnitTimeAttribute(UnitTimeAttribute);
-}
-
-cRobot& frmMain::Robot() {
-  robot_.SetFreeDefinition(state_.oFreeDefinition);
-  return robot_;
 }
 
 }  // namespace VireoDeadline

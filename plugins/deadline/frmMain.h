@@ -8,7 +8,7 @@
 #include "cRobot.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"
-#include "kit/ScriptEditor.h"
+#include "kit/RobotEditor.h"
 
 namespace VireoDeadline {
 
@@ -16,7 +16,7 @@ namespace VireoDeadline {
 // definition, which also carries the four due-time settings the due-time page works on. They
 // are held in memory and reach the free definition only when the window validates (OK or
 // SaveCode), before the script. The window applies no skin colours.
-class frmMain : public kit::ScriptEditor {
+class frmMain : public kit::RobotEditor<cRobot> {
  public:
   frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick,
           std::function<std::unique_ptr<kit::WizardWindow>()> pMakeWizard);
@@ -34,12 +34,6 @@ class frmMain : public kit::ScriptEditor {
   void TakeFromWizard(kit::WizardWindow& pWizard) override;
   void FillOwnData() override;
   void ValidateOwnData() override;
-
- private:
-  cRobot& Robot();
-
-  kit::PluginState& state_;
-  cRobot robot_;
 };
 
 }  // namespace VireoDeadline
