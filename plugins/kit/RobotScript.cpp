@@ -1,6 +1,7 @@
 #include "kit/RobotScript.h"
 
 #include "com/com_error.h"
+#include "com/convert.h"
 #include "com/location.h"
 #include "kit/General.h"
 
@@ -43,6 +44,16 @@ xml::Node RobotScript::Select(const char* path) const {
   xml::Node element = freeDefinition_.selectSingleNode(path);
   if (!element) com::Raise(com::kObjectNotSet);
   return element;
+}
+
+bool RobotScript::ReadSwitch(const char* path) const {
+  const std::string text = Select(path).text();
+  if (com::Trim(text).empty()) return false;
+  try {
+    return com::ToDouble(text) != 0;
+  } catch (const com::ComError&) {
+    return false;
+  }
 }
 
 void RobotScript::Write(const char* path, const std::string& value) const {

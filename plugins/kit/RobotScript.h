@@ -33,10 +33,13 @@ class RobotScript : public ScriptDefinition {
  protected:
   // The element at `path` below the kept one; raises 91 when there is none.
   xml::Node Select(const char* path) const;
-
- private:
+  // Whether the text of the element at `path` is a number other than 0; an empty text or a word
+  // is false. How the dispatchers' stored switches read.
+  bool ReadSwitch(const char* path) const;
+  // Writes `value` into the element at `path` by the setters' rule above.
   void Write(const char* path, const std::string& value) const;
 
+ private:
   xml::Node freeDefinition_;
 };
 

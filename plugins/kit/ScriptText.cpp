@@ -1,5 +1,6 @@
 #include "ScriptText.h"
 
+#include "Encode.h"
 #include "com/com_error.h"
 
 namespace kit::ScriptText {
@@ -15,6 +16,16 @@ std::string Literal(std::string_view field, std::string_view value) {
     if (c == '"') text += '"';
   }
   return text;
+}
+
+std::string Sealed(const std::string& keyFile, const std::string& value, std::string_view what) {
+  if (keyFile.empty())
+    throw com::ComError(com::kFileNotFound,
+                        "No deployment key file is set (Paths/DeploymentKey in the settings). " +
+                            std::string(what) +
+                            " of the script is sealed with the key the run-time engine shares, "
+                            "so no script was made.");
+  return Encode(keyFile).Encrypt(value);
 }
 
 std::string Fill(std::string_view text, const std::vector<Replacement>& replacements) {

@@ -16,6 +16,11 @@ using Replacement = std::pair<std::string_view, std::string>;
 // description naming `field`.
 std::string Literal(std::string_view field, std::string_view value);
 
+// `value` sealed by the encoder with the deployment key in `keyFile`, which the run-time engine
+// shares to open it. No key file set ("") raises 53 naming `what` is sealed, and no script is
+// to be made.
+std::string Sealed(const std::string& keyFile, const std::string& value, std::string_view what);
+
 // Every placeholder of `replacements` in `text` replaced, left to right in one pass: inserted
 // text is never looked at again.
 std::string Fill(std::string_view text, const std::vector<Replacement>& replacements);

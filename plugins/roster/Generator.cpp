@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Encode.h"
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "com/location.h"
@@ -11,23 +10,10 @@
 #include "xml/xml.h"
 
 namespace VireoRoster {
-namespace {
-
-// The profile list sealed with the deployment key the run-time engine opens it with.
-std::string Sealed(const std::string& keyFile, const std::string& profiles) {
-  if (keyFile.empty())
-    throw com::ComError(com::kFileNotFound,
-                        "No deployment key file is set (Paths/DeploymentKey in the settings). The "
-                        "profiles of an organisation-chart script are sealed with the key the "
-                        "run-time engine shares, so no script was made.");
-  return Encode(keyFile).Encrypt(profiles);
-}
-
-}  // namespace
 
 Generator::Generator(std::string pPathData, std::string pDeploymentKeyFile)
     : Generator(std::move(pPathData), [keyFile = std::move(pDeploymentKeyFile)](const std::string& profiles) {
-        return Sealed(keyFile, profiles);
+        return kit::ScriptText::Sealed(keyFile, profiles, "The list of profiles");
       }) {}
 
 Generator::Generator(std::string pPathData, Sealer pSeal)

@@ -14,16 +14,6 @@ constexpr const char* kExtraDataPath = "RobotScript/ExtraData";
 constexpr const char* kProfilesPath = "RobotScript/ExtraData/Profiles";
 constexpr const char* kSendMailPath = "RobotScript/ExtraData/SendMail";
 
-// Whether a stored option reads as a number other than 0; anything that is no number is false.
-bool NonZeroNumber(const std::string& text) {
-  if (com::Trim(text).empty()) return false;
-  try {
-    return com::ToDouble(text) != 0;
-  } catch (const com::ComError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 xml::Node cRobot::GetProfilesChecked() const {
@@ -32,8 +22,7 @@ xml::Node cRobot::GetProfilesChecked() const {
 }
 
 bool cRobot::GetSendMail() const {
-  return com::WithLocation(" cRobot.GetSendMail() ",
-                           [&] { return NonZeroNumber(Select(kSendMailPath).text()); });
+  return com::WithLocation(" cRobot.GetSendMail() ", [&] { return ReadSwitch(kSendMailPath); });
 }
 
 // Every check comes before the replacement, so a failure leaves the definition as it was.

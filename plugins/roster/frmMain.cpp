@@ -1,30 +1,14 @@
 #include "frmMain.h"
 
-#include <QToolButton>
 #include <utility>
 
 #include "frmProfiles.h"
 
 namespace VireoRoster {
 
-namespace {
-
-kit::EditorVariant RosterVariant() {
-  kit::EditorVariant variant;
-  variant.appliesSkin = false;
-  return variant;
-}
-
-}  // namespace
-
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick,
                  std::function<std::unique_ptr<kit::WizardWindow>()> pMakeWizard)
-    : ScriptEditor(pState, std::make_unique<cRobot>(), std::move(pButtonClick), std::move(pMakeWizard),
-                   RosterVariant()),
-      state_(pState) {
-  // The wizard button has no language text: its tip is the same in every language.
-  cmdWizard->setToolTip("Wizard");
-}
+    : RobotEditor(pState, std::move(pButtonClick), std::move(pMakeWizard)) {}
 
 void frmMain::HandToWizard(kit::WizardWindow& pWizard) {
   auto* page = dynamic_cast<frmProfiles*>(&pWizard);
@@ -48,11 +32,6 @@ void frmMain::FillOwnData() {
 void frmMain::ValidateOwnData() {
   Robot().SetProfilesChecked(ProfilesChecked);
   Robot().SetSendMail(SendMail);
-}
-
-cRobot& frmMain::Robot() {
-  robot_.SetFreeDefinition(state_.oFreeDefinition);
-  return robot_;
 }
 
 }  // namespace VireoRoster

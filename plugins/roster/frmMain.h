@@ -7,7 +7,7 @@
 #include "cRobot.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"
-#include "kit/ScriptEditor.h"
+#include "kit/RobotEditor.h"
 #include "xml/xml.h"
 
 namespace VireoRoster {
@@ -16,7 +16,7 @@ namespace VireoRoster {
 // free definition, which also carries the chain of ticked profiles and the send-mail option the
 // profile page works on. Both are held in memory and reach the free definition only when the
 // window validates (OK or SaveCode), before the script. The window applies no skin colours.
-class frmMain : public kit::ScriptEditor {
+class frmMain : public kit::RobotEditor<cRobot> {
  public:
   frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick,
           std::function<std::unique_ptr<kit::WizardWindow>()> pMakeWizard);
@@ -31,12 +31,6 @@ class frmMain : public kit::ScriptEditor {
   void TakeFromWizard(kit::WizardWindow& pWizard) override;
   void FillOwnData() override;
   void ValidateOwnData() override;
-
- private:
-  cRobot& Robot();
-
-  kit::PluginState& state_;
-  cRobot robot_;
 };
 
 }  // namespace VireoRoster

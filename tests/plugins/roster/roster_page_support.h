@@ -16,6 +16,7 @@
 #include "frame_dialog.h"
 #include "frmProfiles.h"
 #include "kit/PluginState.h"
+#include "modal_steps.h"
 #include "plugin_window_setup.h"
 #include "repository_test_server.h"
 #include "roster_page_steps.h"
@@ -46,7 +47,7 @@ constexpr const char* kTexts =
     "msgDuplicatedInLevel=level %1 twice (%1)\n"
     "msgErrorInCode=check failed\n";
 
-class RosterPageFixture : public testing::Test {
+class RosterPageFixture : public testing::Test, protected plugintest::ModalSteps {
  protected:
   void SetUp() override {
     plugintest::SetUpPluginWindows(ui);
@@ -91,27 +92,12 @@ class RosterPageFixture : public testing::Test {
     return urls;
   }
 
-  // Runs the steps given for a modal window's name once that window is shown, from its event
-  // loop; every window shown is recorded.
-  using Steps = std::function<void(QWidget&)>;
-  void OnShown(std::map<std::string, Steps> pSteps) {
-    dialogs::SetModalWindowListener([this, pSteps](QWidget& shown) {
-      const std::string name = shown.objectName().toStdString();
-      opened.push_back(name);
-      const auto found = pSteps.find(name);
-      if (found == pSteps.end()) return;
-      QTimer::singleShot(0, &shown, [&shown, steps = found->second] { steps(shown); });
-    });
-  }
-  void OnShown(const char* pWindow, Steps pSteps) { OnShown({{pWindow, std::move(pSteps)}}); }
-
   testkit::TempDir home;
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
   testkit::TempDir data;
   repotest::RepositoryTestServer server;
   ui::RecordingUiServices ui;
   kit::PluginState state;
-  std::vector<std::string> opened;
 };
 
 }  // namespace rostertest
