@@ -2,9 +2,10 @@
 
 // What the tests of a plug-in's engine in this process share: a home folder of their own, boxes
 // answered and recorded through the seam, a notifier that records the buttons it hears, and the
-// engine's road up to ShowForm over a plug-in's shipped data.
+// engine's road up to ShowForm over a plug-in's shipped data, or through GetData.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "plugin_window_setup.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
+#include "xml/xml.h"
 
 namespace plugintest {
 
@@ -27,6 +29,20 @@ class RecordingNotifier : public DispatcherNotifier {
   void ButtonClick(int32_t DSPButton) override { clicks.push_back(DSPButton); }
   std::vector<int32_t> clicks;
 };
+
+// The host's road through `pEngine` over the data folder `pPathData`: LoadForm, SetData with
+// `pData`, ShowForm; the document GetData gives back. Every window must be closed by then.
+inline xml::Document ShowFormRoad(kit::PluginEngine& pEngine, std::shared_ptr<DispatcherNotifier> pNotifier,
+                                  const std::string& pPathData, const std::string& pData) {
+  pEngine.SetPathData(pPathData);
+  EXPECT_TRUE(pEngine.LoadForm(std::move(pNotifier), {}, nullptr));
+  pEngine.SetData(pData);
+  pEngine.ShowForm();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "every window closed";
+  xml::Document document;
+  EXPECT_TRUE(document.loadXML(pEngine.GetData()));
+  return document;
+}
 
 class PluginEngineFixture : public testing::Test {
  protected:

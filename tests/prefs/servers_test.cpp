@@ -6,6 +6,7 @@
 
 #include "General.h"
 #include "cCustomize.h"
+#include "catalogue_offers.h"
 #include "config_folder.h"
 #include "settings_home.h"
 #include "testkit.h"
@@ -301,7 +302,8 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
   const struct {
     const char* exeName;
     const char* functions;
-  } shipped[] = {{"VireoLaunch", "1"}, {"VireoWebCall", "0"}, {"VireoRoster", "1"}};
+  } shipped[] = {{"VireoLaunch", "1"},   {"VireoWebCall", "0"}, {"VireoRoster", "1"},
+                 {"VireoDeadline", "0"}, {"VireoReturn", "0"},  {"VireoReturn", "0"}};
   const std::vector<xml::Node> entries = dispatchers.selectNodes("*");
   ASSERT_EQ(entries.size(), std::size(shipped));
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -310,6 +312,17 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
     EXPECT_EQ(entries[i].selectSingleNode("Path").text(),
               prefs::DataFolder() + "/plugins/" + shipped[i].exeName);
   }
+  // A final activity is offered the process-return plug-in only; the other activities every
+  // plug-in once.
+  const auto offered = [&](const char* kind) {
+    std::vector<std::string> names;
+    for (const xml::Node& entry : prefs::DispatchersOffered(dispatchers, kind, {}))
+      names.push_back(entry.selectSingleNode("ExeName").text());
+    return names;
+  };
+  EXPECT_EQ(offered("FinalActivity"), std::vector<std::string>{"VireoReturn"});
+  EXPECT_EQ(offered("Activity"), (std::vector<std::string>{"VireoLaunch", "VireoWebCall", "VireoRoster",
+                                                           "VireoDeadline", "VireoReturn"}));
   EXPECT_FALSE(properties.hasChildNodes());
   EXPECT_EQ(home.logText(), "");
 }

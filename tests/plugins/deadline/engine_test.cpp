@@ -16,8 +16,8 @@
 
 #include "cFormEngine.h"
 #include "deadline_support.h"
-#include "engine_road.h"
 #include "frmTimeData.h"
+#include "plugin_engine_fixture.h"
 
 namespace {
 

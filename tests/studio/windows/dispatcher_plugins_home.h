@@ -127,11 +127,11 @@ class DispatcherPluginsInTheProgram : public studio_test::DocumentEditorHome<stu
   // OK on the activity editor twice, after which the document is what every later OK of an
   // unchanged activity leaves (its first OK completes the activity's language entries: a new
   // language's default flag is written empty first, "0" on the next OK).
-  void SettleTheActivity() {
+  void SettleTheActivity(const char* shape = "K|1") {
     for (int round = 0; round < 2; ++round) {
       studio_test::AnswerNext<QDialog>(
           [](QDialog& activity) { Find<QPushButton>(activity, "cmdOk").click(); });
-      studio_test::DoubleClickShape(*view, "K|1");
+      studio_test::DoubleClickShape(*view, shape);
     }
   }
   std::string StoredScript() {
