@@ -163,3 +163,17 @@ TEST(FilterExpression, OperatorListsOfferSixOrSevenOperators) {
   EXPECT_EQ(VireoFormulas::FilterOperators(false),
             (std::vector<std::string>{"=", "<", ">", "<=", ">=", "<>", "Like"}));
 }
+
+TEST(RowSetFilter, ANameThatStartsAnotherNameIsReadAsTheLongerOneWhenItFits) {
+  RowSet rows;
+  rows.AppendField("Type", RowSet::FieldType::Text, 20);
+  rows.AppendField("Type Id", RowSet::FieldType::BigInt);
+  rows.AddRow({std::string("a"), int64_t{7}});
+  rows.AddRow({std::string("b"), int64_t{8}});
+  rows.SetFilter("Type Id = 8");
+  ASSERT_EQ(rows.VisibleRows().size(), 1u);
+  EXPECT_EQ(std::get<std::string>(rows.VisibleRows()[0]->at(0)), "b");
+  rows.SetFilter("Type='a'");
+  ASSERT_EQ(rows.VisibleRows().size(), 1u);
+  EXPECT_EQ(std::get<int64_t>(rows.VisibleRows()[0]->at(1)), 7);
+}
