@@ -142,7 +142,7 @@ TEST(FilterExpression, WhatItBuildsFiltersTheRowSet) {
   RowSet rows = Library();
   rows.SetFilter(BuildFilterExpression(choices));
   EXPECT_EQ(VisibleIds(rows), "2");
-  choices.description = {false};
+  choices.description.ticked = false;
   choices.category = {true, "Category", "Like", "finance"};
   choices.type = {true, "Function Type", "=", "Math"};
   rows.SetFilter(BuildFilterExpression(choices));
