@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -14,6 +16,7 @@
 
 #include "autoformula_support.h"
 #include "cFormEngine.h"
+#include "cSkin.h"
 #include "com/com_error.h"
 #include "frmMain.h"
 
@@ -85,6 +88,68 @@ TEST_F(AutoFormulaEngine, OkWritesTheDescriptionAsTypedAndTheExecutionEngineTrim
   EXPECT_EQ(executionEngine.xml(), "<ExecutionEngine><![CDATA[Engine B]]></ExecutionEngine>")
       << "one CDATA section, its text replaced by the second OK";
   EXPECT_EQ(Text(answer, "/DataExchange/FreeDefinition/Extra"), "kept");
+}
+
+TEST_F(AutoFormulaEngine, TheWindowTakesItsTextsFromTheDocumentsLanguage) {
+  const struct {
+    const char* language;
+    const char* caption;
+    const char* functions;
+    const char* description;
+  } cases[] = {
+      {"English", " Robot Function", "&Functions >>", "Description"},
+      {"Spanish", " Funci\u00f3n de Robot", "&Funciones >>", "Descripci\u00f3n"},
+      {"Klingon", "Robot Function", "&Functions >>", "Description"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    std::string text = aftest::Exchange(Fields(1));
+    text.replace(text.find("<Language>English</Language>"), 28,
+                 std::string("<Language>") + c.language + "</Language>");
+    VireoAutoFormula::cFormEngine engine;
+    std::string caption, functions, description;
+    OnShown([&](QWidget& window) {
+      caption = window.windowTitle().toStdString();
+      functions = Find<QPushButton>(window, "cmdFunctions").text().toStdString();
+      description = Find<QLabel>(window, "lblDescription").text().toStdString();
+      Click(window, "cmdCancel");
+    });
+    Prepare(engine, "VireoAutoFormula", text);
+    engine.ShowForm();
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(functions, c.functions);
+    EXPECT_EQ(description, c.description);
+    EXPECT_EQ(engine.GetCaption(), c.caption);
+  }
+}
+
+TEST_F(AutoFormulaEngine, TheSkinsColoursAreAppliedOnlyWhereTheSkinSetsOne) {
+  // Form and button backgrounds set; the tab background below 0 and the text colour empty.
+  xml::Document dom;
+  ASSERT_TRUE(dom.loadXML(
+      "<Skin><FormForeColor></FormForeColor><FormBackColor>FF00</FormBackColor><TabBackColor>FFFFFFFE"
+      "</TabBackColor><ButtonBackColor>FF</ButtonBackColor></Skin>"));
+  auto skin = std::make_shared<cSkin>();
+  skin->SetSkinXML(dom.documentElement());
+  VireoAutoFormula::cFormEngine engine;
+  engine.SetPathData(testkit::DataPath("plugins/VireoAutoFormula"));
+  ASSERT_TRUE(engine.LoadForm(notifier, {}, skin));
+  engine.SetData(aftest::Exchange(Fields(1)));
+  const QPalette standard = QApplication::palette();
+  QPalette window, panel, ok, functions;
+  OnShown([&](QWidget& shown) {
+    window = shown.palette();
+    panel = Find<QFrame>(shown, "panelScript").palette();
+    ok = Find<QPushButton>(shown, "cmdOk").palette();
+    functions = Find<QPushButton>(shown, "cmdFunctions").palette();
+    Click(shown, "cmdCancel");
+  });
+  engine.ShowForm();
+  EXPECT_NE(window.color(QPalette::Window), standard.color(QPalette::Window));
+  EXPECT_NE(ok.color(QPalette::Button), standard.color(QPalette::Button));
+  EXPECT_EQ(panel.color(QPalette::Window), window.color(QPalette::Window)) << "no tab colour of its own";
+  EXPECT_EQ(functions.color(QPalette::Button), standard.color(QPalette::Button));
+  EXPECT_EQ(ok.color(QPalette::ButtonText), standard.color(QPalette::ButtonText));
 }
 
 // A notifier whose ButtonClick fails.

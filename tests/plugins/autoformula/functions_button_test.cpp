@@ -108,6 +108,30 @@ TEST_F(FunctionsButton, OnlyAnAcceptedChoiceReplacesTheList) {
   }
 }
 
+TEST_F(FunctionsButton, ASecondChoiceStartsFromTheFirstOne) {
+  LibraryAnswers(1, kChosen);
+  VireoAutoFormula::cFormEngine engine;
+  const xml::Document answer = Run(engine, Fields(1), [&](QWidget& window) {
+    Click(window, "cmdFunctions");
+    Click(window, "cmdFunctions");
+    Click(window, "cmdOk");
+  });
+  EXPECT_EQ(Received().selectSingleNode("/DataExchange/FreeDefinition").xml(),
+            std::string("<FreeDefinition>") + kChosen + "</FreeDefinition>");
+  EXPECT_EQ(Children(answer), "Before After Functions ") << "one list, the last child";
+}
+
+TEST_F(FunctionsButton, ALibraryWhoseLoadFormAnswersFalseChangesNothingAndShowsNothing) {
+  testkit::WriteAll(library.file(testplugins::kScriptFile),
+                    std::string("<TestPlugin LoadForm=\"false\"><Definition><Result>1</Result></Definition>"
+                                "<FreeDefinition>") +
+                        kChosen + "</FreeDefinition></TestPlugin>");
+  const xml::Document answer = ChooseThen(Fields(1), "cmdOk");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"SetPathData", "LoadForm"}));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(answer.selectSingleNode(std::string(kRobot) + "/Functions").xml(), aftest::kStoredFunctions);
+}
+
 TEST_F(FunctionsButton, AChoiceThenCancelLeavesTheHostsDocumentAsSent) {
   LibraryAnswers(1, kChosen);
   const xml::Document answer = ChooseThen(Fields(1), "cmdCancel");
