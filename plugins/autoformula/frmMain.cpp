@@ -85,7 +85,7 @@ void frmMain::BuildControls() {
   rtfDescription = MakeControl<QTextEdit>("rtfDescription", *panelScript, QRect(7, 24, 337, 55));
   rtfDescription->setAcceptRichText(false);
   lblExecutionEngine =
-      MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", *panelScript, QRect(7, 84, 83, 13));
+      MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", *panelScript, QRect(7, 82, 337, 16));
   txtExecutionEngine = MakeControl<QLineEdit>("txtExecutionEngine", *panelScript, QRect(7, 99, 337, 21));
   cmdFunctions =
       MakeCaptioned<QPushButton>("cmdFunctions", "&Functions >>", *panelScript, QRect(7, 125, 93, 26));

@@ -161,6 +161,17 @@ TEST_F(FunctionsButton, ANameThatIsNoInstalledPluginShowsOneBoxAndLoadsNothing) 
   }
 }
 
+TEST_F(FunctionsButton, ADefinitionWithoutAListShowsOneBoxAndLoadsNothing) {
+  aftest::ExchangeFields fields = Fields(1);
+  fields.freeDefinition = "<FreeDefinition><RobotScript/></FreeDefinition>";
+  const xml::Document answer = ChooseThen(fields, "cmdCancel");
+  EXPECT_TRUE(Calls().empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Error: 91"), std::string::npos) << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find(" frmmain.cmdFunctions_Click() "), std::string::npos);
+  EXPECT_EQ(Text(answer, "/DataExchange/Definition/Result"), "0");
+}
+
 TEST_F(FunctionsButton, NoBoxOrLogHoldsThePassword) {
   const struct {
     const char* name;
