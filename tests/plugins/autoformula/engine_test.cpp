@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,8 @@ TEST_F(AutoFormulaEngine, NewAndExistingDispatchersShowTheEditorAndAnswerTheButt
       {"new, Cancel", 0, "cmdCancel", "0", "<Functions/>"},
       {"existing, OK", 1, "cmdOk", "1", aftest::kStoredFunctions},
       {"existing, Cancel", 1, "cmdCancel", "0", aftest::kStoredFunctions},
+      {"existing, Escape", 1, "Escape", "0", aftest::kStoredFunctions},
+      {"existing, the window's close", 1, "close", "0", aftest::kStoredFunctions},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +61,13 @@ TEST_F(AutoFormulaEngine, NewAndExistingDispatchersShowTheEditorAndAnswerTheButt
     VireoAutoFormula::cFormEngine engine;
     bool hidden = false;
     const xml::Document answer = Run(engine, Fields(c.operation), [&](QWidget& window) {
-      Click(window, c.button);
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      if (std::string(c.button) == "Escape")
+        QApplication::sendEvent(&window, &escape);
+      else if (std::string(c.button) == "close")
+        window.close();
+      else
+        Click(window, c.button);
       hidden = !window.isVisible();
     });
     EXPECT_TRUE(hidden) << "the engine hides the window after the click";
