@@ -1,17 +1,9 @@
 #include "frmMain.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 #include <QToolButton>
-#include <initializer_list>
 #include <utility>
 
 #include "kit/RobotScript.h"
-#include "script_box.h"
 
 namespace VireoReturn {
 
