@@ -84,6 +84,18 @@ TEST_F(AutomatonEditorTest, AStoredLanguageOpensAsTheListsEntryOfExactlyThatName
   }
 }
 
+TEST_F(AutomatonEditorTest, ALanguageChosenAfterTheFillIsStoredAtOnceAndCancelWritesNothingElse) {
+  Open(automatontest::Exchange(1));
+  Activate();
+  Script().SetPlainText("changed");
+  Find<QComboBox>("cmbScriptLanguage").setCurrentText("JScript");
+  EXPECT_EQ(Stored("RobotScript/Script/Language"), "JScript");
+  Find<QPushButton>("cmdCancel").click();
+  EXPECT_EQ(clicks, std::vector<int32_t>{0});
+  EXPECT_EQ(Stored("RobotScript/Script/EvalCode"), "x = 1") << "Cancel stores no script";
+  EXPECT_EQ(state.oDataParser.GetDescription(), "Post the order");
+}
+
 TEST_F(AutomatonEditorTest, TheSyntaxCheckCompilesOnlyAndAnswersWithoutIconUnderTheCaption) {
   const struct {
     const char* language;
