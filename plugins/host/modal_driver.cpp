@@ -155,6 +155,14 @@ QAbstractButton* PressButton(QWidget& window, Press press) {
   return nullptr;
 }
 
+// A button the window hides is none the user could press: acting on it would accept what the
+// window does not offer (OK on a final activity's read-only editor).
+void RefuseHidden(QWidget& window, QAbstractButton& button, const char* action) {
+  if (!button.isVisibleTo(&window))
+    throw std::runtime_error(std::string(action) + ": the button \"" + button.objectName().toStdString() +
+                             "\" is hidden");
+}
+
 }  // namespace
 
 ModalDriver::ModalDriver(std::vector<HostStep> steps, std::optional<Press> press, std::ostream* trace)
@@ -239,6 +247,7 @@ void ModalDriver::runStep(QWidget& window, const HostStep& step) {
       // A click on a disabled button does nothing: the steps would go on as if it had.
       if (!button->isEnabled())
         throw std::runtime_error("click: the button \"" + step.control + "\" is disabled");
+      RefuseHidden(window, *button, "click");
       return button->click();
     }
     case HostStep::Kind::Tick:
@@ -261,6 +270,7 @@ void ModalDriver::press(QWidget& window) {
   if (!button)
     throw std::runtime_error(std::string("--press: the window has no ") +
                              (*press_ == Press::Ok ? "OK" : "Cancel") + " button");
+  RefuseHidden(window, *button, "--press");
   if (trace_) *trace_ << "Press(" << button->objectName().toStdString() << ")" << std::endl;
   button->click();
 }

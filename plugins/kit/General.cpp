@@ -55,10 +55,12 @@ void ShowErrorBox(const ErrorBoxServices& pServices, const std::string& pDescrip
                   std::string& pTitle, bool pShow) {
   ErrorLogger ownLogger;
   ErrorLogger& logger = pServices.logger != nullptr ? *pServices.logger : ownLogger;
-  if (pTitle.empty()) pTitle = pServices.editorCaption;
+  if (pTitle.empty())
+    pTitle = pServices.logsEditorCaption ? pServices.applicationTitle : pServices.editorCaption;
+  const std::string& logged = pServices.logsEditorCaption ? pServices.editorCaption : pTitle;
   com::ComError error = pError;
   for (int32_t mode : {kLogFile, kLogConsole}) {
-    logger.LogError(0, pDescription, pTitle, pSource, error, mode, pServices.logErrorPath, kLogMaxSize, 0,
+    logger.LogError(0, pDescription, logged, pSource, error, mode, pServices.logErrorPath, kLogMaxSize, 0,
                     pExtra, 0);
   }
   if (!pShow || pServices.ui == nullptr) return;

@@ -51,11 +51,16 @@ struct ErrorBoxServices {
   std::string editorCaption;
   // The path the plug-in's error log is named after.
   std::string logErrorPath;
+  // The log always gets `editorCaption` as the title, whatever the caller gives; a box whose
+  // caller gives no title is then titled `applicationTitle` instead.
+  bool logsEditorCaption = false;
+  std::string applicationTitle;
 };
 
 // Logs the error twice (mode 0, then mode 1) and, with `pShow`, shows a critical box with one OK
 // button, titled `pTitle`, whose lines "Error: ", "Description: " and "Source: " are joined by
-// carriage returns alone. An empty `pTitle` becomes the editor's caption first. Failures of the
+// carriage returns alone. An empty `pTitle` becomes the editor's caption first (or the
+// application's title, for the services that always log the editor's caption). Failures of the
 // logger or the box reach the caller.
 void ShowErrorBox(const ErrorBoxServices& pServices, const std::string& pDescription,
                   const std::string& pSource, const com::ComError& pError, std::string& pExtra,

@@ -13,6 +13,8 @@ namespace kit {
 
 namespace {
 
+constexpr const char* kFreeDefinition = "FreeDefinition";
+
 // The engines alive in the process, oldest first, of every plug-in.
 std::vector<PluginEngine*>& LiveEngines() {
   static std::vector<PluginEngine*> engines;
@@ -133,9 +135,19 @@ void PluginEngine::InitDataToProcess(const std::string& pData) {
     } else {
       definition =
           General::GetPattern(policy_.defaultTemplate, state_.strPathData, policy_.patternLocatedTwice);
+      requireFreeDefinition(definition);
     }
     state_.oFreeDefinition = definition.cloneNode(true);
   });
+}
+
+// A template stands in for the document's `FreeDefinition` element, which GetData replaces by it:
+// under any other name the host would find no free definition in the answer.
+void PluginEngine::requireFreeDefinition(const xml::Node& pTemplateRoot) const {
+  if (pTemplateRoot.nodeName() == kFreeDefinition) return;
+  throw com::ComError(com::kTypeMismatch, "The template \"" + policy_.defaultTemplate +
+                                              "\" has the root element <" + pTemplateRoot.nodeName() +
+                                              ">, not <" + kFreeDefinition + ">");
 }
 
 bool PluginEngine::isNewDispatcher() const { return state_.oDataParser.GetOperation() == 0; }

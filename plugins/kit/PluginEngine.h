@@ -59,6 +59,7 @@ class PluginEngine : public cFormEngine {
   void need(Member pMember) const;
   void InitDataToProcess(const std::string& pData);
   bool isNewDispatcher() const;
+  void requireFreeDefinition(const xml::Node& pTemplateRoot) const;
   void runWizardThenSave();
   void runWizard(std::unique_ptr<WizardWindow> pWizard, const xml::Node& oNodeAttSource,
                  const xml::Node& oNodeDspInfo);

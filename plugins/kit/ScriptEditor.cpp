@@ -156,14 +156,19 @@ void ScriptEditor::Hide() { hide(); }
 
 void ScriptEditor::ShowModal() { exec(); }
 
+// The variants that fill on their first showing do it here; a fill that fails is reported and
+// runs again at the next showing.
 void ScriptEditor::showEvent(QShowEvent* event) {
   FrameDialog::showEvent(event);
-  if (!variant_.fillOnFirstActivation || activated_) return;
-  activated_ = true;
-  ShowingErrors("Form_Activate", [&] { Initialize(); });
+  if (!variant_.fillOnFirstActivation || !firstFill_) return;
+  ShowingErrors("Form_Activate", [&] { FirstFill(); });
 }
 
 void ScriptEditor::Initialize() {
+  if (!variant_.fillOnFirstActivation) FirstFill();
+}
+
+void ScriptEditor::FirstFill() {
   if (!firstFill_) return;
   Raising("Initialize", [&] {
     ChangeInterfaceLanguage(state_.oDataParser.GetLanguage());
@@ -267,6 +272,19 @@ void ScriptEditor::ColorizeCode() {
 void ScriptEditor::SetActividadFinal() {
   rtfScript->setReadOnly(true);
   cmdOk->hide();
+}
+
+void ScriptEditor::ShowScriptAlone() {
+  for (QWidget* control :
+       {static_cast<QWidget*>(cmbScriptLanguage), static_cast<QWidget*>(lblExecutionEngine),
+        static_cast<QWidget*>(txtExecutionEngine), static_cast<QWidget*>(lblDescription),
+        static_cast<QWidget*>(rtfDescription), static_cast<QWidget*>(cmdOk)})
+    control->hide();
+  rtfScript->setEnabled(false);
+  lblScript->move(lblScript->x(), lblDescription->y());
+  const int top = rtfDescription->y();
+  panelScript->setGeometry(panelScript->x(), top, panelScript->width(),
+                           txtExecutionEngine->geometry().bottom() + 1 - top);
 }
 
 void ScriptEditor::ChangeInterfaceLanguage(const std::string& pLanguageId) {

@@ -30,7 +30,8 @@ namespace kit {
 // How one plug-in's script editor differs from the others. The defaults are the external-process
 // dispatcher's editor.
 struct EditorVariant {
-  // False: the window is filled when the engine calls Initialize; true: on its first showing.
+  // False: the window is filled when the engine calls Initialize; true: on its first showing
+  // (the engine's Initialize then does nothing).
   bool fillOnFirstActivation = false;
   // Adds `cmbAttributes`, the list of the document's attribute ids, the first one selected.
   bool attributesCombo = false;
@@ -122,11 +123,17 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   // The syntax check of the script as it stands, in the language chosen: true when it compiles;
   // otherwise false, with the engine's seven-line error text in `pError`. Raises nothing.
   bool EvalCode(std::string& pError);
+  // The final-activity layout: hides the script language, the description, the execution
+  // engine and OK, and lets the disabled script take the place from the description's heading
+  // down to the execution engine. The hidden controls keep their contents.
+  void ShowScriptAlone();
 
  private:
   void BuildToolBar();
   void BuildFields();
   void Connect();
+  // The first fill: the document's interface language, the language list, then the values.
+  void FirstFill();
   void FillScriptLanguage();
   void FillDataToProcess();
   void FillAttributes();
@@ -151,7 +158,6 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   EditorVariant variant_;
   // Set while the window is loaded and not yet filled: language changes are not written then.
   bool firstFill_ = true;
-  bool activated_ = false;
   // The language the syntax check compiles in; it follows the language list.
   std::string scriptLanguage_ = "VBScript";
   std::string msgScriptOk_;

@@ -1,17 +1,9 @@
 #include "frmMain.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 #include <QToolButton>
-#include <initializer_list>
 #include <utility>
 
 #include "kit/RobotScript.h"
-#include "script_box.h"
 
 namespace VireoReturn {
 
@@ -36,17 +28,6 @@ frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonC
   cmdWizard->setToolTip("Wizard");
 }
 
-void frmMain::SetActividadFinal() {
-  for (QWidget* control :
-       {static_cast<QWidget*>(cmbScriptLanguage), static_cast<QWidget*>(lblExecutionEngine),
-        static_cast<QWidget*>(txtExecutionEngine), static_cast<QWidget*>(lblDescription),
-        static_cast<QWidget*>(rtfDescription), static_cast<QWidget*>(cmdOk)})
-    control->hide();
-  rtfScript->setEnabled(false);
-  lblScript->move(lblScript->x(), lblDescription->y());
-  const int top = rtfDescription->y();
-  panelScript->setGeometry(panelScript->x(), top, panelScript->width(),
-                           txtExecutionEngine->geometry().bottom() + 1 - top);
-}
+void frmMain::SetActividadFinal() { ShowScriptAlone(); }
 
 }  // namespace VireoReturn

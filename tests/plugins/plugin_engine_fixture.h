@@ -65,6 +65,17 @@ class PluginEngineFixture : public testing::Test {
     });
   }
 
+  // The text at `path` below the answer's root.
+  static std::string At(const xml::Document& answer, const std::string& path) {
+    return answer.selectSingleNode("DataExchange/" + path).text();
+  }
+  // The answer GetData gave, parsed; text that is no XML fails the test.
+  static xml::Document Parsed(const std::string& text) {
+    xml::Document document;
+    EXPECT_TRUE(document.loadXML(text)) << text;
+    return document;
+  }
+
   testkit::TempDir home;
   testkit::ScopedEnv env{"FLOWQUILL_HOME", home.path()};
   ui::RecordingUiServices ui;

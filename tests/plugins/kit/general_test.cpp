@@ -43,7 +43,7 @@ class ErrorBox : public testing::Test {
   }
   LogRecorder logger;
   ui::RecordingUiServices ui;
-  ErrorBoxServices services{&logger, &ui, "Script editor", "/cfg/VireoLaunch"};
+  ErrorBoxServices services{&logger, &ui, "Script editor", "/cfg/VireoLaunch", false, {}};
   std::string shownTitle;
 };
 
@@ -73,6 +73,27 @@ TEST_F(ErrorBox, AnEmptyTitleBecomesTheEditorsCaptionForTheCaller) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "Script editor");
   EXPECT_EQ(logger.records.at(0).title, "Script editor");
+}
+
+// The variant that always logs the editor's caption: the box keeps the caller's title, or takes
+// the application's title when the caller gives none.
+TEST_F(ErrorBox, TheAlwaysLoggedCaptionLeavesTheBoxTheCallersOrTheApplicationsTitle) {
+  services.logsEditorCaption = true;
+  services.applicationTitle = "VireoAutoFormula";
+  const struct {
+    const char* title;
+    const char* shown;
+  } cases[] = {{"Functions", "Functions"}, {"", "VireoAutoFormula"}};
+  for (const auto& c : cases) {
+    logger.records.clear();
+    ui.messages.clear();
+    show(c.title, true);
+    ASSERT_EQ(logger.records.size(), 2u) << c.title;
+    for (const LogRecorder::Record& record : logger.records) EXPECT_EQ(record.title, "Script editor");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, c.shown);
+    EXPECT_EQ(shownTitle, c.shown);
+  }
 }
 
 TEST_F(ErrorBox, WithoutTheShowFlagOnlyLogs) {

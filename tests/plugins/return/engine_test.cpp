@@ -39,14 +39,6 @@ class ReturnEngine : public plugintest::PluginEngineFixture {
     };
     return policy;
   }
-  static std::string At(const xml::Document& answer, const std::string& path) {
-    return answer.selectSingleNode("DataExchange/" + path).text();
-  }
-  static xml::Document Parsed(const std::string& text) {
-    xml::Document document;
-    EXPECT_TRUE(document.loadXML(text)) << text;
-    return document;
-  }
 
   int wizardShown = 0;
 };
