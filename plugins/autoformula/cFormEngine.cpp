@@ -4,17 +4,9 @@
 #include <utility>
 
 #include "com/cFormEngine.h"
-#include "com/com_error.h"
-#include "com/location.h"
 #include "frmMain.h"
 
 namespace VireoAutoFormula {
-
-namespace {
-
-constexpr const char* kFreeDefinition = "FreeDefinition";
-
-}  // namespace
 
 kit::PluginPolicy AutoFormulaPolicy() {
   kit::PluginPolicy policy;
@@ -30,16 +22,6 @@ kit::PluginPolicy AutoFormulaPolicy() {
 }
 
 cFormEngine::cFormEngine() : kit::PluginEngine(AutoFormulaPolicy()) {}
-
-void cFormEngine::SetData(const std::string& pData) {
-  kit::PluginEngine::SetData(pData);
-  com::WithLocation(" cFormEngine.SetData() ", [&] {
-    const std::string root = State().oFreeDefinition.nodeName();
-    if (root != kFreeDefinition)
-      throw com::ComError(com::kInvalidProcedureCall, "The free definition's root element is \"" + root +
-                                                          "\", not \"" + kFreeDefinition + "\"");
-  });
-}
 
 }  // namespace VireoAutoFormula
 

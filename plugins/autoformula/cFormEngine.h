@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "kit/PluginEngine.h"
 
 namespace VireoAutoFormula {
@@ -13,11 +11,6 @@ namespace VireoAutoFormula {
 class cFormEngine : public kit::PluginEngine {
  public:
   cFormEngine();
-
-  // The kit's SetData, then the check that the free definition is a `FreeDefinition` element:
-  // a template with another root would put an element into the document that neither the host
-  // nor the data parser finds again, so it is refused with an error naming the root.
-  void SetData(const std::string& pData) override;
 };
 
 // The policy the engine follows, for the tests of its switches.

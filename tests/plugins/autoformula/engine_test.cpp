@@ -199,7 +199,7 @@ TEST_F(AutoFormulaEngine, ATemplateWhoseRootIsNotFreeDefinitionIsRefused) {
     engine.SetData(aftest::Exchange(Fields(0)));
     ADD_FAILURE() << "no error";
   } catch (const com::ComError& e) {
-    EXPECT_NE(e.description().find("\"RobotScript\""), std::string::npos) << e.description();
+    EXPECT_NE(e.description().find("<RobotScript>"), std::string::npos) << e.description();
     EXPECT_NE(e.source().find(" cFormEngine.SetData() "), std::string::npos) << e.source();
   }
 }
