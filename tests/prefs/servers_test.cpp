@@ -302,8 +302,9 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
   const struct {
     const char* exeName;
     const char* functions;
-  } shipped[] = {{"VireoLaunch", "1"},   {"VireoWebCall", "0"}, {"VireoRoster", "1"},
-                 {"VireoDeadline", "0"}, {"VireoReturn", "0"},  {"VireoReturn", "0"}};
+  } shipped[] = {{"VireoLaunch", "1"},      {"VireoWebCall", "0"}, {"VireoRoster", "1"},
+                 {"VireoDeadline", "0"},    {"VireoReturn", "0"},  {"VireoAutomaton", "0"},
+                 {"VireoAutoFormula", "1"}, {"VireoReturn", "0"}};
   const std::vector<xml::Node> entries = dispatchers.selectNodes("*");
   ASSERT_EQ(entries.size(), std::size(shipped));
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -321,8 +322,9 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
     return names;
   };
   EXPECT_EQ(offered("FinalActivity"), std::vector<std::string>{"VireoReturn"});
-  EXPECT_EQ(offered("Activity"), (std::vector<std::string>{"VireoLaunch", "VireoWebCall", "VireoRoster",
-                                                           "VireoDeadline", "VireoReturn"}));
+  EXPECT_EQ(offered("Activity"),
+            (std::vector<std::string>{"VireoLaunch", "VireoWebCall", "VireoRoster", "VireoDeadline",
+                                      "VireoReturn", "VireoAutomaton", "VireoAutoFormula"}));
   EXPECT_FALSE(properties.hasChildNodes());
   EXPECT_EQ(home.logText(), "");
 }
