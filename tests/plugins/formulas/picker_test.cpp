@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "plugin_engine_fixture.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
+#include "testkit.h"
 
 namespace {
 
@@ -107,7 +110,14 @@ class Picker : public plugintest::PluginEngineFixture {
     });
     engine = std::make_unique<VireoFormulas::cFormEngine>();
     engine->SetszTipoVertical(tipoVertical);
-    return plugintest::ShowFormRoad(*engine, notifier, cache.path(), document);
+    engine->SetPathData(cache.path());
+    EXPECT_TRUE(engine->LoadForm(notifier, {}, nullptr));
+    if (afterLoadForm) afterLoadForm(*engine);
+    engine->SetData(document);
+    engine->ShowForm();
+    xml::Document result;
+    EXPECT_TRUE(result.loadXML(engine->GetData()));
+    return result;
   }
   xml::Document Run(const std::function<void(frmMain&)>& act) { return Run(act, Document()); }
 
@@ -140,6 +150,8 @@ class Picker : public plugintest::PluginEngineFixture {
   testkit::TempDir cache;
   repotest::RepositoryTestServer server{LibraryStore()};
   std::string tipoVertical;
+  // What the host does between LoadForm and SetData.
+  std::function<void(VireoFormulas::cFormEngine&)> afterLoadForm;
   std::unique_ptr<VireoFormulas::cFormEngine> engine;
 };
 
@@ -316,6 +328,13 @@ TEST_F(Picker, CancelAndAFailedConnectionGiveBackTheFreeDefinitionAsSent) {
   EXPECT_NE(ui.messages[0].text.find("\r\nSource: "), std::string::npos);
   EXPECT_EQ(AllMessages().find("wrong-secret"), std::string::npos);
   EXPECT_EQ(notifier->clicks, (std::vector<int32_t>{0, 0}));
+  for (const std::string& folder : {home.path(), cache.path()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      EXPECT_EQ(testkit::ReadAll(entry.path().string()).find("wrong-secret"), std::string::npos)
+          << entry.path();
+    }
+  }
 }
 
 TEST_F(Picker, FailedCategoriesCancelWithoutAskingForTheTypes) {
@@ -362,6 +381,55 @@ TEST_F(Picker, TheCaptionStartsWithTwoBlanksAndTheEngineKeepsTheProcessType) {
   EXPECT_EQ(engine->szTipoVertical(), "Sales");
   EXPECT_FALSE(engine->GetData().empty());
   EXPECT_COM_ERROR(engine->SetActividadFinal(), com::kMethodNotSupported, "");
+}
+
+TEST_F(Picker, ARefreshAnsweredByAServerErrorCancelsAndKeepsTheCacheFile) {
+  Run([](frmMain&) {});
+  const std::string before = testkit::ReadAll(CachePath());
+  server.Fail("ConnectorsFunctionsGetAll", {-2147220901, "Library closed", "Library"});
+  const xml::Document result = Run([](frmMain& picker) {
+    picker.findChild<QPushButton*>("cmdRefreshFunctions")->click();
+    EXPECT_FALSE(picker.isVisible());
+  });
+  EXPECT_EQ(result.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+  EXPECT_EQ(testkit::ReadAll(CachePath()), before);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Library closed"), std::string::npos) << ui.messages[0].text;
+}
+
+TEST_F(Picker, TheFilterPaneOpensAndClosesAndTheGridFillsThePanelBelowItsLabel) {
+  std::vector<int> heights;
+  Run([&](frmMain& picker) {
+    auto& splitter = *picker.findChild<QSplitter*>("splitterFunctions");
+    heights.push_back(splitter.sizes()[0]);
+    for (int click = 0; click < 2; ++click) {
+      picker.findChild<QPushButton*>("cmdViewFilters")->click();
+      heights.push_back(splitter.sizes()[0]);
+    }
+    const auto& grid = *picker.findChild<QTableWidget*>("dtFunctions");
+    const auto& panel = *picker.findChild<QWidget*>("panelDetailFunctions");
+    EXPECT_EQ(grid.width(), panel.width());
+    EXPECT_EQ(grid.y() + grid.height(), panel.height());
+  });
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_EQ(heights[0], 0);
+  EXPECT_GT(heights[1], 100);
+  EXPECT_EQ(heights[2], 0);
+}
+
+// The engine without a picker, and the process type taken once, at LoadForm.
+TEST_F(Picker, TheProcessTypeReachesOnlyThePickerOfTheNextLoadForm) {
+  VireoFormulas::cFormEngine bare;
+  EXPECT_EQ(bare.GetData(), "");
+  bare.ResizeForm();
+  tipoVertical = "y";
+  afterLoadForm = [](VireoFormulas::cFormEngine& e) { e.SetszTipoVertical("x"); };
+  std::vector<std::string> available;
+  const xml::Document result =
+      Run([&](frmMain& picker) { available = Column(*picker.findChild<QTableWidget*>("dtFunctions"), 0); });
+  EXPECT_EQ(available, std::vector<std::string>{"13"});
+  EXPECT_EQ(engine->szTipoVertical(), "x");
+  EXPECT_EQ(result.selectSingleNode("DataExchange/Definition/Result").text(), "0");
 }
 
 }  // namespace
