@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,6 +37,10 @@ namespace {
 constexpr const char* kWindowName = "frmMain";
 constexpr int kFiltersHeight = 133;
 
+// The format of what the available grid hands over when its rows are dragged; the chosen grid
+// takes only drops of this format, so drops from any other control are ignored.
+constexpr const char* kDraggedFunctions = "application/x-vireoformulas-functions";
+
 // A grid whose Insert or Delete key, pressed with a row selected, runs `pAction`.
 class KeyGrid : public QTableWidget {
  public:
@@ -52,6 +58,49 @@ class KeyGrid : public QTableWidget {
  private:
   int key_;
   std::function<void()> action_;
+};
+
+// The available grid: its selected rows can be dragged to the chosen grid.
+class AvailableGrid : public KeyGrid {
+ public:
+  using KeyGrid::KeyGrid;
+
+ protected:
+  QStringList mimeTypes() const override { return {kDraggedFunctions}; }
+  QMimeData* mimeData(const QList<QTableWidgetItem*>&) const override {
+    auto* data = new QMimeData;
+    data->setData(kDraggedFunctions, "rows");
+    return data;
+  }
+};
+
+// The chosen grid: a drop of rows of the available grid runs `pDrop`.
+class ChosenGrid : public KeyGrid {
+ public:
+  ChosenGrid(int pKey, std::function<void()> pAction, std::function<void()> pDrop)
+      : KeyGrid(pKey, std::move(pAction)), drop_(std::move(pDrop)) {
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override { Take(*event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { Take(*event); }
+  void dropEvent(QDropEvent* event) override {
+    if (Take(*event)) drop_();
+  }
+
+ private:
+  static bool Take(QDropEvent& event) {
+    const bool ours = event.mimeData() && event.mimeData()->hasFormat(kDraggedFunctions);
+    if (ours)
+      event.acceptProposedAction();
+    else
+      event.ignore();
+    return ours;
+  }
+
+  std::function<void()> drop_;
 };
 
 // A grid of whole-row, multi-row selection that the user does not edit.
@@ -136,14 +185,17 @@ void frmMain::MakeFilterRows() {
 }
 
 void frmMain::MakeGrids() {
-  dtFunctions =
-      new KeyGrid(Qt::Key_Insert, [this] { ShowingErrors("dtFunctions_KeyDown", [&] { AddToSelected(); }); });
+  dtFunctions = new AvailableGrid(Qt::Key_Insert,
+                                  [this] { ShowingErrors("dtFunctions_KeyDown", [&] { AddToSelected(); }); });
+  dtFunctions->setDragEnabled(true);
+  dtFunctions->setDragDropMode(QAbstractItemView::DragOnly);
   dtFunctions->setObjectName("dtFunctions");
   dtFunctions->setParent(panelDetailFunctions);
   dtFunctions->setGeometry(0, 20, 420, 398);
   SetUpGrid(*dtFunctions, 6);
-  dtFunctionsSelected = new KeyGrid(
-      Qt::Key_Delete, [this] { ShowingErrors("dtFunctionsSelected_KeyDown", [&] { DeleteSelected(); }); });
+  dtFunctionsSelected = new ChosenGrid(
+      Qt::Key_Delete, [this] { ShowingErrors("dtFunctionsSelected_KeyDown", [&] { DeleteSelected(); }); },
+      [this] { ShowingErrors("dtFunctionsSelected_DragDrop", [&] { AddToSelected(); }); });
   dtFunctionsSelected->setObjectName("dtFunctionsSelected");
   dtFunctionsSelected->setParent(this);
   dtFunctionsSelected->setGeometry(430, 102, 246, 374);

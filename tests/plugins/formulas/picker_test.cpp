@@ -3,9 +3,13 @@
 // document handed back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -430,6 +434,44 @@ TEST_F(Picker, TheProcessTypeReachesOnlyThePickerOfTheNextLoadForm) {
   EXPECT_EQ(available, std::vector<std::string>{"13"});
   EXPECT_EQ(engine->szTipoVertical(), "x");
   EXPECT_EQ(result.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+}
+
+// The keys and the drop do what the buttons do; a drop of anything but the available grid's rows
+// changes nothing.
+TEST_F(Picker, InsertAndADropAddAndDeleteRemovesAfterTheQuestion) {
+  ui.answers = {ui::Answer::Yes};
+  std::vector<std::vector<std::string>> chosen;
+  Run([&](frmMain& picker) {
+    auto& available = *picker.findChild<QTableWidget*>("dtFunctions");
+    auto& grid = *picker.findChild<QTableWidget*>("dtFunctionsSelected");
+    auto press = [](QWidget& target, int key) {
+      QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(&target, &event);
+    };
+    auto drop = [&](const char* format) {
+      QMimeData data;
+      data.setData(format, "rows");
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid.viewport(), &enter);
+      QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid.viewport(), &event);
+    };
+    SelectRows(available, {1});
+    press(available, Qt::Key_Insert);
+    chosen.push_back(Column(grid, 0));
+    SelectRows(available, {3});
+    drop("text/plain");
+    chosen.push_back(Column(grid, 0));
+    drop("application/x-vireoformulas-functions");
+    chosen.push_back(Column(grid, 0));
+    grid.clearSelection();
+    press(grid, Qt::Key_Delete);  // nothing selected: no question
+    SelectRows(grid, {0});
+    press(grid, Qt::Key_Delete);
+    chosen.push_back(Column(grid, 0));
+  });
+  EXPECT_EQ(chosen, (std::vector<std::vector<std::string>>{{"12"}, {"12"}, {"12", "14"}, {"14"}}));
+  EXPECT_EQ(ui.messages.size(), 1u) << AllMessages();
 }
 
 }  // namespace
