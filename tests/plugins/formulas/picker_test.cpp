@@ -474,4 +474,46 @@ TEST_F(Picker, InsertAndADropAddAndDeleteRemovesAfterTheQuestion) {
   EXPECT_EQ(ui.messages.size(), 1u) << AllMessages();
 }
 
+// A notifier that fails on OK: no result is written and the picker stays open.
+class RefusingNotifier : public DispatcherNotifier {
+ public:
+  void ButtonClick(int32_t DSPButton) override {
+    if (DSPButton == 1) throw com::ComError(5, "The host refused", "Host");
+  }
+};
+
+TEST_F(Picker, ANotifierThatFailsOnOkLeavesTheResultUnwrittenAndThePickerOpen) {
+  bool openAfterOk = false;
+  std::string resultAfterOk = "unread";
+  notifier.reset();
+  auto refusing = std::make_shared<RefusingNotifier>();
+  engine = std::make_unique<VireoFormulas::cFormEngine>();
+  OnShown([&](QWidget& shown) {
+    auto* picker = dynamic_cast<frmMain*>(&shown);
+    auto* poll = new QTimer(picker);
+    QObject::connect(poll, &QTimer::timeout, picker, [&, picker, poll] {
+      if (!Loaded(*picker)) return;
+      poll->stop();
+      picker->findChild<QPushButton*>("cmdOk")->click();
+      openAfterOk = picker->isVisible();
+      xml::Document now;
+      if (now.loadXML(engine->GetData()))
+        resultAfterOk = now.selectSingleNode("DataExchange/Definition/Result").text();
+      picker->reject();
+    });
+    poll->start(20);
+  });
+  engine->SetPathData(cache.path());
+  ASSERT_TRUE(engine->LoadForm(refusing, {}, nullptr));
+  engine->SetData(Document());
+  engine->ShowForm();
+  EXPECT_TRUE(openAfterOk);
+  EXPECT_EQ(resultAfterOk, "");
+  ASSERT_EQ(ui.messages.size(), 1u) << AllMessages();
+  EXPECT_NE(ui.messages[0].text.find("The host refused"), std::string::npos) << ui.messages[0].text;
+  xml::Document result;
+  ASSERT_TRUE(result.loadXML(engine->GetData()));
+  EXPECT_EQ(result.selectSingleNode("DataExchange/Definition/Result").text(), "0");
+}
+
 }  // namespace
