@@ -13,18 +13,10 @@ namespace {
   throw com::ComError(number, "RowSet: " + what, " RowSet ");
 }
 
-// Characters of a UTF-8 text: every byte that does not continue a sequence.
-size_t Characters(const std::string& text) {
-  return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 void CheckValue(const RowField& field, const RowValue& value) {
   const bool isText = std::holds_alternative<std::string>(value);
   if (isText != (field.type == RowFieldType::Text))
     Refuse(com::kTypeMismatch, "wrong kind of value for " + field.name);
-  if (isText && Characters(std::get<std::string>(value)) > field.size)
-    Refuse(com::kInvalidProcedureCall, "text too long for " + field.name);
 }
 
 }  // namespace

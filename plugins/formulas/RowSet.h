@@ -31,8 +31,9 @@ class RowSet {
   const std::vector<Field>& Fields() const { return fields_; }
 
   // Appends a row with one value per field, in field order: an integer for an integer field,
-  // a text of at most the field's size (in characters) for a text field. Any other row raises
-  // (13 for a wrong kind, 5 for a wrong count or a text too long) and adds nothing.
+  // a text for a text field, kept whole whatever its length (the field's size is the width a
+  // grid gives its column, never a limit on the data). Any other row raises (13 for a wrong
+  // kind, 5 for a wrong count) and adds nothing.
   void AddRow(Row pValues);
 
   // Every row, whatever the filter.

@@ -14,7 +14,7 @@ enum class RowFieldType { BigInt, Text };
 struct RowField {
   std::string name;
   RowFieldType type;
-  // The most characters a text field takes; 0 for an integer field.
+  // The width in characters a grid gives a text field's column; 0 for an integer field.
   size_t size;
 };
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 #include <QThread>
 #include <QTreeView>
@@ -78,9 +79,22 @@ void TickItem(QWidget& window, const HostStep& step) {
     throw std::runtime_error("tick: \"" + step.text + "\" of \"" + step.control + "\" cannot be ticked");
 }
 
+// Makes the first row of a grid whose first column shows the step's text the current and only
+// selected one, as a click on it does.
+void SelectRow(QTableView& grid, const HostStep& step) {
+  const QModelIndex row = grid.model()
+                              ? FindItem(*grid.model(), grid.rootIndex(), QString::fromStdString(step.text))
+                              : QModelIndex();
+  if (!row.isValid())
+    throw std::runtime_error("select: the grid \"" + step.control + "\" shows no \"" + step.text + "\"");
+  grid.setCurrentIndex(row);
+  grid.selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 // Makes the item of a tree found by its path the current and only selected one, as a click on
 // its text does.
 void SelectItem(QWidget& window, const HostStep& step) {
+  if (auto* grid = Find<QTableView>(window, step.control)) return SelectRow(*grid, step);
   const auto [tree, item] = TreeItem(window, step, "select");
   if (!(tree->model()->flags(item) & Qt::ItemIsSelectable))
     throw std::runtime_error("select: \"" + step.text + "\" of \"" + step.control + "\" cannot be selected");

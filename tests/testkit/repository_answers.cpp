@@ -146,6 +146,7 @@ std::string FunctionsXml(const std::vector<StoredFunction>& functions) {
     AddText(properties, "Remarks", function.remarks);
     AddText(properties, "Version", function.version);
     AddText(properties, "Category", function.category);
+    if (!function.tipoVertical.empty()) AddText(properties, "TipoVertical", function.tipoVertical);
   }
   return RootXml(dom);
 }

@@ -22,7 +22,7 @@ RepositoryStore SampleStore() {
       {5, 2, 1, {{"1", true, "Orders"}}, definition, "ana", "", {acme}, "45001", "25"},
   };
   store.organizations = {acme, {"O'1", "O'Brien & Co", "U'1", {"Clerk"}}};
-  store.functions = {{11, "Send mail", "T1", "Sends one mail", "1.0", "Mail"}};
+  store.functions = {{11, "Send mail", "T1", "Sends one mail", "1.0", "Mail", ""}};
   store.connectorTypes = {{"T1", "Mail connector"}};
   store.categories = {"Mail"};
   store.profiles = {{"P1", "Buyers"}, {"P2", "Clerks & Co"}, {"P3", "Admins"}};

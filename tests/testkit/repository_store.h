@@ -58,6 +58,8 @@ struct StoredFunction {
   std::string remarks;
   std::string version;
   std::string category;
+  // The process type the function belongs to; empty: the answer has no TipoVertical.
+  std::string tipoVertical;
 };
 
 struct StoredConnectorType {

@@ -102,7 +102,7 @@ TEST(RowSetFilter, RefusesAMalformedExpressionAndKeepsTheFilterItHad) {
   }
 }
 
-TEST(RowSet, RefusesRowsThatDoNotFitTheFields) {
+TEST(RowSet, RefusesRowsOfTheWrongShape) {
   RowSet rows = Library();
   EXPECT_EQ(testkit::Catch([&] {
               rows.AddRow({std::string("1"), std::string("d"), std::string(""), std::string(""),
@@ -110,9 +110,6 @@ TEST(RowSet, RefusesRowsThatDoNotFitTheFields) {
             }).number(),
             com::kTypeMismatch);
   EXPECT_THROW(rows.AddRow({int64_t{5}}), com::ComError);
-  EXPECT_THROW(rows.AddRow({int64_t{5}, std::string(251, 'a'), std::string(""), std::string(""),
-                            std::string(""), std::string("")}),
-               com::ComError);
   rows.AddRow({int64_t{5}, std::string(250, 'a'), std::string(""), std::string(""), std::string(""),
                std::string("\xC3\xA9")});
   EXPECT_EQ(rows.AllRows().size(), 5u);
@@ -120,6 +117,19 @@ TEST(RowSet, RefusesRowsThatDoNotFitTheFields) {
   RowSet empty;
   empty.AppendField("Id", RowSet::FieldType::BigInt);
   EXPECT_THROW(empty.AppendField("ID", RowSet::FieldType::BigInt), com::ComError);
+}
+
+// A text longer than its field's width is data like any other: kept whole and found by the filter.
+TEST(RowSet, KeepsATextLongerThanItsFieldWhole) {
+  RowSet rows = Library();
+  const std::string longText = std::string(300, 'a') + "tail";
+  rows.AddRow(
+      {int64_t{6}, longText, std::string(""), std::string(""), std::string(""), std::string(160, 'v')});
+  ASSERT_EQ(rows.AllRows().size(), 5u);
+  EXPECT_EQ(std::get<std::string>(rows.AllRows().back()[1]), longText);
+  EXPECT_EQ(std::get<std::string>(rows.AllRows().back()[5]), std::string(160, 'v'));
+  rows.SetFilter("Description Like '*tail'");
+  EXPECT_EQ(VisibleIds(rows), "6");
 }
 
 TEST(FilterExpression, PutsTheTickedRowsInTheFixedOrder) {
