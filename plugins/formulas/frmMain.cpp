@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "filter_expression.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
+#include "kit/NumericOnly.h"
 #include "kit/PluginState.h"
 #include "repository_busy.h"
 
@@ -209,11 +209,7 @@ void frmMain::ConnectControls() {
   ConnectFilterRow(chkFieldCategory, cmbOperatorCategory, cmbFieldCategory);
   ConnectFilterRow(chkFieldVersion, cmbOperatorVersion, txtFieldVersion);
   // The id box takes digits only, typed or pasted.
-  connect(txtFieldId, &QLineEdit::textChanged, this, [this](const QString& text) {
-    QString digits = text;
-    digits.remove(QRegularExpression("[^0-9]"));
-    if (digits != text) txtFieldId->setText(digits);
-  });
+  kit::General::SetNumericOnly(*txtFieldId);
   connect(cmdAddToSelected, &QPushButton::clicked, this,
           [this] { ShowingErrors("cmdAddToSelected_Click", [&] { AddToSelected(); }); });
   connect(cmdDeleteSelected, &QPushButton::clicked, this,
