@@ -21,6 +21,7 @@
 #include "find_control.h"
 #include "frmTrees.h"
 #include "open_document.h"
+#include "picker_steps.h"
 #include "plugin_host.h"
 #include "profile_tree_nodes.h"
 #include "repository_test_server.h"
@@ -44,21 +45,6 @@ class ServerConnection : public VireoStudio::RepositoryConnection {
  private:
   std::string url_;
 };
-
-// Once the picker has loaded the library (it is enabled again), chooses the rows whose ids are
-// `pIds` and OK. The picker keeps its window responsive while it loads, so this looks again later
-// rather than waiting inside its loading.
-void PickOnceLoaded(QWidget& pPicker, Names pIds) {
-  if (!pPicker.isEnabled())
-    return QTimer::singleShot(50, &pPicker, [picker = &pPicker, pIds] { PickOnceLoaded(*picker, pIds); });
-  auto& grid = testkit::FindControl<QTableWidget>(pPicker, "dtFunctions");
-  grid.setSelectionMode(QAbstractItemView::MultiSelection);
-  grid.clearSelection();
-  for (int row = 0; row < grid.rowCount(); ++row)
-    if (std::ranges::find(pIds, grid.item(row, 0)->text().toStdString()) != pIds.end()) grid.selectRow(row);
-  testkit::FindControl<QPushButton>(pPicker, "cmdAddToSelected").click();
-  testkit::FindControl<QPushButton>(pPicker, "cmdOk").click();
-}
 
 class MenuItemPicker : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
@@ -102,7 +88,7 @@ class MenuItemPicker : public studio_test::DocumentEditorHome<studio_test::Studi
 TEST_F(MenuItemPicker, TheFunctionsPickedInTheShippedPickerBecomeTheItemsFunctions) {
   dialogs::SetModalWindowListener([](QWidget& window) {
     if (window.findChild<QTableWidget*>("dtFunctions") == nullptr) return;
-    QTimer::singleShot(0, &window, [picker = &window] { PickOnceLoaded(*picker, {"12", "14"}); });
+    QTimer::singleShot(0, &window, [picker = &window] { pickertest::PickOnceLoaded(*picker, {"12", "14"}); });
   });
   studio_test::ProfilesTree(*panel).setCurrentItem(studio_test::ProfileNode(*panel, "0-1"));
   panel->ssToolTrees().Action("ID_Functions")->trigger();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dispatcher_plugins_home.h"
+#include "picker_steps.h"
 #include "repository_store.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -72,25 +73,6 @@ TEST_F(DispatcherPluginsInTheProgram, ARobotScriptWrittenInItsEditorIsInTheFileA
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 
-// Selects the rows of `pGrid` whose first column shows one of `pIds`.
-void SelectRows(QTableWidget& pGrid, const std::vector<std::string>& pIds) {
-  pGrid.clearSelection();
-  pGrid.setSelectionMode(QAbstractItemView::MultiSelection);
-  for (int row = 0; row < pGrid.rowCount(); ++row)
-    if (std::ranges::find(pIds, pGrid.item(row, 0)->text().toStdString()) != pIds.end()) pGrid.selectRow(row);
-}
-
-// Once the picker has loaded the library (it is enabled again), chooses the functions 12 and 14
-// and OK. The picker keeps its window responsive while it loads, so this looks again later
-// rather than waiting inside its loading.
-void PickOnceLoaded(QWidget& pPicker) {
-  if (!pPicker.isEnabled())
-    return QTimer::singleShot(50, &pPicker, [picker = &pPicker] { PickOnceLoaded(*picker); });
-  SelectRows(Find<QTableWidget>(pPicker, "dtFunctions"), {"12", "14"});
-  Click(pPicker, "cmdAddToSelected");
-  Click(pPicker, "cmdOk");
-}
-
 // Once the picker has loaded, reads the ids its chosen grid shows, then cancels it.
 void ReadChosenOnceLoaded(QWidget& pPicker, std::vector<std::string>& pShown) {
   if (!pPicker.isEnabled())
@@ -114,7 +96,7 @@ void AnswerTheNewRobotFunctionWindows() {
         Click(*shown, "cmdFunctions");
         return Click(*shown, "cmdOk");
       }
-      PickOnceLoaded(*shown);
+      pickertest::PickOnceLoaded(*shown, {"12", "14"});
     });
   });
 }
