@@ -32,6 +32,8 @@ using dialogs::TextItem;
 using dialogs::TextKind;
 
 constexpr const char* kWindowName = "frmMain";
+// The window's caption before any language text is applied.
+constexpr const char* kDesignCaption = "Robot Function";
 constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr const char* kFunctions = "Functions";
 constexpr int32_t kNodeElement = 1;
@@ -60,7 +62,7 @@ void RequireInstalledPlugin(const std::string& pName) {
 }
 
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent)
-    : FrameDialog(kWindowName, "Robot Function", QSize(358, 211), pParent),
+    : FrameDialog(kWindowName, kDesignCaption, QSize(358, 211), pParent),
       state_(pState),
       buttonClick_(std::move(pButtonClick)) {
   BuildControls();
@@ -285,7 +287,8 @@ void frmMain::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
 }
 
 void frmMain::ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody) {
-  kit::ShowingErrors(state_, pLocation, GetCaption(), pBody);
+  // The log names the window by its design caption, whatever caption a language gave it.
+  kit::ShowingErrors(state_, pLocation, GetCaption(), pBody, kDesignCaption);
 }
 
 }  // namespace VireoAutoFormula

@@ -9,14 +9,16 @@
 namespace kit {
 
 void ShowingErrors(const PluginState& pState, const std::string& pLocation, const std::string& pTitle,
-                   const std::function<void()>& pBody) noexcept {
+                   const std::function<void()>& pBody, const std::string& pLoggedTitle) noexcept {
   try {
     pBody();
   } catch (const std::exception& e) {
     const com::ComError error = com::ToComError(e);
     General::ErrorBoxServices services;
     services.ui = dialogs::CurrentUiServices();
-    services.editorCaption = pTitle;
+    services.editorCaption = pLoggedTitle.empty() ? pTitle : pLoggedTitle;
+    services.logsEditorCaption = !pLoggedTitle.empty();
+    services.applicationTitle = pTitle;
     services.logErrorPath = pState.strLogErrorPath;
     std::string extra;
     std::string title = pTitle;
