@@ -1,0 +1,2 @@
+// Until the plug-in has sources of its own.
+namespace VireoMailer {}

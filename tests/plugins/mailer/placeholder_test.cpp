@@ -1,0 +1,1 @@
+// Until the plug-in has tests of its own.
