@@ -90,7 +90,7 @@ void frmMain::BuildControls() {
       MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", *panelScript, QRect(7, 82, 337, 16));
   txtExecutionEngine = MakeControl<QLineEdit>("txtExecutionEngine", *panelScript, QRect(7, 99, 337, 21));
   cmdFunctions =
-      MakeCaptioned<QPushButton>("cmdFunctions", "&Functions >>", *panelScript, QRect(7, 125, 93, 26));
+      MakeCaptioned<QPushButton>("cmdFunctions", "&Functions >>", *panelScript, QRect(7, 125, 120, 26));
   cmdFunctions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   cmdOk = MakeCaptioned<QPushButton>("cmdOk", "&Ok", *this, QRect(183, 182, 85, 26));
   cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(269, 182, 85, 26));
