@@ -85,9 +85,17 @@ bool WriteAll(int pFd, const std::vector<std::uint8_t>& pBytes) {
   return true;
 }
 
-// Reads the whole of `pFd`, expecting `pExpected` bytes; stops once more than `pLimit` were read
-// (a file that grew meanwhile), so that the caller sees it is too large.
-std::vector<std::uint8_t> ReadAll(int pFd, std::size_t pExpected, std::size_t pLimit) {
+// Raises the failure of the system call that just failed on `pPath`, by its errno.
+[[noreturn]] void FailReading(const std::string& pPath) {
+  const int error = errno;
+  Fail(com::ErrorNumberOfErrno(error), "The file \"" + pPath + "\" cannot be read.", kReadLocation);
+}
+
+// Reads the whole of `pFd` (the file `pPath`), expecting `pExpected` bytes; stops once more than
+// `pLimit` were read (a file that grew meanwhile), so that the caller sees it is too large.
+
+std::vector<std::uint8_t> ReadAll(int pFd, const std::string& pPath, std::size_t pExpected,
+                                  std::size_t pLimit) {
   std::vector<std::uint8_t> bytes(pExpected + 1);
   std::size_t done = 0;
   while (done <= pLimit) {
@@ -99,8 +107,7 @@ std::vector<std::uint8_t> ReadAll(int pFd, std::size_t pExpected, std::size_t pL
       continue;
     }
     if (n < 0) {
-      throw com::ComError(com::ErrorNumberOfErrno(errno), "The file cannot be read.",
-                          std::string(kReadLocation));
+      FailReading(pPath);
     }
     if (n == 0) {
       break;
@@ -116,7 +123,7 @@ std::vector<std::uint8_t> ReadAll(int pFd, std::size_t pExpected, std::size_t pL
 std::vector<std::uint8_t> ReadAttachmentFile(const std::string& pPath, std::size_t pLimit) {
   const FileHandle file(::open(pPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
-    Fail(com::ErrorNumberOfErrno(errno), "The file \"" + pPath + "\" cannot be read.", kReadLocation);
+    FailReading(pPath);
   }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -124,7 +131,7 @@ std::vector<std::uint8_t> ReadAttachmentFile(const std::string& pPath, std::size
   }
   std::vector<std::uint8_t> bytes;
   if (static_cast<std::uintmax_t>(status.st_size) <= pLimit) {
-    bytes = ReadAll(file.get(), static_cast<std::size_t>(status.st_size), pLimit);
+    bytes = ReadAll(file.get(), pPath, static_cast<std::size_t>(status.st_size), pLimit);
   }
   if (bytes.size() > pLimit || static_cast<std::uintmax_t>(status.st_size) > pLimit) {
     Fail(com::kOutOfMemory,
@@ -208,13 +215,15 @@ std::string AttachmentOpener::WriteFile(const std::string& pName, const std::vec
   }
   const std::string subFolder = folder_ + "/" + std::to_string(++written_);
   if (::mkdir(subFolder.c_str(), 0700) != 0) {
-    Fail(com::ErrorNumberOfErrno(errno), "No private folder could be made to open the attachment in.",
+    const int error = errno;
+    Fail(com::ErrorNumberOfErrno(error), "No private folder could be made to open the attachment in.",
          kOpenLocation);
   }
   const std::string path = subFolder + "/" + pName;
   const FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (file.get() < 0 || !WriteAll(file.get(), pBytes)) {
-    Fail(com::ErrorNumberOfErrno(errno), "The attachment \"" + pName + "\" could not be written.",
+    const int error = errno;
+    Fail(com::ErrorNumberOfErrno(error), "The attachment \"" + pName + "\" could not be written.",
          kOpenLocation);
   }
   return path;

@@ -191,6 +191,8 @@ int ReadRefusal(const std::string& pPath, std::size_t pLimit = kMaxAttachmentByt
 TEST_F(OpenerTest, AFileThatCannotBeReadIsRefused) {
   EXPECT_EQ(ReadRefusal(scratch + "/missing.txt"), com::kFileNotFound);
   EXPECT_EQ(ReadRefusal(scratch), com::kPathFileAccessError);
+  // A file that opens but whose bytes cannot be read (this process's memory at offset 0).
+  EXPECT_EQ(ReadRefusal("/proc/self/mem"), com::kPathFileAccessError);
 }
 
 TEST_F(OpenerTest, AFileWithoutReadPermissionIsRefused) {
