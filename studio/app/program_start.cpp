@@ -8,27 +8,11 @@
 #include <thread>
 
 #include "com/com_error.h"
+#include "com/errno_number.h"
 
 extern char** environ;
 
 namespace VireoStudio {
-
-namespace {
-
-int32_t ErrorOf(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return com::kFileNotFound;
-    case EACCES:
-    case EPERM:
-      return com::kPermissionDenied;
-    default:
-      return com::kPathFileAccessError;
-  }
-}
-
-}  // namespace
 
 void StartProgram(const std::string& pPath) {
   if (pPath.empty()) com::Raise(com::kPathNotFound, "StartProgram");
@@ -36,7 +20,7 @@ void StartProgram(const std::string& pPath) {
   pid_t child = 0;
   // posix_spawn reports a program that cannot be executed as its own result.
   if (const int error = posix_spawn(&child, pPath.c_str(), nullptr, nullptr, argv, environ); error != 0) {
-    const int32_t number = ErrorOf(error);
+    const int32_t number = com::ErrorNumberOfErrno(error);
     throw com::ComError(number, com::PlatformDescription(number) + ": " + pPath, "StartProgram");
   }
   // The started program runs on its own; its end is collected so that it leaves no zombie.
