@@ -191,6 +191,19 @@ TEST(cAttachment, AllByteValuesSurviveTheDefinitionAndItsXmlText) {
   EXPECT_EQ(stored->GetData(), EveryByteValue());
   EXPECT_EQ(stored->GetDescription(), "all.bin");
   EXPECT_EQ(stored->GetXMLNode().lastChild().dataType(), "bin.base64");
+
+  // The definition inside an exchange document saved to a file and loaded again.
+  xml::Document exchange;
+  ASSERT_TRUE(exchange.loadXML("<DataExchange><Definition/></DataExchange>"));
+  exchange.documentElement().appendChild(exchange.importNode(bound.notification.GetFreeDefinition(), true));
+  const testkit::TempDir folder;
+  const std::string file = folder.path() + "/exchange.xml";
+  exchange.save(file);
+  xml::Document loaded;
+  ASSERT_TRUE(loaded.load(file));
+  cNotification fromFile;
+  fromFile.SetFreeDefinition(loaded.documentElement().selectSingleNode("FreeDefinition"));
+  EXPECT_EQ(fromFile.oAttachments.GetAttachment(1)->GetData(), EveryByteValue());
 }
 
 TEST(cAttachment, DataIsOneAndTheLastChildAfterEveryWrite) {
