@@ -3,7 +3,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
-#include "kit/General.h"
+#include "kit/XmlFncs.h"
 
 namespace kit {
 
@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kEvalCodePath = "RobotScript/Script/EvalCode";
 constexpr const char* kLanguagePath = "RobotScript/Script/Language";
-constexpr int32_t kNodeCData = 4;
 
 }  // namespace
 
@@ -57,15 +56,7 @@ bool RobotScript::ReadSwitch(const char* path) const {
 }
 
 void RobotScript::Write(const char* path, const std::string& value) const {
-  const xml::Node element = Select(path);
-  if (const xml::Node first = element.firstChild()) {
-    first.setText(value);
-    return;
-  }
-  std::string noName;
-  const xml::Node section = General::GetNewNode(kNodeCData, noName);
-  section.setText(value);
-  element.appendChild(section.cloneNode(true));
+  XmlFncs::writeFieldText(Select(path), value);
 }
 
 }  // namespace kit

@@ -144,4 +144,12 @@ xml::Node xmlNodeXPathSubNodesCreate(const xml::Node& pRoot, const std::string& 
   });
 }
 
+void writeFieldText(const xml::Node& pElement, const std::string& pValue) {
+  if (const xml::Node first = pElement.firstChild()) {
+    first.setText(pValue);
+    return;
+  }
+  pElement.appendChild(pElement.ownerDocument().createCDATASection(pValue));
+}
+
 }  // namespace kit::XmlFncs

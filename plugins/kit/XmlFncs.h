@@ -63,4 +63,10 @@ xml::Node xmlDomLoad(const std::string& pPath, const std::string& pDefaultPath);
 // missing elements, empty, level by level. Answers `pRoot`.
 xml::Node xmlNodeXPathSubNodesCreate(const xml::Node& pRoot, const std::string& pPath);
 
+// Writes a text field of a free definition: an element with children has its first child's text
+// replaced (a CDATA section stays one, a text node stays one, the other children are left alone);
+// an empty one gets the value as one new CDATA section, also an empty value, so nothing typed is
+// ever read as markup.
+void writeFieldText(const xml::Node& pElement, const std::string& pValue);
+
 }  // namespace kit::XmlFncs

@@ -1,2 +1,0 @@
-// Until the plug-in has sources of its own.
-namespace VireoMailer {}

@@ -1,1 +1,0 @@
-// Until the plug-in has tests of its own.
