@@ -138,6 +138,8 @@ void PluginEngine::InitDataToProcess(const std::string& pData) {
       requireFreeDefinition(definition);
     }
     state_.oFreeDefinition = definition.cloneNode(true);
+    if (isNewDispatcher() && policy_.startNewDefinition)
+      state_.oFreeDefinition = policy_.startNewDefinition(state_.oFreeDefinition);
   });
 }
 

@@ -84,6 +84,9 @@ struct PluginPolicy {
   // Stores a finished wizard's definition in the free definition before the script is saved, for
   // a new dispatcher; none: only the script is kept.
   std::function<void(PluginState& state, const xml::Node& definition)> storeWizardDefinition;
+  // Completes a new dispatcher's free definition, given the copy of the template, and returns the
+  // definition to edit; none: the template's copy is kept as it is.
+  std::function<xml::Node(const xml::Node& definition)> startNewDefinition;
 
   bool Supports(Member pMember) const;
 };
