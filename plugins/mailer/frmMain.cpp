@@ -437,7 +437,7 @@ void frmMain::AttributeChosen(int32_t pId, const std::string& pAtrId) {
 
 void frmMain::SetFileOpener(AttachmentOpener::OpenFile pOpen) {
   opener_ = std::make_unique<AttachmentOpener>(
-      [this] { return Ask("", ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes; },
+      [this] { return Ask(msgConfirmRunFile_, ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes; },
       std::move(pOpen));
 }
 
@@ -539,6 +539,7 @@ std::vector<TextItem> frmMain::TextItems() {
   items.push_back({TextKind::Message, "MsgFieldIncomplete", &msgFieldIncomplete_});
   items.push_back({TextKind::Message, "MsgErrorLaunchFile", &msgErrorLaunchFile_});
   items.push_back({TextKind::Message, "MsgConfirmDeleteAttachment", &msgConfirmDeleteAttachment_});
+  items.push_back({TextKind::Message, "MsgConfirmRunFile", &msgConfirmRunFile_});
   return items;
 }
 

@@ -129,6 +129,8 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   std::string msgFieldIncomplete_;
   std::string msgErrorLaunchFile_;
   std::string msgConfirmDeleteAttachment_;
+  // The question asked before an attachment is written out and opened.
+  std::string msgConfirmRunFile_;
   // Set while the window is loaded and not yet filled.
   bool firstFill_ = true;
 };

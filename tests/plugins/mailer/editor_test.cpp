@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,66 @@ TEST_F(MailEditorTest, TheLanguageFileGivesTabsTipsHeadingsAndCaption) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Find<QToolButton>(names[i]).toolTip().toStdString(), tips[i]);
   EXPECT_EQ(Attachments().horizontalHeaderItem(0)->text().toStdString(), "File name");
   EXPECT_EQ(Attachments().horizontalHeaderItem(1)->text().toStdString(), "Id");
+}
+
+}  // namespace
+
+namespace {
+
+class MailOpenTest : public MailEditorTest {
+ protected:
+  // The editor over an edit whose attachments are `names`, each holding `bytes`, the opener
+  // recording the paths it is handed.
+  void OpenWith(const std::vector<std::string>& names, const std::string& bytes) {
+    Open(Exchange(1));
+    window->SetFileOpener([this](const std::string& path) {
+      handed.push_back(path);
+      return true;
+    });
+    for (const std::string& name : names) {
+      const std::string path = home.path() + "/src/" + std::to_string(Attachments().rowCount());
+      std::filesystem::create_directories(path);
+      std::ofstream(path + "/" + name, std::ios::binary) << bytes;
+      AddAttachment(path + "/" + name);
+    }
+  }
+  void RunRow(int row, ui::Answer answer) {
+    Attachments().selectRow(row);
+    ui.answers.push_back(answer);
+    Find<QToolButton>("cmdRunFile").click();
+  }
+  std::vector<std::string> handed;
+};
+
+TEST_F(MailOpenTest, TheQuestionComesFirstAndYesOpensAPrivateCopy) {
+  OpenWith({"a.txt", "a.txt"}, "hello");
+  RunRow(1, ui::Answer::No);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Do you want to open the selected attachment?");
+  EXPECT_TRUE(handed.empty());
+  EXPECT_TRUE(window->OpenedFolder().empty()) << "No writes nothing";
+  RunRow(1, ui::Answer::Yes);
+  RunRow(2, ui::Answer::Yes);
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_NE(handed[0], handed[1]) << "same-named attachments do not overwrite each other";
+  const std::string folder = window->OpenedFolder();
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(handed[0].rfind(folder, 0), 0u);
+  window.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "the folder goes with the window";
+}
+
+TEST_F(MailOpenTest, AProgramIsNeverOpenedButMayBeSavedAs) {
+  OpenWith({"run.sh"}, "#!/bin/sh\necho hi\n");
+  const std::string target = home.path() + "/kept.sh";
+  ui.files.push_back(target);
+  RunRow(1, ui::Answer::Yes);
+  EXPECT_TRUE(handed.empty());
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_EQ(ui.saveChoices[0].fileName, "run.sh");
+  std::ifstream kept(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#!/bin/sh\necho hi\n");
 }
 
 }  // namespace
