@@ -101,6 +101,12 @@ class MailEditorTest : public plugintest::PluginEngineFixture {
 };
 
 TEST_F(MailEditorTest, ANewNotificationIsOfKindSmtpAndAnEditedOneKeepsItsKind) {
+  // A template of another kind: the new notification is of kind SMTP all the same.
+  const std::string folder = home.path() + "/template";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/NTFSMTP.xml") << "<FreeDefinition><Notification><To/><CC/><BCC/><From/><Subject/>"
+                                            "<Body/><Signature/><Priority>1</Priority><Type>X400</Type>"
+                                            "<Attachments/></Notification></FreeDefinition>";
   const struct {
     int operation;
     const char* type;
@@ -108,7 +114,9 @@ TEST_F(MailEditorTest, ANewNotificationIsOfKindSmtpAndAnEditedOneKeepsItsKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.operation);
     VireoMailer::cFormEngine engine;
-    Prepare(engine, "VireoMailer", Exchange(c.operation));
+    engine.SetPathData(folder);
+    ASSERT_TRUE(engine.LoadForm(notifier, {}, nullptr));
+    engine.SetData(Exchange(c.operation));
     EXPECT_EQ(engine.State().oFreeDefinition.selectSingleNode("Notification/Type").text(), c.type);
   }
 }
@@ -336,6 +344,41 @@ TEST_F(MailOpenTest, AProgramIsNeverOpenedButMayBeSavedAs) {
   EXPECT_EQ(ui.saveChoices[0].fileName, "run.sh");
   std::ifstream kept(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#!/bin/sh\necho hi\n");
+}
+
+}  // namespace
+
+namespace {
+
+class MailEngineRoadTest : public plugintest::PluginEngineFixture {};
+
+TEST_F(MailEngineRoadTest, WhatTheEditorComposedComesBackWithResultOneAndCancelGivesZero) {
+  const std::string file = home.path() + "/note.txt";
+  std::ofstream(file, std::ios::binary) << "note";
+  const struct {
+    const char* button;
+    int32_t result;
+  } cases[] = {{"cmdOk", 1}, {"cmdCancel", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ui.files.push_back(file);
+    OnShown([&](QWidget& shown) {
+      shown.findChild<QLineEdit*>("txtTo")->setText("a@x.org");
+      shown.findChild<QLineEdit*>("txtFrom")->setText("me@x.org");
+      shown.findChild<QToolButton*>("cmdOpenFile")->click();
+      shown.findChild<QPushButton*>(c.button)->click();
+    });
+    VireoMailer::cFormEngine engine;
+    const xml::Document answer =
+        plugintest::ShowFormRoad(engine, notifier, testkit::DataPath("plugins/VireoMailer"), Exchange(0));
+    EXPECT_EQ(At(answer, "Definition/Result"), std::to_string(c.result));
+    if (c.result == 1) {
+      EXPECT_EQ(At(answer, "FreeDefinition/Notification/To"), "a@x.org");
+      EXPECT_EQ(At(answer, "FreeDefinition/Notification/Type"), "SMTP");
+      EXPECT_EQ(At(answer, "FreeDefinition/Notification/Attachments/Attachment/Description"), "note.txt");
+      EXPECT_EQ(At(answer, "FreeDefinition/Notification/Attachments/Attachment/Data"), "bm90ZQ==");
+    }
+  }
 }
 
 }  // namespace
