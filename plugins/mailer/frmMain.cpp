@@ -167,7 +167,6 @@ void frmMain::BuildGeneral(QWidget& pPage) {
   for (QTextEdit* field : {rtfBody, rtfSignature}) {
     field->setAcceptRichText(false);
     field->viewport()->installEventFilter(this);
-    field->viewport()->setObjectName(field->objectName());
   }
 }
 
@@ -493,7 +492,9 @@ bool frmMain::HandleDrop(QObject* pField, QEvent* pEvent) {
     drop->acceptProposedAction();
     return true;
   }
-  if (DropOnField(pField->objectName().toStdString(), list->objectName().toStdString(),
+  // A text box's drops arrive at its viewport.
+  QObject* field = qobject_cast<QTextEdit*>(pField->parent()) ? pField->parent() : pField;
+  if (DropOnField(field->objectName().toStdString(), list->objectName().toStdString(),
                   item->text().toStdString()))
     drop->acceptProposedAction();
   return true;
