@@ -304,7 +304,7 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
     const char* functions;
   } shipped[] = {{"VireoLaunch", "1"},      {"VireoWebCall", "0"}, {"VireoRoster", "1"},
                  {"VireoDeadline", "0"},    {"VireoReturn", "0"},  {"VireoAutomaton", "0"},
-                 {"VireoAutoFormula", "1"}, {"VireoReturn", "0"}};
+                 {"VireoAutoFormula", "1"}, {"VireoMailer", "0"},  {"VireoReturn", "0"}};
   const std::vector<xml::Node> entries = dispatchers.selectNodes("*");
   ASSERT_EQ(entries.size(), std::size(shipped));
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -324,7 +324,7 @@ TEST(ShippedCatalogues, AreThereAndOfferTheShippedDispatchersInTheirDataFolders)
   EXPECT_EQ(offered("FinalActivity"), std::vector<std::string>{"VireoReturn"});
   EXPECT_EQ(offered("Activity"),
             (std::vector<std::string>{"VireoLaunch", "VireoWebCall", "VireoRoster", "VireoDeadline",
-                                      "VireoReturn", "VireoAutomaton", "VireoAutoFormula"}));
+                                      "VireoReturn", "VireoAutomaton", "VireoAutoFormula", "VireoMailer"}));
   EXPECT_FALSE(properties.hasChildNodes());
   EXPECT_EQ(home.logText(), "");
 }
