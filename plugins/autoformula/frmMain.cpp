@@ -34,7 +34,6 @@ using dialogs::TextKind;
 constexpr const char* kWindowName = "frmMain";
 // The window's caption before any language text is applied.
 constexpr const char* kDesignCaption = "Robot Function";
-constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr const char* kFunctions = "Functions";
 constexpr int32_t kNodeElement = 1;
 constexpr int32_t kNodeCData = 4;
@@ -62,9 +61,8 @@ void RequireInstalledPlugin(const std::string& pName) {
 }
 
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent)
-    : FrameDialog(kWindowName, kDesignCaption, QSize(358, 211), pParent),
-      state_(pState),
-      buttonClick_(std::move(pButtonClick)) {
+    : EditorFrame(pState, std::move(pButtonClick), kWindowName, kDesignCaption, " frmMain_FormActivate ",
+                  QSize(358, 211), pParent) {
   BuildControls();
   connect(cmdOk, &QPushButton::clicked, this, &frmMain::cmdOk_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmMain::reject);
@@ -97,36 +95,6 @@ void frmMain::BuildControls() {
   cmdOk->setDefault(true);
 }
 
-void frmMain::Load() { firstFill_ = true; }
-
-void frmMain::Unload() {
-  done(QDialog::Rejected);
-  hide();
-}
-
-void frmMain::Hide() { hide(); }
-
-void frmMain::ShowModal() { exec(); }
-
-// The window fills itself when it is first shown, not when the engine asks.
-void frmMain::Initialize() {}
-
-// Every showing while the first fill is still to come tries it; one that fails is reported and
-// leaves OK disabled, Cancel still working.
-void frmMain::showEvent(QShowEvent* event) {
-  FrameDialog::showEvent(event);
-  if (!firstFill_) return;
-  bool filled = false;
-  ShowingErrors(" frmMain_FormActivate ", [&] {
-    FillDataToProcess();
-    filled = true;
-  });
-  if (filled)
-    firstFill_ = false;
-  else
-    cmdOk->setEnabled(false);
-}
-
 void frmMain::FillDataToProcess() {
   Raising("FillDataToProcess", [&] {
     ChangeInterfaceLanguage(state_.oDataParser.GetLanguage());
@@ -134,13 +102,6 @@ void frmMain::FillDataToProcess() {
     rtfDescription->setPlainText(QString::fromStdString(state_.oDataParser.GetDescription()));
     txtExecutionEngine->setText(QString::fromStdString(ExecutionEngine().text()));
   });
-}
-
-xml::Node frmMain::ExecutionEngine() const {
-  const xml::Node extra = state_.oDataParser.GetExtraProperties();
-  const xml::Node engine = extra ? extra.selectSingleNode(kExecutionEngine) : xml::Node();
-  if (!engine) com::Raise(com::kObjectNotSet);
-  return engine;
 }
 
 cRobot& frmMain::Robot() {
@@ -166,22 +127,6 @@ bool frmMain::Validate() {
     engine.appendChild(section.cloneNode(true));
   }
   return true;
-}
-
-void frmMain::SaveCode() { cmdOk_Click(); }
-
-// A failure of Validate or of the engine's handling of the click keeps the window open and is
-// reported.
-void frmMain::cmdOk_Click() {
-  ShowingErrors(At("cmdOk_Click"), [&] {
-    if (Validate() && buttonClick_) buttonClick_(1);
-  });
-}
-
-void frmMain::reject() {
-  ShowingErrors(At("cmdCancel_Click"), [&] {
-    if (buttonClick_) buttonClick_(0);
-  });
 }
 
 void frmMain::cmdFunctions_Click() {
@@ -244,19 +189,11 @@ void frmMain::ChangeInterfaceLanguage(const std::string& pLanguageId) {
   });
 }
 
-std::optional<prefs::WindowTexts> frmMain::ReadTexts() const {
-  return kit::General::ReadWindowTexts(state_.strLanguageId, state_.strPathData, kWindowName);
-}
-
 std::vector<TextItem> frmMain::TextItems() {
   std::vector<TextItem> items;
   for (const char* name : TextControls()) items.push_back({TextKind::Text, name});
   return items;
 }
-
-std::string frmMain::GetCaption() { return windowTitle().toStdString(); }
-
-std::intptr_t frmMain::GetHandle() { return static_cast<std::intptr_t>(winId()); }
 
 // The skin's colours in the window's order, each only when the skin sets it (a value below 0 sets
 // none); failures leave the window as it is.
@@ -284,11 +221,6 @@ void frmMain::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
       for (QWidget* control : row.controls) VireoStudio::SetWidgetColour(*control, row.roles, value);
     });
   }
-}
-
-void frmMain::ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody) {
-  // The log names the window by its design caption, whatever caption a language gave it.
-  kit::ShowingErrors(state_, pLocation, GetCaption(), pBody, kDesignCaption);
 }
 
 }  // namespace VireoAutoFormula

@@ -43,7 +43,6 @@ using dialogs::TextKind;
 constexpr const char* kWindowName = "frmMain";
 // The window's caption before any language text is applied.
 constexpr const char* kDesignCaption = "Mail Notification";
-constexpr const char* kExecutionEngine = "ExecutionEngine";
 constexpr int32_t kNodeCData = 4;
 constexpr int kFileColumn = 0;
 constexpr int kIdColumn = 1;
@@ -96,9 +95,8 @@ void AddTab(QTabWidget& pTabs, QWidget* pPage, const char* pKey) {
 }  // namespace
 
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent)
-    : FrameDialog(kWindowName, kDesignCaption, QSize(600, 500), pParent),
-      state_(pState),
-      buttonClick_(std::move(pButtonClick)) {
+    : EditorFrame(pState, std::move(pButtonClick), kWindowName, kDesignCaption, " frmMain.Form_Activate() ",
+                  QSize(600, 500), pParent) {
   BuildHeader();
   BuildMacros();
   ssTabMail = MakeControl<QTabWidget>("ssTabMail", *this, QRect(3, 200, 594, 262));
@@ -189,33 +187,6 @@ void frmMain::BuildAttachments(QWidget& pPage) {
   connect(dtAtachments, &QTableWidget::cellDoubleClicked, this, &frmMain::RunFile);
 }
 
-void frmMain::Load() { firstFill_ = true; }
-
-void frmMain::Unload() {
-  done(QDialog::Rejected);
-  hide();
-}
-
-void frmMain::Hide() { hide(); }
-
-void frmMain::ShowModal() { exec(); }
-
-// Every showing while the first fill is still to come tries it; one that fails is reported and
-// leaves OK disabled, Cancel still working.
-void frmMain::showEvent(QShowEvent* event) {
-  FrameDialog::showEvent(event);
-  if (!firstFill_) return;
-  bool filled = false;
-  ShowingErrors(" frmMain.Form_Activate() ", [&] {
-    FillDataToProcess();
-    filled = true;
-  });
-  if (filled)
-    firstFill_ = false;
-  else
-    cmdOk->setEnabled(false);
-}
-
 void frmMain::FillDataToProcess() {
   Raising("FillDataToProcess", [&] {
     ChangeSettings(state_.oSkin);
@@ -283,13 +254,6 @@ cNotification& frmMain::Notification() {
   return notification_;
 }
 
-xml::Node frmMain::ExecutionEngine() const {
-  const xml::Node extra = state_.oDataParser.GetExtraProperties();
-  const xml::Node engine = extra ? extra.selectSingleNode(kExecutionEngine) : xml::Node();
-  if (!engine) com::Raise(com::kObjectNotSet);
-  return engine;
-}
-
 bool frmMain::Required(QLineEdit& pField) {
   if (!TextOf(pField).empty()) return true;
   Ask(msgFieldIncomplete_, ui::Icon::Information, ui::Buttons::Ok);
@@ -337,20 +301,6 @@ int32_t frmMain::GetCmdPriorityValue() const {
   for (int i = 0; i < 3; ++i)
     if (cmdPriority[i]->isChecked()) return i;
   return 0;
-}
-
-void frmMain::SaveCode() { cmdOk_Click(); }
-
-void frmMain::cmdOk_Click() {
-  ShowingErrors(At("cmdOk_Click"), [&] {
-    if (Validate() && buttonClick_) buttonClick_(1);
-  });
-}
-
-void frmMain::reject() {
-  ShowingErrors(At("cmdCancel_Click"), [&] {
-    if (buttonClick_) buttonClick_(0);
-  });
 }
 
 std::optional<int32_t> frmMain::SelectedId() const {
@@ -529,10 +479,6 @@ void frmMain::ApplyKeyedTexts(const prefs::WindowTexts& pTexts) {
     });
 }
 
-std::optional<prefs::WindowTexts> frmMain::ReadTexts() const {
-  return kit::General::ReadWindowTexts(state_.strLanguageId, state_.strPathData, kWindowName);
-}
-
 std::vector<TextItem> frmMain::TextItems() {
   std::vector<TextItem> items;
   for (const char* name : TextControls()) items.push_back({TextKind::Text, name});
@@ -543,10 +489,6 @@ std::vector<TextItem> frmMain::TextItems() {
   items.push_back({TextKind::Message, "MsgConfirmRunFile", &msgConfirmRunFile_});
   return items;
 }
-
-std::string frmMain::GetCaption() { return windowTitle().toStdString(); }
-
-std::intptr_t frmMain::GetHandle() { return static_cast<std::intptr_t>(winId()); }
 
 // The skin's colours in the window's order, each only when the skin sets it (a value below 0 sets
 // none); failures leave the window as it is.
@@ -590,11 +532,6 @@ ui::Answer frmMain::Ask(const std::string& pText, ui::Icon pIcon, ui::Buttons pB
   message.caption = GetCaption();
   message.text = pText;
   return dialogs::CurrentUiServices()->ShowMessage(message);
-}
-
-void frmMain::ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody) {
-  // The log names the window by its design caption, whatever caption a language gave it.
-  kit::ShowingErrors(state_, pLocation, GetCaption(), pBody, kDesignCaption);
 }
 
 }  // namespace VireoMailer

@@ -9,7 +9,7 @@
 
 #include "attachment_opener.h"
 #include "cNotification.h"
-#include "frame_dialog.h"
+#include "kit/EditorFrame.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"
 #include "ui/ui_services.h"
@@ -31,31 +31,17 @@ namespace VireoMailer {
 // drop into the fields. The window fills itself on its first showing. Attachments change the
 // notification at once; the other fields are written by Validate, which OK calls before it
 // raises ButtonClick(1). Cancel raises ButtonClick(0) and writes nothing.
-class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
+class frmMain : public kit::EditorFrame {
  public:
   frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent = nullptr);
   ~frmMain() override;
 
-  void Load() override;
-  void Unload() override;
-  void Hide() override;
-  void Initialize() override {}
-  void ShowModal() override;
   // To, then From, must not be blank, and the exchange document must have its execution engine
   // element; otherwise a box (or an error) says so and nothing is written. Then the trimmed
   // fields, the free definition, the subject as description and the execution engine; True.
   bool Validate() override;
-  void SaveCode() override;
-  // The window has no script: these do nothing.
-  void SetScript(const std::string&) override {}
-  void ColorizeCode() override {}
-  void SetActividadFinal() override {}
   void ChangeInterfaceLanguage(const std::string& pLanguageId) override;
-  std::string GetCaption() override;
-  std::intptr_t GetHandle() override;
   void ChangeSettings(std::shared_ptr<const cSkin> pSkin) override;
-  void ResizeForm() override {}
-  void UpdateLanguages(const xml::Node&) override {}
 
   // A row of `pSourceName` ("dtAttributes", "dtProfiles") with id `pId` dropped on the field
   // named `pFieldName`; false when the field ignores it.
@@ -64,9 +50,6 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   void SetFileOpener(AttachmentOpener::OpenFile pOpen);
   // The opener's private folder, empty until an attachment was opened.
   const std::string& OpenedFolder() const;
-
-  // Cancel, by the button, Escape or the window's close.
-  void reject() override;
 
   QFrame* panelHeader = nullptr;
   QLineEdit* txtFrom = nullptr;
@@ -90,9 +73,7 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   QPushButton* cmdCancel = nullptr;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  std::optional<prefs::WindowTexts> ReadTexts() const override;
   std::vector<dialogs::TextItem> TextItems() override;
 
  private:
@@ -101,11 +82,10 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   void BuildGeneral(QWidget& pPage);
   void BuildAttachments(QWidget& pPage);
   void ApplyKeyedTexts(const prefs::WindowTexts& pTexts);
-  void FillDataToProcess();
+  void FillDataToProcess() override;
   void LoadIds(QTableWidget& pGrid, const std::vector<std::string>& pIds);
   void AppendAttachmentRow(const cAttachment& pAttachment);
   cNotification& Notification();
-  xml::Node ExecutionEngine() const;
   bool Required(QLineEdit& pField);
   void WriteFields();
   void WriteExecutionEngine(const xml::Node& pEngine);
@@ -117,13 +97,9 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   void SaveProgramAs(const std::string& pName, const std::vector<std::uint8_t>& pBytes);
   void AttributeChosen(int32_t pId, const std::string& pAtrId);
   bool HandleDrop(QObject* pField, QEvent* pEvent);
-  void cmdOk_Click();
   ui::Answer Ask(const std::string& pText, ui::Icon pIcon, ui::Buttons pButtons);
-  void ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody);
 
-  kit::PluginState& state_;
   cNotification notification_;
-  std::function<void(int32_t)> buttonClick_;
   std::unique_ptr<AttachmentOpener> opener_;
   QButtonGroup* priorityGroup_ = nullptr;
   std::string msgFieldIncomplete_;
@@ -131,8 +107,6 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   std::string msgConfirmDeleteAttachment_;
   // The question asked before an attachment is written out and opened.
   std::string msgConfirmRunFile_;
-  // Set while the window is loaded and not yet filled.
-  bool firstFill_ = true;
 };
 
 }  // namespace VireoMailer

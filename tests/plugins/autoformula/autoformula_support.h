@@ -101,7 +101,9 @@ class AutoFormulaFixture : public plugintest::PluginEngineFixture {
   xml::Document Received() const {
     xml::Document received;
     const std::string path = library.file(testplugins::kReceivedFile);
-    if (std::ifstream(path)) EXPECT_TRUE(received.loadXML(testkit::ReadAll(path)));
+    if (std::ifstream(path)) {
+      EXPECT_TRUE(received.loadXML(testkit::ReadAll(path)));
+    }
     return received;
   }
   std::vector<std::string> Boxes() const {
