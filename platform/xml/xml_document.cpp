@@ -119,29 +119,30 @@ std::string CurrentLine(const xmlParserCtxt& ctxt) {
   return std::string(reinterpret_cast<const char*>(start), static_cast<size_t>(stop - start));
 }
 
-// Where the parser stands: the text of its line and the bytes read so far.
-void RecordPosition(void* ctx, ParseState& state) {
+// The first failure of the parse, with where the parser stands: the text of its line and the
+// bytes read so far. The depth reached stays as it is.
+void RecordFailure(void* ctx, int32_t code, std::string message, int32_t line, int32_t column) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  ParseState& state = StateOf(ctx);
+  state.failed = true;
+  state.code = code;
+  state.message = std::move(message);
+  state.line = line;
+  state.column = column;
   state.srcText = CurrentLine(*ctxt);
   state.filepos = static_cast<int32_t>(std::max(0L, xmlByteConsumed(ctxt)));
 }
 
 void RecordFirstError(void* ctx, xmlErrorPtr e) {
-  ParseState& state = StateOf(ctx);
-  if (state.failed || !e || e->level < XML_ERR_ERROR) return;
-  state = ParseState{true, e->code, ErrorText(e), e->line, e->int2, state.depth};
-  RecordPosition(ctx, state);
+  if (StateOf(ctx).failed || !e || e->level < XML_ERR_ERROR) return;
+  RecordFailure(ctx, e->code, ErrorText(e), e->line, e->int2);
 }
 
 // Ends the parse where it stands: the document is not well-formed by the layer's rules.
 void Refuse(void* ctx, std::string why) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-  ParseState& state = StateOf(ctx);
-  if (!state.failed) {
-    state = ParseState{
-        true, kRefused, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx), state.depth};
-    RecordPosition(ctx, state);
-  }
+  if (!StateOf(ctx).failed)
+    RecordFailure(ctx, kRefused, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx));
   ctxt->wellFormed = 0;
   xmlStopParser(ctxt);
 }
@@ -168,7 +169,12 @@ void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, cons
 
 void Fail(ParseError& error, const std::string& url, int32_t code, std::string reason, int32_t line = 0,
           int32_t column = 0) {
-  error = ParseError{code, std::move(reason), line, column, url};
+  error = ParseError{};
+  error.errorCode = code;
+  error.reason = std::move(reason);
+  error.line = line;
+  error.linepos = column;
+  error.url = url;
 }
 
 // Runs one parse through `read` (which calls libxml2 with the context and the options); on

@@ -8,14 +8,16 @@ namespace pluginhost {
 
 const char* const kUsage =
     "usage: vireo-plugin-host [--plugins DIR] [--data DIR] [--final-activity] [--press ok|cancel]\n"
-    "                         [--answer yes|no|ok|cancel[,...]] [--steps FILE] [--trace]\n"
-    "                         [--engine-show] LIBRARY [DISPATCHER.xml]\n"
+    "                         [--answer yes|no|ok|cancel[,...]] [--file PATH]... [--steps FILE]\n"
+    "                         [--trace] [--engine-show] LIBRARY [DISPATCHER.xml]\n"
     "Runs LIBRARY.cFormEngine over the dispatcher document (standard input without a file) and\n"
-    "prints what GetData answers. Without --answer its boxes are shown. With --engine-show the\n"
-    "driver, once the document is given, creates LIBRARY.Engine, calls LngSet with the document's\n"
-    "language and the data folder and Show in place of ShowForm, acts on the window Show opens\n"
-    "without waiting and ends when that window is hidden or closed. A steps file acts on the\n"
-    "plug-in's windows, one step a line:\n"
+    "prints what GetData answers. Without --answer and --file its boxes and file choices are\n"
+    "shown; with either, each box takes the next answer (once they are used up, the one that goes\n"
+    "no further) and each file choice the next --file (once they are used up, it is cancelled),\n"
+    "in the order they are asked. With --engine-show the driver, once the document is given,\n"
+    "creates LIBRARY.Engine, calls LngSet with the document's language and the data folder and\n"
+    "Show in place of ShowForm, acts on the window Show opens without waiting and ends when that\n"
+    "window is hidden or closed. A steps file acts on the plug-in's windows, one step a line:\n"
     "  set NAME TEXT          types TEXT into a text box or chooses it in a list\n"
     "  click NAME             clicks a button\n"
     "  tick NAME              ticks a check box\n"
@@ -23,7 +25,8 @@ const char* const kUsage =
     "                         item B found below the item A\n"
     "  select NAME ITEM       makes the item of the tree NAME that shows ITEM (a path as for tick),\n"
     "                         or the row of the grid NAME whose first column shows ITEM, the\n"
-    "                         current and selected one\n"
+    "                         current and selected one; on the tab control NAME it shows the page\n"
+    "                         of the tab ITEM\n"
     "  cell NAME ROW COLUMN TEXT  types TEXT into the cell of the grid NAME (ROW and COLUMN from 0)\n"
     "  entity NAME NET ID TYPE  chooses the entity ID of type TYPE on net NET in the diagram NAME\n"
     "  wait [SECONDS]         waits until the window is enabled again and shows no busy pointer\n"
@@ -172,6 +175,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& arguments) {
       options.press = ParsePress(value());
     else if (argument == "--answer")
       options.answers = SplitAnswers(value());
+    else if (argument == "--file")
+      options.files.push_back(value());
     else if (argument == "--steps")
       options.steps = ReadSteps(value());
     else if (argument.size() > 1 && argument.starts_with("-"))

@@ -42,6 +42,8 @@ struct HostOptions {
   std::optional<Press> press;
   // The answers given to message boxes, in order ("yes", "no", "ok", "cancel").
   std::vector<std::string> answers;
+  // The paths given to file choices, in order.
+  std::vector<std::string> files;
   std::vector<HostStep> steps;
 };
 

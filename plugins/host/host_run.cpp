@@ -142,9 +142,10 @@ ExitStatus RunContract(const HostOptions& options, const std::string& document, 
 
 ExitStatus RunHost(const HostOptions& pOptions, std::istream& pIn, std::ostream& pOut, std::ostream& pErr) {
   std::ostream* trace = pOptions.trace ? &pErr : nullptr;
-  ScriptedUiServices scripted(pOptions.answers, trace);
+  ScriptedUiServices scripted(pOptions.answers, pOptions.files, trace);
   VireoStudio::QtUiServices windowed;
-  ui::UiServices* services = pOptions.answers.empty() ? static_cast<ui::UiServices*>(&windowed) : &scripted;
+  const bool answered = !pOptions.answers.empty() || !pOptions.files.empty();
+  ui::UiServices* services = answered ? static_cast<ui::UiServices*>(&scripted) : &windowed;
   dialogs::SetUiServicesSource([services] { return services; });
   ExitStatus status = kFailed;
   try {

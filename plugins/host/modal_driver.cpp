@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QThread>
@@ -91,10 +92,24 @@ void SelectRow(QTableView& grid, const HostStep& step) {
   grid.selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// Shows the page of a tab control whose tab shows the step's text, as a click on the tab does;
+// a tab's mnemonic marker is not part of its text.
+void SelectPage(QTabWidget& tabs, const HostStep& step) {
+  for (int index = 0; index < tabs.count(); ++index) {
+    if (QString(tabs.tabText(index)).remove('&') != QString::fromStdString(step.text)) continue;
+    if (!tabs.isTabEnabled(index))
+      throw std::runtime_error("select: the tab \"" + step.text + "\" of \"" + step.control +
+                               "\" is disabled");
+    return tabs.setCurrentIndex(index);
+  }
+  throw std::runtime_error("select: the tab control \"" + step.control + "\" shows no \"" + step.text + "\"");
+}
+
 // Makes the item of a tree found by its path the current and only selected one, as a click on
 // its text does.
 void SelectItem(QWidget& window, const HostStep& step) {
   if (auto* grid = Find<QTableView>(window, step.control)) return SelectRow(*grid, step);
+  if (auto* tabs = Find<QTabWidget>(window, step.control)) return SelectPage(*tabs, step);
   const auto [tree, item] = TreeItem(window, step, "select");
   if (!(tree->model()->flags(item) & Qt::ItemIsSelectable))
     throw std::runtime_error("select: \"" + step.text + "\" of \"" + step.control + "\" cannot be selected");

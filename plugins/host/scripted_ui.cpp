@@ -33,9 +33,11 @@ ui::Answer Unanswered(ui::Buttons buttons) {
 
 }  // namespace
 
-ScriptedUiServices::ScriptedUiServices(const std::vector<std::string>& pAnswers, std::ostream* trace)
+ScriptedUiServices::ScriptedUiServices(const std::vector<std::string>& pAnswers,
+                                       const std::vector<std::string>& pFiles, std::ostream* trace)
     : trace_(trace) {
   for (const std::string& answer : pAnswers) answers.push_back(AnswerOf(answer));
+  files.assign(pFiles.begin(), pFiles.end());
 }
 
 ui::Answer ScriptedUiServices::ShowMessage(const ui::Message& message) {
@@ -44,6 +46,20 @@ ui::Answer ScriptedUiServices::ShowMessage(const ui::Message& message) {
   if (trace_)
     *trace_ << "Box(" << message.caption << ": " << message.text << ") = " << TextOf(answer) << std::endl;
   return answer;
+}
+
+std::optional<std::string> ScriptedUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
+  return traced("OpenFile", RecordingUiServices::ChooseOpenFile(choice));
+}
+
+std::optional<std::string> ScriptedUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
+  return traced("SaveFile", RecordingUiServices::ChooseSaveFile(choice));
+}
+
+std::optional<std::string> ScriptedUiServices::traced(const char* kind,
+                                                      std::optional<std::string> path) const {
+  if (trace_) *trace_ << kind << "() = " << path.value_or("(cancelled)") << std::endl;
+  return path;
 }
 
 }  // namespace pluginhost

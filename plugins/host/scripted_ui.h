@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,18 +9,25 @@
 
 namespace pluginhost {
 
-// The user-interface services the driver hands a plug-in when its boxes are answered from the
-// command line: each message box takes the next answer of the list; once the list is used up a
-// box takes the answer that goes no further (OK for a notice, No or Cancel for a question), never
-// a Yes nobody gave. File, folder, item, text, colour and font choices are cancelled. With a
-// trace stream every box is reported there with the answer it got.
+// The user-interface services the driver hands a plug-in when its boxes and file choices are
+// answered from the command line: each message box takes the next answer of the list; once the
+// list is used up a box takes the answer that goes no further (OK for a notice, No or Cancel for a
+// question), never a Yes nobody gave. Each file choice, to open or to save, takes the next path of
+// its own list and is cancelled once that is used up. Folder, item, text, colour and font choices
+// are cancelled. With a trace stream every box and file choice is reported there with its answer.
 class ScriptedUiServices : public ui::RecordingUiServices {
  public:
-  ScriptedUiServices(const std::vector<std::string>& pAnswers, std::ostream* trace);
+  ScriptedUiServices(const std::vector<std::string>& pAnswers, const std::vector<std::string>& pFiles,
+                     std::ostream* trace);
 
   ui::Answer ShowMessage(const ui::Message& message) override;
+  std::optional<std::string> ChooseOpenFile(const ui::FileChoice& choice) override;
+  std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
 
  private:
+  // Reports the file choice `kind` and the path it got to the trace.
+  std::optional<std::string> traced(const char* kind, std::optional<std::string> path) const;
+
   std::ostream* trace_;
 };
 

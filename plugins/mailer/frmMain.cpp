@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "cell_button.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "dialog_controls.h"
@@ -180,6 +181,12 @@ void frmMain::BuildAttachments(QWidget& pPage) {
   cmdRunFile->setToolTip("Execute File");
   dtAtachments = MakeGrid("dtAtachments", pPage, QRect(4, 30, 580, 200), {"FileName", "Id", "Attribute"});
   dtAtachments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The file name takes the room the id and the attribute leave, on one line beside its button.
+  dtAtachments->setWordWrap(false);
+  dtAtachments->horizontalHeader()->setStretchLastSection(false);
+  dtAtachments->horizontalHeader()->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
+  dtAtachments->setColumnWidth(kIdColumn, 60);
+  dtAtachments->setColumnWidth(kAttributeColumn, 180);
   dtAtachments->installEventFilter(this);
   connect(cmdOpenFile, &QToolButton::clicked, this, &frmMain::NewAttachment);
   connect(cmdDeleteFileName, &QToolButton::clicked, this, &frmMain::DeleteFile);
@@ -223,8 +230,9 @@ void frmMain::LoadIds(QTableWidget& pGrid, const std::vector<std::string>& pIds)
   pGrid.setEnabled(true);
 }
 
-// The row of one attachment: its name with the file picture, its id, and the attribute chosen
-// from "" and the process's attribute ids, which is tied to the attachment as soon as it changes.
+// The row of one attachment: its name with the file picture and the "..." button that opens it,
+// its id, and the attribute chosen from "" and the process's attribute ids, which is tied to the
+// attachment as soon as it changes.
 void frmMain::AppendAttachmentRow(const cAttachment& pAttachment) {
   const int row = dtAtachments->rowCount();
   const int32_t id = pAttachment.GetId();
@@ -232,6 +240,7 @@ void frmMain::AppendAttachmentRow(const cAttachment& pAttachment) {
   auto* name = new QTableWidgetItem(style()->standardIcon(QStyle::SP_FileIcon),
                                     QString::fromStdString(pAttachment.GetDescription()));
   dtAtachments->setItem(row, kFileColumn, name);
+  dialogs::AddCellButton(*dtAtachments, row, kFileColumn, "dtAtachmentsCellButton", [this] { RunFile(); });
   dtAtachments->setItem(row, kIdColumn, new QTableWidgetItem(QString::number(id)));
   auto* choice = new QComboBox;
   choice->setObjectName("cmbAttribute");

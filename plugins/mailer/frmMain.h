@@ -32,6 +32,8 @@ namespace VireoMailer {
 // notification at once; the other fields are written by Validate, which OK calls before it
 // raises ButtonClick(1). Cancel raises ButtonClick(0) and writes nothing.
 class frmMain : public kit::EditorFrame {
+  Q_OBJECT
+
  public:
   frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent = nullptr);
   ~frmMain() override;
@@ -44,8 +46,10 @@ class frmMain : public kit::EditorFrame {
   void ChangeSettings(std::shared_ptr<const cSkin> pSkin) override;
 
   // A row of `pSourceName` ("dtAttributes", "dtProfiles") with id `pId` dropped on the field
-  // named `pFieldName`; false when the field ignores it.
-  bool DropOnField(const std::string& pFieldName, const std::string& pSourceName, const std::string& pId);
+  // named `pFieldName`; false when the field ignores it. It can be called by name through the
+  // window's meta-object, by whoever holds the window only as a widget.
+  Q_INVOKABLE bool DropOnField(const std::string& pFieldName, const std::string& pSourceName,
+                               const std::string& pId);
   // Replaces the desktop's file opener the attachments are opened with.
   void SetFileOpener(AttachmentOpener::OpenFile pOpen);
   // The opener's private folder, empty until an attachment was opened.

@@ -434,7 +434,7 @@ void ActivityEventsPage::addDispatcherRow(const DispatcherRow& pRow) {
 }
 
 void ActivityEventsPage::addCellButton(int pRow, int pColumn) {
-  AddCellButton(*dtDetails_, pRow, pColumn, "dtDetailsCellButton", [this, pColumn] {
+  dialogs::AddCellButton(*dtDetails_, pRow, pColumn, "dtDetailsCellButton", [this, pColumn] {
     Handle("dtDetails_ClickCellButton", [&] {
       runForColumn(pColumn, &ActivityEventsPage::EditCondition, &ActivityEventsPage::EditDispatcher);
     });

@@ -187,8 +187,8 @@ void ExtendedPropertiesTab::addRow(cExtendedPropertyGroup& group, bool pWithButt
   grid_->setItem(row, kInterfaceColumn, Cell(group.GetInterfaceType()));
   grid_->setItem(row, kDescriptionColumn, Cell(group.GetDescription()));
   if (!pWithButton) return;
-  AddCellButton(*grid_, row, kDescriptionColumn, "dtExtendedPropertiesCellButton",
-                [this] { EditExtendedProperty(); });
+  dialogs::AddCellButton(*grid_, row, kDescriptionColumn, "dtExtendedPropertiesCellButton",
+                         [this] { EditExtendedProperty(); });
 }
 
 }  // namespace VireoStudio

@@ -285,7 +285,7 @@ void frmSynchronize::AddVersionRow(const cVersion& pVersion) {
   dtProcess->setItem(row, kUser,
                      Cell(QString::fromStdString(user ? user->GetCompleteUserName() : ""), "User"));
   dtProcess->setItem(row, kOrganizations, Cell(QString::fromStdString(msgShowOrg), "Organization"));
-  VireoStudio::AddCellButton(*dtProcess, row, kOrganizations, "cmdShowOrganizations", [this] {
+  dialogs::AddCellButton(*dtProcess, row, kOrganizations, "cmdShowOrganizations", [this] {
     Handle("dtProcess_ClickCellButton",
            [&] { ShowOrganizations(dtProcess->currentRow(), dtProcess->currentColumn()); });
   });

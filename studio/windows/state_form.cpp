@@ -202,8 +202,8 @@ void StateForm::FillConditions() {
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     dtConditions_->setItem(row, 0, new QTableWidgetItem(QString::number(rows[row].id)));
     dtConditions_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(rows[row].description)));
-    AddCellButton(*dtConditions_, row, 1, "cmdCondition",
-                  [this] { Handle("dtConditions_ClickCellButton", [&] { EditCondition(); }); });
+    dialogs::AddCellButton(*dtConditions_, row, 1, "cmdCondition",
+                           [this] { Handle("dtConditions_ClickCellButton", [&] { EditCondition(); }); });
   }
   dtConditions_->setUpdatesEnabled(true);
 }

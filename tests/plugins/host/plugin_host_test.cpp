@@ -137,7 +137,7 @@ TEST_F(PluginHostTest, ABadCommandLineShowsTheUsage) {
   for (const char* arguments :
        {"--press maybe FlowquillTestPlugin", "--answer yes,perhaps FlowquillTestPlugin",
         "--steps /nonexistent/steps.txt FlowquillTestPlugin", "--colour red FlowquillTestPlugin",
-        "FlowquillTestPlugin a.xml b.xml"}) {
+        "FlowquillTestPlugin a.xml b.xml", "FlowquillTestPlugin --file"}) {
     SCOPED_TRACE(arguments);
     const Outcome outcome = RunCommand(arguments);
     EXPECT_EQ(outcome.status, 2);

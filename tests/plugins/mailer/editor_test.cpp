@@ -334,6 +334,20 @@ TEST_F(MailOpenTest, TheQuestionComesFirstAndYesOpensAPrivateCopy) {
   EXPECT_FALSE(std::filesystem::exists(folder)) << "the folder goes with the window";
 }
 
+TEST_F(MailOpenTest, TheCellButtonOfARowOpensThatRowsAttachmentWhateverIsSelected) {
+  OpenWith({"first.txt", "second.txt"}, "hello");
+  Attachments().selectRow(1);
+  ui.answers.push_back(ui::Answer::Yes);
+  QWidget* cell = Attachments().cellWidget(2, 0);
+  ASSERT_NE(cell, nullptr);
+  auto* button = cell->findChild<QToolButton*>("dtAtachmentsCellButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "...");
+  button->click();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(handed[0]).filename(), "second.txt");
+}
+
 TEST_F(MailOpenTest, AProgramIsNeverOpenedButMayBeSavedAs) {
   OpenWith({"run.sh"}, "#!/bin/sh\necho hi\n");
   const std::string target = home.path() + "/kept.sh";

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <utility>
 
-namespace VireoStudio {
+namespace dialogs {
 
 QToolButton& AddCellButton(QTableWidget& pGrid, int pRow, int pColumn, const char* pName,
                            std::function<void()> pClicked) {
@@ -28,4 +28,4 @@ QToolButton& AddCellButton(QTableWidget& pGrid, int pRow, int pColumn, const cha
   return *button;
 }
 
-}  // namespace VireoStudio
+}  // namespace dialogs

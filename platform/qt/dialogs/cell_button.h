@@ -5,7 +5,7 @@
 class QTableWidget;
 class QToolButton;
 
-namespace VireoStudio {
+namespace dialogs {
 
 // Puts a "..." button named `pName` at the right end of a grid cell, over which the cell's text
 // still shows. A click makes the cell current where it stands at that moment (rows above it may
@@ -13,4 +13,4 @@ namespace VireoStudio {
 QToolButton& AddCellButton(QTableWidget& pGrid, int pRow, int pColumn, const char* pName,
                            std::function<void()> pClicked);
 
-}  // namespace VireoStudio
+}  // namespace dialogs
