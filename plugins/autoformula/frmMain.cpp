@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <filesystem>
-#include <initializer_list>
 #include <regex>
 #include <utility>
 
@@ -20,7 +19,6 @@
 #include "frame_errors.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
-#include "widget_colours.h"
 
 namespace VireoAutoFormula {
 
@@ -195,32 +193,13 @@ std::vector<TextItem> frmMain::TextItems() {
   return items;
 }
 
-// The skin's colours in the window's order, each only when the skin sets it (a value below 0 sets
-// none); failures leave the window as it is.
+// The buttons, the description and the script's panel take the skin's colours.
 void frmMain::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
   if (!pSkin) return;
-  using Roles = std::initializer_list<QPalette::ColorRole>;
-  const struct {
-    int32_t (*colour)(const cSkin*);
-    std::vector<QWidget*> controls;
-    Roles roles;
-  } table[] = {
-      {kit::General::SkinFormBackColor, {this}, {QPalette::Window}},
-      {kit::General::SkinColorFont,
-       {cmdOk, cmdCancel, cmdFunctions, lblDescription},
-       {QPalette::WindowText, QPalette::ButtonText}},
-      {kit::General::SkinTabBackColor,
-       {panelScript, lblDescription, cmdFunctions},
-       {QPalette::Window, QPalette::Button}},
-      {kit::General::SkinButtonBackColor, {cmdOk, cmdCancel}, {QPalette::Button}},
-  };
-  for (const auto& row : table) {
-    dialogs::Skipping([&] {
-      const int32_t value = row.colour(pSkin.get());
-      if (value < 0) return;
-      for (QWidget* control : row.controls) VireoStudio::SetWidgetColour(*control, row.roles, value);
-    });
-  }
+  SkinnedControls controls;
+  controls.fonts = {cmdOk, cmdCancel, cmdFunctions, lblDescription};
+  controls.tabs = {panelScript, lblDescription, cmdFunctions};
+  ApplySkin(*pSkin, *cmdOk, *cmdCancel, controls);
 }
 
 }  // namespace VireoAutoFormula

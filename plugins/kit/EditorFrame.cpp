@@ -1,11 +1,14 @@
 #include "kit/EditorFrame.h"
 
 #include <QPushButton>
+#include <functional>
 #include <utility>
 
 #include "com/com_error.h"
+#include "frame_errors.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
+#include "widget_colours.h"
 
 namespace kit {
 
@@ -79,6 +82,33 @@ std::intptr_t EditorFrame::GetHandle() { return static_cast<std::intptr_t>(winId
 // The log names the window by its design caption, whatever caption a language gave it.
 void EditorFrame::ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody) {
   kit::ShowingErrors(state_, pLocation, GetCaption(), pBody, designCaption_);
+}
+
+void EditorFrame::ApplySkin(const cSkin& pSkin, QWidget& pOk, QWidget& pCancel,
+                            const SkinnedControls& pControls) {
+  const auto colour = [&](int32_t (*pColour)(const cSkin*), const std::function<void(int32_t)>& pApply) {
+    dialogs::Skipping([&] {
+      if (const int32_t value = pColour(&pSkin); value >= 0) pApply(value);
+    });
+  };
+  colour(General::SkinFormBackColor,
+         [&](int32_t value) { VireoStudio::SetWidgetColour(*this, {QPalette::Window}, value); });
+  colour(General::SkinColorFont, [&](int32_t value) {
+    for (QWidget* control : pControls.fonts) {
+      if (pControls.fontsAsText)
+        VireoStudio::SetWidgetColour(*control, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text},
+                                     value);
+      else
+        VireoStudio::SetWidgetColour(*control, {QPalette::WindowText, QPalette::ButtonText}, value);
+    }
+  });
+  colour(General::SkinTabBackColor, [&](int32_t value) {
+    for (QWidget* control : pControls.tabs)
+      VireoStudio::SetWidgetColour(*control, {QPalette::Window, QPalette::Button}, value);
+  });
+  colour(General::SkinButtonBackColor, [&](int32_t value) {
+    for (QWidget* button : {&pOk, &pCancel}) VireoStudio::SetWidgetColour(*button, {QPalette::Button}, value);
+  });
 }
 
 }  // namespace kit

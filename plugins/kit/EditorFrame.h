@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame_dialog.h"
 #include "kit/PluginState.h"
@@ -50,6 +51,19 @@ class EditorFrame : public dialogs::FrameDialog, public EditorWindow {
   // The exchange document's `ExtraProperties/ExecutionEngine`; raises 91 when it is missing.
   xml::Node ExecutionEngine() const;
   void cmdOk_Click();
+  // The controls the skin colours besides the window's background and OK and Cancel.
+  struct SkinnedControls {
+    // Take the font colour for their labels and button texts, and with `fontsAsText` for the
+    // text they hold too.
+    std::vector<QWidget*> fonts;
+    bool fontsAsText = false;
+    // Take the tab colour as their background and button colour.
+    std::vector<QWidget*> tabs;
+  };
+  // The skin's colours in the window's order: the window's background, the fonts, the tabs and
+  // the button colour of `pOk` and `pCancel`, each only when the skin sets it (a value below 0
+  // sets none); a failure leaves that colour as it was.
+  void ApplySkin(const cSkin& pSkin, QWidget& pOk, QWidget& pCancel, const SkinnedControls& pControls);
   // Runs an event handler: an error is logged and shown once in the plug-in's error box with
   // `pLocation` added to its source, and the window stays as it is.
   void ShowingErrors(const std::string& pLocation, const std::function<void()>& pBody);

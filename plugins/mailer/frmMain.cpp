@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <utility>
 
 #include "cell_button.h"
@@ -30,7 +29,6 @@
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
 #include "mail_drops.h"
-#include "widget_colours.h"
 
 namespace VireoMailer {
 
@@ -499,38 +497,21 @@ std::vector<TextItem> frmMain::TextItems() {
   return items;
 }
 
-// The skin's colours in the window's order, each only when the skin sets it (a value below 0 sets
-// none); failures leave the window as it is.
+// The labels, the lists, the tabs and the buttons take the skin's colours.
 void frmMain::ChangeSettings(std::shared_ptr<const cSkin> pSkin) {
   if (!pSkin) return;
-  using Roles = std::initializer_list<QPalette::ColorRole>;
   std::vector<QWidget*> labels;
   for (const char* name : TextControls())
     if (auto* label = findChild<QLabel*>(name)) labels.push_back(label);
-  std::vector<QWidget*> fonts = {cmdOk,      cmdCancel, dtAtachments, dtAttributes,
-                                 dtProfiles, ssTabMail, TabMacros};
-  fonts.insert(fonts.end(), labels.begin(), labels.end());
-  std::vector<QWidget*> tabs = {panelHeader,    ssTabMail,   TabMacros,         dtAtachments,
-                                dtAttributes,   dtProfiles,  cmdPriority[0],    cmdPriority[1],
-                                cmdPriority[2], cmdOpenFile, cmdDeleteFileName, cmdRunFile};
-  tabs.insert(tabs.end(), labels.begin(), labels.end());
-  const struct {
-    int32_t (*colour)(const cSkin*);
-    std::vector<QWidget*> controls;
-    Roles roles;
-  } table[] = {
-      {kit::General::SkinFormBackColor, {this}, {QPalette::Window}},
-      {kit::General::SkinColorFont, fonts, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-      {kit::General::SkinTabBackColor, tabs, {QPalette::Window, QPalette::Button}},
-      {kit::General::SkinButtonBackColor, {cmdOk, cmdCancel}, {QPalette::Button}},
-  };
-  for (const auto& row : table) {
-    dialogs::Skipping([&] {
-      const int32_t value = row.colour(pSkin.get());
-      if (value < 0) return;
-      for (QWidget* control : row.controls) VireoStudio::SetWidgetColour(*control, row.roles, value);
-    });
-  }
+  SkinnedControls controls;
+  controls.fonts = {cmdOk, cmdCancel, dtAtachments, dtAttributes, dtProfiles, ssTabMail, TabMacros};
+  controls.fonts.insert(controls.fonts.end(), labels.begin(), labels.end());
+  controls.fontsAsText = true;
+  controls.tabs = {panelHeader,    ssTabMail,   TabMacros,         dtAtachments,
+                   dtAttributes,   dtProfiles,  cmdPriority[0],    cmdPriority[1],
+                   cmdPriority[2], cmdOpenFile, cmdDeleteFileName, cmdRunFile};
+  controls.tabs.insert(controls.tabs.end(), labels.begin(), labels.end());
+  ApplySkin(*pSkin, *cmdOk, *cmdCancel, controls);
 }
 
 ui::Answer frmMain::Ask(const std::string& pText, ui::Icon pIcon, ui::Buttons pButtons) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "cFormEngine.h"
+#include "cSkin.h"
 #include "com/com_error.h"
 #include "frmMain.h"
 #include "plugin_engine_fixture.h"
@@ -287,6 +289,30 @@ TEST_F(MailEditorTest, TheLanguageFileGivesTabsTipsHeadingsAndCaption) {
 }
 
 }  // namespace
+
+TEST_F(MailEditorTest, TheSkinColoursTheFieldsTextsAndTheTabsAndLeavesWhatItDoesNotSet) {
+  // The font and tab colours set; the button colour below 0 and the form colour empty.
+  xml::Document dom;
+  ASSERT_TRUE(
+      dom.loadXML("<Skin><FormForeColor>FF</FormForeColor><FormBackColor></FormBackColor>"
+                  "<TabBackColor>FF00</TabBackColor><ButtonBackColor>FFFFFFFE</ButtonBackColor></Skin>"));
+  cSkin skin;
+  skin.SetSkinXML(dom.documentElement());
+  Open(Exchange(1));
+  window->ChangeSettings(std::make_shared<const cSkin>(skin));
+  const QPalette standard = QApplication::palette();
+  const QPalette list = Find<QTableWidget>("dtAttributes").palette();
+  const QPalette label = Find<QLabel>("lblTo").palette();
+  const QPalette ok = Find<QPushButton>("cmdOk").palette();
+  EXPECT_NE(list.color(QPalette::Text), standard.color(QPalette::Text))
+      << "the lists' texts take the font colour";
+  EXPECT_EQ(label.color(QPalette::WindowText), list.color(QPalette::Text));
+  EXPECT_NE(label.color(QPalette::Window), standard.color(QPalette::Window));
+  EXPECT_EQ(Find<QToolButton>("cmdPriority1").palette().color(QPalette::Button),
+            label.color(QPalette::Window));
+  EXPECT_EQ(ok.color(QPalette::Button), standard.color(QPalette::Button));
+  EXPECT_EQ(window->palette().color(QPalette::Window), standard.color(QPalette::Window));
+}
 
 namespace {
 
