@@ -34,7 +34,6 @@ constexpr const char* kWindowName = "frmMain";
 constexpr const char* kDesignCaption = "Robot Function";
 constexpr const char* kFunctions = "Functions";
 constexpr int32_t kNodeElement = 1;
-constexpr int32_t kNodeCData = 4;
 
 // A new node of the kind given, made by the plug-ins' common module.
 xml::Node NewNode(int32_t pType, std::string pName) { return kit::General::GetNewNode(pType, pName); }
@@ -98,7 +97,7 @@ void frmMain::FillDataToProcess() {
     ChangeInterfaceLanguage(state_.oDataParser.GetLanguage());
     ChangeSettings(state_.oSkin);
     rtfDescription->setPlainText(QString::fromStdString(state_.oDataParser.GetDescription()));
-    txtExecutionEngine->setText(QString::fromStdString(ExecutionEngine().text()));
+    txtExecutionEngine->setText(QString::fromStdString(state_.ExecutionEngine().text()));
   });
 }
 
@@ -115,15 +114,7 @@ std::string frmMain::Description() const {
 bool frmMain::Validate() {
   state_.oDataParser.SetFreeDefinition(Robot().GetFreeDefinition().cloneNode(true));
   state_.oDataParser.SetDescription(Description());
-  const xml::Node engine = ExecutionEngine();
-  const std::string name = com::Trim(txtExecutionEngine->text().toStdString());
-  if (engine.hasChildNodes()) {
-    engine.firstChild().setText(name);
-  } else {
-    const xml::Node section = NewNode(kNodeCData, "");
-    section.setText(name);
-    engine.appendChild(section.cloneNode(true));
-  }
+  state_.SetExecutionEngine(com::Trim(txtExecutionEngine->text().toStdString()));
   return true;
 }
 

@@ -52,13 +52,6 @@ std::optional<prefs::WindowTexts> EditorFrame::ReadTexts() const {
   return General::ReadWindowTexts(state_.strLanguageId, state_.strPathData, windowName_);
 }
 
-xml::Node EditorFrame::ExecutionEngine() const {
-  const xml::Node extra = state_.oDataParser.GetExtraProperties();
-  const xml::Node engine = extra ? extra.selectSingleNode("ExecutionEngine") : xml::Node();
-  if (!engine) com::Raise(com::kObjectNotSet);
-  return engine;
-}
-
 void EditorFrame::SaveCode() { cmdOk_Click(); }
 
 // A failure of Validate or of the engine's handling of the click keeps the window open and is

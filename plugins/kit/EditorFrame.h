@@ -48,8 +48,6 @@ class EditorFrame : public dialogs::FrameDialog, public EditorWindow {
   std::optional<prefs::WindowTexts> ReadTexts() const override;
   // Fills the window from the plug-in's state.
   virtual void FillDataToProcess() = 0;
-  // The exchange document's `ExtraProperties/ExecutionEngine`; raises 91 when it is missing.
-  xml::Node ExecutionEngine() const;
   void cmdOk_Click();
   // The controls the skin colours besides the window's background and OK and Cancel.
   struct SkinnedControls {

@@ -18,6 +18,12 @@ class PluginState {
  public:
   PluginState();
 
+  // The exchange document's `ExtraProperties/ExecutionEngine`; raises 91 when it is missing.
+  xml::Node ExecutionEngine() const;
+  // Writes `pName` as the execution engine's text, one CDATA section. Raises 91 when the element
+  // is missing.
+  void SetExecutionEngine(const std::string& pName) const;
+
   // The exchange document of the current call.
   cDataParser oDataParser;
   // The dispatcher's free definition being edited (a `FreeDefinition` element).

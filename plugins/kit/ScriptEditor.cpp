@@ -35,8 +35,6 @@ using dialogs::TextKind;
 constexpr const char* kWindowName = "frmMain";
 constexpr const char* kVBScript = "VBScript";
 constexpr const char* kJScript = "JScript";
-constexpr const char* kExecutionEngine = "ExecutionEngine";
-constexpr int32_t kNodeCData = 4;
 
 // Fixes the colours `pRoles` of `pControl` as they are now, so that a colour its parent gets later
 // no longer reaches it.
@@ -194,7 +192,7 @@ void ScriptEditor::FillDataToProcess() {
     rtfScript->SetPlainText(Robot().GetEvalCode());
     FillOwnData();
     rtfDescription->setPlainText(QString::fromStdString(state_.oDataParser.GetDescription()));
-    txtExecutionEngine->setText(QString::fromStdString(ExecutionEngine().text()));
+    txtExecutionEngine->setText(QString::fromStdString(state_.ExecutionEngine().text()));
     const int stored = cmbScriptLanguage->findText(QString::fromStdString(Robot().GetLanguage()),
                                                    Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (stored >= 0) cmbScriptLanguage->setCurrentIndex(stored);
@@ -211,13 +209,6 @@ void ScriptEditor::FillAttributes() {
   if (cmbAttributes->count() > 0) cmbAttributes->setCurrentIndex(0);
 }
 
-xml::Node ScriptEditor::ExecutionEngine() const {
-  const xml::Node extra = state_.oDataParser.GetExtraProperties();
-  const xml::Node engine = extra ? extra.selectSingleNode(kExecutionEngine) : xml::Node();
-  if (!engine) com::Raise(com::kObjectNotSet);
-  return engine;
-}
-
 ScriptDefinition& ScriptEditor::Robot() {
   robot_->SetFreeDefinition(state_.oFreeDefinition);
   return *robot_;
@@ -230,16 +221,7 @@ bool ScriptEditor::Validate() {
     Robot().SetEvalCode(rtfScript->PlainText());
     Robot().SetLanguage(cmbScriptLanguage->currentText().toStdString());
     state_.oDataParser.SetDescription(PlainText(*rtfDescription));
-    const xml::Node engine = ExecutionEngine();
-    const std::string name = com::Trim(txtExecutionEngine->text().toStdString());
-    if (engine.hasChildNodes()) {
-      engine.firstChild().setText(name);
-    } else {
-      std::string nodeName;
-      const xml::Node section = General::GetNewNode(kNodeCData, nodeName);
-      section.setText(name);
-      engine.appendChild(section.cloneNode(true));
-    }
+    state_.SetExecutionEngine(com::Trim(txtExecutionEngine->text().toStdString()));
     return true;
   });
 }

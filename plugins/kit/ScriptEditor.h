@@ -137,7 +137,6 @@ class ScriptEditor : public dialogs::FrameDialog, public EditorWindow {
   void FillScriptLanguage();
   void FillDataToProcess();
   void FillAttributes();
-  xml::Node ExecutionEngine() const;
   ScriptDefinition& Robot();
   // Validates and, when that answers True, raises the OK click (and closes, for the variants
   // that close themselves).

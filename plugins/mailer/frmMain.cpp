@@ -42,7 +42,6 @@ using dialogs::TextKind;
 constexpr const char* kWindowName = "frmMain";
 // The window's caption before any language text is applied.
 constexpr const char* kDesignCaption = "Mail Notification";
-constexpr int32_t kNodeCData = 4;
 constexpr int kFileColumn = 0;
 constexpr int kIdColumn = 1;
 constexpr int kAttributeColumn = 2;
@@ -204,7 +203,7 @@ void frmMain::FillDataToProcess() {
     txtSubject->setText(QString::fromStdString(notification.GetSubject()));
     rtfBody->setPlainText(QString::fromStdString(notification.GetBody()));
     rtfSignature->setPlainText(QString::fromStdString(notification.GetSignature()));
-    txtExecutionEngine->setText(QString::fromStdString(ExecutionEngine().text()));
+    txtExecutionEngine->setText(QString::fromStdString(state_.ExecutionEngine().text()));
     const int32_t priority = notification.GetPriority();
     if (priority < 0 || priority > 2) com::Raise(com::kSubscriptOutOfRange);
     cmdPriority[priority]->setChecked(true);
@@ -271,11 +270,12 @@ bool frmMain::Required(QLineEdit& pField) {
 bool frmMain::Validate() {
   return Raising("Validate", [&] {
     if (!Required(*txtTo) || !Required(*txtFrom)) return false;
-    const xml::Node engine = ExecutionEngine();
+    // Nothing is written unless the execution engine's element is there.
+    state_.ExecutionEngine();
     WriteFields();
     state_.oDataParser.SetFreeDefinition(Notification().GetFreeDefinition().cloneNode(true));
     state_.oDataParser.SetDescription(TextOf(*txtSubject));
-    WriteExecutionEngine(engine);
+    state_.SetExecutionEngine(TextOf(*txtExecutionEngine));
     return true;
   });
 }
@@ -290,18 +290,6 @@ void frmMain::WriteFields() {
   notification.SetPriority(GetCmdPriorityValue());
   notification.SetSignature(TextOf(*rtfSignature));
   notification.SetTo(TextOf(*txtTo));
-}
-
-void frmMain::WriteExecutionEngine(const xml::Node& pEngine) {
-  const std::string name = TextOf(*txtExecutionEngine);
-  if (pEngine.hasChildNodes()) {
-    pEngine.firstChild().setText(name);
-    return;
-  }
-  std::string noName;
-  const xml::Node section = kit::General::GetNewNode(kNodeCData, noName);
-  section.setText(name);
-  pEngine.appendChild(section.cloneNode(true));
 }
 
 int32_t frmMain::GetCmdPriorityValue() const {

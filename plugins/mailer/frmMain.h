@@ -92,7 +92,6 @@ class frmMain : public kit::EditorFrame {
   cNotification& Notification();
   bool Required(QLineEdit& pField);
   void WriteFields();
-  void WriteExecutionEngine(const xml::Node& pEngine);
   int32_t GetCmdPriorityValue() const;
   std::optional<int32_t> SelectedId() const;
   void NewAttachment();

@@ -145,9 +145,10 @@ TEST_F(ProfilesRuns, TheWizardButtonTakesThePagesResultsOnlyFromAFinishedPage) {
     const xml::Document done = Run(Exchange(1));
     EXPECT_EQ(opened, (std::vector<std::string>{"frmMain", "frmProfiles"}));
     EXPECT_TRUE(sendMailHandedIn);
-    if (c.finish)
+    if (c.finish) {
       EXPECT_EQ(handedIn,
                 (std::vector<std::string>{"Director+", "Manager+", "Clerk", "Intern", "Cashier", "Auditor"}));
+    }
     EXPECT_EQ(shownAfter.find("hand = 2") == std::string::npos, c.finish) << shownAfter;
     EXPECT_EQ(Text(done, "Definition/Result"), c.result);
     EXPECT_EQ(StoredChain(done), c.chain);
