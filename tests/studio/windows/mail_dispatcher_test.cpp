@@ -80,7 +80,12 @@ class MailDispatcherInTheProgram : public DispatcherPluginsInTheProgram {
     dialogs::SetModalWindowListener([this](QWidget& window) {
       const std::string name = window.objectName().toStdString();
       if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "Mail Notification");
-      if (name == "frmMain") QTimer::singleShot(0, &window, [this, editor = &window] { Compose(*editor); });
+      if (name != "frmMain") return;
+      QTimer::singleShot(0, &window, [this, editor = &window] {
+        Compose(*editor);
+        // A failed step leaves the editor up: it is cancelled so that the test goes on.
+        if (auto* dialog = qobject_cast<QDialog*>(editor); dialog && dialog->isVisible()) dialog->reject();
+      });
     });
   }
   void Compose(QWidget& editor) {
