@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Printing to PDF files and reading them back in the tests of printing, with poppler's pdftotext (Debian's
@@ -30,12 +31,24 @@ inline QString PdfToText() {
   return tool;
 }
 
+// The text with the typographic ligatures a font may print ("ﬂ" for "fl") spelt out, so that a test
+// finds the words it printed whatever font drew them.
+inline std::string WithoutLigatures(std::string text) {
+  static const std::pair<const char*, const char*> kLigatures[] = {
+      {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}, {"\uFB03", "ffi"}, {"\uFB04", "ffl"}};
+  for (const auto& [ligature, letters] : kLigatures) {
+    const std::string from = ligature;
+    for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), letters);
+  }
+  return text;
+}
+
 // The text of each page of a PDF file, in order; empty when it cannot be read.
 inline std::vector<std::string> PdfPages(const QString& file) {
   QProcess process;
   process.start(PdfToText(), {"-layout", file, "-"});
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  const std::string all = process.readAllStandardOutput().toStdString();
+  const std::string all = WithoutLigatures(process.readAllStandardOutput().toStdString());
   std::vector<std::string> pages;
   size_t from = 0;
   for (size_t feed; (feed = all.find('\f', from)) != std::string::npos; from = feed + 1)
