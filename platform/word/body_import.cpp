@@ -258,18 +258,23 @@ std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& sou
   xmlDocPtr targetDoc = target.Edit(target.mainPart());
   xmlNodePtr body = FirstW(xmlDocGetRootElement(source.Xml(source.mainPart())), "body");
   std::vector<xmlNodePtr> blocks;
-  for (xmlNodePtr n = body ? body->children : nullptr; n; n = n->next) {
-    if (n->type == XML_ELEMENT_NODE && !IsW(n, "sectPr")) {
-      blocks.push_back(xml::tree::CopyTree(n, targetDoc));
+  try {
+    for (xmlNodePtr n = body ? body->children : nullptr; n; n = n->next) {
+      if (n->type == XML_ELEMENT_NODE && !IsW(n, "sectPr")) {
+        blocks.push_back(xml::tree::CopyTree(n, targetDoc));
+      }
     }
+    std::vector<xmlNodePtr> withStyles = blocks;
+    for (xmlNodePtr style : ImportStyles(target, source, blocks)) {
+      withStyles.push_back(style);
+    }
+    ImportNumbering(target, source, withStyles);
+    ImportRelationships(target, source, blocks);
+    RenumberDrawings(targetDoc, blocks);
+  } catch (...) {
+    FreeNodes(blocks);
+    throw;
   }
-  std::vector<xmlNodePtr> withStyles = blocks;
-  for (xmlNodePtr style : ImportStyles(target, source, blocks)) {
-    withStyles.push_back(style);
-  }
-  ImportNumbering(target, source, withStyles);
-  ImportRelationships(target, source, blocks);
-  RenumberDrawings(targetDoc, blocks);
   return blocks;
 }
 

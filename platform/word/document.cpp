@@ -183,16 +183,28 @@ void Document::SetResultDocument(const Field& field, const Document& other) {
   com::WithLocation(" word.Document.SetResultDocument() ", [&] {
     Require(field);
     std::vector<xmlNodePtr> blocks = ImportBody(*parts_, *other.parts_);
-    xmlNodePtr separate = Clear(field);
+    xmlNodePtr separate = nullptr;
+    try {
+      separate = Clear(field);
+    } catch (...) {
+      FreeNodes(blocks);
+      throw;
+    }
     InsertContent(separate, blocks);
     index_->Invalidate();
   });
 }
 
 void Document::Append(const Field& field, const std::vector<xmlNodePtr>& blocks) {
-  FieldRec& rec = Require(field);
-  parts_->Edit(parts_->mainPart());
-  xmlNodePtr anchor = AppendAnchor(*index_, rec);
+  xmlNodePtr anchor = nullptr;
+  try {
+    FieldRec& rec = Require(field);
+    parts_->Edit(parts_->mainPart());
+    anchor = AppendAnchor(*index_, rec);
+  } catch (...) {
+    FreeNodes(blocks);
+    throw;
+  }
   InsertContent(anchor, blocks);
   DropAnchor(anchor);
   index_->Invalidate();

@@ -92,7 +92,8 @@ class Document {
   FieldRec& Require(const Field& field);
   // Empties the field's result and returns the run that new content follows.
   _xmlNode* Clear(const Field& field);
-  // Puts `blocks` after the field's current result.
+  // Puts `blocks` (unlinked nodes) after the field's current result, or frees them when it
+  // raises.
   void Append(const Field& field, const std::vector<_xmlNode*>& blocks);
 
   std::unique_ptr<PackageParts> parts_;

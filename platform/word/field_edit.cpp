@@ -26,7 +26,7 @@ void MergeParagraphs(FieldIndex& index, xmlNodePtr into, xmlNodePtr from) {
     xmlNodePtr next = c->next;
     if (!IsW(c, "pPr")) {
       xmlUnlinkNode(c);
-      xmlAddChild(into, c);
+      KeepNamespaces(xmlAddChild(into, c));
     }
     c = next;
   }
@@ -99,7 +99,7 @@ void ToComplex(FieldIndex& index, FieldRec& rec) {
   for (xmlNodePtr c = simple->children; c;) {
     xmlNodePtr next = c->next;
     xmlUnlinkNode(c);
-    xmlAddPrevSibling(simple, c);
+    KeepNamespaces(xmlAddPrevSibling(simple, c));
     c = next;
   }
   rec.end = xmlAddPrevSibling(simple, FldCharRun(doc, rPr, "end"));
@@ -159,6 +159,7 @@ void InsertContent(xmlNodePtr separate, const std::vector<xmlNodePtr>& blocks) {
         if (!IsW(c, "pPr")) {
           xmlUnlinkNode(c);
           at = xmlAddNextSibling(at, c);
+          KeepNamespaces(at);
         }
         c = next;
       }
@@ -190,7 +191,7 @@ void RemoveField(FieldIndex& index, FieldRec& rec) {
     for (xmlNodePtr c = rec.begin->children; c;) {
       xmlNodePtr next = c->next;
       xmlUnlinkNode(c);
-      xmlAddPrevSibling(rec.begin, c);
+      KeepNamespaces(xmlAddPrevSibling(rec.begin, c));
       c = next;
     }
     Free(index, rec.begin);

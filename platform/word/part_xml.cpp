@@ -97,4 +97,16 @@ void RemoveNode(xmlNodePtr n) {
   xmlFreeNode(n);
 }
 
+void KeepNamespaces(xmlNodePtr moved) {
+  if (moved->type == XML_ELEMENT_NODE) {
+    xmlDOMWrapReconcileNamespaces(nullptr, moved, 0);
+  }
+}
+
+void FreeNodes(const std::vector<xmlNodePtr>& nodes) {
+  for (xmlNodePtr n : nodes) {
+    xmlFreeNode(n);
+  }
+}
+
 }  // namespace word

@@ -48,5 +48,11 @@ xmlNodePtr NewW(xmlDocPtr doc, const char* local);
 
 // Unlinks and frees `n`.
 void RemoveNode(xmlNodePtr n);
+// Frees nodes attached to no tree.
+void FreeNodes(const std::vector<xmlNodePtr>& nodes);
+// Makes the namespaces of `moved`, just put in a new place, ones declared where it now stands
+// (declaring those the place lacks on the element that uses them), so that the element it left
+// may be freed with its own declarations.
+void KeepNamespaces(xmlNodePtr moved);
 
 }  // namespace word

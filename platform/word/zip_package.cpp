@@ -95,10 +95,16 @@ ZipPackage::ZipPackage(std::string bytes, const std::string& path, const Package
   }
   zip_int64_t count = zip_get_num_entries(archive_, 0);
   uint64_t total = 0;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
-    names_.emplace_back(name ? name : "");
-    CheckEntry(static_cast<uint64_t>(i), names_.back(), total);
+  try {
+    for (zip_int64_t i = 0; i < count; ++i) {
+      const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+      names_.emplace_back(name ? name : "");
+      CheckEntry(static_cast<uint64_t>(i), names_.back(), total);
+    }
+  } catch (...) {
+    // A refused package is let go here: the destructor of an object not made does not run.
+    zip_discard(archive_);
+    throw;
   }
 }
 

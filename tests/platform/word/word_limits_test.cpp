@@ -173,6 +173,22 @@ TEST_F(WordLimitsTest, TheDeepestPartsAreFilledCopiedAndWrittenWithoutNestedCall
   EXPECT_NE(main.find(">deep </w:t></w:r><w:r><w:t xml:space=\"preserve\">filled</w:t>"), std::string::npos);
 }
 
+// A body of one paragraph joins the field's paragraph and its own paragraph goes, with the
+// namespace declarations the copy put on it: the runs it gave take the field's.
+TEST_F(WordLimitsTest, ARunMovedOutOfAnInsertedParagraphKeepsItsNamespace) {
+  const std::string one =
+      WithMainPart("one",
+                   "<?xml version=\"1.0\"?><x:document "
+                   "xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                   "<x:body><x:p><x:r><x:t>inserted</x:t></x:r></x:p></x:body></x:document>");
+  Document doc = Document::Open(Packed("fields"));
+  doc.SetResultDocument(doc.Fields()[0], Document::Open(one));
+  EXPECT_EQ(doc.Paragraphs().front(), "Dear inserted, welcome.");
+  const std::string main = *word::ZipPackage(doc.Bytes(), "out.docx").Read("word/document.xml");
+  EXPECT_NE(main.find("<w:r><w:t>inserted</w:t></w:r>"), std::string::npos) << main.substr(0, 600);
+  EXPECT_EQ(main.find("xmlns:x"), std::string::npos);
+}
+
 // The layer's copy makes what libxml2's own deep copy makes, namespaces and all.
 TEST_F(WordLimitsTest, TheCopyOfATreeIsLibxml2sCopy) {
   for (const char* fixture : {"fields", "subdoc", "paragraphs"}) {
