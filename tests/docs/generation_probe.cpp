@@ -3,11 +3,12 @@
 //
 // Usage: docs_generation_probe PROCESS.xml OUT.docx DOCUMENTATION LANGUAGE TEMPLATES REPORT
 // Prints "written" and exits 0, or prints the error's number, description and source, one a
-// line, and exits 1.
+// line, and exits 1; either way it prints last "peak N kB", the most memory it held.
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "com/com_error.h"
@@ -15,7 +16,19 @@
 #include "docs/Engine.h"
 #include "fs/files.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The most memory this program held since it started, as the kernel tells it. Read here rather
+// than from the parent's wait: a process started by vfork or fork counts its parent's memory
+// up to its exec there.
+std::string Peak() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return "peak " + line.substr(line.find_first_not_of(" \t", 6));
+  return "peak unknown";
+}
+
+int Run(int argc, char** argv) {
   if (argc != 7) {
     std::fprintf(stderr, "usage: %s PROCESS.xml OUT.docx DOCUMENTATION LANGUAGE TEMPLATES REPORT\n", argv[0]);
     return 2;
@@ -33,4 +46,12 @@ int main(int argc, char** argv) {
     std::printf("%d\n%s\n%s\n", error.number(), error.description().c_str(), error.source().c_str());
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  std::printf("%s\n", Peak().c_str());
+  return status;
 }

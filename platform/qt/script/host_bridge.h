@@ -28,7 +28,8 @@ class HostEndpoint;
 // is let go when the collector frees the last one. The host owns the one endpoint object the
 // proxies call and the kit functions it keeps. Nothing crosses a call into the engine as a raw
 // pointer: a proxy is turned back into its host object by the kit's own script code, in script
-// time, before the host sees it.
+// time, before the host sees it. The last reference going inside a collection, a host object's
+// destructor may run there: it must not call back into the scripts.
 class HostBridge {
  public:
   HostBridge(QJSEngine& engine, RunWatchdog& watchdog);
