@@ -39,6 +39,8 @@ packages=(
   python3-spyne
   # Word documentation is written as .docx: a zip of XML parts, read and written with libzip.
   libzip-dev
+  # The tests of hostile templates write zip files byte by byte, compressing with zlib.
+  zlib1g-dev
   # The .docx tests read the files they wrote with an outside reader.
   python3-docx
   # The documentation tests convert the written .docx to PDF with LibreOffice, headless.
