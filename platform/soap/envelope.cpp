@@ -119,7 +119,7 @@ Answer ReadAnswer(const std::string& body, bool complexResult, bool bareResult) 
   if (!dom.loadXML(body)) return answer;
   answer.isXml = true;
   const xml::Node root = dom.documentElement();
-  const std::string envelopeNs = root ? xml::NamespaceOf(root) : std::string();
+  const std::string envelopeNs = root ? std::string(xml::NamespaceOf(root)) : std::string();
   if (!root || xml::LocalNameOf(root) != "Envelope" ||
       (envelopeNs != kSoap11EnvelopeNs && envelopeNs != kSoap12EnvelopeNs))
     return answer;

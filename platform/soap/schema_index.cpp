@@ -7,7 +7,7 @@ constexpr const char* kSoapEncodingNs = "http://schemas.xmlsoap.org/soap/encodin
 // Types and extensions nest; a schema that derives a type from itself must not loop.
 constexpr int kMaxTypeDepth = 32;
 
-bool IsXsd(const std::string& ns) {
+bool IsXsd(std::string_view ns) {
   return ns == kXsdNs || ns == "http://www.w3.org/1999/XMLSchema" ||
          ns == "http://www.w3.org/2000/10/XMLSchema";
 }
@@ -64,9 +64,12 @@ const Declaration* SchemaIndex::Find(const Table& table, const xml::QName& name)
 }
 
 void SchemaIndex::Add(const xml::Node& schema, const std::string& targetNamespace) {
-  for (const xml::Node& child : xml::ElementChildren(schema)) {
+  const std::vector<xml::Node> children = xml::ElementChildren(schema);
+  for (Table* table : {&elements_, &complexTypes_, &simpleTypes_, &groups_})
+    table->reserve(table->size() + children.size());
+  for (const xml::Node& child : children) {
     if (!IsXsd(xml::NamespaceOf(child))) continue;
-    const std::string kind = xml::LocalNameOf(child);
+    const std::string_view kind = xml::LocalNameOf(child);
     Table* table = kind == "element"       ? &elements_
                    : kind == "complexType" ? &complexTypes_
                    : kind == "simpleType"  ? &simpleTypes_
@@ -155,7 +158,7 @@ void SchemaIndex::Particles(const xml::Node& holder, std::vector<WsdlParameter>&
   if (depth > kMaxTypeDepth) return;
   for (const xml::Node& child : xml::ElementChildren(holder)) {
     if (!IsXsd(xml::NamespaceOf(child))) continue;
-    const std::string kind = xml::LocalNameOf(child);
+    const std::string_view kind = xml::LocalNameOf(child);
     if (kind == "element") {
       into.push_back(ElementParameter(child));
     } else if (kind == "sequence" || kind == "choice" || kind == "all") {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "wsdl.h"
@@ -49,7 +50,7 @@ class SchemaIndex {
   static xml::Node SchemaOf(const xml::Node& node);
 
  private:
-  using Table = std::map<xml::QName, Declaration>;
+  using Table = std::unordered_map<xml::QName, Declaration, xml::QNameHash>;
   static const Declaration* Find(const Table& table, const xml::QName& name);
   // The built-in type a simple type rests on ("" when `type` names no simple type).
   std::string SimpleBase(const xml::QName& type, int depth) const;

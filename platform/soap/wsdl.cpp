@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "http_transport.h"
 #include "schema_index.h"
@@ -57,7 +58,7 @@ class DescriptionReader {
     xml::Node node;
     std::string targetNamespace;
   };
-  using Table = std::map<xml::QName, Indexed>;
+  using Table = std::unordered_map<xml::QName, Indexed, xml::QNameHash>;
 
   // The document at `location` relative to `base`, or none when it was read before or cannot be
   // fetched here. A document that imports one of the documents importing it is refused.
@@ -77,9 +78,13 @@ class DescriptionReader {
 
   void AddDefinitions(const xml::Node& definitions, const std::string& url) {
     const std::string tns = definitions.getAttribute("targetNamespace");
-    for (const xml::Node& child : xml::ElementChildren(definitions)) {
+    const std::vector<xml::Node> children = xml::ElementChildren(definitions);
+    // The tables are sized once, so that a large description is not rehashed on the way.
+    for (Table* table : {&messages_, &portTypes_, &bindings_})
+      table->reserve(table->size() + children.size());
+    for (const xml::Node& child : children) {
       if (xml::NamespaceOf(child) != kWsdlNs) continue;
-      const std::string kind = xml::LocalNameOf(child);
+      const std::string_view kind = xml::LocalNameOf(child);
       const xml::QName name{tns, child.getAttribute("name")};
       if (kind == "message") {
         messages_.emplace(name, Indexed{child, tns});
@@ -115,7 +120,7 @@ class DescriptionReader {
   void AddSchema(const xml::Node& schema, const std::string& url, const std::string& targetNamespace) {
     schemas_.Add(schema, targetNamespace);
     for (const xml::Node& child : xml::ElementChildren(schema)) {
-      const std::string kind = xml::NamespaceOf(child) == kXsdNs ? xml::LocalNameOf(child) : std::string();
+      const std::string_view kind = xml::NamespaceOf(child) == kXsdNs ? xml::LocalNameOf(child) : "";
       if (kind != "import" && kind != "include") continue;
       if (kind == "import" && IsWellKnownNamespace(child.getAttribute("namespace"))) continue;
       const std::string location = child.getAttribute("schemaLocation");
@@ -183,11 +188,17 @@ class DescriptionReader {
     const std::string style =
         soapBinding.hasAttribute("style") ? soapBinding.getAttribute("style") : "document";
     const Indexed* portType = Lookup(portTypes_, xml::ResolveQName(binding->node, "type"));
-    std::map<std::string, xml::Node> abstract;
-    if (portType)
-      for (const xml::Node& operation : xml::ChildrenNs(portType->node, kWsdlNs, "operation"))
+    std::unordered_map<std::string, xml::Node> abstract;
+    if (portType) {
+      const std::vector<xml::Node> operations = xml::ChildrenNs(portType->node, kWsdlNs, "operation");
+      abstract.reserve(operations.size());
+      for (const xml::Node& operation : operations)
         abstract.emplace(operation.getAttribute("name"), operation);
-    for (const xml::Node& operation : xml::ChildrenNs(binding->node, kWsdlNs, "operation")) {
+    }
+    const std::vector<xml::Node> operations = xml::ChildrenNs(binding->node, kWsdlNs, "operation");
+    read.operations.reserve(operations.size());
+    read.order.reserve(operations.size());
+    for (const xml::Node& operation : operations) {
       WsdlOperation read1 = ReadOperation(operation, versionNs, style, binding->targetNamespace, abstract);
       if (read.operations.count(read1.name)) continue;
       read.order.push_back(read1.name);
@@ -198,7 +209,7 @@ class DescriptionReader {
 
   WsdlOperation ReadOperation(const xml::Node& operation, const char* versionNs,
                               const std::string& bindingStyle, const std::string& targetNamespace,
-                              const std::map<std::string, xml::Node>& abstract) const {
+                              const std::unordered_map<std::string, xml::Node>& abstract) const {
     WsdlOperation read;
     read.name = operation.getAttribute("name");
     const xml::Node soapOperation = xml::FirstChildNs(operation, versionNs, "operation");
@@ -239,11 +250,12 @@ class DescriptionReader {
       ReadDocumentInput(parts, read);
     }
     for (const WsdlParameter& parameter : read.inputs) read.parameters.push_back(parameter.name);
-    if (const std::string missing = OutputUndeclared(found->second, operation, versionNs); !missing.empty()) {
+    const std::vector<xml::Node> answer = OutputParts(found->second, operation, versionNs);
+    if (const std::string missing = Undeclared(answer); !missing.empty()) {
       read.unusable = "The answer's " + missing + " is not declared in the WSDL's schemas";
       return read;
     }
-    read.result = Result(found->second, operation, versionNs, style == "rpc", read.bareResult);
+    read.result = Result(answer, style == "rpc", read.bareResult);
     return read;
   }
 
@@ -262,14 +274,15 @@ class DescriptionReader {
     return {};
   }
 
-  std::string OutputUndeclared(const xml::Node& abstract, const xml::Node& operation,
-                               const char* versionNs) const {
+  // The parts of the answer's message the body carries; none for an operation without an answer.
+  std::vector<xml::Node> OutputParts(const xml::Node& abstract, const xml::Node& operation,
+                                     const char* versionNs) const {
     const xml::Node output = xml::FirstChildNs(abstract, kWsdlNs, "output");
     const Indexed* message = output ? Lookup(messages_, xml::ResolveQName(output, "message")) : nullptr;
     if (!message) return {};
     const xml::Node body =
         xml::FirstChildNs(xml::FirstChildNs(operation, kWsdlNs, "output"), versionNs, "body");
-    return Undeclared(Parts(message->node, body));
+    return Parts(message->node, body);
   }
 
   static std::vector<xml::Node> Parts(const xml::Node& message, const xml::Node& body) {
@@ -333,14 +346,7 @@ class DescriptionReader {
 
   // The first value of the answer: the first part (rpc), or the first element of the answer's
   // element, or that element itself when it holds no elements.
-  std::optional<WsdlParameter> Result(const xml::Node& abstract, const xml::Node& operation,
-                                      const char* versionNs, bool rpc, bool& bare) const {
-    const xml::Node output = xml::FirstChildNs(abstract, kWsdlNs, "output");
-    const Indexed* message = output ? Lookup(messages_, xml::ResolveQName(output, "message")) : nullptr;
-    if (!message) return std::nullopt;
-    const xml::Node body =
-        xml::FirstChildNs(xml::FirstChildNs(operation, kWsdlNs, "output"), versionNs, "body");
-    const std::vector<xml::Node> parts = Parts(message->node, body);
+  std::optional<WsdlParameter> Result(const std::vector<xml::Node>& parts, bool rpc, bool& bare) const {
     if (parts.empty()) return std::nullopt;
     if (rpc) return PartParameter(parts.front());
     bare = true;
@@ -362,7 +368,7 @@ class DescriptionReader {
   Table messages_;
   Table portTypes_;
   Table bindings_;
-  std::map<const Table*, std::map<std::string, const Indexed*>> byLocal_;
+  std::map<const Table*, std::unordered_map<std::string, const Indexed*>> byLocal_;
   std::vector<Indexed> services_;
   SchemaIndex schemas_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "xml/namespaces.h"
@@ -71,7 +72,7 @@ struct WsdlPort {
   std::string name;
   std::string address;
   SoapVersion version = SoapVersion::None;
-  std::map<std::string, WsdlOperation> operations;
+  std::unordered_map<std::string, WsdlOperation> operations;
   // The operation names in the binding's order.
   std::vector<std::string> order;
   // Why the port cannot be called (no SOAP binding, no address); "" when it can.

@@ -21,14 +21,14 @@ bool Matches(xmlNodePtr n, std::string_view ns, std::string_view local) {
 
 }  // namespace
 
-std::string NamespaceOf(const Node& node) {
+std::string_view NamespaceOf(const Node& node) {
   xmlNodePtr n = Raw(node);
   if (!n || (n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE) || !n->ns || !n->ns->href)
     return {};
   return reinterpret_cast<const char*>(n->ns->href);
 }
 
-std::string LocalNameOf(const Node& node) {
+std::string_view LocalNameOf(const Node& node) {
   xmlNodePtr n = Raw(node);
   if (!n || (n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE) || !n->name) return {};
   return reinterpret_cast<const char*>(n->name);
@@ -86,12 +86,13 @@ Node FirstElementChild(const Node& parent) {
 QName ResolveQName(const Node& element, std::string_view attribute) {
   const std::string value = element ? element.getAttribute(attribute) : std::string();
   // Blanks around a name are allowed in a QName-typed attribute.
-  const size_t first = value.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const std::string trimmed = value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+  const std::string_view text = value;
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::string_view trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
   const size_t colon = trimmed.find(':');
-  if (colon == std::string::npos) return {LookupNamespace(element, ""), trimmed};
-  return {LookupNamespace(element, trimmed.substr(0, colon)), trimmed.substr(colon + 1)};
+  if (colon == std::string_view::npos) return {LookupNamespace(element, ""), std::string(trimmed)};
+  return {LookupNamespace(element, trimmed.substr(0, colon)), std::string(trimmed.substr(colon + 1))};
 }
 
 std::string ToText(const QName& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ struct QName {
   auto operator<=>(const QName&) const = default;
 };
 
-// The namespace of an element or attribute ("" for none) and its name without prefix.
-std::string NamespaceOf(const Node& node);
-std::string LocalNameOf(const Node& node);
+// The namespace of an element or attribute ("" for none) and its name without prefix, as views
+// into the document: valid while the node is.
+std::string_view NamespaceOf(const Node& node);
+std::string_view LocalNameOf(const Node& node);
 // The namespace that `prefix` stands for in the scope of `element` ("" prefix: the default
 // namespace); "" when the prefix is not declared there.
 std::string LookupNamespace(const Node& element, std::string_view prefix);
@@ -43,5 +45,12 @@ Node FirstElementChild(const Node& parent);
 QName ResolveQName(const Node& element, std::string_view attribute);
 // The text of a qualified name as "{ns}local", for messages and keys.
 std::string ToText(const QName& name);
+
+// Hashes a qualified name, for tables that look names up in constant time.
+struct QNameHash {
+  size_t operator()(const QName& name) const {
+    return std::hash<std::string>()(name.local) * 31 + std::hash<std::string>()(name.ns);
+  }
+};
 
 }  // namespace xml

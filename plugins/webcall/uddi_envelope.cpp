@@ -159,7 +159,7 @@ std::string RequestXml(const GetTModelDetail& pRequest) {
   return request.document.xml();
 }
 
-std::string LocalName(const xml::Node& pNode) { return xml::LocalNameOf(pNode); }
+std::string LocalName(const xml::Node& pNode) { return std::string(xml::LocalNameOf(pNode)); }
 
 xml::Node BodyMessage(const xml::Document& pAnswer) {
   const xml::Node root = pAnswer.documentElement();
