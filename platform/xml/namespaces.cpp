@@ -44,6 +44,28 @@ std::string LookupNamespace(const Node& element, std::string_view prefix) {
   return found && found->href ? reinterpret_cast<const char*>(found->href) : std::string();
 }
 
+std::string_view AttributeView(const Node& element, std::string_view name) {
+  xmlNodePtr n = Raw(element);
+  if (!n || n->type != XML_ELEMENT_NODE) return {};
+  for (xmlAttrPtr a = n->properties; a; a = a->next) {
+    const std::string_view local = reinterpret_cast<const char*>(a->name);
+    const std::string_view prefix =
+        a->ns && a->ns->prefix ? reinterpret_cast<const char*>(a->ns->prefix) : "";
+    const bool named = prefix.empty()
+                           ? name == local
+                           : name.size() == prefix.size() + 1 + local.size() &&
+                                 name.substr(0, prefix.size()) == prefix && name[prefix.size()] == ':' &&
+                                 name.substr(prefix.size() + 1) == local;
+    if (!named) continue;
+    // A parsed value is one text node; anything else (entity references) is not read here.
+    xmlNodePtr text = a->children;
+    if (text && !text->next && text->type == XML_TEXT_NODE && text->content)
+      return reinterpret_cast<const char*>(text->content);
+    return {};
+  }
+  return {};
+}
+
 bool IsElement(const Node& node, std::string_view ns, std::string_view local) {
   xmlNodePtr n = Raw(node);
   return n && Matches(n, ns, local);
@@ -84,9 +106,12 @@ Node FirstElementChild(const Node& parent) {
 }
 
 QName ResolveQName(const Node& element, std::string_view attribute) {
-  const std::string value = element ? element.getAttribute(attribute) : std::string();
+  // A value the view cannot give (one with entity references in it) is read whole.
+  std::string whole;
+  std::string_view text = AttributeView(element, attribute);
+  if (text.empty() && element && element.hasAttribute(attribute))
+    text = whole = element.getAttribute(attribute);
   // Blanks around a name are allowed in a QName-typed attribute.
-  const std::string_view text = value;
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   const std::string_view trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);

@@ -28,6 +28,10 @@ std::string_view LocalNameOf(const Node& node);
 // namespace); "" when the prefix is not declared there.
 std::string LookupNamespace(const Node& element, std::string_view prefix);
 
+// The value of the attribute written `name` as a view into the document ("" when there is none),
+// valid while the attribute is unchanged; for the readers that look at many attributes.
+std::string_view AttributeView(const Node& element, std::string_view name);
+
 // True when `node` is an element named `local` in the namespace `ns`.
 bool IsElement(const Node& node, std::string_view ns, std::string_view local);
 // The element children of `parent` in `ns` named `local`, in document order; `local` "*"
