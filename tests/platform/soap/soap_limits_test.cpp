@@ -25,6 +25,14 @@ namespace {
 using namespace std::string_literals;
 using Clock = std::chrono::steady_clock;
 
+// The address sanitizer keeps freed memory aside and shadows all of it, so the process's size
+// says nothing of the client's there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 // The largest the process has been, in megabytes.
 long PeakMegabytes() {
   rusage usage{};
@@ -120,7 +128,7 @@ TEST_P(AnswerLimits, EndWithAMessageInTimeAndSmall) {
   EXPECT_NE(e.description().find(address), std::string::npos) << e.description();
   EXPECT_GE(seconds, c.minSeconds);
   EXPECT_LE(seconds, c.maxSeconds);
-  EXPECT_LT(PeakMegabytes(), 200);
+  if (kMeasuresMemory) EXPECT_LT(PeakMegabytes(), 200);
   std::cout << "[ limits ] " << c.name << " | " << seconds << " s | peak " << PeakMegabytes() << " MB | "
             << e.description() << std::endl;
 }
