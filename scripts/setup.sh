@@ -37,6 +37,13 @@ packages=(
   openssl
   # An outside SOAP server for the end-to-end tests of the server proxies.
   python3-spyne
+  # The reference reading of WSDL documents the readers are compared with.
+  python3-zeep
+  # WSDL documents that other SOAP stacks wrote, read by the tests from where these install them:
+  # KDSoap's samples, SOAP::Lite's and SOAP::WSDL's (Perl), soap4r's (Ruby), NorduGrid ARC's,
+  # Biblio::Citation::Parser's, xmlstarlet's example and VMware's policy API (with its imports).
+  libkdsoap-doc libsoap-lite-perl libsoap-wsdl-perl ruby-soap4r nordugrid-arc-hed
+  libbiblio-citation-parser-perl xmlstarlet python3-oslo.vmware
   # Word documentation is written as .docx: a zip of XML parts, read and written with libzip.
   libzip-dev
   # The tests of hostile templates write zip files byte by byte, compressing with zlib.

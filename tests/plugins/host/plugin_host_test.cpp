@@ -490,7 +490,7 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   fs::WriteFileAtomic(data.file("steps.txt"), "set txtWsdlUrl " + peer.Url("/stock") +
                                                   "\n"
                                                   "click cmdLoad\nwait\n"
-                                                  "select tvSoapComponent Stock > Get\n"
+                                                  "select tvSoapComponent StockSoap > Get\n"
                                                   "click cmdNext\nclick cmdNext\n"
                                                   "cell dtMethodsParameters 0 2 Code\n"
                                                   "click cmdNext\nclick cmdNext\nclick cmdNext\n");
@@ -507,6 +507,8 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   ASSERT_EQ(script.selectNodes("Definition").size(), 1u);
   const xml::Node definition = script.selectSingleNode("Definition");
   EXPECT_EQ(definition.selectSingleNode("WebService/ServiceName").text(), "Stock");
+  EXPECT_EQ(definition.selectSingleNode("WebService/ClassName").text(), "StockSoap")
+      << "the port the WSDL has";
   EXPECT_EQ(definition.selectSingleNode("Method/Name").text(), "Get");
   const std::vector<xml::Node> parameters = definition.selectNodes("Method/Parameters/Parameter");
   ASSERT_FALSE(parameters.empty()) << definition.xml();

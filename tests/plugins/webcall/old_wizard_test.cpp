@@ -166,10 +166,11 @@ TEST_F(OldWizardTest, ShowOpensTheWizardWithoutWaitingAndTheTimerFinishesTheLoad
   ASSERT_EQ(peer.targets().size(), 1u);
   EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u)
       << "fetched as typed: " << peer.targets().front();
+  // Each port is offered by its own name, the class the calls go to.
   QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
   ASSERT_EQ(tree.topLevelItemCount(), 2);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Orders");
-  EXPECT_EQ(tree.topLevelItem(1)->text(0), "Stock");
+  EXPECT_EQ(tree.topLevelItem(0)->text(0), "OrdersSoapPortXYZ");
+  EXPECT_EQ(tree.topLevelItem(1)->text(0), "StockSoapPortXYZ");
   EXPECT_EQ(tree.topLevelItem(0)->childCount(), 2);
 }
 
@@ -197,7 +198,7 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
       });
   for (const Case& c : {Case{"nothing loaded", nullptr, nullptr, "msgNoMethod"},
                         Case{"no method clicked", "fixture", nullptr, "msgNoMethod"},
-                        Case{"a class node clicked", "fixture", "Orders", "msgNoMethod"},
+                        Case{"a class node clicked", "fixture", "OrdersSoapPortXYZ", "msgNoMethod"},
                         Case{"no service named", "no service", "Count", "msgNoServiceName"},
                         Case{"not well-formed", "<definitions>", nullptr, "msgNoMethod"},
                         Case{"reloaded after a click", "reload", nullptr, "msgNoMethod"}}) {
@@ -219,7 +220,7 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
     }
     if (c.clicked) ClickNode(c.clicked);
     const size_t before = ui.messages.size();
-    if (c.clicked && std::string(c.clicked) == "Orders") {
+    if (c.clicked && std::string(c.clicked) == "OrdersSoapPortXYZ") {
       ASSERT_EQ(reported.size(), 1u) << "a class node names no method: the click is reported";
       EXPECT_EQ(reported.front(), "91  frmWizard.tvSoapComponent_NodeClick()  shown");
     }
@@ -246,7 +247,7 @@ TEST_F(OldWizardTest, TheClickedNodeGivesClassMethodGridAndReturnType) {
   ASSERT_EQ(wizard.CurrentPage(), 2);
   const std::map<std::string, std::string> review = {{"txtWsdlUrl2", peer.Url("/orders")},
                                                      {"txtServiceName2", "OrderService"},
-                                                     {"txtClassName", "Orders"},
+                                                     {"txtClassName", "OrdersSoapPortXYZ"},
                                                      {"txtMethodName", "Place"},
                                                      {"txtReturnType", "xsd:int"}};
   for (const auto& [box, text] : review) EXPECT_EQ(Text(box.c_str()), text) << box;
@@ -301,7 +302,7 @@ TEST_F(OldWizardTest, TheFinishWritesEveryNamedRowAndHidesTheWizard) {
                                                      {"Method/Parameters/Parameter[2]/DefValue", "12.5"},
                                                      {"Method/Parameters/Parameter[3]/Name", "extra"},
                                                      {"Method/Parameters/Parameter[3]/AtrId", "Qty"},
-                                                     {"WebService/ClassName", "Orders"},
+                                                     {"WebService/ClassName", "OrdersSoapPortXYZ"},
                                                      {"WebService/ServiceName", "OrderService"},
                                                      {"WebService/ACE", "1"},
                                                      {"Method/Return/AtrId", ""},
