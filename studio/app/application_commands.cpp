@@ -117,6 +117,7 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        WithDocument([](cApplication& app, cDocument& document, const Tool&) { app.ofrmMain()->ShowFind(document); })},
       // Drawing
       {"ID_Mouse", DrawingTool()},
+      {"ID_Link", DrawingTool()},
       {"ID_Note", DrawingTool()},
       {"ID_Activity", DrawingTool()},
       {"ID_FinalActivity", DrawingTool()},

@@ -673,8 +673,9 @@ class cDocument {
   // creates nothing.
   bool AssigningActivity = false;
   // A tool of the main window's drawing palette: "ID_Lock_UnlockDrawing" locks drawing on
-  // (`pPressed`) or off, "ID_Mouse" goes back to the pointer, any other id arms drawing with
-  // the drawing pointer.
+  // (`pPressed`) or off, "ID_Mouse" goes back to the pointer, "ID_Link" makes every press on a
+  // shape draw a link from it (its sizing spots then resize nothing) until another tool is
+  // chosen, any other id arms drawing with the drawing pointer.
   void DiagramToolClick(const std::string& pToolId, bool pPressed);
   // Back to the pointer, the main window told to show the pointer tool pressed; the tool chosen
   // and the lock stay. The application calls it when another document becomes active.
@@ -741,6 +742,11 @@ class cDocument {
   // The link the user has just drawn: replaced by the net's own when the link rules allow it,
   // dropped without a trace when they do not.
   void TakeDrawnLink(diagram::FlowDiagram& pFlow);
+  // Whether the link rules let a link go from the shape of key and kind `pOrgKey`, `pOrgKind` to
+  // that of `pDstKey`, `pDstKind` in the net shown; the diagram also asks while a link is dragged
+  // over a shape.
+  bool LinkAllowed(const std::string& pOrgKey, const std::string& pOrgKind, const std::string& pDstKey,
+                   const std::string& pDstKind) const;
   // Takes back the link the net added after its id counter stood at `pCounter`, when the model
   // could not follow it.
   void DropAddedLink(diagram::FlowDiagram& pFlow, const std::string& pOrgKey, int32_t pCounter);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -40,6 +42,16 @@ void AnswerNext(const std::function<void(Modal&)>& answer) {
     }
   });
   poll->start(5);
+}
+
+// With FLOWQUILL_SHOTS naming a folder, saves the whole screen there as `name`.png, popups
+// included: the screenshots of a test run under a virtual display with QT_QPA_PLATFORM=xcb.
+inline void ShotIfAsked(const char* name) {
+  const char* folder = std::getenv("FLOWQUILL_SHOTS");
+  if (!folder || !*folder) return;
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    screen->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
 }
 
 }  // namespace studio_test
