@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -40,6 +41,19 @@ void AnswerNext(const std::function<void(Modal&)>& answer) {
       poll->deleteLater();
       answer(*modal);
     }
+  });
+  poll->start(5);
+}
+
+// Answers the next modal dialog named `name` as soon as it is up, from inside its own loop.
+inline void AnswerWindow(const QString& name, const std::function<void(QDialog&)>& answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, name, answer] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || modal->objectName() != name) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(*modal);
   });
   poll->start(5);
 }
