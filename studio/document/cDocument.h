@@ -843,10 +843,12 @@ class cDocument {
   // Asks "MsgPromptExportToClipboard" (Yes, No or Cancel); unless cancelled puts the picture on
   // the clipboard. Yes and No give the same picture.
   void ExportAsPictureToClipboard();
-  // With a path, writes the picture to it without asking; with an empty one asks
-  // "MsgPromptExportToDisk" and then the file, a PNG or an SVG picture by its extension, the
-  // net title followed by ".png" proposed. Cancelling either writes nothing; a file that cannot
-  // be written raises and keeps what it held.
+  // With a path, writes the picture to it without asking, a PNG or an SVG picture by its
+  // extension; with an empty one asks "MsgPromptExportToDisk" and then the file, the net title
+  // followed by ".png" proposed (ProposedFileName). A name chosen there that ends in ".png" or
+  // ".svg" is written in that format; any other name gets the extension of the type chosen in
+  // the dialog and that format. Cancelling either writes nothing; a file that cannot be written
+  // raises and keeps what it held.
   void ExportAsPictureToDisk(const std::string& pFilePath);
   // Writes the picture of every net, in document order, as "<NetId>.png" into the Word
   // documentation's pictures folder. The diagram shown is written into its net first; at the
@@ -858,6 +860,9 @@ class cDocument {
   std::optional<diagram::Picture> GetPictureSelected() const;
 
  private:
+  // The file name proposed for a picture or a print of the net shown: the net title made a file
+  // name (VireoStudio::ProposedFileName) and `pExtension`.
+  std::string ProposedFileName(const std::string& pExtension) const;
   // Runs `pTake` with the diagram's grid hidden, then shows it as it was and repaints.
   void WithoutGrid(const std::function<void()>& pTake);
   // Writes the picture of every net into the folder; false after the first one that failed,
