@@ -40,6 +40,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgPromptExportToDisk", &cDocument::msgPromptExportToDisk},
       {"MsgPromptExportToClipboard", &cDocument::msgPromptExportToClipboard},
       {"MsgNoPrinter", &cDocument::msgNoPrinter},
+      {"MsgPdfFiles", &cDocument::msgPdfFiles},
       {"MsgRemoveLink", &cDocument::MsgRemoveLink},
       {"MsgRemoveEntitiesByRelated", &cDocument::MsgRemoveEntitiesByRelated},
       {"MsgRemoveEntityByRelatedToRefined", &cDocument::MsgRemoveEntityByRelatedToRefined},

@@ -85,6 +85,7 @@ class cDocument {
   std::string msgPromptExportToDisk;
   std::string msgPromptExportToClipboard;
   std::string msgNoPrinter;
+  std::string msgPdfFiles;
   std::string MsgRemoveLink;
   std::string MsgRemoveEntitiesByRelated;
   std::string MsgRemoveEntityByRelatedToRefined;

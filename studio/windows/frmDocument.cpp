@@ -114,13 +114,19 @@ void frmDocument::CreatePrintHolders() {
   VireoStudio::ConnectPrintHolders(*PrnFlow_, printHolders_);
 }
 
-bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) {
-  if (print::InstalledPrinterCount() == 0) return false;
+bool frmDocument::HasPrinter() const { return print::InstalledPrinterCount() > 0; }
+
+bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues,
+                               const std::string& pPdfFile) {
+  if (pPdfFile.empty() && !HasPrinter()) return false;
   PrnFlow_->SetDiagramWindow(&addFlow_);
   PrnFlow_->PreviewOnScreen = false;
   PrnFlow_->DocumentTitle = Caption();
+  PrnFlow_->OutputFile = pPdfFile;
   VireoStudio::ApplyPageSettings(pSettings, printHolders_, *PrnFlow_, pValues);
-  if (!PrnFlow_->Render())
+  const bool printed = PrnFlow_->Render();
+  PrnFlow_->OutputFile.clear();
+  if (!printed)
     throw com::ComError(com::kPathFileAccessError, "The printer could not print the net.",
                         " frmDocument.PrintDiagram() ");
   return true;

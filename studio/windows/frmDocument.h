@@ -86,8 +86,11 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   // what it still holds when it goes.
   void LockWindow(bool pLocked) override;
   void SetWaitCursor(bool pWait) override;
-  // Prints the diagram through `PrnFlow` on the printer of the printer source.
-  bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) override;
+  bool HasPrinter() const override;
+  // Prints the diagram through `PrnFlow` on the printer of the printer source, or into the PDF
+  // file.
+  bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues,
+                    const std::string& pPdfFile) override;
   void SaveDiagramPicture(const std::string& pPath) override;
   void CopyDiagramPicture() override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
