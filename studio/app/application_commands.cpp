@@ -27,18 +27,6 @@ namespace {
 
 using VireoStudio::app_detail::WithDocument;
 
-// A menu caption as a window title: "&&" stands for "&", a single "&" marks the access key.
-std::string WithoutAccelerator(const std::string& caption) {
-  std::string text;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&')
-      text += caption[i];
-    else if (i + 1 < caption.size() && caption[i + 1] == '&')
-      text += caption[++i];
-  }
-  return text;
-}
-
 std::vector<std::string> Names(const std::string& joined, char separator) {
   std::vector<std::string> names;
   std::string::size_type start = 0;
@@ -330,7 +318,7 @@ void cApplication::ZoomTo(int32_t pLevel) {
 void cApplication::ChooseInterfaceLanguage(const Tool& pTool) {
   const cCustomize settings;
   ui::ItemChoice choice;
-  choice.caption = WithoutAccelerator(pTool.caption);
+  choice.caption = VireoStudio::app_detail::WithoutAccelerator(pTool.caption);
   // A file name holds no slash, so the names cannot run into each other.
   choice.items = Names(settings.GetLanguagesInstalled("/"), '/');
   choice.current = settings.GetCurrentLanguage();

@@ -62,6 +62,12 @@ double MergeDateTime(const std::string& pDatePart, const std::string& pTimePart)
                            [&] { return com::MergeDateTime(pDatePart, pTimePart); });
 }
 
+void ReplaceEvery(std::string& pText, const std::string& pToken, const std::string& pValue) {
+  if (pToken.empty()) return;
+  for (size_t at = pText.find(pToken); at != std::string::npos; at = pText.find(pToken, at + pValue.size()))
+    pText.replace(at, pToken.size(), pValue);
+}
+
 void SplitDateTime(const std::string& pDateTime, std::string& pDatePart, std::string& pTimePart) {
   com::WithLocation(" General.SplitDateTime() ",
                     [&] { com::SplitDateTime(pDateTime, pDatePart, pTimePart); });
