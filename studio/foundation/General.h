@@ -149,6 +149,16 @@ void ReplaceEvery(std::string& pText, const std::string& pToken, const std::stri
 // `Default` "1" or "0".
 xml::Node GetNewLanguage(const std::string& pLanguageId, bool pDefault);
 
+// ---- Questions
+
+// Asks for one line of text through the user-interface services' InputText, opened on `pValue`,
+// titled `pTitle` (the program's title when it is blank, handed back in `pTitle`), accepting
+// only the characters of `pAllowedChars` when that is not empty. True when the user confirmed:
+// the text, blanks kept, is then in `pValue`; false leaves `pValue` as it was, as does a
+// program without user-interface services.
+bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
+                 const std::string& pAllowedChars);
+
 // ---- Keys, paths and dates
 
 // "K|" and the number in decimal.

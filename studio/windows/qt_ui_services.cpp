@@ -187,12 +187,7 @@ std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice
   return item.toStdString();
 }
 
-std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
-  std::string value = input.value;
-  std::string title = input.caption;
-  if (!General::InputDialog(input.prompt, value, title, input.allowedChars)) return std::nullopt;
-  return value;
-}
+std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) { return ShowInputBox(input); }
 
 std::optional<int32_t> QtUiServices::ChooseColor(std::optional<int32_t> pCurrent) {
   const QColor start =
