@@ -250,10 +250,10 @@ void cApplication::PageSetup() {
   com::WithLocation(" cApplication.PageSetup() ", [&] { ofrmMain_->ShowPageSettings(); });
 }
 
+// An editor closed with OK is one undo step; one cancelled leaves the history as it was.
 void cApplication::ChangeBPProperties() {
   if (!ActiveDocument_) return;
-  ActiveDocument_->EditBPProperties();
-  ResetUndo();
+  if (ActiveDocument_->EditBPProperties()) ActiveDocument_->SaveNet();
 }
 
 bool cApplication::ChangeShapeText(cDocument& pDocument) {

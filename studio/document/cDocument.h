@@ -727,9 +727,8 @@ class cDocument {
   void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
   void AddFlow_Error(diagram::DiagramErrorArgs& pArgs);
   // Where a double click on a shape other than a refined activity, an input or an output, or
-  // on the empty diagram, of kind `pKind` (empty for none), opens the property editor of that
-  // shape or of the process.
-  void EditPropertiesOnDoubleClick(const std::string& pKind);
+  // on the empty diagram, opens the property editor of that shape or of the process.
+  void EditPropertiesOnDoubleClick();
   // The pointer follows what lies under it while the pointer tool is chosen.
   void ShowPointerFor(diagram::FlowDiagram& pFlow, int32_t pHitCode);
   // The right button: the end of an activity pick, or the selection and the context menu.
@@ -764,20 +763,25 @@ class cDocument {
   // Opens the editor of what is selected on the diagram and brings the diagram in line with
   // what was edited after an OK: nothing selected edits the process, a note or a free text goes
   // to ShapeTextDialog, an activity, state, sub-process, refined activity or organisational
-  // frame to its own editor; several shapes, a title, an input or an output open nothing. Takes
-  // no undo step.
-  void EditBPProperties();
-  // The application's text dialog of the selected text shape; unset, a note opens nothing.
-  std::function<void()> ShapeTextDialog;
+  // frame to its own editor; several shapes, a title, an input or an output open nothing. True
+  // when an editor was closed with OK: the caller then takes the one undo step of the edit.
+  bool EditBPProperties();
+  // The application's text dialog of the selected text shape, true when its text was changed;
+  // unset, a note opens nothing.
+  std::function<bool()> ShapeTextDialog;
 
  private:
   VireoStudio::PropertyEditors& Editors() const;
-  // The editors of one kind of shape, given the shape, its entity id and a copy of its texts.
-  void EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditProcessProperties();
+  // The editors of one kind of shape, given the shape, its entity id and a copy of its texts,
+  // and the process's editor; each true when its editor was closed with OK.
+  bool EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditProcessProperties();
+  // The selected shapes back to their patterns, without picture; the undo step only with
+  // `pSnapshot`.
+  void ApplyDefaultLook(bool pSnapshot);
   // After an activity's edit: the dispatcher picture when the activity has dispatchers, else the
   // picture the shape had when it had none before, else no picture.
   void ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers, const diagram::Picture& pBefore,

@@ -131,17 +131,15 @@ void cDocument::AddFlow_DblClick() {
       GoToParentNet();
       if (currentNetId_ != shown) StartUndoInNewNet();
     } else {
-      EditPropertiesOnDoubleClick(kind);
+      EditPropertiesOnDoubleClick();
     }
   });
 }
 
-// The editors take no undo step, so the history starts afresh from what they left, confirmed or
-// cancelled; a title's editor changes nothing the history holds.
-void cDocument::EditPropertiesOnDoubleClick(const std::string& pKind) {
-  EditBPProperties();
-  if (pKind == "TitleEntity") return;
-  RestartUndoWithRedrawOff();
+// An editor closed with OK is one undo step that takes the whole edit back; one cancelled leaves
+// the history as it was.
+void cDocument::EditPropertiesOnDoubleClick() {
+  if (EditBPProperties()) SaveNet();
 }
 
 // ---- Pointer moves
