@@ -78,7 +78,11 @@ cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindo
     : notifier_(pNotifier),
       makeWindow_(std::move(pMakeWindow)),
       languagesDialog_(pLanguagesDialog),
-      propertyEditors_(pPropertyEditors) {}
+      propertyEditors_(pPropertyEditors) {
+  changed_.OnFlip([this](bool pChanged) {
+    if (window_) window_->ShowChanged(pChanged);
+  });
+}
 
 cDocument::~cDocument() = default;
 

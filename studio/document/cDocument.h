@@ -11,6 +11,7 @@
 
 #include "Find.h"
 #include "cDataEntity.h"
+#include "change_flag.h"
 #include "com/event.h"
 #include "print_fields.h"
 #include "xml/xml.h"
@@ -654,7 +655,7 @@ class cDocument {
   std::unique_ptr<VireoStudio::DocumentWindow> window_;
   std::string fileName_;
   bool hasFile_ = false;
-  bool changed_ = false;
+  VireoStudio::ChangeFlag changed_;
   bool panelDocumentation_ = false;
   bool panelTasks_ = false;
   bool panelTrees_ = false;

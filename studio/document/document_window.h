@@ -50,6 +50,8 @@ class DocumentWindow {
 
   virtual std::string Caption() const = 0;
   virtual void SetCaption(const std::string& pCaption) = 0;
+  // Marks the caption while the document holds changes that are not saved.
+  virtual void ShowChanged(bool pChanged) {}
   // The text of the net title bar above the diagram.
   virtual void SetNetTitle(const std::string& pTitle) = 0;
   virtual std::string NetTitle() const = 0;

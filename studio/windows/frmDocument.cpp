@@ -74,7 +74,7 @@ std::string NameOf(const QWidget& window) { return window.objectName().toStdStri
 
 frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
   setObjectName("frmDocument");
-  setWindowTitle("Document");
+  SetCaption(caption_);
   tabDock_ = new TabDock(this);
   view_ = new diagram_view::FlowDiagramView(addFlow_, this);
   view_->setObjectName("AddFlow");
@@ -296,10 +296,12 @@ void frmDocument::Relayout() {
   view_->setGeometry(place_.Left, place_.Top, place_.Width, place_.Height);
 }
 
-std::string frmDocument::Caption() const { return windowTitle().toStdString(); }
+std::string frmDocument::Caption() const { return caption_; }
 void frmDocument::SetCaption(const std::string& pCaption) {
-  setWindowTitle(QString::fromStdString(pCaption));
+  caption_ = pCaption;
+  setWindowTitle(QString::fromStdString(pCaption) + "[*]");
 }
+void frmDocument::ShowChanged(bool pChanged) { setWindowModified(pChanged); }
 void frmDocument::SetNetTitle(const std::string& pTitle) {
   panelNet_->setText(QString::fromStdString(pTitle));
 }

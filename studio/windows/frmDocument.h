@@ -46,6 +46,9 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   diagram::FlowDiagram& AuxiliaryDiagram() override { return flowGraficos_; }
   std::string Caption() const override;
   void SetCaption(const std::string& pCaption) override;
+  // The caption carries Qt's mark of an unsaved change ("[*]"), which the title shows while the
+  // document holds one.
+  void ShowChanged(bool pChanged) override;
   void SetNetTitle(const std::string& pTitle) override;
   std::string NetTitle() const override;
   void ShowWindow() override;
@@ -126,6 +129,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void ApplySkin();
   void FollowFrameActivation();
 
+  std::string caption_ = "Document";
   // Copies and pastes through the system clipboard, so they reach every document window.
   diagram::FlowDiagram addFlow_{std::make_shared<diagram_view::SystemClipboard>()};
   diagram::FlowDiagram flowGraficos_;

@@ -206,4 +206,25 @@ TEST_F(LinkDrawing, ARefusedTargetShowsTheForbiddenPointerAndTheReleaseMakesNoth
   EXPECT_FALSE(AnyBoxShown());
 }
 
+// The document's title, and the main window's while the document is maximised, mark an unsaved
+// change with Qt's mark; the save takes it away.
+TEST_F(LinkDrawing, TheTitlesMarkAnUnsavedChangeUntilTheSave) {
+  QWidget& frame = *DocumentWindow().parentWidget();
+  ASSERT_TRUE(frame.isMaximized());
+  EXPECT_FALSE(DocumentWindow().isWindowModified());
+  EXPECT_FALSE(window().isWindowModified());
+  DrawShape("ID_State", QPoint(200, 260));
+  ASSERT_TRUE(Document().DocumentChanged());
+  EXPECT_TRUE(DocumentWindow().isWindowModified());
+  EXPECT_TRUE(DocumentWindow().windowTitle().endsWith("[*]"));
+  EXPECT_TRUE(window().windowTitle().contains("[*]")) << window().windowTitle().toStdString();
+  EXPECT_TRUE(window().isWindowModified());
+
+  ui.files = {home.file("Claims intake.wfz")};
+  action("ID_Save")->trigger();
+  ASSERT_FALSE(Document().DocumentChanged());
+  EXPECT_FALSE(DocumentWindow().isWindowModified());
+  EXPECT_FALSE(window().isWindowModified());
+}
+
 }  // namespace
