@@ -155,6 +155,7 @@ TEST_F(LinkDrawing, ALinkToolChainLinksFromTheHandlesOfTheSelectedShapeAndResize
     Drag(Shown(from), Shown(Node(shapes[i + 1]).bounds().center()), [&] {
       ring = RingPixels(shapes[i + 1]);
       EXPECT_NE(Viewport().cursor().shape(), Qt::ForbiddenCursor);
+      if (i == 2) studio_test::ShotIfAsked("i62a-link-drag-outlines-the-target");
     });
     EXPECT_GT(ring, 20) << "the shape that takes the link is outlined";
     EXPECT_TRUE(Linked(shapes[i], shapes[i + 1]));
