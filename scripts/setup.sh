@@ -25,6 +25,11 @@ packages=(
   qt6-svg-dev
   # The print tests read the text of the PDF pages they printed.
   poppler-utils
+  # The picture export tests read the PNG and SVG pictures back with outside tools.
+  imagemagick librsvg2-bin
+  # The desktop opener that opens a finished document, a mail attachment or a link in the
+  # program the desktop names for it.
+  xdg-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.

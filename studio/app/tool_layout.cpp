@@ -85,7 +85,7 @@ const std::vector<MenuLayout>& Menus() {
       {"ID_Text", {"ID_Bold", "ID_Italic", "ID_Underline", S, "ID_FontColors", "ID_Aligments"}},
       {"ID_Diagram",
        {"ID_Grid", "ID_SnapToGrid", "ID_GridStyles", "ID_GridColors", "ID_BackColors", S,
-        "ID_Lock_UnlockDrawing", "ID_Mouse"}},
+        "ID_Lock_UnlockDrawing", "ID_Mouse", "ID_Link"}},
       {"ID_ShapesLinks",
        {"ID_Cut", "ID_Copy", "ID_Duplicate", "ID_Delete", S, "ID_mnuAligments", "ID_Sizing",
         "ID_OrderStyle"}},
@@ -193,9 +193,9 @@ const std::vector<std::pair<const char*, const char*>>& DropDowns() {
 constexpr const char* kPaletteGroup = "Palette";
 const std::vector<std::string>& Palette() {
   static const std::vector<std::string> palette = {
-      "ID_Mouse",         "ID_InitialActivity", "ID_Activity",           "ID_RefinedActivity",
-      "ID_FinalActivity", "ID_State",           "ID_Subprocess",         "ID_ExternalProcess",
-      "ID_Note",          "ID_FreeEntity",      "ID_OrganizationalFrame"};
+      "ID_Mouse",           "ID_Link",          "ID_InitialActivity", "ID_Activity",
+      "ID_RefinedActivity", "ID_FinalActivity", "ID_State",           "ID_Subprocess",
+      "ID_ExternalProcess", "ID_Note",          "ID_FreeEntity",      "ID_OrganizationalFrame"};
   return palette;
 }
 
@@ -396,9 +396,9 @@ const std::vector<ToolbarLayout>& MainToolbars() {
         "ID_GridColor", "ID_BackColor"}},
       {"tbDrawing",
        true,
-       {"ID_Mouse", "ID_Lock_UnlockDrawing", S, "ID_InitialActivity", "ID_Activity", "ID_RefinedActivity",
-        "ID_FinalActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess", S, "ID_Note", "ID_FreeEntity",
-        "ID_OrganizationalFrame"}},
+       {"ID_Mouse", "ID_Link", "ID_Lock_UnlockDrawing", S, "ID_InitialActivity", "ID_Activity",
+        "ID_RefinedActivity", "ID_FinalActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess", S,
+        "ID_Note", "ID_FreeEntity", "ID_OrganizationalFrame"}},
       {"tbOffice",
        false,
        {"ID_MSWord", "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage"}},

@@ -215,7 +215,8 @@ const std::vector<std::string>& DocumentTools() {
 
 const std::vector<std::string>& AddedDocumentTools() {
   static const std::vector<std::string> tools = {"ID_ZoomNormal",  "ID_LineDrawColor", "ID_AlignTop",
-                                                 "ID_AlignBottom", "ID_AlignLeft",     "ID_AlignRight"};
+                                                 "ID_AlignBottom", "ID_AlignLeft",     "ID_AlignRight",
+                                                 "ID_Link"};
   return tools;
 }
 

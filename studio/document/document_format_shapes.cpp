@@ -157,9 +157,11 @@ void cDocument::ChangeLayout(int32_t pKind) {
   });
 }
 
-void cDocument::ChangeToDefaultSettings() {
+void cDocument::ChangeToDefaultSettings() { ApplyDefaultLook(true); }
+
+void cDocument::ApplyDefaultLook(bool pSnapshot) {
   std::optional<std::string> patterns;
-  FormatSelection(" cDocument.ChangeToDefaultSettings() ", true, [&](diagram::FlowNode& pShape) {
+  FormatSelection(" cDocument.ChangeToDefaultSettings() ", pSnapshot, [&](diagram::FlowNode& pShape) {
     if (!patterns) patterns = EntitiesPatternPath();
     cNet().ChangeEntityToDefault(pShape, *patterns);
     pShape.setPicture(diagram::Picture());

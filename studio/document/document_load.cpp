@@ -200,6 +200,7 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
 
   window_ = makeWindow_();
   window_->SetCaption(fileName_);
+  window_->ShowChanged(changed_);
   window_->ShowDocumentation = panelDocumentation_;
   window_->ShowTasks = panelTasks_;
   window_->ShowTrees = panelTrees_;

@@ -340,6 +340,17 @@ void AddPaletteShapes(std::map<std::string, QIcon>& icons) {
     const QPointF arrow[] = {{4, 1.5}, {4, 13}, {7, 10}, {9.5, 14.5}, {11, 13.5}, {8.5, 9.5}, {12.5, 9.5}};
     p.drawPolygon(arrow, 7);
   });
+  // Two shapes and the link drawn between them.
+  icons["ID_Link"] = Drawn([](QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0.5, 0.5, 6, 5));
+    p.drawRect(QRectF(9.5, 10.5, 6, 5));
+    p.drawLine(QPointF(3.5, 5.5), QPointF(3.5, 13));
+    p.drawLine(QPointF(3.5, 13), QPointF(8.5, 13));
+    p.setBrush(p.pen().color());
+    const QPointF head[] = {{9.5, 13}, {6.5, 11}, {6.5, 15}};
+    p.drawPolygon(head, 3);
+  });
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ const std::vector<CommandRow> kCommands = {
     {"ChangeLineDrawColor", [](cDocument& d) { d.ChangeLineDrawColor(0x00FF00); }, 0, true},
     {"ChangeDrawWidth", [](cDocument& d) { d.ChangeDrawWidth(3); }, 1, true},
     {"ChangeLineStyle", [](cDocument& d) { d.ChangeLineStyle(diagram::kLinkSpline); }, 1, true},
-    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeNodeToText); }, 1, true},
+    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeNodeToText); }, 1,
+     true},
     {"ChangeEntityBorderStyle", [](cDocument& d) { d.ChangeEntityBorderStyle(diagram::kDrawDash); }, 1, true},
     {"ChangeEntityOrientation", [](cDocument& d) { d.ChangeEntityOrientation(diagram::kOrientationDown); }, 1,
      true},
@@ -242,24 +243,32 @@ TEST_F(DocumentFormat, EntitiesMakeSameSizeCopiesTheFirstSelectedShape) {
 
 // ---- Commands that leave some selected shapes or links alone
 
-TEST_F(DocumentFormat, AFillColourLeavesActivitiesThatRunByThemselvesAlone) {
+// The net's title keeps its look too, selected along with the others.
+TEST_F(DocumentFormat, AFillColourLeavesActivitiesThatRunByThemselvesAndTheTitleAlone) {
   const std::string automatic = Draw("Activity", 100, 100);
   const std::string state = Draw("State", 300, 100);
   MakeAutomatic(automatic);
   const int32_t automaticFill = Node(automatic).FillColor();
-  Select({automatic, state});
+  const std::string title = Shape("TitleEntity");
+  ASSERT_EQ(Node(title).Tag(), "TitleEntity");
+  const int32_t titleFill = Node(title).FillColor();
+  const bool titleTransparent = Node(title).Transparent();
+  Select({automatic, state, title});
 
   StartCounting();
   document->ChangeEntityFillColor(-1);
   EXPECT_TRUE(Node(state).Transparent());
   EXPECT_FALSE(Node(automatic).Transparent());
   EXPECT_EQ(Node(automatic).FillColor(), automaticFill);
+  EXPECT_EQ(Node(title).Transparent(), titleTransparent);
   EXPECT_EQ(Steps(), 0);
 
   document->ChangeEntityFillColor(0x123456);
   EXPECT_FALSE(Node(state).Transparent());
   EXPECT_EQ(Node(state).FillColor(), 0x123456);
   EXPECT_EQ(Node(automatic).FillColor(), automaticFill);
+  EXPECT_EQ(Node(title).FillColor(), titleFill);
+  EXPECT_EQ(Node(title).Transparent(), titleTransparent);
 }
 
 TEST_F(DocumentFormat, ALineWidthLeavesAGatewayLinkAloneAndStillTakesOneStep) {
