@@ -185,6 +185,24 @@ TEST_F(TasksPanel, EachPopUpWritesItsCellIntoTheTaskOrChangesNothingOnEscape) {
   EXPECT_FALSE(EditCell(*grid, 1, kTaskSubject, [](QDialog&) {}));
 }
 
+// A stored day number past what a date can show appears as the number; its calendar opens on
+// today and offers no day outside 0001-01-01 to 9999-12-31, so none can be chosen there.
+TEST_F(TasksPanel, ADayNumberNoDateCanShowAppearsAsTheNumberAndCannotBeChosen) {
+  task(1)->SetDueDate("2147483000");
+  panel->FillTasks(tasks);
+  EXPECT_EQ(Cell(*grid, 0, kTaskDueDate), "2147483000");
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskDueDate, [](QDialog& popup) {
+    auto* calendar = popup.findChild<QCalendarWidget*>("MonthView");
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(calendar->minimumDate(), QDate(1, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(9999, 12, 31));
+    calendar->setSelectedDate(QDate(-40, 6, 1));
+    EXPECT_NE(calendar->selectedDate().year(), -40);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+  }));
+  EXPECT_EQ(task(1)->GetDueDate(), "2147483000") << "Escape keeps it";
+}
+
 // The calendar takes the skin's font colour for its text and the form colour for its ground; the
 // text pop-up's button the font and button colours; the window the form colour. A colour the
 // skin leaves empty changes nothing.
