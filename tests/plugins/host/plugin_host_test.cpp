@@ -266,6 +266,24 @@ TEST_F(PluginHostTest, BoxesTakeTheAnswersInOrderAndAnUnansweredQuestionGetsNo) 
   }
 }
 
+// Without --answer the driver never waits on a box: each takes its default answer, the one that
+// goes no further, and standard error says so, traced or not.
+TEST_F(PluginHostTest, ABoxWithoutAnAnswerTakesItsDefaultAndSaysSo) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "click cmdAsk\n");
+  for (const char* trace : {"", "--trace "}) {
+    SCOPED_TRACE(trace);
+    const Outcome outcome = Run(std::string(trace) + "--press ok --steps " + Quoted(data.file("steps.txt")) +
+                                " FlowquillTestDialog");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(HeldOf(Parsed(outcome.out)).getAttribute("Asked"), "no");
+    EXPECT_NE(
+        outcome.err.find("no --answer for the box \"Test dialog: Keep the name?\"; it takes its default "
+                         "answer, no\n"),
+        std::string::npos)
+        << outcome.err;
+  }
+}
+
 TEST_F(PluginHostTest, AStepOnAMissingControlCancelsTheWindowAndFails) {
   fs::WriteFileAtomic(data.file("steps.txt"), "set txtName Ann\nset txtMissing x\n");
   const Outcome outcome =
