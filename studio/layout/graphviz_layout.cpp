@@ -102,7 +102,7 @@ void Set(void* pObject, const char* pName, const std::string& pValue) {
 
 // The links that carry a tree: for every shape without incoming links, in the diagram's order,
 // and then for every shape no such shape reaches, the links that first reach each shape from it,
-// breadth first. The others still keep their place in the drawing but do not set the ranks.
+// breadth first. Only these are laid out; the others are drawn straight between their shapes.
 std::vector<bool> SpanningLinks(const std::vector<FlowNode*>& pNodes, const std::vector<FlowLink*>& pLinks) {
   std::unordered_map<const FlowNode*, size_t> index;
   for (size_t i = 0; i < pNodes.size(); ++i) index[pNodes[i]] = i;
@@ -242,7 +242,6 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   graph.Default(AGNODE, "label", "");
   graph.Default(AGNODE, "width", "1");
   graph.Default(AGNODE, "height", "1");
-  graph.Default(AGEDGE, "constraint", "true");
   const bool layered = pKind != LayoutKind::Symmetric;
   if (layered)
     SetUpLayered(graph, pKind);
@@ -260,13 +259,14 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   }
   const std::vector<bool> spanning =
       pKind == LayoutKind::Tree ? SpanningLinks(pNodes, pLinks) : std::vector<bool>(pLinks.size(), true);
+  // A link outside the tree would join shapes of one rank, which Graphviz cannot route without
+  // losing memory; it is left out of the graph.
   std::vector<Agedge_t*> edges;
-  for (size_t i = 0; i < pLinks.size(); ++i) {
-    Agedge_t* edge = agedge(graph.get(), placed.at(&pLinks[i]->Org()), placed.at(&pLinks[i]->Dst()),
-                            const_cast<char*>(("e" + std::to_string(i)).c_str()), 1);
-    if (!spanning[i]) Set(edge, "constraint", "false");
-    edges.push_back(edge);
-  }
+  for (size_t i = 0; i < pLinks.size(); ++i)
+    edges.push_back(!spanning[i]
+                        ? nullptr
+                        : agedge(graph.get(), placed.at(&pLinks[i]->Org()), placed.at(&pLinks[i]->Dst()),
+                                 const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
   graph.Layout(!layered ? (pNodes.size() > kLargeSymmetric ? "sfdp" : "neato") : "dot");
 
   std::vector<Point> centres;
@@ -289,6 +289,7 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   Arrangement arranged{{}, std::vector<std::vector<Point>>(pLinks.size()), maxX - minX, maxY - minY};
   for (const Point& centre : centres) arranged.centres.push_back(toDiagram(centre));
   for (size_t i = 0; layered && i < pLinks.size(); ++i) {
+    if (!edges[i]) continue;
     const std::vector<Point> route =
         RoutedPoints(edges[i], CentreOf(agtail(edges[i])), CentreOf(aghead(edges[i])));
     for (size_t bend = 1; bend + 1 < route.size(); ++bend)

@@ -16,10 +16,11 @@ enum class LayoutKind : int32_t { Tree = 0, Hierarchical = 1, Symmetric = 2 };
 // the arrangement starts where the shapes started: the tree runs from left to right along the
 // links that first reach each shape from a shape without incoming links; the hierarchical
 // arrangement puts every link's source above its target where the links allow it; the
-// symmetric one spreads the shapes by the length of the paths between them. The tree and the
-// hierarchical arrangement route the links around the shapes and give them those bend points;
-// the symmetric one draws every link straight. Texts, sizes and every other property of the
-// shapes and links stay as they are. An empty diagram is left untouched.
+// symmetric one spreads the shapes by the length of the paths between them. The hierarchical
+// arrangement routes every link around the shapes and gives it those bend points, the tree its
+// tree links; the other links of the tree and all of the symmetric one are drawn straight.
+// Shapes no link joins stand in rows above a layered arrangement. Texts, sizes and every other
+// property of the shapes and links stay as they are. An empty diagram is left untouched.
 class GraphvizLayout : public LayoutEngine {
  public:
   explicit GraphvizLayout(LayoutKind pKind);
