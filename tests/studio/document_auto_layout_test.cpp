@@ -155,7 +155,7 @@ class AutoLayoutRules : public DocumentHome {
 // rank, left of it).
 TEST_F(AutoLayoutRules, HierarchicalPutsEverySourceAboveOrLeftOfItsTarget) {
   const std::string path = folder.file("generated.wfz");
-  studio_test::FlowNetDocument(120).save(path);
+  studio_test::FlowNetDocument(500).save(path);
   std::unique_ptr<cDocument> document = Open(path);
   ASSERT_NE(window, nullptr);
   document->ChangeLayout(1);
@@ -166,7 +166,7 @@ TEST_F(AutoLayoutRules, HierarchicalPutsEverySourceAboveOrLeftOfItsTarget) {
     EXPECT_TRUE(from.bottom() <= to.top || (from.top == to.top && from.right() <= to.left))
         << link.Org().Key() << " -> " << link.Dst().Key();
   }
-  EXPECT_GT(links, 120);
+  EXPECT_GT(links, 500);
 }
 
 // A net with no shapes has nothing to lay out: it is not marked changed and takes no undo step;
