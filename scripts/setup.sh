@@ -12,6 +12,8 @@ packages=(
   libzstd-dev
   # The password encoder seals with libsodium.
   libsodium-dev
+  # The automatic layouts of a net: Graphviz's library, in-process.
+  libgraphviz-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core

@@ -380,8 +380,9 @@ int WebServiceWizard::RowNamed(const std::string& pName) const {
 }
 
 // Puts a stored definition back into the pages: the address, the tree and grid rebuilt from the
-// stored WSDL text, the parameters' mappings, the End Activity option and the proxy. A missing or
-// broken definition leaves the pages empty.
+// stored WSDL text (and, where the wizard reviews it, page 1's checks and the review page), the
+// parameters' mappings, the End Activity option and the proxy. A missing or broken definition
+// leaves the pages empty.
 void WebServiceWizard::DefinitionLoadData() {
   Raising("DefinitionLoadData", [&] {
     cRobot robot;
@@ -405,6 +406,7 @@ void WebServiceWizard::DefinitionLoadData() {
     ShowTree();
     txtServiceName2->setText(Q(serviceNameBox_.text));
     txtReturnType->setText(Q(returnTypeBox_.text));
+    if (ReviewsStoredDefinition()) LeaveWsdlPage();
     ParametersRestore(definition.selectSingleNode("Method/Parameters"));
     if (ace) {
       chkACE->setChecked(true);

@@ -444,7 +444,9 @@ class cDocument {
   // 0 height, 1 width, 2 both, copied from the first selected shape; one undo step.
   void EntitiesMakeSameSize(int32_t pMode);
   // 0 tree, 1 hierarchical, 2 symmetric: the diagram arranged by the document's engine of that
-  // kind, when it has one; the links keep their line styles. No repaint, no undo step.
+  // kind, when it has one; the links keep their line styles. When the arrangement moved a shape
+  // or a link, the document is marked changed and takes one undo step; a net the engine left as
+  // it was (an empty one, another kind) stays unmarked. No repaint.
   void ChangeLayout(int32_t pKind);
   // The selected shapes back to their patterns, without picture; one undo step.
   void ChangeToDefaultSettings();
@@ -478,7 +480,7 @@ class cDocument {
   // Gives a shape whose picture was removed its fill and border back (activities only).
   void ResetLookWithoutPicture(diagram::FlowNode& pShape) const;
 
-  // One automatic layout engine per kind (tree, hierarchical, symmetric); none is given today.
+  // One automatic layout engine per kind (tree, hierarchical, symmetric), made with the window.
   std::array<std::shared_ptr<VireoStudio::LayoutEngine>, 3> layoutEngines_;
 
  public:

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 #include "com/convert.h"
@@ -12,6 +13,8 @@ namespace VireoStudio {
 
 std::string MomentInLocale(double pDaySerial) {
   const double days = std::floor(pDaySerial);
+  if (!std::isfinite(days) || !com::IsDateSerial(static_cast<int64_t>(std::clamp(days, -1e15, 1e15))))
+    return com::DoubleToText(pDaySerial);
   const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
   const com::TimeOfDay time = com::TimeOfDayOfFraction(pDaySerial - days);
   const QLocale locale;

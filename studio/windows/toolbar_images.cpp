@@ -276,6 +276,15 @@ std::map<std::string, QIcon> Pictograms() {
     p.setBrush(QColor(120, 170, 230));
     p.drawRect(QRectF(5.5, 5.5, 9, 9));
   });
+  // Three boxes, one above the two it leads to.
+  icons["ID_DiagramLayout"] = Drawn([](QPainter& p) {
+    p.drawLine(QPointF(8, 5.5), QPointF(3.5, 10.5));
+    p.drawLine(QPointF(8, 5.5), QPointF(12.5, 10.5));
+    p.setBrush(QColor(255, 236, 179));
+    p.drawRect(QRectF(5.5, 1.5, 5, 4));
+    p.drawRect(QRectF(1.5, 10.5, 5, 4));
+    p.drawRect(QRectF(9.5, 10.5, 5, 4));
+  });
   icons["ID_Grid"] = Drawn([](QPainter& p) { Grid(p, Qt::SolidLine); });
   icons["ID_GridStyle"] = Drawn([](QPainter& p) { Grid(p, Qt::DotLine); });
   icons["ID_SnapToGrid"] = Drawn([](QPainter& p) {

@@ -108,7 +108,7 @@ const std::vector<CommandRow> kCommands = {
     {"ChangeEntityPicture", [](cDocument& d) { d.ChangeEntityPicture(APicture()); }, 0, true},
     {"AlignEntities", [](cDocument& d) { d.AlignEntities(0); }, 0, false},
     {"EntitiesMakeSameSize", [](cDocument& d) { d.EntitiesMakeSameSize(2); }, 1, true},
-    {"ChangeLayout", [](cDocument& d) { d.ChangeLayout(1); }, 0, false, false},
+    {"ChangeLayout", [](cDocument& d) { d.ChangeLayout(1); }, 1, false, false},
     {"ChangeToDefaultSettings", [](cDocument& d) { d.ChangeToDefaultSettings(); }, 1, true},
 };
 
@@ -360,13 +360,21 @@ TEST_F(DocumentFormat, ChangeLayoutKeepsEveryLinkAndItsStyle) {
   const std::string state = Draw("State", 300, 100);
   const std::string link = Link(activity, state);
   LinkOf(link).setLinkStyle(diagram::kLinkSpline);
+  // a kind without an engine arranges nothing, so nothing is marked and no step is taken
   const std::vector<uint8_t> before = Flow().saveBytes();
-  for (int32_t kind : {0, 1, 2, 3}) {
+  StartCounting();
+  document->ChangeLayout(3);
+  EXPECT_EQ(Flow().saveBytes(), before);
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_FALSE(document->DocumentChanged());
+  for (int32_t kind : {0, 1, 2}) {
     StartCounting();
     document->ChangeLayout(kind);
-    EXPECT_EQ(Flow().saveBytes(), before) << kind;
-    EXPECT_EQ(Steps(), 0);
-    EXPECT_TRUE(document->DocumentChanged());
+    EXPECT_EQ(LinkOf(link).LinkStyle(), diagram::kLinkSpline) << kind;
+    EXPECT_EQ(&LinkOf(link).Org(), &Node(activity)) << kind;
+    EXPECT_EQ(&LinkOf(link).Dst(), &Node(state)) << kind;
+    EXPECT_LE(Steps(), 1) << kind;
+    EXPECT_EQ(document->DocumentChanged(), Steps() == 1) << kind;
   }
 }
 

@@ -205,6 +205,32 @@ TEST_F(FormatCommands, AColourButtonWithNoColourChosenYetAppliesNothing) {
   EXPECT_TRUE(boxes.messages.empty());
 }
 
+// The layout entries arrange the net shown, each as one undo step that gives every place back;
+// the button applies the entry chosen last again.
+TEST_F(FormatCommands, TheLayoutEntriesArrangeTheNetAsOneStepAndTheButtonRepeatsTheLast) {
+  const auto places = [&] {
+    std::vector<diagram::Rect> bounds;
+    for (const diagram::FlowNode& node : flow().nodes()) bounds.push_back(node.bounds());
+    return bounds;
+  };
+  const std::vector<diagram::Rect> drawn = places();
+  ASSERT_FALSE(document().CanUndo());
+  tools().Click("ID_LayoutHierarchical");
+  EXPECT_EQ(tools().Get("ID_DiagramLayout").tag, "1");
+  EXPECT_NE(places(), drawn);
+  EXPECT_TRUE(document().DocumentChanged());
+  tools().Click("ID_Undo");
+  EXPECT_EQ(places(), drawn);
+  EXPECT_FALSE(document().CanUndo()) << "one step";
+
+  tools().Click("ID_LayoutSymmetric");
+  const std::vector<diagram::Rect> symmetric = places();
+  tools().Click("ID_Undo");
+  tools().Click("ID_DiagramLayout");
+  EXPECT_EQ(places(), symmetric) << "the button lays out by the entry chosen last";
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
 // ---- Without a document
 
 class FormatWithoutDocument : public ProgramHome {};
