@@ -42,6 +42,11 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// Asks the exchange's cancel test; a true answer makes libcurl stop the transfer.
+int StopWhenCancelled(void* test, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return (*static_cast<const CancelTest*>(test))() ? 1 : 0;
+}
+
 using UrlHandle = std::unique_ptr<CURLU, CurlDeleter>;
 
 // The parsed address, or none when the text does not parse as one.
@@ -110,7 +115,15 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   }
   SetProxy(handle, settings);
   SetSecurity(handle, TrustedCaFile());
+  const CancelTest cancelled = request.cancelled ? request.cancelled : CurrentCancelTest();
+  if (cancelled) {
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &cancelled);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  }
   const CURLcode code = curl_easy_perform(handle);
+  if (code == CURLE_ABORTED_BY_CALLBACK)
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " was cancelled");
   if (code != CURLE_OK) {
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) +
                    " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));

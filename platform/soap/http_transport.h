@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cancel_check.h"
+
 // The HTTP exchanges of the SOAP client, over libcurl. Only http and https are spoken, no
 // redirect is followed, and over https the peer's certificate and host name are always
 // verified against the system's trust store and the trusted CA file, if one is set. Without
@@ -23,6 +25,9 @@ struct HttpRequest {
   std::string url;
   std::string body;  // empty: a GET, else a POST of this body
   std::vector<std::string> headers;
+  // Asked while the exchange runs: true stops it. Empty: the calling thread's CancelScope, if
+  // any, decides.
+  CancelTest cancelled = {};
 };
 
 struct HttpResponse {
@@ -32,8 +37,8 @@ struct HttpResponse {
   std::string redirectUrl;
 };
 
-// Runs one exchange. A failure to exchange (refused connection, time-out, certificate refused)
-// raises with the address and libcurl's reason; any HTTP status is handed back.
+// Runs one exchange. A failure to exchange (refused connection, time-out, certificate refused,
+// a cancelled exchange) raises with the address and the reason; any HTTP status is handed back.
 HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings);
 
 // The address's scheme in lower case ("HTTPS://h" gives "https"); "" for a text that is no
