@@ -44,12 +44,14 @@ class SynchronizeDialog : public studio_test::DocumentHome {
     dialogs::FrameDialog::SetCloseSpeed(0);
     ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()))
         << sinchronize.GetErrorDescription();
-    // Every organisations dialog is answered as soon as it is up, and counted.
+    // Every organisations dialog is answered as soon as its list is up, and counted.
     connect_ = QObject::connect(&poll_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || modal->objectName() != "frmSynOrganizations") return;
-      ++organisationDialogs;
       auto* organisations = static_cast<frmSynOrganizations*>(modal);
+      // It is answered once its list has arrived.
+      if (organisations->Waiting()) return;
+      ++organisationDialogs;
       if (acceptOrganisations)
         organisations->accept();
       else
