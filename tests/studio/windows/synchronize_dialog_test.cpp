@@ -87,7 +87,10 @@ class SynchronizeDialog : public studio_test::DocumentHome {
     dialog->oDocument = document.get();
     dialog->show();
     QTest::qWait(30);
+    Settle();
   }
+  // Waits until the dialog has its answer from the server.
+  void Settle() const { EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Waiting(); }, 5000)); }
 
   QTableWidget& Grid() const { return *dialog->dtProcess; }
   std::string Text(int row, int column) const { return Grid().item(row, column)->text().toStdString(); }
@@ -158,6 +161,7 @@ TEST_F(SynchronizeDialog, AProcessNeverPublishedHereListsNothingAndAsksForItsOrg
   dialog->hide();
   dialog->show();
   QTest::qWait(30);
+  Settle();
   EXPECT_EQ(organisationDialogs, 1);
 }
 
@@ -231,6 +235,7 @@ TEST_F(SynchronizeDialog, ARefusedListingIsOneBoxAndLeavesTheToolsOffWhileCloseS
   // The tools stay off for the dialog's life, even once the server lists again.
   server.Restore();
   dialog->FillVersions();
+  Settle();
   EXPECT_EQ(Grid().rowCount(), 2);
   EXPECT_EQ(ToolsOn(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(ui.messages.size(), 1u);
@@ -247,6 +252,7 @@ TEST_F(SynchronizeDialog, PublishingANewProcessAddsItsRecordSavesTheFileAndSelec
   ASSERT_EQ(organisationDialogs, 1);
   dialog->chkSetAsActive->click();
   dialog->cmdNewVersion->click();
+  Settle();
 
   ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
   const std::shared_ptr<cServer> record = Record();
@@ -277,6 +283,7 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
 
   Grid().clearSelection();
   dialog->cmdUpdateVersion->click();
+  Settle();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Must select Business Process To Update first.");
   EXPECT_EQ(testkit::ReadAll(path), before);
@@ -286,6 +293,7 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
 
   Grid().setCurrentCell(0, 0);
   dialog->cmdUpdateVersion->click();
+  Settle();
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Record()->GetVersionId(), 1);
   // The server holds the document, whose record already names the version it overwrote.
