@@ -158,17 +158,8 @@ frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
   BuildPanel();
   cmdCancel = MakeControl<QPushButton>("cmdCancel", *this, QRect(556, 467 + kToolbarHeight, 86, 25));
   cmdCancel->setText("&Close");
-  PanelProgress = MakeControl<QProgressBar>("PanelProgress", *this, QRect(3, 462 + kToolbarHeight, 307, 19));
-  PanelProgress->setRange(0, 100);
-  PanelProgress->setAutoFillBackground(true);
-  PanelProgress->hide();
-  tmrSyncro = new QTimer(this);
-  tmrSyncro->setObjectName("tmrSyncro");
-  tmrSyncro->setInterval(25);
-  connect(tmrSyncro, &QTimer::timeout, this, [this] {
-    const int value = PanelProgress->value() + 1;
-    PanelProgress->setValue(value > 100 ? 1 : value);
-  });
+  PanelProgress = VireoStudio::MakeProgressBar(*this, QRect(3, 462 + kToolbarHeight, 307, 19));
+  tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     // A call still on its way is given up before the window fades out.
     server_.Abandon();
@@ -325,16 +316,12 @@ void frmManageProcess::EnabledMouse(bool pEnabled) {
 
 void frmManageProcess::BeginBusy() {
   EnabledMouse(false);
-  PanelProgress->setValue(0);
-  PanelProgress->show();
-  tmrSyncro->start();
+  VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
 }
 
 void frmManageProcess::EndBusy() {
   EnabledMouse(true);
-  tmrSyncro->stop();
-  PanelProgress->setValue(0);
-  PanelProgress->hide();
+  VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
 }
 
 void frmManageProcess::ReportStoredError(const char* pRoutine) {
