@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "../document_home.h"
-#include "../repository_session.h"
 #include "cBPOrganizations.h"
 #include "cProfiles.h"
 #include "cServers.h"
@@ -38,6 +36,7 @@
 #include "frmSynchronize.h"
 #include "qt_app.h"
 #include "repository_call.h"
+#include "repository_road_home.h"
 #include "repository_test_server.h"
 #include "testkit.h"
 
@@ -69,34 +68,8 @@ class PaintCounter : public QObject {
 // The languages a case runs in.
 const char* const kLanguages[] = {"English", "Spanish"};
 
-class RepositoryStall : public studio_test::DocumentHome {
+class RepositoryStall : public studio_test::RepositoryRoadHome {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    DocumentHome::SetUp();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    studio_test::UseTestServersDirectly();
-    // Every organisations dialog is accepted once its list has arrived.
-    connect_ = QObject::connect(&poll_, &QTimer::timeout, [] {
-      auto* modal = qobject_cast<QWidget*>(QApplication::activeModalWidget());
-      if (modal && modal->objectName() == "frmSynOrganizations") {
-        auto* organisations = static_cast<frmSynOrganizations*>(modal);
-        if (!organisations->Waiting()) organisations->accept();
-      }
-    });
-    poll_.start(5);
-  }
-  void TearDown() override {
-    poll_.stop();
-    QObject::disconnect(connect_);
-    server.Release();
-    VireoStudio::RepositoryCall::WaitForAbandoned();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    DocumentHome::TearDown();
-  }
-
-  static void WaitFor(const std::function<bool()>& done) { ASSERT_TRUE(QTest::qWaitFor(done, 10000)); }
-
   // Waits until the server holds `operation`, then watches the window for a while: it must
   // paint, its progress bar must move and the wait pointer must lie over it.
   void ExpectAnsweringWhileHeld(QWidget& window, const std::string& operation, QProgressBar& bar) {
@@ -151,14 +124,10 @@ class RepositoryStall : public studio_test::DocumentHome {
     return Open(path);
   }
 
-  repotest::RepositoryTestServer server;
-  cSinchronize sinchronize;
   std::string path;
 
  private:
   int measured_ = 0;
-  QTimer poll_;
-  QMetaObject::Connection connect_;
 };
 
 // A stalled log-on: Cancel (or the close box) closes the dialog at once, and the designer

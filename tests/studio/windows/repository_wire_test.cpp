@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "../document_home.h"
-#include "../repository_session.h"
 #include "cSinchronize.h"
 #include "frame_dialog.h"
 #include "frmConnect.h"
@@ -33,6 +31,7 @@
 #include "frmSynOrganizations.h"
 #include "frmSynchronize.h"
 #include "qt_app.h"
+#include "repository_road_home.h"
 #include "repository_test_server.h"
 #include "testkit.h"
 
@@ -50,30 +49,8 @@ std::string Digest(const std::string& text) {
   return hex;
 }
 
-class RepositoryWire : public studio_test::DocumentHome {
+class RepositoryWire : public studio_test::RepositoryRoadHome {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    DocumentHome::SetUp();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    studio_test::UseTestServersDirectly();
-    // The organisations dialog is accepted as soon as its list has arrived.
-    connect_ = QObject::connect(&poll_, &QTimer::timeout, [] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->objectName() == "frmSynOrganizations")
-        static_cast<frmSynOrganizations*>(modal)->accept();
-    });
-    poll_.start(5);
-  }
-  void TearDown() override {
-    poll_.stop();
-    QObject::disconnect(connect_);
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    DocumentHome::TearDown();
-  }
-
-  static void WaitFor(const std::function<bool()>& done) { ASSERT_TRUE(QTest::qWaitFor(done, 10000)); }
-
   // Waits until the server has seen `count` requests more than `before` and the window rests.
   void WaitForRequests(size_t before, size_t count, const QWidget& bar) {
     SCOPED_TRACE("waiting for " + std::to_string(count) + " requests");
@@ -130,13 +107,6 @@ class RepositoryWire : public studio_test::DocumentHome {
     WaitForRequests(from, 2, *dialog->PanelProgress);
     return dialog;
   }
-
-  repotest::RepositoryTestServer server;
-  cSinchronize sinchronize;
-
- private:
-  QTimer poll_;
-  QMetaObject::Connection connect_;
 };
 
 TEST_F(RepositoryWire, TheWindowsSendWhatTheyAlwaysSent) {
