@@ -24,6 +24,7 @@
 #include "cServer.h"
 #include "cServers.h"
 #include "cSinchronize.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "frmDisplayProfilesOrgs.h"
 #include "frmSynOrganizations.h"
@@ -90,7 +91,9 @@ class SynchronizeDialog : public studio_test::DocumentHome {
     Settle();
   }
   // Waits until the dialog has its answer from the server.
-  void Settle() const { EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Waiting(); }, 5000)); }
+  void Settle() const {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Waiting(); }, 5000));
+  }
 
   QTableWidget& Grid() const { return *dialog->dtProcess; }
   std::string Text(int row, int column) const { return Grid().item(row, column)->text().toStdString(); }
@@ -303,6 +306,40 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
   EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
   EXPECT_EQ(dialog->CurrentRow(), 0);
   ExpectReady();
+}
+
+// Publishing over a log-on whose answer holds no EMail: the user is told in the interface's
+// language what is missing and what to do, and the server is asked for no id.
+TEST_F(SynchronizeDialog, ALogOnWithoutAnEMailIsToldInTheInterfaceLanguageAndNoIdIsTaken) {
+  server.Edit([](repotest::RepositoryStore& store) { store.users[0].answersEMail = false; });
+  std::vector<std::string> told;
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    OpenExample(std::nullopt);
+    acceptOrganisations = true;
+    ShowDialog();
+    const std::string before = testkit::ReadAll(path);
+    const size_t calls = server.Calls().size();
+    ui.messages.clear();
+    dialog->cmdNewVersion->click();
+    Settle();
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    std::string expected = prefs::ReadWindowTexts("frmSynchronize")->Text("msgMissingLogOn");
+    expected.replace(expected.find("%1"), 2, "EMail");
+    EXPECT_EQ(ui.messages[0].text, expected);
+    EXPECT_EQ(ui.messages[0].icon, ui::Icon::Warning);
+    told.push_back(ui.messages[0].text);
+    const std::vector<repotest::ReceivedCall> received = server.Calls();
+    EXPECT_EQ(received.size(), calls) << received.back().operation;
+    EXPECT_EQ(Record(), nullptr);
+    EXPECT_EQ(testkit::ReadAll(path), before);
+    ExpectReady();
+    dialog.reset();
+  }
+  EXPECT_NE(told[0], told[1]);
 }
 
 }  // namespace
