@@ -48,10 +48,15 @@ class RepositoryLook : public studio_test::RepositoryRoadHome {
     });
     return Open(path);
   }
-  std::unique_ptr<frmSynchronize> ShowPublishDialog(cDocument& document) {
+  // The publish dialog over the known process in `language`, connected anew, its versions
+  // listed.
+  std::unique_ptr<frmSynchronize> ShowPublishDialogIn(const char* language) {
+    UseLanguage(language, testkit::DataPath("languages"));
+    EXPECT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    document_ = OpenKnownProcess();
     auto dialog = std::make_unique<frmSynchronize>();
     dialog->oSinchronize = &sinchronize;
-    dialog->oDocument = &document;
+    dialog->oDocument = document_.get();
     dialog->show();
     WaitFor([&] { return dialog->dtProcess->rowCount() > 0 && !dialog->Waiting(); });
     return dialog;
@@ -140,10 +145,7 @@ TEST_F(RepositoryLook, DisabledControlsLookDisabledUnderTheSkin) {
 TEST_F(RepositoryLook, TheVersionGridFitsOrScrollsEveryColumn) {
   for (const char* language : {"English", "Spanish"}) {
     SCOPED_TRACE(language);
-    UseLanguage(language, testkit::DataPath("languages"));
-    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
-    std::unique_ptr<cDocument> document = OpenKnownProcess();
-    std::unique_ptr<frmSynchronize> dialog = ShowPublishDialog(*document);
+    std::unique_ptr<frmSynchronize> dialog = ShowPublishDialogIn(language);
     QTableWidget& grid = *dialog->dtProcess;
     QHeaderView& header = *grid.horizontalHeader();
     for (int i = 0; i < grid.columnCount(); ++i) {
@@ -173,10 +175,7 @@ TEST_F(RepositoryLook, RepositoryDatesFollowTheInterfaceLanguage) {
        {std::pair{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
         std::pair{"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)}}) {
     SCOPED_TRACE(language);
-    UseLanguage(language, testkit::DataPath("languages"));
-    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
-    std::unique_ptr<cDocument> document = OpenKnownProcess();
-    std::unique_ptr<frmSynchronize> dialog = ShowPublishDialog(*document);
+    std::unique_ptr<frmSynchronize> dialog = ShowPublishDialogIn(language);
     QTableWidget& grid = *dialog->dtProcess;
     const QVariant moment = grid.item(0, 3)->data(Qt::DisplayRole);
     ASSERT_EQ(moment.toDateTime(), kFirstUpdate);
