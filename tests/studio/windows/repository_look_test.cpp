@@ -16,6 +16,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -200,6 +202,30 @@ TEST_F(RepositoryLook, RepositoryDatesFollowTheInterfaceLanguage) {
     shown.push_back(cell.toStdString() + " | " + line);
   }
   EXPECT_NE(shown[0], shown[1]);
+}
+
+// For a look at it: the publish dialog in Spanish with its versions listed, waiting for a
+// publication the server holds; Close stays on.
+TEST_F(RepositoryLook, DISABLED_ShowsThePublishDialogWaitingForTheServer) {
+  std::unique_ptr<frmSynchronize> dialog = ShowPublishDialogIn("Spanish");
+  server.Hold("BusinessProcessGetNewVersionId");
+  dialog->cmdNewVersion->click();
+  QTimer::singleShot(8000, &studio_test::App(), &QApplication::quit);
+  QApplication::exec();
+}
+
+// For a look at it: the organisations dialog after the server refused its list, OK off.
+TEST_F(RepositoryLook, DISABLED_ShowsTheOrganisationsDialogAfterARefusedList) {
+  ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+  server.Fail("OrganizationsGetAll", {-2147220900, "Down.", "Repo"});
+  frmSynOrganizations dialog;
+  dialog.oSinchronize = &sinchronize;
+  dialog.oOrganizations = std::make_shared<cBPOrganizations>();
+  dialog.oOrganizations->MakeOrganizationsXML();
+  dialog.oProfiles = std::make_shared<cProfiles>();
+  dialog.show();
+  QTimer::singleShot(8000, &studio_test::App(), &QApplication::quit);
+  QApplication::exec();
 }
 
 }  // namespace
