@@ -335,16 +335,19 @@ void frmManageProcess::ReportStoredError(const char* pRoutine) {
 template <class Work, class Then>
 void frmManageProcess::Ask(const char* pRoutine, Work pWork, Then pThen) {
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
+  if (server_.Busy()) return;
   BeginBusy();
   const auto arrived = [this, pRoutine, then = std::move(pThen)](auto&&... pAnswer) {
     EndBusy();
     if (oSinchronize->ExistsErrors()) return ReportStoredError(pRoutine);
     dialogs::Reporting(At(pRoutine), Caption(), true, [&] { then(pAnswer...); });
   };
-  if (!server_.Ask(*oSinchronize, std::move(pWork), arrived)) EndBusy();
+  server_.Ask(*oSinchronize, std::move(pWork), arrived);
 }
 
 void frmManageProcess::ToolClick(const std::string& pId) {
+  // While the server is asked no tool acts.
+  if (server_.Busy()) return;
   // The tool-click handler reports with an empty title, so the program's title is used.
   dialogs::Reporting(At("ssToolbarManage_ToolClick"), "", true, [&] {
     if (pId == "ID_LocalCopy") {

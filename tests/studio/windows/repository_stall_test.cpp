@@ -275,6 +275,12 @@ TEST_F(RepositoryStall, AStalledListingLeavesAtOnce) {
     ExpectAnsweringWhileHeld(window, held, *window.PanelProgress);
     EXPECT_TRUE(window.cmdCancel->isEnabled());
     EXPECT_FALSE(window.TreeProcess->isEnabled());
+    // No tool acts meanwhile, not even one triggered from elsewhere.
+    const size_t calls = server.Calls().size();
+    window.findChild<QAction*>("ID_RefreshProcess")->trigger();
+    EXPECT_TRUE(window.Waiting());
+    EXPECT_TRUE(window.PanelProgress->isVisible());
+    EXPECT_EQ(server.Calls().size(), calls);
     LeaveAndRelease(window, [&] { window.cmdCancel->click(); });
     EXPECT_FALSE(window.Waiting());
     EXPECT_TRUE(ui.messages.empty());
