@@ -228,4 +228,20 @@ TEST_F(RepositoryLook, DISABLED_ShowsTheOrganisationsDialogAfterARefusedList) {
   QApplication::exec();
 }
 
+// For a look at it: the connect dialog in Spanish while the server holds the log-on; only
+// Cancel is on.
+TEST_F(RepositoryLook, DISABLED_ShowsTheConnectDialogWaitingForTheServer) {
+  UseLanguage("Spanish", testkit::DataPath("languages"));
+  server.Hold("Connect");
+  frmConnect dialog;
+  dialog.oSinchronize = &sinchronize;
+  dialog.show();
+  dialog.cmbURL->setEditText(QString::fromStdString(server.Url()));
+  dialog.txtUser->setText("ana");
+  dialog.txtPassword->setText("s3cret");
+  dialog.cmdOk->click();
+  QTimer::singleShot(8000, &studio_test::App(), &QApplication::quit);
+  QApplication::exec();
+}
+
 }  // namespace
