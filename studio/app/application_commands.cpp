@@ -180,7 +180,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          if (app.ImportVerticals())
            VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtOk, ui::Icon::Information);
          else
-           VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtError, ui::Icon::Critical);
+           VireoStudio::app_detail::Ui().Inform(
+               "Flowquill",
+               app.MsgImportVrtError + (app.MsgImportVrtFailure.empty() ? "" : "\n" + app.MsgImportVrtFailure),
+               ui::Icon::Critical);
        }},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);
