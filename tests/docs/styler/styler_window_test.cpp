@@ -210,7 +210,8 @@ TEST_F(StylerWindow, TheToolbarTakesTheSkinsToolbarTextColour) {
   EXPECT_EQ(marked.ToolBar->palette().color(QPalette::ButtonText), text);
   EXPECT_EQ(marked.ToolBar->palette().color(QPalette::WindowText), text);
   for (QToolButton* tool : marked.findChild<QToolBar*>("ToolBarNueva")->findChildren<QToolButton*>())
-    EXPECT_EQ(tool->palette().color(QPalette::ButtonText), text) << tool->objectName().toStdString();
+    EXPECT_EQ(tool->palette().color(QPalette::Active, QPalette::ButtonText), text)
+        << tool->objectName().toStdString();
 
   settings.SetCurrentSkin("Plain");
   window.reset();
