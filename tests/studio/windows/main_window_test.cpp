@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,6 +34,7 @@
 #include "cDocument.h"
 #include "config_folder.h"
 #include "diagram/hit_test.h"
+#include "document_diagram.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "frmMsgBox.h"
@@ -640,6 +642,28 @@ TEST_F(MainWindowWithExample, ADocumentPanelFloatsAndTheDiagramTakesItsPlace) {
   EXPECT_EQ(document->trees()->window(), &window());
   EXPECT_EQ(document->AddFlow()->width(), diagramWidth);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The pointer's position shows while it moves over a diagram, and goes with the last document.
+TEST_F(MainWindowWithExample, WithNoDocumentLeftTheStatusBarShowsNoCoordinates) {
+  auto* position = find<QLabel>("XY");
+  ASSERT_NE(position, nullptr);
+  EXPECT_TRUE(position->text().trimmed().isEmpty()) << position->text().toStdString();
+  diagram_view::FlowDiagramView* view = studio_test::ActiveDiagramView();
+  ASSERT_NE(view, nullptr);
+  QTest::mouseMove(view->viewport(), QPoint(120, 90));
+  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+
+  // A second document closing leaves the first one's position.
+  testkit::WriteAll(home.file("Second.wfz"), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  General::oApplication->AppDocOpen(home.file("Second.wfz"));
+  ASSERT_EQ(General::oApplication->Documents().size(), 2u);
+  QTest::mouseMove(studio_test::ActiveDiagramView()->viewport(), QPoint(140, 100));
+  action("ID_Close")->trigger();
+  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+  action("ID_Close")->trigger();
+  ASSERT_EQ(General::oApplication->ActiveDocument(), nullptr);
+  EXPECT_TRUE(position->text().trimmed().isEmpty()) << position->text().toStdString();
 }
 
 }  // namespace
