@@ -25,6 +25,8 @@ packages=(
   qt6-svg-dev
   # The print tests read the text of the PDF pages they printed.
   poppler-utils
+  # The desktop entry of the set-up is checked with desktop-file-validate.
+  desktop-file-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.
