@@ -128,7 +128,9 @@ TEST_P(AnswerLimits, EndWithAMessageInTimeAndSmall) {
   EXPECT_NE(e.description().find(address), std::string::npos) << e.description();
   EXPECT_GE(seconds, c.minSeconds);
   EXPECT_LE(seconds, c.maxSeconds);
-  if (kMeasuresMemory) EXPECT_LT(PeakMegabytes(), 200);
+  if (kMeasuresMemory) {
+    EXPECT_LT(PeakMegabytes(), 200);
+  }
   std::cout << "[ limits ] " << c.name << " | " << seconds << " s | peak " << PeakMegabytes() << " MB | "
             << e.description() << std::endl;
 }
