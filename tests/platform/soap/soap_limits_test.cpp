@@ -103,6 +103,8 @@ struct LimitCase {
   int maxSeconds;
 };
 
+void PrintTo(const LimitCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string LimitName(const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; }
 
 class AnswerLimits : public ::testing::TestWithParam<LimitCase> {

@@ -209,6 +209,8 @@ struct AnswerCase {
   std::string text;  // the Fault's text, or the result
 };
 
+void PrintTo(const AnswerCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string AnswerName(const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; }
 
 class Answers : public ::testing::TestWithParam<AnswerCase> {};
