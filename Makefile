@@ -10,6 +10,11 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 # The builds fail on a compiler warning (`make WERROR=OFF ...` builds through one).
 WERROR     ?= ON
+# Every build folder and every checkout on the machine share ccache's cache: paths under the
+# checkout are hashed relative to it and the build folder is left out of the hash, so that the same
+# compile in another folder or clone is a hit.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 # What `make run` opens: the shipped example document.
 ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
 
