@@ -225,8 +225,8 @@ TEST_P(EveryTool, APressDrawsTheShapeCentredWhereThePointerIsAndTheToolGoesBackT
 INSTANTIATE_TEST_SUITE_P(Palette, EveryTool,
                          testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kViews)),
                          [](const auto& info) {
-                           const auto& [tool, view] = info.param;
-                           return std::string(tool.tool) + "_Zoom" + testkit::NumberName(view.zoom);
+                           return std::string(std::get<0>(info.param).tool) + "_Zoom" +
+                                  testkit::NumberName(std::get<1>(info.param).zoom);
                          });
 
 TEST_F(DrawingTools, ARefinedActivityGetsASubNetTitledWithItsTextListedUnderTheCurrentNet) {
