@@ -373,7 +373,6 @@ struct FailureCase {
   const char* failedIn;
 };
 
-void PrintTo(const FailureCase& pCase, std::ostream* pOut) { *pOut << pCase.tool; }
 std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.tool; }
 
 class FailingTool : public DrawingTools, public testing::WithParamInterface<FailureCase> {};
