@@ -68,14 +68,13 @@ std::vector<xml::ElementView> SchemaIndex::Add(xml::ElementView schema, std::str
       imports.push_back(child);
       continue;
     }
-    Table* table = kind == "element"       ? &elements_
-                   : kind == "complexType" ? &complexTypes_
-                   : kind == "simpleType"  ? &simpleTypes_
-                   : kind == "group"       ? &groups_
-                                           : nullptr;
-    if (!table || !child.hasAttribute("name")) continue;
+    DeclarationTable* table = kind == "element"       ? &elements_
+                              : kind == "complexType" ? &complexTypes_
+                              : kind == "simpleType"  ? &simpleTypes_
+                              : kind == "group"       ? &groups_
+                                                      : nullptr;
     // The first declaration of a name holds, as a schema processor keeps it.
-    table->Add({targetNamespace, child.attribute("name")}, Declaration{child, targetNamespace});
+    if (table) table->Defer(child, targetNamespace);
   }
   return imports;
 }
@@ -103,7 +102,7 @@ std::string_view SchemaIndex::InlineSimpleBase(xml::ElementView simpleType, int 
 std::string_view SchemaIndex::SimpleBase(const xml::QNameView& type, int depth) const {
   if (depth > kMaxTypeDepth) return {};
   if (IsBuiltInTypeNamespace(type.ns)) return type.local;
-  if (const Declaration* simple = simpleTypes_.Find(type)) return InlineSimpleBase(simple->node, depth);
+  if (const Declaration simple = simpleTypes_.Find(type)) return InlineSimpleBase(simple.node, depth);
   return {};
 }
 
@@ -124,7 +123,7 @@ WsdlParameter SchemaIndex::ElementParameter(xml::ElementView element) const {
   if (element.hasAttribute("ref")) {
     const xml::QNameView ref = element.qualifiedName("ref");
     name = ref.local;
-    if (const Declaration* global = elements_.Find(ref)) declaration = global->node;
+    if (const Declaration global = elements_.Find(ref)) declaration = global.node;
   }
   WsdlParameter parameter;
   if (declaration.hasAttribute("type")) {
@@ -146,8 +145,7 @@ WsdlParameter SchemaIndex::ElementParameter(xml::ElementView element) const {
 xml::ElementView SchemaIndex::ComplexTypeOf(xml::ElementView element) const {
   if (const xml::ElementView inline_ = FirstXsdChild(element, "complexType")) return inline_;
   if (!element.hasAttribute("type")) return {};
-  const Declaration* type = complexTypes_.Find(element.qualifiedName("type"));
-  return type ? type->node : xml::ElementView();
+  return complexTypes_.Find(element.qualifiedName("type")).node;
 }
 
 void SchemaIndex::Particles(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const {
@@ -160,8 +158,8 @@ void SchemaIndex::Particles(xml::ElementView holder, std::vector<WsdlParameter>&
     } else if (kind == "sequence" || kind == "choice" || kind == "all") {
       Particles(child, into, depth + 1);
     } else if (kind == "group" && child.hasAttribute("ref")) {
-      if (const Declaration* group = groups_.Find(child.qualifiedName("ref")))
-        Particles(group->node, into, depth + 1);
+      if (const Declaration group = groups_.Find(child.qualifiedName("ref")))
+        Particles(group.node, into, depth + 1);
     }
   }
 }
@@ -173,8 +171,8 @@ void SchemaIndex::MembersInto(xml::ElementView complexType, std::vector<WsdlPara
     // An extension holds its base type's elements first; a restriction restates them.
     if (const xml::ElementView extension = FirstXsdChild(content, "extension")) {
       if (extension.hasAttribute("base"))
-        if (const Declaration* base = complexTypes_.Find(extension.qualifiedName("base")))
-          MembersInto(base->node, into, depth + 1);
+        if (const Declaration base = complexTypes_.Find(extension.qualifiedName("base")))
+          MembersInto(base.node, into, depth + 1);
       Particles(extension, into, depth + 1);
     }
     if (const xml::ElementView restriction = FirstXsdChild(content, "restriction"))

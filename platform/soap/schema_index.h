@@ -18,21 +18,16 @@ namespace soap {
 // and SOAP encoding's typed values.
 bool IsBuiltInTypeNamespace(std::string_view ns);
 
-// A global declaration and the target namespace it belongs to: views into the description's
-// documents, valid while they are.
-struct Declaration {
-  xml::ElementView node;
-  std::string_view targetNamespace;
-};
-
 class SchemaIndex {
  public:
   // Indexes the global declarations of one schema element under `targetNamespace` and returns
   // its import and include elements, in document order.
   std::vector<xml::ElementView> Add(xml::ElementView schema, std::string_view targetNamespace);
 
-  const Declaration* Element(const xml::QNameView& name) const { return elements_.Find(name); }
-  const Declaration* ComplexType(const xml::QNameView& name) const { return complexTypes_.Find(name); }
+  // The global element or complex type named `name`; an empty declaration when there is none.
+  // A declaration's name holds the target namespace it belongs to.
+  Declaration Element(const xml::QNameView& name) const { return elements_.Find(name); }
+  Declaration ComplexType(const xml::QNameView& name) const { return complexTypes_.Find(name); }
   // True when `type` is a built-in type or a type the schemas declare.
   bool Declares(const xml::QNameView& type) const {
     return IsBuiltInTypeNamespace(type.ns) || complexTypes_.Find(type) || simpleTypes_.Find(type);
@@ -53,17 +48,17 @@ class SchemaIndex {
   static xml::ElementView SchemaOf(xml::ElementView node);
 
  private:
-  using Table = DeclarationTable<Declaration>;
   // The built-in type a simple type rests on ("" when `type` names no simple type).
   std::string_view SimpleBase(const xml::QNameView& type, int depth) const;
   std::string_view InlineSimpleBase(xml::ElementView simpleType, int depth) const;
   void Particles(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const;
   void MembersInto(xml::ElementView complexType, std::vector<WsdlParameter>& into, int depth) const;
 
-  Table elements_;
-  Table complexTypes_;
-  Table simpleTypes_;
-  Table groups_;
+  // Declarations without a name are no global declarations.
+  DeclarationTable elements_{true};
+  DeclarationTable complexTypes_{true};
+  DeclarationTable simpleTypes_{true};
+  DeclarationTable groups_{true};
 };
 
 // What a built-in simple type holds, by its local name: a number, a switch, a moment or duration,

@@ -49,10 +49,9 @@ class AbstractOperations {
       inStep_ = false;
       for (xml::ElementView operation = Next(portType_.firstChild()); operation;
            operation = Next(operation.nextSibling()))
-        byName_.Add({{}, operation.attribute("name")}, operation);
+        byName_.Defer(operation, {});
     }
-    const xml::ElementView* found = byName_.Find({{}, name});
-    return found ? *found : xml::ElementView();
+    return byName_.Find({{}, name}).node;
   }
 
  private:
@@ -64,7 +63,7 @@ class AbstractOperations {
   xml::ElementView portType_;
   xml::ElementView next_;
   bool inStep_ = true;
-  DeclarationTable<xml::ElementView> byName_;
+  DeclarationTable byName_{false};
 };
 
 class DescriptionReader {
@@ -92,9 +91,6 @@ class DescriptionReader {
   }
 
  private:
-  // A WSDL declaration; its name's namespace is the target namespace it belongs to.
-  using Table = DeclarationTable<xml::ElementView>;
-
   // The document at `location` relative to `base`, or none when it was read before or cannot be
   // fetched here. A document that imports one of the documents importing it is refused. The
   // reader keeps what it fetched, since its tables look into it.
@@ -121,13 +117,12 @@ class DescriptionReader {
     for (const xml::ElementView child : definitions.children()) {
       if (child.ns() != kWsdlNs) continue;
       const std::string_view kind = child.localName();
-      const xml::QNameView name{tns, child.attribute("name")};
       if (kind == "message") {
-        messages_.Add(name, child);
+        messages_.Defer(child, tns);
       } else if (kind == "portType") {
-        portTypes_.Add(name, child);
+        portTypes_.Defer(child, tns);
       } else if (kind == "binding") {
-        bindings_.Add(name, child);
+        bindings_.Defer(child, tns);
       } else if (kind == "service") {
         services_.push_back(child);
       } else if (kind == "import") {
@@ -179,10 +174,9 @@ class DescriptionReader {
 
   // The declaration a reference names; one whose prefix the document did not declare, or
   // declared for another namespace, still finds the only declaration of its local name.
-  static xml::ElementView Lookup(const Table& table, const xml::QNameView& name) {
-    const xml::ElementView* found = table.Find(name);
-    if (!found) found = table.OnlyNamed(name.local);
-    return found ? *found : xml::ElementView();
+  static xml::ElementView Lookup(const DeclarationTable& table, const xml::QNameView& name) {
+    const Declaration found = table.Find(name);
+    return found ? found.node : table.OnlyNamed(name.local).node;
   }
 
   WsdlPort ReadPort(const std::string& service, xml::ElementView port) const {
@@ -328,8 +322,8 @@ class DescriptionReader {
 
   WsdlParameter PartParameter(xml::ElementView part) const {
     if (part.hasAttribute("element")) {
-      if (const Declaration* element = schemas_.Element(part.qualifiedName("element"))) {
-        WsdlParameter parameter = schemas_.ElementParameter(element->node);
+      if (const Declaration element = schemas_.Element(part.qualifiedName("element"))) {
+        WsdlParameter parameter = schemas_.ElementParameter(element.node);
         parameter.name = part.attribute("name");
         return parameter;
       }
@@ -344,11 +338,11 @@ class DescriptionReader {
     for (const xml::ElementView part : parts) {
       if (!part.hasAttribute("element")) {
         if (parts.size() == 1) {
-          const Declaration* type = schemas_.ComplexType(part.qualifiedName("type"));
+          const Declaration type = schemas_.ComplexType(part.qualifiedName("type"));
           if (type) {
             read.style = BindingStyle::DocumentWrapped;
             read.element = part.attribute("name");
-            read.inputs = schemas_.Members(type->node);
+            read.inputs = schemas_.Members(type.node);
             return;
           }
         }
@@ -356,23 +350,23 @@ class DescriptionReader {
         continue;
       }
       const xml::QNameView name = part.qualifiedName("element");
-      const Declaration* element = schemas_.Element(name);
+      const Declaration element = schemas_.Element(name);
       if (!element) {
         read.unusable = "The schema element " + Quoted(name.local) + " is not declared";
         read.inputs.clear();
         return;
       }
-      const xml::ElementView complexType = schemas_.ComplexTypeOf(element->node);
+      const xml::ElementView complexType = schemas_.ComplexTypeOf(element.node);
       if (parts.size() == 1 && complexType) {
         read.style = BindingStyle::DocumentWrapped;
         read.element = name.local;
-        read.ns = element->targetNamespace;
+        read.ns = element.name.ns;
         read.qualifiedParameters = SchemaIndex::QualifiesLocals(SchemaIndex::SchemaOf(complexType));
         read.inputs = schemas_.Members(complexType);
         return;
       }
-      WsdlParameter parameter = schemas_.ElementParameter(element->node);
-      parameter.ns = element->targetNamespace;
+      WsdlParameter parameter = schemas_.ElementParameter(element.node);
+      parameter.ns = element.name.ns;
       read.inputs.push_back(std::move(parameter));
     }
   }
@@ -385,10 +379,10 @@ class DescriptionReader {
     if (rpc) return PartParameter(parts.front());
     bare = true;
     if (!parts.front().hasAttribute("element")) return PartParameter(parts.front());
-    const Declaration* element = schemas_.Element(parts.front().qualifiedName("element"));
+    const Declaration element = schemas_.Element(parts.front().qualifiedName("element"));
     if (!element) return std::nullopt;
-    const xml::ElementView complexType = schemas_.ComplexTypeOf(element->node);
-    if (!complexType) return schemas_.ElementParameter(element->node);
+    const xml::ElementView complexType = schemas_.ComplexTypeOf(element.node);
+    if (!complexType) return schemas_.ElementParameter(element.node);
     bare = false;
     std::vector<WsdlParameter> members = schemas_.Members(complexType);
     if (members.empty()) return std::nullopt;
@@ -400,9 +394,10 @@ class DescriptionReader {
   std::vector<std::string> chain_;
   // What imports fetched; std::deque keeps each where it is while more come.
   std::deque<xml::Document> documents_;
-  Table messages_;
-  Table portTypes_;
-  Table bindings_;
+  // A declaration without a name is taken as named "".
+  DeclarationTable messages_{false};
+  DeclarationTable portTypes_{false};
+  DeclarationTable bindings_{false};
   std::vector<xml::ElementView> services_;
   SchemaIndex schemas_;
 };
