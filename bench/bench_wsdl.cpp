@@ -126,11 +126,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_wsdl [--operations N] [--large N] [--huge N] [--repetitions N]\n");
     return 2;
   }
-  bool right = true;
+  const int copies = std::max(1, large / small);
+  // One round of each size first, not counted: the code, the allocator's heap and the page
+  // tables are then warm for both sizes alike, and the first size measured pays for none of it.
+  bool right = Measure(small, 1, copies).right && Measure(large, 1, 1).right;
   // The sizes take turns, so that a change in the machine's load weighs on both alike.
   std::vector<Timing> smalls, larges;
   for (int r = 0; r < repetitions; ++r) {
-    smalls.push_back(Measure(small, 1, std::max(1, large / small)));
+    smalls.push_back(Measure(small, 1, copies));
     larges.push_back(Measure(large, 1, 1));
   }
   const auto medians = [](const std::vector<Timing>& timings) {
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
   };
   const Timing a = medians(smalls);
   const Timing b = medians(larges);
-  right = a.right && b.right;
+  right = right && a.right && b.right;
   const auto show = [](int operations, const Timing& t) {
     std::printf(
         "%d operations: bare parse %.2f ms, load %.2f ms, description read %.2f ms (%s a tenth of a "
