@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "generated_wsdl.h"
 #include "soap/wsdl.h"
 #include "xml/xml.h"
 
@@ -31,43 +32,6 @@ using bench::Median;
 using bench::MsSince;
 
 constexpr double kTargetGrowth = 12;
-
-std::string Wsdl(int operations) {
-  std::string types, messages, portType, binding;
-  for (int i = 0; i < operations; ++i) {
-    const std::string name = "Operation" + std::to_string(i);
-    types += "<xs:element name=\"" + name +
-             "\"><xs:complexType><xs:sequence>"
-             "<xs:element name=\"code\" type=\"xs:string\"/><xs:element name=\"count\" type=\"xs:int\" "
-             "minOccurs=\"0\"/></xs:sequence></xs:complexType></xs:element>"
-             "<xs:element name=\"" +
-             name +
-             "Response\"><xs:complexType><xs:sequence>"
-             "<xs:element name=\"" +
-             name +
-             "Result\" type=\"xs:string\"/></xs:sequence></xs:complexType>"
-             "</xs:element>";
-    messages += "<message name=\"" + name + "In\"><part name=\"parameters\" element=\"tns:" + name +
-                "\"/></message><message name=\"" + name +
-                "Out\"><part name=\"parameters\" element=\"tns:" + name + "Response\"/></message>";
-    portType += "<operation name=\"" + name + "\"><input message=\"tns:" + name +
-                "In\"/><output message=\"tns:" + name + "Out\"/></operation>";
-    binding += "<operation name=\"" + name + "\"><soap:operation soapAction=\"urn:bench/" + name +
-               "\"/><input><soap:body use=\"literal\"/></input><output><soap:body use=\"literal\"/></output>"
-               "</operation>";
-  }
-  return "<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-         "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-         "xmlns:tns=\"urn:bench\" targetNamespace=\"urn:bench\"><types><xs:schema "
-         "targetNamespace=\"urn:bench\" "
-         "elementFormDefault=\"qualified\">" +
-         types + "</xs:schema></types>" + messages + "<portType name=\"Bench\">" + portType +
-         "</portType><binding name=\"BenchSoap\" type=\"tns:Bench\"><soap:binding style=\"document\" "
-         "transport=\"http://schemas.xmlsoap.org/soap/http\"/>" +
-         binding +
-         "</binding><service name=\"BenchService\"><port name=\"BenchSoap\" binding=\"tns:BenchSoap\">"
-         "<soap:address location=\"http://127.0.0.1/bench\"/></port></service></definitions>";
-}
 
 struct Timing {
   double parseMs = 0;
@@ -81,7 +45,7 @@ struct Timing {
 // among them, so that the small size goes through as much memory as the large one and the growth
 // shows the readers' work, not how much of the document the processor's caches hold.
 Timing Measure(int operations, int repetitions, int copies) {
-  const std::string text = Wsdl(operations);
+  const std::string text = soaptest::GeneratedWsdl(operations);
   std::vector<double> parses, loads, reads;
   Timing timing;
   for (int r = 0; r < repetitions; ++r) {
