@@ -21,13 +21,16 @@ inline constexpr const char* kSkeleton =
     "Proxy>"
     "</Definition></Script>";
 
-// Records a parameter under `parameters` with the piece `with` makes for it, as the builder does.
+// Records a new parameter under `parameters` with the piece `with` makes for it, and makes anew
+// the pieces of the others whose script names that moves, as the builder does.
 inline void AddParameter(const xml::Node& parameters, const VireoWebCall::ScriptCodeMaker& with,
                          const std::string& name, const std::string& type, const std::string& atrId,
                          const std::string& defValue) {
   using kit::XmlFncs::Data;
   using kit::XmlFncs::xmlMakeAndAddElement;
   const std::string code = with.ParamEvalCodeMake(name, type, atrId, defValue);
+  for (const VireoWebCall::ScriptCodeMaker::Renewal& renewal : with.PiecesMovedByAdding(name))
+    kit::XmlFncs::xmlAddCDATA(renewal.parameter.selectSingleNode("EvalCode"), renewal.piece);
   const xml::Node parameter = xmlMakeAndAddElement(parameters, "Parameter", "", Data::Text);
   for (const auto& [child, value] : std::vector<std::pair<std::string, std::string>>{
            {"Name", name}, {"Type", type}, {"AtrId", atrId}, {"DefValue", defValue}, {"EvalCode", code}})
