@@ -12,6 +12,8 @@ packages=(
   libzstd-dev
   # The password encoder seals with libsodium.
   libsodium-dev
+  # The automatic layouts of a net: Graphviz's library, in-process.
+  libgraphviz-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
@@ -25,6 +27,13 @@ packages=(
   qt6-svg-dev
   # The print tests read the text of the PDF pages they printed.
   poppler-utils
+  # The picture export tests read the PNG and SVG pictures back with outside tools.
+  imagemagick librsvg2-bin
+  # The desktop opener that opens a finished document, a mail attachment or a link in the
+  # program the desktop names for it.
+  xdg-utils
+  # The desktop entry of the set-up is checked with desktop-file-validate.
+  desktop-file-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.

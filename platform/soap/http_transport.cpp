@@ -48,6 +48,8 @@ struct Collector {
   int64_t limit = 0;
   bool overflowed = false;
   const CancelFlag* cancel = nullptr;
+  // The request's own cancel test, or the calling thread's.
+  CancelTest cancelled;
 };
 
 size_t Collect(char* data, size_t size, size_t count, void* target) {
@@ -64,7 +66,8 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
 // libcurl asks this several times a second, also while nothing arrives.
 int Progress(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const Collector& collector = *static_cast<const Collector*>(target);
-  return collector.cancel && collector.cancel->Cancelled() ? 1 : 0;
+  if (collector.cancel && collector.cancel->Cancelled()) return 1;
+  return collector.cancelled && collector.cancelled() ? 1 : 0;
 }
 
 std::string MegabytesText(int64_t bytes) {
@@ -128,7 +131,7 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   char reason[CURL_ERROR_SIZE] = "";
   Collector collector{&response.body,
                       settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), false,
-                      settings.cancel.get()};
+                      settings.cancel.get(), request.cancelled ? request.cancelled : CurrentCancelTest()};
   if (collector.cancel && collector.cancel->Cancelled())
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   CURL* handle = curl.get();

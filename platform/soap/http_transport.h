@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cancel_check.h"
 #include "cancel_flag.h"
 
 // The HTTP exchanges of the SOAP client, over libcurl. Only http and https are spoken, no
@@ -43,6 +44,9 @@ struct HttpRequest {
   std::string url;
   std::string body;  // empty: a GET, else a POST of this body
   std::vector<std::string> headers;
+  // Asked while the exchange runs: true stops it. Empty: the calling thread's CancelScope, if
+  // any, decides.
+  CancelTest cancelled = {};
 };
 
 struct HttpResponse {

@@ -40,6 +40,7 @@ class frmWizard : public WebServiceWizard {
   bool LeaveWsdlPage() override;
   void MethodParametersLoad() override;
   bool BackShowsHint() const override { return false; }
+  bool ReviewsStoredDefinition() const override { return true; }
   void MappingPageSetUp() override;
   void ReturnPageSetUp() override;
   void ParametersRecord() override;

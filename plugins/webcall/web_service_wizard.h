@@ -78,6 +78,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   virtual void MethodParametersLoad() = 0;
   // Whether Back shows the hint of the page it returns to.
   virtual bool BackShowsHint() const { return true; }
+  // Whether a stored definition, once loaded, goes through page 1's checks and fills the review
+  // page at once, before the window shows (the wizard stays on page 1).
+  virtual bool ReviewsStoredDefinition() const { return false; }
   // Sets page 3 up when Next reaches it.
   virtual void MappingPageSetUp() {}
   // Sets page 4 up when Next reaches it.
@@ -111,7 +114,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   bool loading_ = false;
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
-      msgNoReturnType;
+      msgNoReturnType, msgDeploymentKeyMade;
 
  private:
   void timSoapLoadWsdl_Timer();

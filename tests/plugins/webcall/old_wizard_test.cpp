@@ -362,9 +362,17 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   robot.SetAdditionalDefinition(wizard.Definition().xml());
 
   frmWizard::DropShared(engine->State());
+  const size_t boxes = ui.messages.size();
   frmWizard& reopened = Show();
   EXPECT_TRUE(reopened.blnDefLoadFromDispatcher);
   EXPECT_EQ(reopened.CurrentPage(), 1);
+  // Page 1's checks ran on the stored definition and passed: the review page is filled already.
+  EXPECT_EQ(ui.messages.size(), boxes);
+  EXPECT_EQ(Text("txtWsdlUrl2"), peer.Url("/orders"));
+  EXPECT_EQ(Text("txtMethodName"), "Place");
+  EXPECT_EQ(Text("txtMethodName2"), "Place");
+  EXPECT_FALSE(Text("txtClassName").empty());
+  EXPECT_FALSE(Text("txtServiceName2").empty());
   EXPECT_FALSE(Find<QPushButton>("cmdBack").isVisibleTo(&reopened));
   EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/orders"));
   EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 2);
@@ -378,6 +386,36 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   ASSERT_EQ(reopened.CurrentPage(), 3) << "the stored class and method pass pages 1 and 2";
   EXPECT_EQ(Grid().item(0, 2)->text(), "Code") << "the stored mappings stay";
   EXPECT_EQ(Grid().item(1, 3)->text(), "7");
+}
+
+// A stored definition without its WSDL text has no service: page 1's checks, run while the
+// definition loads, show "msgNoServiceName" before the window is shown, and the wizard stays on
+// page 1 with the stored address and method.
+TEST_F(OldWizardTest, AStoredDefinitionWithoutItsWsdlStopsOnTheServiceCheckAsItLoads) {
+  frmWizard& wizard = Show();
+  Load(peer.Url("/orders"));
+  ClickNode("Place");
+  Next(5);
+  ASSERT_TRUE(wizard.Definition());
+  xml::Document stored;
+  ASSERT_TRUE(stored.loadXML(wizard.Definition().xml()));
+  const xml::Node wsdlText = stored.selectSingleNode("Definition/WebService/Wsdl");
+  ASSERT_TRUE(wsdlText);
+  while (xml::Node child = wsdlText.firstChild()) wsdlText.removeChild(child);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(engine->State().oFreeDefinition);
+  robot.SetAdditionalDefinition(stored.documentElement().xml());
+
+  frmWizard::DropShared(engine->State());
+  ui.messages.clear();
+  frmWizard& reopened = Show();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, English("msgNoServiceName"));
+  EXPECT_EQ(ui.messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(reopened.CurrentPage(), 1);
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
+  EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/orders"));
+  EXPECT_TRUE(Text("txtMethodName").empty()) << "a failed check fills no review page";
 }
 
 // LngSet before any engine exists still gives the wizard its language and folder once an
