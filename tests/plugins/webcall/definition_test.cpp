@@ -167,7 +167,7 @@ TEST_F(DefinitionTest, AddingAParameterAgainReplacesItAndMovesItLast) {
 // and moves last: the other then takes the plain name and its piece is made anew, so the whole
 // script has each getter once, calls each by its name and passes the script check.
 TEST_F(DefinitionTest, ParametersOfOneScriptNameKeepTheirOwnGettersWhenOneIsAddedAgain) {
-  DspScriptXml making(keyFile(), testkit::DataPath("plugins/VireoWebCall"));
+  DspScriptXml making(Key(), testkit::DataPath("plugins/VireoWebCall"));
   making.NodeRootValidate();
   making.MethodDataSet("GetOrder", "", "", "");
   making.ParamAdd("x();bad", "string");
