@@ -10,6 +10,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "fresh_deployment_key.h"
+#include "generation_support.h"
 #include "kit/XmlFncs.h"
 #include "script/script_engine.h"
 #include "testkit.h"
@@ -180,11 +181,7 @@ TEST_F(DefinitionTest, ParametersOfOneScriptNameKeepTheirOwnGettersWhenOneIsAdde
   const std::string script = making.MainEvalCodeMake();
   EXPECT_NE(script.find("Call objSOAP.GetOrder(X___BADGet(), bGet(), x___bad2Get())"), std::string::npos)
       << script;
-  const auto count = [&](const std::string& text) {
-    size_t times = 0;
-    for (size_t at = script.find(text); at != std::string::npos; at = script.find(text, at + 1)) ++times;
-    return times;
-  };
+  const auto count = [&](const std::string& text) { return webcalltest::Occurrences(script, text); };
   for (const char* getter : {"Function X___BADGet()", "Function bGet()", "Function x___bad2Get()"})
     EXPECT_EQ(count(getter), 1u) << getter << "\n" << script;
   EXPECT_EQ(count("X___BADGet = 3"), 1u) << "the piece made anew keeps its default";
