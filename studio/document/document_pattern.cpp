@@ -49,7 +49,9 @@ std::optional<std::string> ChoosePatternFile(ui::UiServices& pUi, const std::str
   ui::FileChoice choice;
   choice.folder = com::Trim(patterns).empty() ? settings.GetPathApplication() : patterns;
   choice.fileName = pDescription;
-  choice.filters = {{"KORVAN Pattern Files (*.wft)", {"*.wft"}}};
+  choice.filters = {{VireoStudio::General::LanguageText("CommonControls", "FilterPatternFiles",
+                                                        "KORVAN Pattern Files (*.wft)"),
+                     {"*.wft"}}};
   choice.defaultSuffix = "wft";
   std::optional<std::string> name = pUi.ChooseSaveFile(choice);
   if (name) *name = VireoStudio::General::WithExtension(*name, kPatternExtension);

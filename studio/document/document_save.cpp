@@ -90,7 +90,9 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     choice.fileName =
         pSaveAs ? VireoStudio::General::GetFileNameFromPath(dom_.selectSingleNode(kFileNamePath).text())
                 : OfferedName(process_->GetDefaultDescription());
-    choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
+    choice.filters = {
+        {VireoStudio::General::LanguageText("CommonControls", "FilterProcessFiles", "KORVAN Files (*.wfz)"),
+         {"*.wfz"}}};
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
     *name = VireoStudio::General::WithExtension(*name, kExtension);
