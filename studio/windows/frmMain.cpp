@@ -127,7 +127,8 @@ void frmMain::MDIForm_Load() {
     tools_.SetPicture("ID_Lock_UnlockDrawing", "Unlock");
     tools_.SetAlternatePicture("ID_Lock_UnlockDrawing", "Lock");
     tools_.SetRedraw(true);
-    ChangeStatusBarConnectStatus(false, "Offline");
+    ChangeStatusBarConnectStatus(false,
+                                 VireoStudio::General::LanguageText("frmMain", "StatusOffline", "Offline"));
   });
 }
 

@@ -194,7 +194,7 @@ TEST_F(MainWindow, MenusToolbarsStatusBarAndPane) {
   EXPECT_TRUE(action("ID_SaveAs")->icon().isNull());
   EXPECT_FALSE(action("ID_Lock_UnlockDrawing")->icon().isNull());
 
-  EXPECT_EQ(find<QLabel>("ConnectText")->text(), "Offline");
+  EXPECT_EQ(find<QLabel>("ConnectText")->text(), "Sin conexión");
   EXPECT_FALSE(find<QLabel>("ConnectPicture")->pixmap().isNull());
   auto* pane = find<QDockWidget>("TabDockMain");
   EXPECT_TRUE(pane->isVisible());
