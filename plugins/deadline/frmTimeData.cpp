@@ -11,11 +11,11 @@
 #include <optional>
 
 #include "Generator.h"
-#include "cCustomize.h"
 #include "com/convert.h"
 #include "dialog_controls.h"
 #include "dialog_settings.h"
 #include "dialog_ui.h"
+#include "kit/DeploymentKey.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
 #include "ui/ui_services.h"
@@ -112,6 +112,7 @@ std::vector<TextItem> frmTimeData::TextItems() {
   items.push_back({TextKind::Message, "MsgAttributeValueEmpty", &msgAttributeValueEmpty_});
   items.push_back({TextKind::Message, "MsgUnitTimeFixedEmpty", &msgUnitTimeFixedEmpty_});
   items.push_back({TextKind::Message, "MsgUnitTimeAttributeEmpty", &msgUnitTimeAttributeEmpty_});
+  items.push_back({TextKind::Message, "MsgDeploymentKeyMade", &msgDeploymentKeyMade_});
   return items;
 }
 
@@ -195,7 +196,9 @@ bool frmTimeData::ValidateData() {
 
 bool frmTimeData::CheckAndWrite() {
   if (!ValidateData()) return false;
-  const Generator generator(state_.strPathData, cCustomize().GetDeploymentKeyFile());
+  const Generator generator(state_.strPathData,
+                            kit::DeploymentKeyFile(dialogs::CurrentUiServices(), windowTitle().toStdString(),
+                                                   msgDeploymentKeyMade_));
   evalCode_ =
       generator.GetDueDynamicScript(AttributeValue, UnitTimeIsFixed, UnitTimeFixed, UnitTimeAttribute);
   return true;

@@ -8,6 +8,7 @@
 
 #include "General.h"
 #include "cTask.h"
+#include "com/convert.h"
 
 namespace VireoStudio {
 
@@ -95,7 +96,7 @@ int32_t TodaySerial() {
 
 std::string DateTextOf(std::string_view pStored) {
   const std::optional<int32_t> serial = DaySerialOfText(pStored);
-  if (!serial) return std::string(Trimmed(pStored));
+  if (!serial || !com::IsDateSerial(*serial)) return std::string(Trimmed(pStored));
   const year_month_day day = DayOfSerial(*serial);
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
