@@ -18,6 +18,8 @@ const QWidget* OwnerOf(const QWidget& pDialog) {
 }  // namespace
 
 void CentreOverOwner(QWidget& pDialog) {
+  // A window that fills the screen places itself.
+  if (pDialog.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QWidget* owner = OwnerOf(pDialog);
   const QScreen* screen = owner ? owner->screen() : pDialog.screen();
   QRect place(QPoint(0, 0), pDialog.frameGeometry().size());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
@@ -324,12 +325,13 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
     --depth;
   }
 
-  // A button that ends the window, or takes something away, is left alone.
+  // A button that ends the window, or takes something away, is left alone (some windows name
+  // their OK and Cancel "Aceptar" and "Cancelar").
   static bool Ends(const QString& pName) {
     for (const char* part :
-         {"ok",      "cancel", "close", "delete",  "remove",   "clear",  "exit",   "quit",
-          "apply",   "finish", "yes",   "no",      "accept",   "save",   "run",    "execute",
-          "connect", "launch", "test",  "publish", "generate", "import", "export", "print"})
+         {"ok",      "aceptar", "cancelar", "cancel",  "close",    "delete", "remove", "clear", "exit",
+          "quit",    "apply",   "finish",   "yes",     "no",       "accept", "save",   "run",   "execute",
+          "connect", "launch",  "test",     "publish", "generate", "import", "export", "print"})
       if (pName.contains(part, Qt::CaseInsensitive)) return true;
     return false;
   }
@@ -401,6 +403,9 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
       testkit::FindControl<QLineEdit>(connect, "txtUser").setText("ana");
       testkit::FindControl<QLineEdit>(connect, "txtPassword").setText("s3cret");
       testkit::FindControl<QPushButton>(connect, "cmdOk").click();
+      // The log-on runs off the window's thread: the window closes once the server answered.
+      QDeadlineTimer answered(10000);
+      while (connect.isVisible() && !answered.hasExpired()) QTest::qWait(10);
     });
     window().ssToolMain().Action("ID_ConnectDisconnect")->trigger();
     QApplication::processEvents();
