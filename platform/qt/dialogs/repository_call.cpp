@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
-#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -12,14 +11,15 @@
 #include <utility>
 
 #include "com/location.h"
-#include "soap/cancel_check.h"
+#include "soap/cancel_flag.h"
 
 namespace VireoStudio {
 
 // What the call object and its worker share about one operation. `done` and `delivered` are
 // touched on the user-interface thread only.
 struct RepositoryCall::Running {
-  std::atomic<bool> cancelled{false};
+  // Raised when the window gives the operation up; the worker's exchanges carry it.
+  const std::shared_ptr<soap::CancelFlag> cancel = std::make_shared<soap::CancelFlag>();
   std::function<void(const Outcome&)> done;
   // Set when the operation borrows an object of the window's, so that its end is waited for.
   bool borrows = false;
@@ -102,14 +102,14 @@ bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
   std::thread([this, post, running, pObject, work = std::move(pWork)]() mutable {
     Outcome outcome;
     {
-      const soap::CancelScope scope([running] { return running->cancelled.load(); });
+      const soap::CancelScope scope(running->cancel);
       std::unique_lock<std::mutex> hold;
       if (pObject) hold = std::unique_lock(LockOf(pObject));
       outcome = RunWork(work);
       // What the work owns goes here, on the worker, not with the window.
       work = nullptr;
     }
-    if (!running->cancelled) {
+    if (!running->cancel->Cancelled()) {
       // Only the receiver's thread reads and clears `done`; an abandoned call has none left,
       // and a call with one left still has its call object, so `this` is alive.
       QMetaObject::invokeMethod(
@@ -140,7 +140,7 @@ bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
 
 void RepositoryCall::Abandon() {
   if (!running_) return;
-  running_->cancelled = true;
+  running_->cancel->Cancel();
   running_->done = nullptr;
   running_.reset();
 }

@@ -17,7 +17,7 @@
 
 #include "com/com_error.h"
 #include "qt_app.h"
-#include "soap/cancel_check.h"
+#include "soap/cancel_flag.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ struct Gate {
     reached = true;
     changed.notify_all();
     while (!open) {
-      const soap::CancelTest& cancelled = soap::CurrentCancelTest();
-      if (cancelled && cancelled()) {
+      const std::shared_ptr<const soap::CancelFlag> cancel = soap::ThreadCancelFlag();
+      if (cancel && cancel->Cancelled()) {
         toldToStop = true;
         break;
       }
