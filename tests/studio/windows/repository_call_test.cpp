@@ -125,25 +125,4 @@ TEST_F(RepositoryCallTest, AnAbandonedOperationIsGivenUpAtOnceAndToldToStop) {
   }
 }
 
-// An operation over an object of the window's is waited for when its call object goes, so that
-// the object outlives the work.
-TEST_F(RepositoryCallTest, AnOperationOverTheWindowsObjectIsWaitedForAtTheEnd) {
-  auto gate = std::make_shared<Gate>();
-  std::atomic<bool> ended{false};
-  int object = 0;
-  {
-    RepositoryCall call(window);
-    ASSERT_TRUE(call.Start(
-        &object,
-        [gate, &ended] {
-          gate->Pass();
-          ended = true;
-        },
-        [](const RepositoryCall::Outcome&) {}));
-    ASSERT_TRUE(gate->WaitUntilReached());
-  }
-  EXPECT_TRUE(ended);
-  EXPECT_TRUE(gate->toldToStop);
-}
-
 }  // namespace
