@@ -11,7 +11,7 @@
 namespace VireoStudio {
 
 ServerWaitDialog::ServerWaitDialog(QWidget* pParent)
-    : FrameDialog("ServerWait", "Repository Server", QSize(360, 112), pParent) {
+    : FrameDialog("ServerWait", "Repository Server", QSize(360, 98), pParent) {
   lblWorking = dialogs::MakeControl<QLabel>("lblWorking", *this, QRect(8, 28, 344, 36));
   lblWorking->setWordWrap(true);
   PanelProgress = MakeProgressBar(*this, QRect(8, 68, 258, 18));

@@ -176,4 +176,16 @@ TEST_F(ImportVerticalsWindow, AHeldAnswerLetThroughIsWritten) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
+// For a look at it: the busy window over the main window in Spanish while the server holds the
+// process types; only Cancel is on.
+TEST_F(ImportVerticalsWindow, DISABLED_ShowsTheImportWaitingForTheServer) {
+  StartConnected("Spanish");
+  server.Hold(kOperation);
+  WhenModal<ServerWaitDialog>([](ServerWaitDialog& wait) {
+    QTest::qWait(8000);
+    wait.cmdCancel->click();
+  });
+  action("ID_ImportVerticals")->trigger();
+}
+
 }  // namespace
