@@ -57,6 +57,7 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
       {"MsgImportVrtRefused", &cApplication::MsgImportVrtRefused},
       {"MsgImportVrtUnreadable", &cApplication::MsgImportVrtUnreadable},
       {"MsgImportVrtNotWritten", &cApplication::MsgImportVrtNotWritten},
+      {"MsgImportVrtWorking", &cApplication::MsgImportVrtWorking},
       {"MsgConvertProcessOk", &cApplication::MsgConvertProcessOk},
       {"MsgConvertProcessError", &cApplication::MsgConvertProcessError},
       {"MsgValidConvertProcessError", &cApplication::MsgValidConvertProcessError},
