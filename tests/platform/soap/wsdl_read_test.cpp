@@ -177,6 +177,8 @@ struct OrderCase {
   std::vector<std::string> listed;
 };
 
+void PrintTo(const OrderCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string OrderName(const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; }
 
 class BindingOrders : public ::testing::TestWithParam<OrderCase> {};
