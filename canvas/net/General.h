@@ -54,6 +54,8 @@ void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefa
 // their bend points, back into the entity.
 void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pAddflow,
                         const std::string& pEntitiesPatternPath);
+// Writes the place of the entity's node in the drawing order alone, as gEntitySaveChanges does.
+void gEntitySaveIndex(const xml::Node& pEntity, const diagram::FlowNode& pNode);
 
 // ---- Shape descriptions, documentation and fields
 

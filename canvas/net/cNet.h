@@ -19,6 +19,14 @@ class UiServices;
 
 class cEntityGraphic;
 
+namespace VireoCanvas {
+class DiagramChanges;
+// Whether every SaveChangesOf compares the net it leaves with a whole save of the control into
+// a copy and stops the program on a difference. On in debug builds, off otherwise.
+void SetChangeWiseChecks(bool pOn);
+bool ChangeWiseChecks();
+}  // namespace VireoCanvas
+
 // The net object: the one public class of the net library. It works on the `Net` element of one
 // net (and on the flow-diagram control that shows it) handed in by the caller, reaching every
 // entity through the shape object of its kind. It keeps nothing between calls but the deletion
@@ -194,6 +202,20 @@ class cNet {
   // saved gets its place on the control as `Index`, the element made where it is missing.
   void SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                    const std::string& pEntitiesPatternPath) const;
+  // Writes into the net what changed on the control since `pChanges` last forgot, through the
+  // writers SaveChanges uses, then forgets: the view settings, the shapes and links noted with
+  // their out-links, the drawing order of the shapes renumbered, and the picture store when the
+  // pictures changed. The net then holds what SaveChanges would write, except that the picture
+  // store, which the net keeps for the pictures alone, still lays out the shapes as it did when
+  // it was last written whole; it holds every shape's picture by its key. Where the notes cannot
+  // tell (the control's content replaced, a shape whose links the control does not show), it
+  // writes the whole net as SaveChanges does.
+  void SaveChangesOf(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                     const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const;
+  // Lays the control out in the net's picture store again when writing changes left it behind
+  // (DiagramChanges::Writing), so that the net then holds what SaveChanges would write.
+  void SavePictureStore(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                        VireoCanvas::DiagramChanges& pChanges) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
   // True after a RemoveEntity that deleted a refined activity together with its sub-net.
   bool BorroActividadRefinada() const { return borroActividadRefinada_; }
@@ -253,6 +275,13 @@ class cNet {
                           const std::string& pType, Op op, const Args&... args) const;
   // Stores the control's whole file, pictures included, in the net's `Properties/Graphic`.
   void SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
+  // Writes the control's colours, grid, zoom and snapping into the net's properties.
+  void saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
+  // The work of SaveChangesOf; false, having written part of it, when only a whole save can
+  // put the net right.
+  bool saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                        const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges,
+                        bool& pStoreWritten) const;
   // Draws the entities in the given order, then their links, deselects all, restores pictures.
   void drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                     diagram::FlowDiagram& pAddflowGraficos, const std::vector<xml::Node>& entities,

@@ -127,8 +127,8 @@ void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pA
                         const std::string& pEntitiesPatternPath) {
   WithLocation(" General.gEntitySaveChanges() ", [&] {
     const diagram::FlowNode& node = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pEntity, "EntityId")));
+    gEntitySaveIndex(pEntity, node);
     xml::Node properties = Field(pEntity, "Properties");
-    IndexOf(properties).setText(com::ToText(node.Index()));
     WriteNumber(properties, "CoordX", WholeNumber(node.Left()));
     WriteNumber(properties, "CoordY", WholeNumber(node.Top()));
     WriteNumber(properties, "Width", WholeNumber(node.Width()));
@@ -148,6 +148,10 @@ void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pA
           .SaveChanges(link, flowLink, pEntitiesPatternPath);
     }
   });
+}
+
+void gEntitySaveIndex(const xml::Node& pEntity, const diagram::FlowNode& pNode) {
+  IndexOf(Field(pEntity, "Properties")).setText(com::ToText(pNode.Index()));
 }
 
 }  // namespace VireoCanvas::General

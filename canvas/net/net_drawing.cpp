@@ -82,19 +82,23 @@ void cNet::drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
 void cNet::SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                        const std::string& pEntitiesPatternPath) const {
   WithLocation(" cNet.SaveChanges() ", [&] {
-    xml::Node properties = Field(pNet, "Properties");
-    VireoCanvas::WriteColour(properties, "BackColor", pAddflow.BackColor());
-    VireoCanvas::WriteColour(properties, "GridColor", pAddflow.GridColor());
-    VireoCanvas::WriteNumber(properties, "GridSize", pAddflow.xGrid());
-    VireoCanvas::WriteNumber(properties, "GridStyle", pAddflow.GridStyle());
-    VireoCanvas::WriteNumber(properties, "ZoomLevel", pAddflow.xZoom());
-    VireoCanvas::WriteTruth(properties, "ShowGrid", pAddflow.ShowGrid());
-    VireoCanvas::WriteTruth(properties, "SnapToGrid", pAddflow.SnapToGrid());
+    saveViewSettings(pNet, pAddflow);
     SaveGraphic(pNet, pAddflow);
     const DrawableNet drawable(pNet);
     for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
       shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
   });
+}
+
+void cNet::saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {
+  xml::Node properties = Field(pNet, "Properties");
+  VireoCanvas::WriteColour(properties, "BackColor", pAddflow.BackColor());
+  VireoCanvas::WriteColour(properties, "GridColor", pAddflow.GridColor());
+  VireoCanvas::WriteNumber(properties, "GridSize", pAddflow.xGrid());
+  VireoCanvas::WriteNumber(properties, "GridStyle", pAddflow.GridStyle());
+  VireoCanvas::WriteNumber(properties, "ZoomLevel", pAddflow.xZoom());
+  VireoCanvas::WriteTruth(properties, "ShowGrid", pAddflow.ShowGrid());
+  VireoCanvas::WriteTruth(properties, "SnapToGrid", pAddflow.SnapToGrid());
 }
 
 void cNet::SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {

@@ -77,6 +77,7 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   for (FlowNode* node : nodes) {
     deselected |= selNodes_.set(*node, false);
     node->removing_ = true;
+    if (!node->Picture().isEmpty()) ++pictureChanges_;
   }
   selNodes_.purge();
   selLinks_.purge();
@@ -103,6 +104,7 @@ void FlowDiagram::dropContent() {
 }
 
 void FlowDiagram::clear() {
+  ++pictureChanges_;
   bool hadSelection = selNodes_.count() > 0 || selLinks_.count() > 0;
   dropContent();
   ResetEvent.Raise();
@@ -119,7 +121,9 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
   std::vector<FlowLink*> newLinks;
   nodes_.nodes_.reserve(nodes_.nodes_.size() + from.nodes_.nodes_.size());
   links_.reserve(links_.size() + from.links_.size());
+  if (!asPaste) ++pictureChanges_;
   for (auto& node : from.nodes_.nodes_) {
+    if (!node->Picture().isEmpty()) ++pictureChanges_;
     node->selStamp_ = 0;
     if (asPaste) node->marked_ = false;
     newNodes.push_back(node.get());

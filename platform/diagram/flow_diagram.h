@@ -166,6 +166,11 @@ class FlowDiagram : public DiagramEvents {
   // its change events, so asking it changes nothing the diagram shows.
   HitIndex& hitIndex() const { return hits_; }
 
+  // Grows whenever the pictures of the nodes may have changed: a node's picture set, a node with
+  // a picture added or removed, the content replaced. What keeps a copy of the pictures compares
+  // it with the value it last took.
+  uint64_t pictureChanges() const { return pictureChanges_; }
+
  private:
   friend class NodeCollection;
   friend class FlowNode;
@@ -221,6 +226,7 @@ class FlowDiagram : public DiagramEvents {
   Picture mouseIcon_;
   bool canDraw_ = true;
   int32_t lastAction_ = kActionNone;
+  uint64_t pictureChanges_ = 0;
   std::shared_ptr<DiagramClipboard> clipboard_;
   // Last, so that it lets go of the events before anything else goes.
   mutable HitIndex hits_{*this};

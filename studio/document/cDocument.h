@@ -33,6 +33,12 @@ namespace ui {
 class UiServices;
 }
 
+namespace VireoCanvas {
+class DiagramChanges;
+}
+namespace xml {
+class ChangeSet;
+}
 namespace VireoStudio {
 class DocumentWindow;
 class LanguagesDialog;
@@ -371,6 +377,11 @@ class cDocument {
   void InicializarVectorSinAgregar();
   void SaveNet();
   void EliminarArchivosTemporales();
+  // With `pWhole`, the next history (from DocLoad or DocNew on) keeps a whole snapshot of the
+  // document at every step and every gesture writes the whole diagram into its net, as earlier
+  // releases did; otherwise (the default) each step keeps what changed and a gesture writes what
+  // it changed. Both leave the same documents; the comparison tests run both.
+  void KeepWholeUndoStates(bool pWhole);
 
   // ---- Events of the document (only the active document's reach the application)
 
@@ -588,6 +599,11 @@ class cDocument {
   // Puts a restored XML document in place, its nets, current net and process wrapper bound by
   // the history already, and binds the window's panels to it.
   void TakeRestoredDocument(const xml::Document& pDocument);
+  // Shows the document again after the history took the changes of a step back, or did them
+  // again, in the document itself.
+  void ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges);
+  // Gives the window's panels the document's nets, process, attributes, profiles and tasks.
+  void RefreshPanels();
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();
   // The folder a pattern path of the document (or of `pDocument`) names, resolved below the
@@ -661,6 +677,9 @@ class cDocument {
   std::set<int32_t> toldUndrawable_;
   std::unique_ptr<VireoStudio::UndoHost> undoHost_;
   std::unique_ptr<VireoStudio::UndoHistory> undo_;
+  bool wholeUndoStates_ = false;
+  // What changed on the diagram since it was last written into the current net.
+  std::unique_ptr<VireoCanvas::DiagramChanges> diagramChanges_;
 
   // ---- Drawing tools
  public:

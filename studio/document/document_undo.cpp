@@ -7,6 +7,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "undo_history.h"
 #include "undo_host.h"
 
@@ -37,6 +38,19 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
   std::string EntitiesPatternPath() const override { return document_.EntitiesPatternPath(); }
   diagram::FlowDiagram& Diagram() override { return document_.Window().Diagram(); }
   void RedrawCurrentNet() override { document_.RedrawCurrentNet(); }
+  void WriteDiagramChanges(const xml::Node& pNet, const std::string& pEntitiesPatternPath) override {
+    cNet().SaveChangesOf(pNet, document_.Window().Diagram(), pEntitiesPatternPath,
+                         *document_.diagramChanges_);
+  }
+  void ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges) override {
+    document_.ShowChanges(pChanges);
+  }
+  VireoCanvas::DiagramChanges::Writing NetWriting() const override {
+    return document_.diagramChanges_->writing();
+  }
+  void SetNetWriting(const VireoCanvas::DiagramChanges::Writing& pWriting) override {
+    document_.diagramChanges_->setWriting(pWriting);
+  }
   void LockWindow(bool pLocked) override {
     if (document_.window_) document_.window_->LockWindow(pLocked);
   }
@@ -50,8 +64,12 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
 };
 
 void cDocument::StartUndoHistory() {
+  diagramChanges_ = std::make_unique<VireoCanvas::DiagramChanges>(Window().Diagram());
   undoHost_ = std::make_unique<UndoAdapter>(*this);
-  undo_ = std::make_unique<VireoStudio::UndoHistory>(*undoHost_);
+  undo_ = std::make_unique<VireoStudio::UndoHistory>(*undoHost_, nullptr,
+                                                     wholeUndoStates_
+                                                         ? VireoStudio::UndoHistory::Keeping::WholeStates
+                                                         : VireoStudio::UndoHistory::Keeping::Changes);
   undo_->ActualizarUndo.Subscribe([this](bool pOn) { ActualizarUndoEvent.Raise(pOn); });
   undo_->ActualizarRedo.Subscribe([this](bool pOn) { ActualizarRedoEvent.Raise(pOn); });
 }
@@ -60,13 +78,27 @@ void cDocument::DropUndoHistory() {
   if (undo_) undo_->EliminarArchivosTemporales();
   undo_.reset();
   undoHost_.reset();
+  diagramChanges_.reset();
 }
+
+void cDocument::KeepWholeUndoStates(bool pWhole) { wholeUndoStates_ = pWhole; }
 
 // The history has already bound the process wrapper, the nets and the current net to the
 // restored document; the window's panels are given its nodes too, so that their edits reach the
 // document in use.
 void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
   dom_ = pDocument;
+  RefreshPanels();
+}
+
+// The history took changes back (or did them again) in the document itself and bound the
+// process wrapper, the nets and the current net again.
+void cDocument::ShowChanges(const std::vector<const xml::ChangeSet*>&) {
+  RefreshPanels();
+  RedrawCurrentNet();
+}
+
+void cDocument::RefreshPanels() {
   VireoStudio::DocumentWindow& window = Window();
   window.SetNets(nets_);
   window.SetBusinessProcess(process_);
@@ -81,6 +113,7 @@ void cDocument::RedrawCurrentNet() {
   flow.nodes().Clear();
   cNet().ReDraw(flow, net_, Window().AuxiliaryDiagram());
   ApplyNetView();
+  if (diagramChanges_) diagramChanges_->drawn();
 }
 
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }

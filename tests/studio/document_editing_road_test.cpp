@@ -73,7 +73,11 @@ TEST_F(EditingRoad, DrawLinkDeleteUndoRedoSaveAndReopen) {
   EXPECT_EQ(testkit::ReadAll(path), saved);
   document.reset();
   document = Open(path);
-  EXPECT_EQ(document->GetDocumentAsXML(), saved);
+  // The file read back holds the line breaks of its texts as line feeds alone, as any XML
+  // reading gives them; undo and redo leave the document's own texts as they were.
+  xml::Document readBack;
+  ASSERT_TRUE(readBack.loadXML(saved));
+  EXPECT_EQ(document->GetDocumentAsXML(), readBack.xml());
   EXPECT_EQ(Entity(state).selectNodes("OutLinks/Link").size(), 1u);
   EXPECT_EQ(Process().selectNodes("Activities/Activity").size(), 1u);
   EXPECT_EQ(ModelItem("States/State/Conditions").selectNodes("Condition").size(), 1u);
