@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,26 @@ class UiServices;
 
 class cEntityGraphic;
 
+namespace xml {
+class ChangeSet;
+}
+
 namespace VireoCanvas {
 class DiagramChanges;
+// What changes of the document touched of one net, for drawing it again: the ids of its
+// entities changed, added or taken out, whether its picture store changed, and whether one of
+// the net's own parts was put in or taken out, which only a whole drawing follows.
+struct NetChanges {
+  std::set<int32_t> entities;
+  bool pictures = false;
+  bool whole = false;
+};
+NetChanges ChangesInNet(const xml::Node& pNet, const std::vector<const xml::ChangeSet*>& pChanges);
+// Whether Draw, which draws the entities by their Index, draws them in the order of the XML.
+bool DrawnInDocumentOrder(const xml::Node& pNet);
+// Gives every node of `pShown` the picture of the node of its key in the net's picture store,
+// read into `pStore`, which ends empty; an empty store changes nothing.
+void RestorePictures(const xml::Node& pNet, diagram::FlowDiagram& pShown, diagram::FlowDiagram& pStore);
 // Whether every SaveChangesOf compares the net it leaves with a whole save of the control into
 // a copy and stops the program on a difference. On in debug builds, off otherwise.
 void SetChangeWiseChecks(bool pOn);
@@ -232,6 +251,16 @@ class cNet {
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
   // Draw with the shapes in document order.
+  // Draws again, on a control that showed the net before its XML changed, what the changes
+  // touched (`pTouched`): each entity named drawn afresh with its out-links and the links into
+  // it, those gone taken off, every shape and link then in the order ReDraw gives them; the
+  // pictures from the store when it changed, else each shape drawn again keeps its own. The
+  // control then shows what ReDraw shows. False, having changed nothing, where only ReDraw
+  // can tell (a part of the net itself replaced, the drawing order not known to follow the
+  // XML, a shape that ReDraw would set aside).
+  bool ReDrawChanges(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
+                     diagram::FlowDiagram& pAddflowGraficos, VireoCanvas::DiagramChanges& pChanges,
+                     const VireoCanvas::NetChanges& pTouched) const;
   void ReDraw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::FlowDiagram& pAddflowGraficos,
               bool pUseDiagramSettings = false) const;
 

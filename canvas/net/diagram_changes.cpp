@@ -30,12 +30,22 @@ DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
   });
   subscriptions_.listen(flow_.NodeChangedEvent, [this](diagram::FlowNode& node, ItemChange change) {
     if (change == ItemChange::Selection) return;
-    if (change == ItemChange::ZOrder) renumber(1);
+    if (change == ItemChange::ZOrder) {
+      renumber(1);
+      orderUnknown_ = true;
+    }
     noteNode(node);
   });
-  subscriptions_.listen(flow_.LinkAddedEvent, [this](diagram::FlowLink& link) { noteLink(link); });
-  subscriptions_.listen(flow_.LinkRemovedEvent, [this](diagram::FlowLink& link) { dropLink(link); });
+  subscriptions_.listen(flow_.LinkAddedEvent, [this](diagram::FlowLink& link) {
+    noteLink(link);
+    newLinks_.insert(&link);
+  });
+  subscriptions_.listen(flow_.LinkRemovedEvent, [this](diagram::FlowLink& link) {
+    dropLink(link);
+    newLinks_.erase(&link);
+  });
   subscriptions_.listen(flow_.LinkChangedEvent, [this](diagram::FlowLink& link, ItemChange change) {
+    if (change == ItemChange::ZOrder) orderUnknown_ = true;
     if (change != ItemChange::Selection && change != ItemChange::ZOrder) noteLink(link);
   });
   // The whole content replaced: no note can say what the net lacks, which only a whole save of
@@ -43,6 +53,8 @@ DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
   subscriptions_.listen(flow_.ResetEvent, [this] {
     forget();
     wholeDue_ = true;
+    orderUnknown_ = true;
+    Empty(newLinks_);
   });
 }
 
@@ -62,9 +74,18 @@ void DiagramChanges::renumber(int32_t pFrom) {
   if (!renumberedFrom_ || pFrom < *renumberedFrom_) renumberedFrom_ = pFrom;
 }
 
-void DiagramChanges::drawn() {
+void DiagramChanges::drawn(bool pInDocumentOrder) {
   forget();
   wholeDue_ = true;
+  if (pInDocumentOrder)
+    ordered();
+  else
+    orderUnknown_ = true;
+}
+
+void DiagramChanges::ordered() {
+  orderUnknown_ = false;
+  Empty(newLinks_);
 }
 
 bool DiagramChanges::picturesChanged() const { return flow_.pictureChanges() != pictures_; }

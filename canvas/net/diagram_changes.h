@@ -29,25 +29,40 @@ class DiagramChanges {
   // The net holds what a whole save of the control as it is now would write: after a whole save,
   // or after the changes were written into a net that held it before.
   void forget();
-  // The control shows the net drawn afresh from it. The net may still lack what a whole save
+  // The control shows the net drawn afresh from it (in the order of its XML when
+  // `pInDocumentOrder`, else in its drawing order). The net may still lack what a whole save
   // writes (a net made from templates, or written by another program), so the next writing of
   // the changes writes the whole net.
-  void drawn();
+  void drawn(bool pInDocumentOrder);
   // What the net holds of the control, beyond the notes: whether it held what a whole save
-  // writes when the notes began (not after drawn()), and whether its picture store lays the
+  // writes when the notes began (not after drawn()), whether its picture store lays the
   // control out as it stands (the writing of changes leaves the store as it was unless the
-  // pictures changed). An undo that brings back a state of the net says again what it held.
+  // pictures changed), and whether the shapes' Index followed the order of the XML. An undo
+  // that brings back a state of the net says again what it held; the net drawn again in the
+  // order of its XML then needs every Index written again where it did not.
   struct Writing {
     bool whole = true;
     bool pictureStore = true;
+    bool inOrder = true;
   };
-  Writing writing() const { return {!wholeDue_, storeCurrent_}; }
+  Writing writing() const { return {!wholeDue_, storeCurrent_, !orderUnknown_}; }
   void setWriting(const Writing& pWriting) {
     wholeDue_ = !pWriting.whole;
     storeCurrent_ = pWriting.pictureStore;
+    if (!pWriting.inOrder) renumber(1);
   }
   // The changes were written into the net without its picture store.
   void storeLeft() { storeCurrent_ = false; }
+
+  // Whether the drawing order of the nodes and links may differ from the order in which ReDraw
+  // draws the net's XML in more than the links added since (a node or link moved to the front or
+  // the back, the net drawn by Index), and the links added since the order was last known to
+  // agree (the control puts a new link in front of all others). These notes are kept until
+  // ordered(), whatever is written.
+  bool orderUnknown() const { return orderUnknown_; }
+  const std::unordered_set<const diagram::FlowLink*>& newLinks() const { return newLinks_; }
+  // The drawing order is that of the net's XML.
+  void ordered();
 
   // The nodes and links changed since and still on the control, each once, in the order they
   // first changed.
@@ -83,6 +98,8 @@ class DiagramChanges {
   std::optional<int32_t> renumberedFrom_;
   bool wholeDue_ = false;
   bool storeCurrent_ = true;
+  bool orderUnknown_ = true;
+  std::unordered_set<const diagram::FlowLink*> newLinks_;
   uint64_t pictures_ = 0;
   com::Subscriptions subscriptions_;
 };

@@ -8,9 +8,6 @@
 
 namespace VireoCanvas {
 
-namespace {
-
-// The number an id text stands for, or none.
 std::optional<int32_t> IdNumber(const xml::Node& element, const char* path) {
   const xml::Node field = element.selectSingleNode(path);
   if (!field) return std::nullopt;
@@ -20,6 +17,8 @@ std::optional<int32_t> IdNumber(const xml::Node& element, const char* path) {
     return std::nullopt;
   }
 }
+
+namespace {
 
 // What a walk over the net found: its faults and the elements that cannot be drawn.
 struct Scan {

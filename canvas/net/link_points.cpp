@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diagram/flow_link.h"
+#include "diagram/flow_node.h"
 #include "net/cExtraPoint.h"
 #include "net/net_values.h"
 #include "xml/keyed.h"
@@ -45,6 +46,17 @@ void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
     diagram::Point p = StoredPoint(stored[i]);
     points.Add(p.X, p.Y);
   }
+}
+
+std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link) {
+  std::vector<diagram::Point> points = {flowLink.Org().bounds().center(), flowLink.Dst().bounds().center()};
+  std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
+  if (stored.empty()) return points;
+  points.front() = StoredPoint(stored.front());
+  if (stored.size() < 2) return points;
+  points.back() = StoredPoint(stored.back());
+  for (size_t i = 1; i + 1 < stored.size(); ++i) points.insert(points.end() - 1, StoredPoint(stored[i]));
+  return points;
 }
 
 }  // namespace VireoCanvas

@@ -12,6 +12,7 @@
 #include "net/cLinkGraphic.h"
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
+#include "net/drawable_net.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
@@ -36,15 +37,10 @@ bool gChecks = true;
 bool LinksDrawn(const xml::Node& entity, const diagram::FlowNode& node) {
   const xml::Node outLinks = entity.selectSingleNode("OutLinks");
   if (!outLinks) return true;
-  try {
-    for (const xml::Node& link : outLinks.childNodes()) {
-      if (link.nodeType() != xml::NodeType::Element) continue;
-      const xml::Node id = link.selectSingleNode("LinkId");
-      if (!id || !node.OutLinks().find(VireoCanvas::General::gKeyFromId(com::ToLong(id.text()))))
-        return false;
-    }
-  } catch (const com::ComError&) {
-    return false;
+  for (const xml::Node& link : outLinks.childNodes()) {
+    if (link.nodeType() != xml::NodeType::Element) continue;
+    const std::optional<int32_t> id = VireoCanvas::IdNumber(link, "LinkId");
+    if (!id || !node.OutLinks().find(VireoCanvas::General::gKeyFromId(*id))) return false;
   }
   return true;
 }

@@ -35,6 +35,26 @@ void FlowDiagram::restackLink(FlowLink& link, int32_t position) {
   link.changed(ItemChange::ZOrder);
 }
 
+void FlowDiagram::placeNodeAfter(FlowNode& node, const FlowNode* after) {
+  if (&node.diagram() != this || (after && &after->diagram() != this))
+    RaiseBadArgument("The nodes are not here");
+  if (after == &node) return;
+  nodes_.place(node, after);
+}
+
+void FlowDiagram::placeLinkAfter(FlowLink& link, const FlowLink* after) {
+  const auto at = [this](const FlowLink* l) {
+    return size_t(std::find_if(links_.begin(), links_.end(), [&](const auto& p) { return p.get() == l; }) -
+                  links_.begin());
+  };
+  const size_t from = at(&link);
+  const std::optional<size_t> behind = after ? std::optional<size_t>(at(after)) : std::nullopt;
+  if (from == links_.size() || (behind && *behind == links_.size()))
+    RaiseBadArgument("The links are not here");
+  if (after == &link) return;
+  if (MoveAfter(links_, from, behind)) link.changed(ItemChange::ZOrder);
+}
+
 void FlowDiagram::deleteSelection() { removeItems(SelNodes(), SelLinks()); }
 
 void FlowDiagram::DeleteMarked() {

@@ -59,8 +59,17 @@ class FlowDiagram : public DiagramEvents {
   void deselectAll();
   // Removes the selected nodes with all their links, and the selected links.
   void deleteSelection();
+  // Moves a node (a link) to stand right after `after` in the drawing order, or at the back
+  // when `after` is null; the nodes are numbered again. This is how a net drawn again in parts
+  // gets back the order of its XML.
+  void placeNodeAfter(FlowNode& node, const FlowNode* after);
+  void placeLinkAfter(FlowLink& link, const FlowLink* after);
   // Removes every marked node with all its links, and every marked link.
   void DeleteMarked();
+  // Removes these nodes with all their links, and these links, without looking at the others.
+  void remove(const std::vector<FlowNode*>& nodes, const std::vector<FlowLink*>& links) {
+    removeItems(nodes, links);
+  }
 
   // The whole content with the view settings, in the control's own file format (diagram_file.h).
   // Loading replaces everything or, on a failure, nothing.

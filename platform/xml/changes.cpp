@@ -320,10 +320,9 @@ void ChangeSet::forEachNode(const std::function<void(const Node&)>& visit) const
   }
 }
 
-size_t ChangeSet::bytes() const {
-  size_t total = changes_.capacity() * sizeof(detail::Change);
-  for (const detail::Change& change : changes_) total += change.text.capacity();
-  return total;
+void ChangeSet::count() {
+  bytes_ = changes_.capacity() * sizeof(detail::Change);
+  for (const detail::Change& change : changes_) bytes_ += change.text.capacity();
 }
 
 void ChangeSet::append(ChangeSet&& later) {
@@ -334,6 +333,8 @@ void ChangeSet::append(ChangeSet&& later) {
   changes_.reserve(changes_.size() + later.changes_.size());
   for (detail::Change& change : later.changes_) changes_.push_back(std::move(change));
   later.changes_.clear();
+  later.bytes_ = 0;
+  count();
 }
 
 // ---- ChangeRecorder --------------------------------------------------------------------------
@@ -351,6 +352,7 @@ ChangeSet ChangeRecorder::take() {
   set.changes_ = std::move(recorder_->changes());
   recorder_->changes().clear();
   recorder_->restart();
+  set.count();
   return set;
 }
 

@@ -44,14 +44,17 @@ class ChangeSet {
   // once.
   void forEachNode(const std::function<void(const Node&)>& visit) const;
   // About how many bytes the set keeps: its notes and the texts they hold (not the nodes a
-  // removal keeps alive).
-  size_t bytes() const;
+  // removal keeps alive), as they were when the set was taken.
+  size_t bytes() const { return bytes_; }
   // Appends the changes of `later`, made after this set's, so that both go as one.
   void append(ChangeSet&& later);
 
  private:
   friend class ChangeRecorder;
+  void count();
+
   std::vector<detail::Change> changes_;
+  size_t bytes_ = 0;
   bool undone_ = false;
 };
 

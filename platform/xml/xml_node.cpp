@@ -244,8 +244,24 @@ std::string Node::nodeName() const {
 
 std::string Node::text() const { return TakeStr(xmlNodeGetContent(Need(*this))); }
 
+namespace {
+
+// Whether `n` holds one plain text node, or is one, whose value is `value`: writing it again
+// would leave the same markup, so it is left as it is.
+bool HoldsText(xmlNodePtr n, std::string_view value) {
+  if (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) {
+    n = n->children;
+    if (!n || n->next || n->type != XML_TEXT_NODE) return false;
+  }
+  const char* content = reinterpret_cast<const char*>(n->content);
+  return content && std::string_view(content) == value;
+}
+
+}  // namespace
+
 void Node::setText(std::string_view value) const {
   xmlNodePtr n = Need(*this);
+  if (n->type != XML_DOCUMENT_NODE && HoldsText(n, value)) return;
   switch (n->type) {
     case XML_ELEMENT_NODE:
       ReplaceChildrenWithText(n, value);
@@ -354,6 +370,7 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
   detail::TextLength(value);
   std::string v(value);
   if (xmlAttrPtr a = FindAttribute(n, name)) {
+    if (HoldsText(reinterpret_cast<xmlNodePtr>(a), value)) return;
     // Replaces the value as plain text: an "&" in it is a character, not an entity reference.
     detail::NoteAttributeValue(a);
     xmlSetNsProp(n, a->ns, a->name, BAD_CAST v.c_str());

@@ -604,6 +604,7 @@ class cDocument {
   void ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges);
   // Gives the window's panels the document's nets, process, attributes, profiles and tasks.
   void RefreshPanels();
+  void CheckAgainstWholeDrawing(const diagram::FlowDiagram& pFlow);
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();
   // The folder a pattern path of the document (or of `pDocument`) names, resolved below the

@@ -45,7 +45,7 @@ void cDocument::DrawNet() {
     Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
     net.Draw(flow, net_, Window().AuxiliaryDiagram());
-    if (diagramChanges_) diagramChanges_->drawn();
+    if (diagramChanges_) diagramChanges_->drawn(VireoCanvas::DrawnInDocumentOrder(net_));
     TellUndrawableNet();
     NotifyClickInDiagram();
     flow.Refresh();

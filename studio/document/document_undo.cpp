@@ -1,9 +1,12 @@
 // The undo history of a document: the document as the history sees it, binding the document to
 // a restored state, and the document's undo members.
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "cBusinessProcess.h"
 #include "cDocument.h"
+#include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
@@ -92,10 +95,37 @@ void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
 }
 
 // The history took changes back (or did them again) in the document itself and bound the
-// process wrapper, the nets and the current net again.
-void cDocument::ShowChanges(const std::vector<const xml::ChangeSet*>&) {
+// process wrapper, the nets and the current net again: the diagram is drawn again where the
+// changes touched the current net.
+void cDocument::ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges) {
   RefreshPanels();
-  RedrawCurrentNet();
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const cNet net;
+  if (!net.ReDrawChanges(flow, net_, Window().AuxiliaryDiagram(), *diagramChanges_,
+                         VireoCanvas::ChangesInNet(net_, pChanges))) {
+    RedrawCurrentNet();
+    return;
+  }
+  ApplyNetView();
+  diagramChanges_->forget();
+  diagramChanges_->ordered();
+  if (VireoCanvas::ChangeWiseChecks()) CheckAgainstWholeDrawing(flow);
+}
+
+// The diagram as a whole drawing of the current net would show it, or the program stops.
+void cDocument::CheckAgainstWholeDrawing(const diagram::FlowDiagram& pFlow) {
+  diagram::FlowDiagram whole, store;
+  cNet().ReDraw(whole, net_, store);
+  const auto content = [](const diagram::FlowDiagram& flow) {
+    std::vector<diagram::FlowNode*> nodes;
+    for (diagram::FlowNode& node : flow.nodes()) nodes.push_back(&node);
+    return diagram::WriteDiagramPart(flow, nodes);
+  };
+  const std::string drawn = content(pFlow), expected = content(whole);
+  if (drawn == expected) return;
+  std::fprintf(stderr, "The net drawn again where it changed differs from a whole drawing:\n%s\n%s\n",
+               drawn.c_str(), expected.c_str());
+  std::abort();
 }
 
 void cDocument::RefreshPanels() {
@@ -113,7 +143,7 @@ void cDocument::RedrawCurrentNet() {
   flow.nodes().Clear();
   cNet().ReDraw(flow, net_, Window().AuxiliaryDiagram());
   ApplyNetView();
-  if (diagramChanges_) diagramChanges_->drawn();
+  if (diagramChanges_) diagramChanges_->drawn(true);
 }
 
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
