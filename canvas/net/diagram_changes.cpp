@@ -3,22 +3,9 @@
 #include <algorithm>
 
 #include "diagram/flow_diagram.h"
+#include "diagram/set_emptying.h"
 
 namespace VireoCanvas {
-
-namespace {
-
-// A set grown large by one big change is cleared by walking every bucket it has: it starts
-// afresh instead once it holds nothing.
-template <class Set>
-void Empty(Set& set) {
-  if (set.bucket_count() > 64)
-    Set().swap(set);
-  else
-    set.clear();
-}
-
-}  // namespace
 
 DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
     : flow_(pFlow), pictures_(pFlow.pictureChanges()) {
@@ -54,15 +41,15 @@ DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
     forget();
     wholeDue_ = true;
     orderUnknown_ = true;
-    Empty(newLinks_);
+    diagram::EmptySet(newLinks_);
   });
 }
 
 void DiagramChanges::forget() {
   nodes_.clear();
   links_.clear();
-  Empty(nodeSet_);
-  Empty(linkSet_);
+  diagram::EmptySet(nodeSet_);
+  diagram::EmptySet(linkSet_);
   gone_ = 0;
   renumberedFrom_.reset();
   wholeDue_ = false;
@@ -85,7 +72,7 @@ void DiagramChanges::drawn(bool pInDocumentOrder) {
 
 void DiagramChanges::ordered() {
   orderUnknown_ = false;
-  Empty(newLinks_);
+  diagram::EmptySet(newLinks_);
 }
 
 bool DiagramChanges::picturesChanged() const { return flow_.pictureChanges() != pictures_; }

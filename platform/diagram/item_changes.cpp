@@ -1,6 +1,7 @@
 #include "item_changes.h"
 
 #include "flow_diagram.h"
+#include "set_emptying.h"
 
 namespace diagram {
 
@@ -94,8 +95,8 @@ void ItemChanges::forget() {
   rebuildDue_ = true;
   index_.clear();
   order_.clear();
-  dirtyNodes_.clear();
-  dirtyLinks_.clear();
+  EmptySet(dirtyNodes_);
+  EmptySet(dirtyLinks_);
 }
 
 void ItemChanges::rebuild() {
@@ -113,8 +114,8 @@ void ItemChanges::applyChanges() {
   // The changed items are all still in the diagram: it tells before an item goes.
   for (const FlowNode* node : dirtyNodes_) index_.place(*node);
   for (const FlowLink* link : dirtyLinks_) index_.place(*link);
-  dirtyNodes_.clear();
-  dirtyLinks_.clear();
+  EmptySet(dirtyNodes_);
+  EmptySet(dirtyLinks_);
 }
 
 bool ItemChanges::countsDiffer() const {

@@ -533,9 +533,11 @@ class cDocument {
   bool CopySelection();
   // Moves the selected shapes so that their bounding box starts at the diagram's origin.
   void MakeOffset();
-  // Puts back the document as it was before a paste (its text `pBefore`) and takes the shapes
-  // `pPasted` off the diagram.
-  void TakeBackPaste(const std::string& pBefore, const std::vector<diagram::FlowNode*>& pPasted);
+  // Runs `pBody`; when it fails, the document goes back to what it was before and the error goes
+  // on (UndoHistory::TakingBackOnFailure).
+  void TakingBackOnFailure(const std::function<void()>& pBody);
+  // Takes the shapes `pPasted` off the diagram after a failed paste took the document back.
+  void TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted);
 
  private:
   // The document as its undo history sees it.

@@ -39,16 +39,17 @@ bool cDocument::Paste() {
     if (!flow.canPaste()) return false;
     const std::string patterns = EntitiesPatternPath();
     flow.deselectAll();
-    const std::string before = dom_.xml();
     std::vector<diagram::FlowNode*> pasted;
     try {
-      flow.paste();
-      pasted = flow.SelNodes();
-      MakeOffset();
-      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
-      AddSelectionToBusinessProcess();
+      TakingBackOnFailure([&] {
+        flow.paste();
+        pasted = flow.SelNodes();
+        MakeOffset();
+        cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
+        AddSelectionToBusinessProcess();
+      });
     } catch (...) {
-      TakeBackPaste(before, pasted);
+      TakeBackPastedItems(pasted);
       throw;
     }
     changed_ = true;
@@ -57,13 +58,9 @@ bool cDocument::Paste() {
   });
 }
 
-// The saved text holds the nets, the model and their counters as they were, so the document
-// restored from it is the document before the paste; its nodes replace the document's as an
-// undo does. The diagram kept everything but the pasted shapes, which go with their links.
-void cDocument::TakeBackPaste(const std::string& pBefore, const std::vector<diagram::FlowNode*>& pPasted) {
-  xml::Document before;
-  if (!before.loadXML(pBefore)) return;
-  VireoStudio::PutDocumentInPlace(*undoHost_, before);
+// The document went back to what it was before the paste: the nets, the model and their
+// counters. The diagram kept everything but the pasted shapes, which go with their links.
+void cDocument::TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted) {
   diagram::FlowDiagram& flow = Window().Diagram();
   flow.deselectAll();
   for (diagram::FlowNode* node : pPasted) node->setSelected(true);

@@ -146,6 +146,13 @@ void cDocument::RedrawCurrentNet() {
   if (diagramChanges_) diagramChanges_->drawn(true);
 }
 
+void cDocument::TakingBackOnFailure(const std::function<void()>& pBody) {
+  if (undo_)
+    undo_->TakingBackOnFailure(pBody);
+  else
+    pBody();
+}
+
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
 void cDocument::Redo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Redo); }
 bool cDocument::CanUndo() const { return undo_ && undo_->CanUndo(); }

@@ -99,6 +99,28 @@ void UndoHistory::TakeIntoCurrentState(const std::function<void()>& pBody) {
   entry.writing = host_.NetWriting();
 }
 
+void UndoHistory::TakingBackOnFailure(const std::function<void()>& pBody) {
+  if (Following()) {
+    const size_t mark = recorder_->mark();
+    try {
+      pBody();
+    } catch (...) {
+      recorder_->rollBack(mark);
+      BindDocumentAgain(host_);
+      throw;
+    }
+    return;
+  }
+  const std::string before = host_.XmlDocument().xml();
+  try {
+    pBody();
+  } catch (...) {
+    xml::Document restored;
+    if (restored.loadXML(before)) PutDocumentInPlace(host_, restored);
+    throw;
+  }
+}
+
 int32_t UndoHistory::Depth() const { return std::max<int32_t>(1, host_.UndoDepth()); }
 
 // An empty history lists no snapshot, so none of the stored ones can be reached again.

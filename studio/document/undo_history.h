@@ -74,6 +74,11 @@ class UndoHistory {
   // state waits to be redone, its changes join that step, so that Undo and Redo bring the state
   // back as it now stands; otherwise they count as a change since the step.
   void TakeIntoCurrentState(const std::function<void()>& pBody);
+  // Runs `pBody`, a command that changes the document and must leave it as it was when it
+  // fails: what it changed is taken back (only that is kept meanwhile) and what it raised goes
+  // on. Without changes to follow (a history of whole snapshots), the document's text stands
+  // in for them and the document read back from it takes the document's place.
+  void TakingBackOnFailure(const std::function<void()>& pBody);
 
   // Whether Undo or Redo has a state to move to.
   bool CanUndo() const { return position_ > 1; }
