@@ -83,6 +83,7 @@ class Recorder {
 
   bool follows(const DocCore* core) const { return core_.get() == core; }
   std::vector<Change>& changes() { return changes_; }
+  const std::vector<Change>& changes() const { return changes_; }
   bool intact() const { return intact_; }
   void lose() {
     intact_ = false;
@@ -366,6 +367,14 @@ void ChangeRecorder::rollBack(size_t mark) {
 }
 
 bool ChangeRecorder::intact() const { return recorder_->intact(); }
+
+void ChangeRecorder::forEachNoted(
+    const std::function<void(const Node& node, const Node& before, bool placed)>& visit) const {
+  for (const detail::Change& change : recorder_->changes()) {
+    const bool placed = change.kind == detail::Change::Kind::Place;
+    visit(change.node, placed ? change.parent : Node(), placed);
+  }
+}
 
 bool ChangeRecorder::follows(const Document& document) const {
   return recorder_->follows(detail::CoreOf(static_cast<xmlDocPtr>(document.raw())));

@@ -78,6 +78,11 @@ class ChangeRecorder {
   bool intact() const;
   // Whether the recorder follows `document`.
   bool follows(const Document& document) const;
+  // Calls `visit` with each change noted since the last take, in order: the node put in or taken
+  // out of a place with the parent it had before (null when it had none) and `placed` true; for
+  // the other changes the text, attribute or element changed, a null parent and `placed` false.
+  void forEachNoted(
+      const std::function<void(const Node& node, const Node& before, bool placed)>& visit) const;
 
  private:
   std::unique_ptr<detail::Recorder> recorder_;

@@ -607,6 +607,7 @@ class cDocument {
   // Gives the window's panels the document's nets, process, attributes, profiles and tasks.
   void RefreshPanels();
   void CheckAgainstWholeDrawing(const diagram::FlowDiagram& pFlow);
+
   // Draws the current net node afresh on a cleared diagram with the net's view settings.
   void RedrawCurrentNet();
   // The folder a pattern path of the document (or of `pDocument`) names, resolved below the
@@ -681,6 +682,8 @@ class cDocument {
   std::unique_ptr<VireoStudio::UndoHost> undoHost_;
   std::unique_ptr<VireoStudio::UndoHistory> undo_;
   bool wholeUndoStates_ = false;
+  // Whether the model is known to be in step with the nets (UndoHost::ModelInStep).
+  bool modelInStep_ = false;
   // What changed on the diagram since it was last written into the current net.
   std::unique_ptr<VireoCanvas::DiagramChanges> diagramChanges_;
 

@@ -54,6 +54,8 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
   void SetNetWriting(const VireoCanvas::DiagramChanges::Writing& pWriting) override {
     document_.diagramChanges_->setWriting(pWriting);
   }
+  bool ModelInStep() const override { return document_.modelInStep_; }
+  void SetModelInStep(bool pInStep) override { document_.modelInStep_ = pInStep; }
   void LockWindow(bool pLocked) override {
     if (document_.window_) document_.window_->LockWindow(pLocked);
   }

@@ -54,7 +54,7 @@ void UndoHistory::InicializarVectorSinAgregar() {
 }
 
 void UndoHistory::AddFileToDiskUndoRedo() {
-  Guarded(" cDocument.AddFileToDiskUndoRedo() ", [&] { TakeSnapshot(); });
+  Guarded(" cDocument.AddFileToDiskUndoRedo() ", [&] { TakeSnapshot(false); });
 }
 
 void UndoHistory::SaveNet() {
@@ -66,7 +66,7 @@ void UndoHistory::SaveNet() {
     else
       host_.WriteDiagramChanges(net, path);
     host_.SetCurrentNet(net);
-    TakeSnapshot();
+    TakeSnapshot(true);
   });
 }
 
@@ -97,6 +97,13 @@ void UndoHistory::TakeIntoCurrentState(const std::function<void()>& pBody) {
   // The first state is never left by an undo.
   if (position_ > 1) entry.changes.append(std::move(since));
   entry.writing = host_.NetWriting();
+}
+
+bool UndoHistory::ForEachChangeSinceStep(
+    const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const {
+  if (!Following()) return false;
+  recorder_->forEachNoted(visit);
+  return true;
 }
 
 void UndoHistory::TakingBackOnFailure(const std::function<void()>& pBody) {
@@ -132,6 +139,7 @@ void UndoHistory::Restart() {
   recorder_.reset();
   engine_->DeleteFilesTempUndoRedo();
   if (keeping_ == Keeping::Changes) FollowDocument();
+  host_.SetModelInStep(false);
   ActualizarUndo.Raise(false);
   ActualizarRedo.Raise(false);
 }
@@ -142,7 +150,7 @@ bool UndoHistory::Following() const {
   return recorder_ && recorder_->follows(host_.XmlDocument()) && recorder_->intact();
 }
 
-void UndoHistory::TakeSnapshot() {
+void UndoHistory::TakeSnapshot(bool pGesture) {
   if (counter_ == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
   const xml::Document document = host_.XmlDocument();
   const bool changes = keeping_ == Keeping::Changes;
@@ -154,8 +162,9 @@ void UndoHistory::TakeSnapshot() {
     FollowDocument();
   }
   if (host_.TakeChangeNet()) PutCurrentNetInPlace(document);
-  Entry entry{counter_ + 1, CurrentView(), changes ? recorder_->take() : xml::ChangeSet(),
-              host_.NetWriting()};
+  if (!pGesture) host_.SetModelInStep(false);
+  Entry entry{counter_ + 1, CurrentView(), changes ? recorder_->take() : xml::ChangeSet(), host_.NetWriting(),
+              host_.ModelInStep()};
   const int32_t depth = Depth();
   // The states above the current one can no longer be redone.
   entries_.resize(size_t(position_));
@@ -268,6 +277,7 @@ void UndoHistory::RestoreChanges(int32_t pPosition, bool pRedo) {
   flow.setShowGrid(cNet().GetNetGridVisible(host_.CurrentNet()));
   host_.ShowChanges({&since, &step});
   host_.SetNetWriting(entries_[size_t(position_ - 1)].writing);
+  host_.SetModelInStep(entries_[size_t(position_ - 1)].modelInStep);
   flow.deselectAll();
 }
 

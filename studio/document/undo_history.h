@@ -79,6 +79,11 @@ class UndoHistory {
   // on. Without changes to follow (a history of whole snapshots), the document's text stands
   // in for them and the document read back from it takes the document's place.
   void TakingBackOnFailure(const std::function<void()>& pBody);
+  // Calls `visit` with every change made to the document since the last step, in order
+  // (xml::ChangeRecorder::forEachNoted); false, calling nothing, when the history does not
+  // follow the changes.
+  bool ForEachChangeSinceStep(
+      const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const;
 
   // Whether Undo or Redo has a state to move to.
   bool CanUndo() const { return position_ > 1; }
@@ -107,11 +112,14 @@ class UndoHistory {
     xml::ChangeSet changes;
     // What the current net held of the diagram (UndoHost::NetWriting).
     VireoCanvas::DiagramChanges::Writing writing;
+    // Whether the model was in step with the nets (UndoHost::ModelInStep).
+    bool modelInStep = false;
   };
 
   int32_t Depth() const;
   void Restart();
-  void TakeSnapshot();
+  // Takes the step; `pGesture` for the steps of SaveNet, which the gestures of the diagram take.
+  void TakeSnapshot(bool pGesture);
   // Tells the log's debug level how many states the history lists and the bytes its engine keeps.
   void ReportMemory() const;
   void PutCurrentNetInPlace(const xml::Document& pDocument);

@@ -254,7 +254,33 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.key(kDeleteKey);
   });
   Step("undo once", [](Road& r) { r.document().Undo(); });
-  ASSERT_EQ(steps_, 24);
+  // Deletions after one that left the model in step with the nets, each an undo step of its own.
+  Step("two shapes deleted one after the other", [&](Road& r) {
+    for (const int row : {40, 41}) {
+      r.select({rows_[size_t(row)]});
+      r.key(kDeleteKey);
+    }
+  });
+  Step("a link deleted", [&](Road& r) {
+    r.flow().deselectAll();
+    for (diagram::FlowLink& link : r.flow().links())
+      if (link.Org().Key() == rows_[61] || link.Dst().Key() == rows_[61]) {
+        link.setSelected(true);
+        break;
+      }
+    ASSERT_EQ(r.flow().SelLinks().size(), 1u);
+    r.key(kDeleteKey);
+  });
+  Step("undo twice, redo once", [](Road& r) {
+    r.document().Undo();
+    r.document().Undo();
+    r.document().Redo();
+  });
+  Step("a state deleted with its links", [&](Road& r) {
+    r.select({rows_[63]});
+    r.key(kDeleteKey);
+  });
+  ASSERT_EQ(steps_, 28);
 
   // Saved over the same file one after the other, both write the same bytes.
   std::vector<std::string> saved;
