@@ -11,6 +11,11 @@ namespace prefs {
 // $XDG_CONFIG_HOME/flowquill, else ~/.config/flowquill. An empty variable counts as unset.
 std::string ConfigFolder();
 
+// The user's documents folder, where a first save starts: the XDG documents folder (the
+// XDG_DOCUMENTS_DIR entry of $XDG_CONFIG_HOME/user-dirs.dirs, "$HOME/Documents" without one)
+// when that folder exists, else the home folder.
+std::string DocumentsFolder();
+
 // The installed data folder: $FLOWQUILL_DATA when set, else the data folder of the source tree.
 std::string DataFolder();
 
@@ -25,6 +30,10 @@ std::string ToolbarLayoutPath();
 
 // The password encoder's key, VireoEncoder.key in the config folder.
 std::string EncoderKeyPath();
+
+// Where the program makes the deployment key when the settings name none, DeploymentKey.key in
+// the config folder.
+std::string DeploymentKeyPath();
 
 // Makes the config folder ready for use: creates it when missing and, only when it holds no
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the

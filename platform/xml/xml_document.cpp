@@ -1,9 +1,8 @@
+#include <fcntl.h>
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "com/com_error.h"
 #include "fs/files.h"
 #include "xml_core.h"
+#include "xml_tree.h"
 
 namespace xml {
 
@@ -42,8 +42,8 @@ void InitOnce() {
 // XML_PARSE_HUGE lifts the parser's limits on the size of texts and on nesting; nesting is held
 // to kMaxNestingDepth by the layer itself (StartElement below). Entities are never substituted
 // (no XML_PARSE_NOENT) and no DTD is loaded: a document type declaration is refused outright.
-constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                              XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
+constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                              XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
 
 // The error number of a document the layer refuses by its own rules rather than the parser's.
 constexpr int32_t kRefused = XML_ERR_USER_STOP;
@@ -177,10 +177,13 @@ void Fail(ParseError& error, const std::string& url, int32_t code, std::string r
   error.url = url;
 }
 
+// Whether a parse keeps the text nodes that hold only blanks and line breaks.
+enum class Blanks { kDrop, kKeep };
+
 // Runs one parse through `read` (which calls libxml2 with the context and the options); on
 // failure fills `error` with the first error and returns null.
 template <class Read>
-xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
+xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks blanks = Blanks::kDrop) {
   InitOnce();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
@@ -205,7 +208,7 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
     d = nullptr;
   }
   xmlFreeParserCtxt(ctxt);
-  if (d) DropBlankText(d);
+  if (d && blanks == Blanks::kDrop) DropBlankText(d);
   return d;
 }
 
@@ -237,6 +240,23 @@ int ReadPiece(void* context, char* buffer, int length) {
 }
 
 int CloseNothing(void*) { return 0; }
+
+// Parses a text held in memory; one longer than the parser can count is refused.
+xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks) {
+  if (text.size() > kMaxTextLength) {
+    Fail(error, url, kRefused,
+         "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
+             std::to_string(kMaxTextLength) + " bytes a document can have");
+    return nullptr;
+  }
+  return Parse(
+      url, error,
+      [text](xmlParserCtxtPtr ctxt, const char* name) {
+        return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), name, nullptr,
+                                 kParseOptions);
+      },
+      blanks);
+}
 
 }  // namespace
 
@@ -270,16 +290,7 @@ bool Document::load(const std::string& path) {
 
 bool Document::loadXML(std::string_view text) {
   core_->parseError = ParseError{};
-  if (text.size() > kMaxTextLength) {
-    Fail(core_->parseError, {}, kRefused,
-         "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
-             std::to_string(kMaxTextLength) + " bytes a document can have");
-    core_->replaceDoc(NewEmptyDoc());
-    return false;
-  }
-  xmlDocPtr d = Parse({}, core_->parseError, [text](xmlParserCtxtPtr ctxt, const char* url) {
-    return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, nullptr, kParseOptions);
-  });
+  xmlDocPtr d = ParseText(text, {}, core_->parseError, Blanks::kDrop);
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }
@@ -383,5 +394,16 @@ Node Document::createComment(std::string_view text) {
 }
 
 void* Document::raw() const { return core_->doc; }
+
+namespace tree {
+
+xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error) {
+  error = ParseError{};
+  return ParseText(text, url, error, Blanks::kKeep);
+}
+
+std::string Serialise(xmlDocPtr doc) { return detail::Serialised(reinterpret_cast<xmlNodePtr>(doc), 0); }
+
+}  // namespace tree
 
 }  // namespace xml

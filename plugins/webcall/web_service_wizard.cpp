@@ -22,6 +22,7 @@
 #include "com/convert.h"
 #include "dialog_ui.h"
 #include "frmUDDIExplorer.h"
+#include "kit/DeploymentKey.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
 #include "ui/ui_services.h"
@@ -60,7 +61,12 @@ void ChooseText(QComboBox& pBox, const std::string& pText) {
 
 WebServiceWizard::WebServiceWizard(const char* pName, kit::PluginState& pState, QWidget* pParent)
     : FrameDialog(pName, "Web Service Wizard", QSize(600, 412), pParent),
-      objDispScript(cCustomize().GetDeploymentKeyFile(), pState.strPathData),
+      objDispScript(
+          [this] {
+            return kit::DeploymentKeyFile(dialogs::CurrentUiServices(), windowTitle().toStdString(),
+                                          msgDeploymentKeyMade);
+          },
+          pState.strPathData),
       state_(pState),
       attributes_(&pState.oDataParser) {
   BuildWizardPages(*this, *this);
@@ -79,6 +85,11 @@ WebServiceWizard::WebServiceWizard(const char* pName, kit::PluginState& pState, 
 }
 
 WebServiceWizard::~WebServiceWizard() = default;
+
+void WebServiceWizard::reject() {
+  CancelLoad();
+  FrameDialog::reject();
+}
 
 // The rest of the start-up, after the texts: the method references of an earlier wizard are
 // dropped, a language without "msgTitle" leaves the stop boxes the caption as title, the stored
@@ -147,6 +158,7 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgstrMetodo", &msgstrMetodo},
                                                            {"msgNoReturnType", &msgNoReturnType},
                                                            {"msgTitle", &msgTitle},
+                                                           {"msgDeploymentKeyMade", &msgDeploymentKeyMade},
                                                            {"msgCol0", &msgCols_[0]},
                                                            {"msgCol1", &msgCols_[1]},
                                                            {"msgCol2", &msgCols_[2]},
@@ -335,7 +347,13 @@ void WebServiceWizard::ShowTree() {
   for (const ComponentNode& node : tree_.nodes) {
     auto* top = new QTreeWidgetItem(tvSoapComponent, {Q(node.text)});
     for (const ComponentNode& method : node.children) {
-      auto* item = new QTreeWidgetItem(top, {Q(method.text)});
+      // A method that cannot be called is listed with the reason, and cannot be chosen.
+      auto* item = new QTreeWidgetItem(
+          top, {Q(method.reason.empty() ? method.text : method.text + "  (" + method.reason + ")")});
+      if (!method.reason.empty()) {
+        item->setToolTip(0, Q(method.reason));
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+      }
       item->setSelected(method.selected);
     }
     top->setSelected(node.selected && node.children.empty());
@@ -369,8 +387,9 @@ int WebServiceWizard::RowNamed(const std::string& pName) const {
 }
 
 // Puts a stored definition back into the pages: the address, the tree and grid rebuilt from the
-// stored WSDL text, the parameters' mappings, the End Activity option and the proxy. A missing or
-// broken definition leaves the pages empty.
+// stored WSDL text (and, where the wizard reviews it, page 1's checks and the review page), the
+// parameters' mappings, the End Activity option and the proxy. A missing or broken definition
+// leaves the pages empty.
 void WebServiceWizard::DefinitionLoadData() {
   Raising("DefinitionLoadData", [&] {
     cRobot robot;
@@ -394,6 +413,7 @@ void WebServiceWizard::DefinitionLoadData() {
     ShowTree();
     txtServiceName2->setText(Q(serviceNameBox_.text));
     txtReturnType->setText(Q(returnTypeBox_.text));
+    if (ReviewsStoredDefinition()) LeaveWsdlPage();
     ParametersRestore(definition.selectSingleNode("Method/Parameters"));
     if (ace) {
       chkACE->setChecked(true);

@@ -75,7 +75,7 @@ std::unique_ptr<cDocument> cApplication::MakeDocument() {
   document->DocKey = General::MakeKey(GetNextDocId());
   cDocument* made = document.get();
   document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };
-  document->ShapeTextDialog = [this, made] { ChangeShapeText(*made); };
+  document->ShapeTextDialog = [this, made] { return ChangeShapeText(*made); };
   SubscribeDocument(*document);
   return document;
 }
@@ -297,7 +297,11 @@ void cApplication::oNotifier_DocDestroy(const std::string& pDocKey) {
     if (wasActive) SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
     // The tools show what the document now active can undo, not what the closed one could.
     if (wasActive || Documents_.empty()) ShowActiveDocumentOnTools();
-    if (Documents_.empty()) ToolbarChangeStatus(false);
+    if (Documents_.empty()) {
+      ToolbarChangeStatus(false);
+      // No diagram is left for the pointer's position to be over.
+      if (ofrmMain_) ofrmMain_->SetPanelText("XY", "");
+    }
     ChangeStatusConnectTool();
   });
 }

@@ -16,6 +16,7 @@
 #include "document_window.h"
 #include "fs/files.h"
 #include "graph_lookup.h"
+#include "graphviz_layout.h"
 #include "net/cNet.h"
 #include "pattern_paths.h"
 #include "ui/ui_services.h"
@@ -199,7 +200,9 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
 
   window_ = makeWindow_();
+  layoutEngines_ = VireoStudio::MakeLayoutEngines();
   window_->SetCaption(fileName_);
+  window_->ShowChanged(changed_);
   window_->ShowDocumentation = panelDocumentation_;
   window_->ShowTasks = panelTasks_;
   window_->ShowTrees = panelTrees_;

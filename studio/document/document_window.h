@@ -50,6 +50,8 @@ class DocumentWindow {
 
   virtual std::string Caption() const = 0;
   virtual void SetCaption(const std::string& pCaption) = 0;
+  // Marks the caption while the document holds changes that are not saved.
+  virtual void ShowChanged(bool pChanged) {}
   // The text of the net title bar above the diagram.
   virtual void SetNetTitle(const std::string& pTitle) = 0;
   virtual std::string NetTitle() const = 0;
@@ -88,6 +90,9 @@ class DocumentWindow {
   virtual void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle,
                                  const xml::Node& pLanguages, int32_t& pNetId, int32_t& pSubNetId,
                                  xml::Node& pExtendedDocumentation) = 0;
+  // While the documentation panel shows `pDocumentation`, its title becomes `pTitle`; the
+  // documentation shown stays as it is. Does nothing otherwise.
+  virtual void RetitleDocumentation(const xml::Node& pDocumentation, const std::string& pTitle) = 0;
   // Shows or hides the side panel of that name ("frmTrees", "frmDocumentation", "frmTasks").
   virtual void FormShow(const std::string& pName) = 0;
   virtual void FormHide(const std::string& pName) = 0;
@@ -101,11 +106,15 @@ class DocumentWindow {
   // window is back to normal when the last one came.
   virtual void LockWindow(bool pLocked) = 0;
   virtual void SetWaitCursor(bool pWait) = 0;
+  // Whether a printer is installed.
+  virtual bool HasPrinter() const = 0;
   // Prints the diagram shown through the window's print control with the page settings: its
   // margins, border, fonts and colours, and its header and footer texts with the fields taking
-  // `pValues` (the page count is the print's own). False, printing nothing, when no printer is
-  // installed; raises when the printer fails.
-  virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues) = 0;
+  // `pValues` (the page count is the print's own); with `pPdfFile` not empty into that PDF file,
+  // with or without a printer. False, printing nothing, when there is neither a printer nor a
+  // file; raises when the printer fails.
+  virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues,
+                            const std::string& pPdfFile) = 0;
 
   // ---- Pictures of the whole diagram, without grid, selection marks or handles
   // Writes the picture to the file, as SVG when its name ends in ".svg", as PNG otherwise; a file

@@ -142,9 +142,22 @@ void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits);
 // DayNames of the day 1 to 7 and TimeUnitNames of the unit 0 to 3; raise 9 outside.
 std::string GetDayDescription(int32_t pDay);
 std::string GetUnitTimeDescription(int32_t pUnit);
+// Replaces every `pToken` of `pText` ("%1") by `pValue`, left to right; a value is not searched
+// again.
+void ReplaceEvery(std::string& pText, const std::string& pToken, const std::string& pValue);
 // A new detached `Language` entry: `LanguageId` holding one CDATA section with the id, then
 // `Default` "1" or "0".
 xml::Node GetNewLanguage(const std::string& pLanguageId, bool pDefault);
+
+// ---- Questions
+
+// Asks for one line of text through the user-interface services' InputText, opened on `pValue`,
+// titled `pTitle` (the program's title when it is blank, handed back in `pTitle`), accepting
+// only the characters of `pAllowedChars` when that is not empty. True when the user confirmed:
+// the text, blanks kept, is then in `pValue`; false leaves `pValue` as it was, as does a
+// program without user-interface services.
+bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
+                 const std::string& pAllowedChars);
 
 // ---- Keys, paths and dates
 
@@ -162,6 +175,11 @@ std::string GetFileNameFromPath(const std::string& pPath);
 // The path ending with `pExtension` (".wfz"): unchanged when it ends so in any letter case, else
 // with the extension appended ("x.txt" becomes "x.txt.wfz").
 std::string WithExtension(const std::string& pPath, const std::string& pExtension);
+// The file name a save dialog proposes for a document named `pName`: the name with "/", NUL and
+// the control characters (line breaks and tabs among them) turned into blanks, its runs of
+// blanks made one and its ends trimmed, cut to what one file name may hold, then followed by
+// `pExtension`. Empty when nothing is left of the name.
+std::string OfferedFileName(const std::string& pName, const std::string& pExtension);
 // The display text of a path: when its folder part is longer than 25 characters, the folder's
 // first three characters, ".../" and the file name; otherwise, and for a path without a
 // separator, the path unchanged.

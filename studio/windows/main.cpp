@@ -12,12 +12,14 @@
 #include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
 #include "qt_ui_services.h"
+#include "repository_call.h"
 
 namespace General = VireoStudio::General;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("VireoStudio");
+  QGuiApplication::setDesktopFileName(FLOWQUILL_DESKTOP_NAME);
   diagram::ContentMeasureScope measure(&diagram_view::ProgramContentMeasure());
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;
@@ -41,5 +43,7 @@ int main(int argc, char* argv[]) {
   if (!General::Main(shell)) return 1;
   const int status = QApplication::exec();
   General::oApplication.reset();
+  // A server call a window gave up may still be ending its exchange; it ends before the program.
+  VireoStudio::RepositoryCall::WaitForAbandoned();
   return status;
 }

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,10 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "Encode.h"
 #include "attribute_choice_delegate.h"
 #include "cRobot.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
+#include "fresh_deployment_key.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
 #include "plugin_window_setup.h"
@@ -167,10 +170,41 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
   EXPECT_EQ(peer.targets().front().rfind("/stock?WSDL", 0), 0u) << peer.targets().front();
   QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
   ASSERT_EQ(tree.topLevelItemCount(), 1);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Stock");
-  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 2) << "Reset returns nothing and is not offered";
+  // The service's port, by its own name, with every method: Reset returns nothing and is called
+  // without taking a result.
+  EXPECT_EQ(tree.topLevelItem(0)->text(0), "StockSoap");
+  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 3);
   EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "Get");
   EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "GetAll");
+  EXPECT_EQ(tree.topLevelItem(0)->child(2)->text(0), "Reset");
+}
+
+// A server that accepts the request and never answers holds nobody: the window keeps running
+// while it waits, and Cancel ends the download at once and closes the wizard.
+TEST_F(WizardTest, CancelEndsALoadThatWaitsOnAStalledServer) {
+  std::atomic<bool> released{false};
+  peer.Answer([&released](const httplib::Request&, httplib::Response& r) {
+    for (int i = 0; i < 400 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    r.set_content("<late/>", "text/xml");
+  });
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(20);
+  int ticksBeforeCancel = 0;
+  QTimer::singleShot(400, [&] {
+    ticksBeforeCancel = ticks;
+    Click("cmdCancel");
+  });
+  const auto started = std::chrono::steady_clock::now();
+  Box("txtWsdlUrl").setText(QString::fromStdString(peer.Url("/stock")));
+  Click("cmdLoad");
+  const auto waited = std::chrono::steady_clock::now() - started;
+  released = true;
+  EXPECT_GE(ticksBeforeCancel, 5) << "the window's timers tick while it waits";
+  EXPECT_LT(waited, std::chrono::seconds(2));
+  EXPECT_TRUE(wizard->Cancelado());
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
 }
 
 // The buttons answer again as soon as the load is over, not only at the timer's next tick: a
@@ -215,7 +249,8 @@ TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailing
   EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgReviewWsdlData"));
   EXPECT_EQ(Text("txtWsdlUrl2"), peer.Url("/stock"));
   EXPECT_EQ(Text("txtServiceName2"), "Stock");
-  EXPECT_EQ(Text("txtClassName"), "Stock");
+  // The class is the port the WSDL really has.
+  EXPECT_EQ(Text("txtClassName"), "StockSoap");
   EXPECT_EQ(Text("txtMethodName"), "Get");
   EXPECT_EQ(Text("txtReturnType"), "string");
   EXPECT_TRUE(Find<QPushButton>("cmdBack").isVisibleTo(wizard.get()));
@@ -298,7 +333,7 @@ TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
         {"Method/Parameters/Parameter/DefValue", "A-1"},
         {"WebService/Path", ""},
         {"WebService/ServiceName", "Stock"},
-        {"WebService/ClassName", "Stock"},
+        {"WebService/ClassName", "StockSoap"},
         {"Method/Name", "Get"}}},
       {"time-out 2.5",
        {},
@@ -334,7 +369,10 @@ TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
        [](WizardTest& t) { t.Find<QCheckBox>("chkACE").setChecked(true); },
        {{"WebService/ACE", "1"}, {"Method/Return/AtrId", ""}}},
       {"method without a return type",
-       [](WizardTest& t) { t.Box("txtPrefijos").setText("xsd"); },
+       [](WizardTest& t) {
+         t.Find<QTreeWidget>("tvSoapComponent").clearSelection();
+         t.SelectMethod("Reset");
+       },
        [](WizardTest& t) {
          EXPECT_TRUE(t.Find<QLabel>("lblMen1").isVisibleTo(t.wizard.get()));
          EXPECT_FALSE(t.Find<QCheckBox>("chkACE").isEnabled());
@@ -445,6 +483,36 @@ TEST_F(WizardTest, AStoredDefinitionComesBackIntoThePages) {
   EXPECT_EQ(Cell(1, 2), "[none]");
   EXPECT_EQ(Cell(1, 3), "7");
   EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
+}
+
+// On a fresh install the settings name no deployment key: the finish makes it for the proxy
+// password, tells once in the wizard's own text where it is and stores the password sealed with
+// it; a new wizard shows the password again, and its finish tells nothing more.
+TEST_F(WizardTest, AProxyPasswordOnAFreshInstallMakesTheKeyAndTellsWhereItIs) {
+  ASSERT_EQ(plugintest::FreshKeyHome::KeyFile(), "");
+  ToPage(5);
+  Find<QCheckBox>("chkProxySetting").setChecked(true);
+  Find<QCheckBox>("chkUseProxy").setChecked(true);
+  Box("txtProxyServer").setText("proxy.local");
+  Box("txtProxyPassword").setText("pr0xy-Pwd");
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  const std::string keyFile = plugintest::MadeDeploymentKey();
+  std::string notice = English("msgDeploymentKeyMade");
+  notice.replace(notice.find("%1"), 2, keyFile);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, notice);
+  EXPECT_EQ(Encode(keyFile).Decrypt(At(definition, "Proxy/Password")), "pr0xy-Pwd");
+  EXPECT_EQ(definition.xml().find("pr0xy-Pwd"), std::string::npos);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(state.oFreeDefinition);
+  robot.SetAdditionalDefinition(definition.xml());
+
+  Open();
+  EXPECT_EQ(Text("txtProxyPassword"), "pr0xy-Pwd");
+  ToPage(5);
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(ui.messages.size(), 1u) << "told once";
 }
 
 // Shown modally as the engine and the editor show it, the wizard is driven once its modal run
