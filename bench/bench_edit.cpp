@@ -22,7 +22,8 @@
 // Then it times single gestures of each kind on nets of SMALL and LARGE existing shapes, each
 // gesture its own undo step: draw a shape, draw a link, move one shape (pressed, dragged and
 // released), undo, redo and delete one shape. The cost of one gesture should not grow with the
-// net: each kind's median at LARGE against its median at SMALL.
+// net: each kind's median at LARGE against its median at SMALL, the two sizes taking turns three
+// times over.
 //
 // Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]
 //        (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES at most
@@ -73,6 +74,9 @@ struct Options {
   int gestures = 20;
   int repetitions = 1;
 };
+
+// How many times each size runs its gestures for each repetition of the drawing.
+constexpr int kGestureRounds = 3;
 
 // The undo depth of the shipped settings less the first state: the undos a history can take.
 constexpr int kMostUndos = 20;
@@ -332,14 +336,20 @@ void Run(const Options& o) {
 
   GestureTimes at[2];
   const int sizes[2] = {o.small, o.large};
+  std::string files[2];
   for (int k = 0; k < 2; ++k) {
-    const std::string file = folder.file("edit-" + std::to_string(sizes[k]) + ".wfz");
-    WriteStart(sizes[k], file);
-    for (int rep = 0; rep < o.repetitions; ++rep) RunGestures(file, o.gestures, at[k]);
-    noErrors();
+    files[k] = folder.file("edit-" + std::to_string(sizes[k]) + ".wfz");
+    WriteStart(sizes[k], files[k]);
   }
+  // The sizes take turns, so that what else runs on the machine weighs on both alike; a gesture
+  // takes well under a millisecond, so each size runs several times.
+  for (int rep = 0; rep < o.repetitions * kGestureRounds; ++rep)
+    for (int k = 0; k < 2; ++k) {
+      RunGestures(files[k], o.gestures, at[k]);
+      noErrors();
+    }
   std::printf("one gesture (median milliseconds over %d of each kind) on nets of %d and %d shapes\n",
-              o.gestures * o.repetitions, o.small, o.large);
+              o.gestures * o.repetitions * kGestureRounds, o.small, o.large);
   std::printf("  %-10s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
   for (int kind = 0; kind < kGestureKinds; ++kind)
     std::printf("  %-10s %10.3f %10.3f %10.2f\n", kGestureNames[kind], at[0].median(kind), at[1].median(kind),

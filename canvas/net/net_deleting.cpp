@@ -296,8 +296,7 @@ void cNet::deleteEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::
   for (const InLinkRemoval& removal : removals)
     removal.shape->RemoveOutputLink(removal.origin, removal.linkId);
   entities.removeChild(entity);
-  node.setMarked(true);
-  pAddflow.DeleteMarked();
+  pAddflow.remove({&node}, {});
 }
 
 void cNet::RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow) {
@@ -349,9 +348,7 @@ void cNet::RemoveEntities(const xml::Node& pNet, const xml::Node& pNets,
       if (xml::Node entity = EntityById(pNet, gIdFromKey(node->Key())))
         Field(pNet, "Entities").removeChild(entity);
     for (diagram::FlowLink* link : links) RemoveSelectedLink(pNet, *link);
-    for (diagram::FlowNode* node : nodes) node->setMarked(true);
-    for (diagram::FlowLink* link : links) link->setMarked(true);
-    pAddflow.DeleteMarked();
+    pAddflow.remove(nodes, links);
     if (notices) notices->Inform(kCaption, msgRemoveEntitiesByRelated_);
   });
 }
@@ -369,8 +366,7 @@ void cNet::RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::Fl
     ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
     for (const Mirror& mirror : check.mirrors) Release(mirror);
     shape->RemoveOutputLink(origin, gIdFromKey(link.Key()));
-    link.setMarked(true);
-    pAddflow.DeleteMarked();
+    pAddflow.remove({}, {&link});
     if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
   });
 }

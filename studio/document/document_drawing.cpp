@@ -145,8 +145,7 @@ void cDocument::AddDrawnEntity(float pX, float pY, const std::string& pEntitiesP
     if (const xml::Node entity = VireoCanvas::EntityById(net_, net.GetLastEntityId(net_)))
       entity.parentNode().removeChild(entity);
     net.SetLastEntityId(net_, lastEntityId);
-    shape.setMarked(true);
-    flow.DeleteMarked();
+    flow.remove({&shape}, {});
     throw;
   }
   changed_ = true;
