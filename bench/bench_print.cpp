@@ -8,7 +8,7 @@
 // without a preview. Each page paints only the shapes and links that reach it, so the print
 // should grow with what is printed: about ten times, not pages times shapes.
 //
-// Usage: bench_print [--small N] [--large N] [--repetitions N]   (defaults 1000, 10000 and 3)
+// Usage: bench_print [--small N] [--large N] [--repetitions N]   (defaults 1000, 10000 and 5)
 // Exit code 1 when a print fails or writes nothing, or the larger net needs no more pages; the ratios
 // never fail it.
 
@@ -43,7 +43,7 @@ constexpr double kPitchX = 160, kPitchY = 110, kWidth = 100, kHeight = 50;
 struct Options {
   int small = 1000;
   int large = 10000;
-  int repetitions = 3;
+  int repetitions = 5;
 };
 
 std::unique_ptr<diagram::FlowDiagram> BuildNet(int shapes) {
@@ -139,5 +139,5 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   return bench::Main("bench_print", argv[0], ParseOptions(argc, argv),
-                     "[--small N] [--large N] [--repetitions N]   (defaults 1000, 10000 and 3)", Run);
+                     "[--small N] [--large N] [--repetitions N]   (defaults 1000, 10000 and 5)", Run);
 }
