@@ -2,9 +2,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,8 +39,8 @@ void InitOnce() {
 // XML_PARSE_HUGE lifts the parser's limits on the size of texts and on nesting; nesting is held
 // to kMaxNestingDepth by the layer itself (StartElement below). Entities are never substituted
 // (no XML_PARSE_NOENT) and no DTD is loaded: a document type declaration is refused outright.
-constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                              XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
+constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                              XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
 
 // The error number of a document the layer refuses by its own rules rather than the parser's.
 constexpr int32_t kRefused = XML_ERR_USER_STOP;
@@ -250,13 +247,13 @@ bool Document::load(const std::string& path) {
   core_->parseError = ParseError{};
   // The file is streamed into the parser rather than read whole first: large documents then
   // cost no second copy in memory.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    int err = fd < 0 ? errno : EISDIR;
-    if (fd >= 0) ::close(fd);
+  int fd = fs::OpenRegularFile(path);
+  if (fd < 0) {
+    const int err = errno;
+    const bool special = err == EISDIR || err == EINVAL;
     Fail(core_->parseError, path, XML_IO_LOAD_ERROR,
-         "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")");
+         special ? "The path names a folder, a pipe, a device or a socket, not a regular file: " + path
+                 : "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")");
     core_->replaceDoc(NewEmptyDoc());
     return false;
   }

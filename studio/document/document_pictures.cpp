@@ -62,7 +62,7 @@ void cDocument::ExportAsPictureToDisk(const std::string& pFilePath) {
       if (!GoesOn(Ui(), Title(), msgPromptExportToDisk)) return;
       const std::optional<std::string> chosen =
           Ui().ChooseSaveFile(PictureChoice(Window().NetTitle() + ".png"));
-      if (!chosen) return;
+      if (!chosen || VireoStudio::General::RefusedAsNoFile(*chosen, Title())) return;
       target = *chosen;
     }
     WithoutGrid([&] { Window().SaveDiagramPicture(target); });

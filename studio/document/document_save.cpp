@@ -80,7 +80,8 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   });
 }
 
-// Asks for the file until the user picks one that does not exist yet, or cancels.
+// Asks for the file until the user picks one that is not open as a document and is no folder,
+// pipe, device or socket, or cancels.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {
@@ -94,6 +95,7 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
     *name = VireoStudio::General::WithExtension(*name, kExtension);
+    if (VireoStudio::General::RefusedAsNoFile(*name, Title())) continue;
     if (!VireoStudio::General::ExistFile(*name)) return name;
     Ui().Inform(Title(), pSaveAs ? msgDocSaveAsFileExist : msgDocSaveFileExist);
   }
