@@ -15,3 +15,19 @@ function(flowquill_test name)
     "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;FLOWQUILL_DATA=${FLOWQUILL_DATA_DIR};FLOWQUILL_HOME=${CMAKE_BINARY_DIR}/test-home")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# flowquill_collector_test(TARGET [FILTER pattern])
+# Runs the GoogleTest program TARGET once more as one CTest entry, TARGET_aggressive_gc, with
+# Qt's script engine collecting garbage at every allocation (QV4_MM_AGGRESSIVE_GC=1): a value
+# the script host keeps across a point where the engine may collect then fails at once instead
+# of now and then. FILTER picks the cases (a --gtest_filter pattern; all of them by default).
+function(flowquill_collector_test target)
+  cmake_parse_arguments(G "" "FILTER" "" ${ARGN})
+  if(NOT G_FILTER)
+    set(G_FILTER "*")
+  endif()
+  add_test(NAME ${target}_aggressive_gc
+           COMMAND ${CMAKE_COMMAND} -E env QV4_MM_AGGRESSIVE_GC=1 QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
+                   FLOWQUILL_DATA=${FLOWQUILL_DATA_DIR} FLOWQUILL_HOME=${CMAKE_BINARY_DIR}/test-home
+                   $<TARGET_FILE:${target}> --gtest_filter=${G_FILTER})
+endfunction()

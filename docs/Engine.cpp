@@ -209,6 +209,7 @@ void Engine::GenerateDocumentations(const std::string& pXmlBusinessProcess, cons
     filler->ReportId = pReportId;
     filler->objXmlDefinitions = g.process;
     filler->SetModules(&host, modules.notRun);
+    filler->SetTemplateLimits(limits_);
     host.AddObject("objProcess", filler);
     host.AddObject("objXmlFnc", std::make_shared<XmlFnc>());
     host.AddCode(script::kGlobalModule, kStartFunction);

@@ -61,6 +61,7 @@ void Process::InitProcess() {
       throw com::ComError(com::kFileNotFound, "The main template " + TemplateBPName + " does not exist");
     }
     FillFields(*main, "", trace);
+    StopIfUnreadable();
     trace.step = "Save Document";
     main->Save(PathDocsToSave);
     objXmlDefinitions = xml::Document();
@@ -110,7 +111,20 @@ std::optional<word::Document> Process::OpenTemplate(const std::string& pTemplate
   }
   NotFileAsignShown = false;
   trace.step = "Loading Document Template (" + path + ").";
-  return word::Document::Open(path);
+  try {
+    return word::Document::Open(path, limits_);
+  } catch (const std::exception& e) {
+    if (!unreadable_) {
+      unreadable_ = com::ToComError(e);
+    }
+    throw;
+  }
+}
+
+void Process::StopIfUnreadable() const {
+  if (unreadable_) {
+    throw *unreadable_;
+  }
 }
 
 void Process::FillFields(word::Document& document, const std::string& pArg, Trace& trace) {
@@ -132,6 +146,7 @@ void Process::FillField(word::Document& document, const word::Field& field, cons
     auto object = std::make_shared<FieldObject>(document, field, GraphicsPath);
     bool ran = RunFieldFunction(name->module, name->function, object, args);
     object->Detach();
+    StopIfUnreadable();
     if (!ran) {
       document.SetResultText(field, CannotExecute(name->whole));
     }

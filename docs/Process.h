@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "com/com_error.h"
 #include "module_host.h"
 #include "script/host_object.h"
 #include "word/document.h"
@@ -18,7 +19,9 @@ class FieldObject;
 // template, fills each document-variable field with what the named module function computes
 // (text, RTF as formatted text, or filled sub-templates), takes the fields out keeping their
 // results and saves the document to PathDocsToSave only once all of it is filled. Everything is
-// done in memory: no copy of a template is ever written.
+// done in memory: no copy of a template is ever written. A template that exists but cannot be
+// read (not a zip, no main part, a broken relationship, over a limit) stops the filling even
+// where a module catches its error, so nothing is saved.
 class Process : public script::HostObject {
  public:
   xml::Document objXmlDefinitions;
@@ -35,6 +38,8 @@ class Process : public script::HostObject {
   // The host whose modules fill the fields; the functions of `notRun` modules are not run and
   // their fields get the "cannot be executed" text.
   void SetModules(script::ModuleHost* host, std::set<std::string> notRun);
+  // The most a template may hold; one over them is refused as unreadable.
+  void SetTemplateLimits(const word::PackageLimits& limits) { limits_ = limits; }
 
   // Fills the main template and writes it to PathDocsToSave.
   void InitProcess();
@@ -63,10 +68,14 @@ class Process : public script::HostObject {
   bool RunFieldFunction(const std::string& module, const std::string& function,
                         const std::shared_ptr<FieldObject>& field, const std::string& args);
   bool Runs(const std::string& module) const;
+  // Raises again the first template that could not be read, once a module call returned.
+  void StopIfUnreadable() const;
 
   script::ModuleHost* host_ = nullptr;
   int depth_ = 0;  // sub-templates being filled inside one another
   std::set<std::string> notRun_;
+  word::PackageLimits limits_;
+  std::optional<com::ComError> unreadable_;
   bool NotFileAsignShown = false;
 };
 

@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "com/com_error.h"
+#include "com/convert.h"
 #include "com/location.h"
 #include "config_folder.h"
 #include "fs/files.h"
+#include "settings_access.h"
+#include "xml/keyed.h"
 
 namespace {
 
@@ -194,6 +197,30 @@ bool IsSealedText(std::string_view text) {
   StartSodium();
   Bytes bytes;
   return SealedBytes(text, bytes);
+}
+
+DeploymentKey UseDeploymentKey() {
+  return com::WithLocation(" Encode.UseDeploymentKey() ", [] {
+    constexpr std::string_view kSetting = "Paths/DeploymentKey";
+    DeploymentKey key{com::Trim(ReadSetting(kSetting)), false};
+    if (!key.path.empty()) return key;
+    StartSodium();
+    ChangeSettings([&](const xml::Document& dom) {
+      const xml::Node element = SettingElement(dom, kSetting);
+      key.path = com::Trim(element.text());
+      if (!key.path.empty()) return;
+      key.path = DeploymentKeyPath();
+      SecretBytes check(kKeySize);
+      if (!ReadKey(key.path, check)) {
+        CreateKey(key.path);
+        if (!ReadKey(key.path, check))
+          KeyFault(com::kFileNotFound, key.path, "vanished right after it was made.");
+      }
+      xml::WriteValue(element, key.path);
+      key.made = true;
+    });
+    return key;
+  });
 }
 
 }  // namespace prefs

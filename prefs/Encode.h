@@ -14,8 +14,9 @@
 //
 // An encoder made with a key file seals and opens with that key instead: the deployment key
 // that the settings name and that whoever runs the deployed scripts shares with the run-time
-// engine. Such a key is made elsewhere, so it is never created here; a missing one raises 53.
-// The same rules for the file's mode and size hold for both keys.
+// engine. An encoder never creates such a key (a missing one raises 53); the program makes one
+// with prefs::UseDeploymentKey when the settings name none. The same rules for the file's mode
+// and size hold for both keys.
 class Encode {
  public:
   // The per-user key of the config folder.
@@ -41,5 +42,21 @@ namespace prefs {
 // True when `text` has the form Encrypt gives (the prefix, then base64 long enough for a nonce
 // and a tag): the settings treat such a text as sealed without needing the key.
 bool IsSealedText(std::string_view text);
+
+// The deployment key file the scripts of the dispatchers are sealed with, and whether this call
+// made it.
+struct DeploymentKey {
+  std::string path;
+  bool made = false;
+};
+
+// The key file `Paths/DeploymentKey` of the settings names (trimmed). When it names none, a new
+// key of random bytes is made in DeploymentKeyPath, readable by its owner only, and its path is
+// written into the settings, in one locked change of the settings file: the key is written in
+// full under another name and then linked under its own, so another process never reads half a
+// key, and of two processes that start at once the second finds the first one's path and key
+// and uses them. A key file that is there already is kept, and like every key it is refused
+// (raised) when other users may read or write it or when it is no key.
+DeploymentKey UseDeploymentKey();
 
 }  // namespace prefs

@@ -89,6 +89,8 @@ std::string ToolbarLayoutPath() { return cCustomize().GetValidPath(ConfigFolder(
 
 std::string EncoderKeyPath() { return cCustomize().GetValidPath(ConfigFolder() + "/VireoEncoder.key"); }
 
+std::string DeploymentKeyPath() { return cCustomize().GetValidPath(ConfigFolder() + "/DeploymentKey.key"); }
+
 void PrepareConfigFolder() {
   const std::string path = SettingsPath();
   const std::string folder = fs::ParentFolder(path);

@@ -27,6 +27,10 @@ std::string ToolbarLayoutPath();
 // The password encoder's key, VireoEncoder.key in the config folder.
 std::string EncoderKeyPath();
 
+// Where the program makes the deployment key when the settings name none, DeploymentKey.key in
+// the config folder.
+std::string DeploymentKeyPath();
+
 // Makes the config folder ready for use: creates it when missing and, only when it holds no
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
 // data folder and every "@CONFIG@" by the config folder. An existing file is never touched.

@@ -78,12 +78,13 @@ std::string GetWindowsUserName() {
 std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
     const std::string& pWsdlUrl, const std::string& pServiceName, const std::string& pClass, bool pUseProxy,
     bool pUseSSL, const std::string& pProxyServer, const std::string& pProxyPort,
-    const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut) {
+    const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut,
+    std::shared_ptr<const soap::CancelFlag> pCancel) {
   const std::string port = pClass + "SoapPort";
   const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
                                "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
   return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
-    proxies::TrustConfiguredCaFile();
+    proxies::ApplyTransportSettings();
     return soap::SetUpClient({.wsdlUrl = pWsdlUrl,
                               .serviceName = pServiceName,
                               .portName = port,
@@ -93,7 +94,8 @@ std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
                               .proxyPort = pProxyPort,
                               .proxyUser = pProxyUser,
                               .proxyPassword = pProxyPassword,
-                              .timeoutMs = pTimeOut > 0 ? std::max<int64_t>(1, std::llround(pTimeOut)) : 0});
+                              .timeoutMs = pTimeOut > 0 ? std::max<int64_t>(1, std::llround(pTimeOut)) : 0,
+                              .cancel = std::move(pCancel)});
   });
 }
 

@@ -28,9 +28,12 @@ std::string UserNameInBuffer(const char* pName);
 // `pWsdlUrl`, with the connector set for time-out, SSL and HTTP proxy. A time-out of 0 or less
 // means 300000 ms; empty proxy texts are not set. A failure names the WSDL URL, the service and
 // the port in its description (never the proxy password, nor a password written into the URL).
+// The time-out bounds the WSDL fetch too; `pCancel`, when given, ends the fetch and every call
+// of the client as soon as another thread sets it.
 std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
     const std::string& pWsdlUrl, const std::string& pServiceName, const std::string& pClass, bool pUseProxy,
     bool pUseSSL, const std::string& pProxyServer, const std::string& pProxyPort,
-    const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut);
+    const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut,
+    std::shared_ptr<const soap::CancelFlag> pCancel = {});
 
 }  // namespace modFnc

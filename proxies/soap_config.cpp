@@ -6,6 +6,7 @@
 #include "Registry.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "soap/http_transport.h"
 #include "soap/soap_client.h"
 
 namespace proxies {
@@ -70,6 +71,15 @@ void StoreIntegratedLoginPassword(const std::string& pPassword) {
   Registry().SetStringKey(HKEY_CURRENT_USER, kConfigKey, kPasswordKey, Encode().Encrypt(pPassword));
 }
 
-void TrustConfiguredCaFile() { soap::SetTrustedCaFile(SoapConfigValue("CAFile", "")); }
+void ApplyTransportSettings() {
+  soap::SetTrustedCaFile(SoapConfigValue("CAFile", ""));
+  int64_t megabytes = 0;
+  try {
+    megabytes = com::ToLong(SoapConfigValue("MaxAnswerSize", "0"));
+  } catch (const com::ComError&) {
+    // A value that is no number leaves the default.
+  }
+  soap::SetMaxAnswerBytes(megabytes > 0 ? megabytes << 20 : 0);
+}
 
 }  // namespace proxies

@@ -28,8 +28,9 @@ void StoreIntegratedLoginPassword(const std::string& pPassword);
 // True when `pText` is a GUID in upper case without braces.
 bool IsIntegratedLoginPasswordForm(const std::string& pText);
 
-// Makes the SOAP client trust the CA file of "CAFile" besides the system store ("" or unset:
-// the system store alone), for the exchanges that follow.
-void TrustConfiguredCaFile();
+// Gives the exchanges that follow the per-user transport values: the CA file of "CAFile" is
+// trusted besides the system store ("" or unset: the system store alone), and every answer stops
+// at "MaxAnswerSize" megabytes (unset, not a whole number or 0 or less: 64).
+void ApplyTransportSettings();
 
 }  // namespace proxies

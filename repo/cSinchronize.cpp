@@ -13,6 +13,13 @@
 
 cSinchronize::cSinchronize() : ProxyConnection(com::CreateComponent) {}
 cSinchronize::~cSinchronize() = default;
+cSinchronize& cSinchronize::operator=(cSinchronize&& pOther) noexcept = default;
+
+std::shared_ptr<cSinchronize> cSinchronize::Twin() const {
+  auto twin = std::make_shared<cSinchronize>();
+  CopyConnectionTo(*twin);
+  return twin;
+}
 
 void cSinchronize::LoggedOn(const com::Value& pAnswer) { SetUserExtendedData(com::ValueText(pAnswer)); }
 

@@ -28,6 +28,14 @@ class cSinchronize : public repo::ProxyConnection {
   ~cSinchronize();
   cSinchronize(const cSinchronize&) = delete;
   cSinchronize& operator=(const cSinchronize&) = delete;
+  // Takes the other object over whole (a log-on made on it becomes this object's connection).
+  cSinchronize& operator=(cSinchronize&& pOther) noexcept;
+
+  // A new object connected to the same server as this one, for one call on another thread:
+  // the same address, user, password and settings, and its own engine set up as this one's
+  // (nothing reaches the server). It shares nothing with this object; the log-on's user stays
+  // here. Not connected when this object is not.
+  std::shared_ptr<cSinchronize> Twin() const;
 
   // Forwarding members: on failure the error is stored and nothing, none or 0 comes back.
   void BusinessProcessAdd(int32_t pPngId, int32_t pVersionId, const std::string& pDescription,

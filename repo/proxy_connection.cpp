@@ -56,9 +56,17 @@ void ProxyConnection::SetDataError(const std::string& pNumber, const std::string
   mErrorSource = pSource;
 }
 
-void ProxyConnection::StoreError(const std::exception& pError) {
-  const com::ComError arrived = com::ToComError(pError);
-  SetDataError(std::to_string(arrived.number()), arrived.description(), arrived.source());
+void ProxyConnection::StoreError(const std::exception& pError) { StoreCallError(com::ToComError(pError)); }
+
+void ProxyConnection::StoreCallError(const com::ComError& pError) {
+  SetDataError(std::to_string(pError.number()), pError.description(), pError.source());
+}
+
+void ProxyConnection::TakeErrorOf(const ProxyConnection& pOther) {
+  mErrors = pOther.mErrors;
+  mErrorNumber = pOther.mErrorNumber;
+  mErrorDescription = pOther.mErrorDescription;
+  mErrorSource = pOther.mErrorSource;
 }
 
 void ProxyConnection::ReadSettings() {
@@ -90,6 +98,29 @@ void ProxyConnection::PutEngineSettings() {
   mEngine->PropertyPut("pubPxySOAPProxyPassword", mProxyPassword);
 }
 
+std::string ProxyConnection::EngineName() const {
+  return com::Trim(mProxyObjectName).empty() ? std::string(kRepositoryEngine) : mProxyObjectName;
+}
+
+void ProxyConnection::CopyConnectionTo(ProxyConnection& pTwin) const {
+  pTwin.mUsrId = mUsrId;
+  pTwin.mUrl = mUrl;
+  pTwin.mPassword = mPassword;
+  pTwin.mTimeOut = mTimeOut;
+  pTwin.mUseSSL = mUseSSL;
+  pTwin.mUseProxy = mUseProxy;
+  pTwin.mProxyServer = mProxyServer;
+  pTwin.mProxyPort = mProxyPort;
+  pTwin.mProxyUser = mProxyUser;
+  pTwin.mProxyPassword = mProxyPassword;
+  pTwin.mProxyObjectName = mProxyObjectName;
+  pTwin.DropConnection();
+  if (!mConnected) return;
+  pTwin.mEngine = pTwin.mMakeEngine(EngineName());
+  pTwin.PutEngineSettings();
+  pTwin.mConnected = true;
+}
+
 void ProxyConnection::DropConnection() {
   mConnected = false;
   mEngine.reset();
@@ -99,8 +130,7 @@ bool ProxyConnection::Connect(const std::string& pType) {
   ClearError();
   try {
     ReadSettings();
-    const bool byDefault = com::Trim(mProxyObjectName).empty();
-    mEngine = mMakeEngine(byDefault ? kRepositoryEngine : mProxyObjectName);
+    mEngine = mMakeEngine(EngineName());
     if (pType != "SOAP") {
       DropConnection();
       return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "com/com_error.h"
 #include "com/dispatch.h"
 
 namespace repo {
@@ -60,6 +61,11 @@ class ProxyConnection {
   // zeroes the three numbers; the engine, the flags and the stored error stay.
   void ClearDataConnection();
 
+  // The stored error of `pOther` (or none) becomes this connection's, as if `pOther`'s last
+  // call had been made here; `pError` is stored as a forwarded call that failed with it would.
+  void TakeErrorOf(const ProxyConnection& pOther);
+  void StoreCallError(const com::ComError& pError);
+
   bool ExistsErrors() const { return mErrors; }
   bool IsConnected() const { return mConnected; }
   // The stored error: the number as decimal text ("" when none), the description and the source.
@@ -70,6 +76,13 @@ class ProxyConnection {
  protected:
   explicit ProxyConnection(EngineFactory pMakeEngine);
   virtual ~ProxyConnection();
+  // A connection takes another over whole: engine, values, flags and stored error.
+  ProxyConnection& operator=(ProxyConnection&& pOther) noexcept = default;
+
+  // Gives `pTwin` the address, user, password and settings of this connection and, when this
+  // one is connected, an engine of its own made and set up as Connect sets one up (nothing
+  // reaches the server). The stored error is not copied.
+  void CopyConnectionTo(ProxyConnection& pTwin) const;
 
   // What the engine answered to the log-on; a failure here fails the connection.
   virtual void LoggedOn(const com::Value& pAnswer) {}
@@ -88,6 +101,8 @@ class ProxyConnection {
   void ReadSettings();
   // Hands the engine the address, the time-out in milliseconds and the proxy values.
   void PutEngineSettings();
+  // The name of the engine to make: the chosen one, or the repository's by default.
+  std::string EngineName() const;
   void DropConnection();
 
   EngineFactory mMakeEngine;

@@ -12,6 +12,8 @@ packages=(
   libzstd-dev
   # The password encoder seals with libsodium.
   libsodium-dev
+  # The automatic layouts of a net: Graphviz's library, in-process.
+  libgraphviz-dev
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
@@ -25,6 +27,11 @@ packages=(
   qt6-svg-dev
   # The print tests read the text of the PDF pages they printed.
   poppler-utils
+  # The picture export tests read the PNG and SVG pictures back with outside tools.
+  imagemagick librsvg2-bin
+  # The desktop opener that opens a finished document, a mail attachment or a link in the
+  # program the desktop names for it.
+  xdg-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.
@@ -37,8 +44,17 @@ packages=(
   openssl
   # An outside SOAP server for the end-to-end tests of the server proxies.
   python3-spyne
+  # The reference reading of WSDL documents the readers are compared with.
+  python3-zeep
+  # WSDL documents that other SOAP stacks wrote, read by the tests from where these install them:
+  # KDSoap's samples, SOAP::Lite's and SOAP::WSDL's (Perl), soap4r's (Ruby), NorduGrid ARC's,
+  # Biblio::Citation::Parser's, xmlstarlet's example and VMware's policy API (with its imports).
+  libkdsoap-doc libsoap-lite-perl libsoap-wsdl-perl ruby-soap4r nordugrid-arc-hed
+  libbiblio-citation-parser-perl xmlstarlet python3-oslo.vmware
   # Word documentation is written as .docx: a zip of XML parts, read and written with libzip.
   libzip-dev
+  # The tests of hostile templates write zip files byte by byte, compressing with zlib.
+  zlib1g-dev
   # The .docx tests read the files they wrote with an outside reader.
   python3-docx
   # The documentation tests convert the written .docx to PDF with LibreOffice, headless.

@@ -76,6 +76,8 @@ class cNet {
                         const xml::Node& pTextXML) const;
   // Gives the texts of `pTextXML` to every link, in every net of `pNets`, that stands for the
   // state `pSttId` and the condition `pConditionId`; `pLinkFlow`, when given, shows each new text.
+  // A block without any language (a condition that has no text) leaves the links' texts as they
+  // are, and `pLinkFlow` shows its link's own text.
   void ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const xml::Node& pTextXML,
                       int32_t pSttId, int32_t pConditionId, diagram::FlowLink* pLinkFlow = nullptr) const;
   // Shows again the stored texts of the node's out-links.

@@ -25,6 +25,10 @@ std::string BlockDefaultText(const xml::Node& textBlock) {
   return ReadText(DefaultEntry(Field(textBlock, "Languages")), "Description");
 }
 
+bool BlockIsEmpty(const xml::Node& textBlock) {
+  return xml::ChildElements(Field(textBlock, "Languages"), "Language").empty();
+}
+
 std::string MergeDescription(const xml::Node& owner, const xml::Node& textBlock) {
   std::string shown = com::Trim(BlockDefaultText(textBlock));
   xml::Node incoming = Field(textBlock, "Languages");

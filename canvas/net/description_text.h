@@ -17,6 +17,10 @@ std::string DefaultDescriptionText(const xml::Node& owner);
 // "1"), unchanged; raises 91 when the block has none.
 std::string BlockDefaultText(const xml::Node& textBlock);
 
+// Whether a description block holds no `Languages/Language` entry at all, as a condition made
+// from the shipped template does: it has no text in any language.
+bool BlockIsEmpty(const xml::Node& textBlock);
+
 // Merges the block `textBlock` (an element with `Languages/Language` entries) into the owner's:
 // every entry of the owner stops being the default; each incoming language updates the owner's
 // entry of that id (its text, and its `Default` when the incoming one is 1) or is appended as a

@@ -89,8 +89,14 @@ void gLinkSaveChanges(const xml::Node& pLink, const diagram::FlowLink& pLinkFlow
   });
 }
 
+// A block without any language has no text to give: the link keeps its own texts and shows them,
+// as it does when it is drawn.
 void gLinkChangeDescription(const xml::Node& pLink, const xml::Node& pTextXML, diagram::FlowLink* oLinkFlow) {
   WithLocation(" General.gLinkChangeDescription() ", [&] {
+    if (BlockIsEmpty(pTextXML)) {
+      if (oLinkFlow) ApplyLabel(*oLinkFlow, pLink, [&] { return DefaultDescriptionText(pLink); });
+      return;
+    }
     std::string label = MergeDescription(pLink, pTextXML);
     if (oLinkFlow) ApplyLabel(*oLinkFlow, pLink, [&] { return label; });
   });

@@ -1,7 +1,8 @@
 // The net object's renaming and display defaults: new texts for shapes and links, carried to
 // every shape or link of the document that stands for the same process element, the titles of
 // sub-nets, the show-text switch and a kind's default look. A description block handed in
-// without a default language is refused before anything changes.
+// without a default language is refused before anything changes; a link given a block without
+// any language keeps its own texts.
 #include <initializer_list>
 
 #include "VireoNodeXMLTypes.h"
@@ -91,7 +92,7 @@ void cNet::ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagr
 void cNet::ChangeLinkText(const xml::Node& pNets, const xml::Node& pNet, const xml::Node& pTextXML,
                           int32_t pSttId, int32_t pConditionId, diagram::FlowLink* pLinkFlow) const {
   WithLocation(" cNet.ChangeLinkText() ", [&] {
-    BlockDefaultText(pTextXML);
+    if (!VireoCanvas::BlockIsEmpty(pTextXML)) BlockDefaultText(pTextXML);
     std::string state = com::ToText(pSttId);
     std::string condition = com::ToText(pConditionId);
     for (const xml::Node& link : xml::SelectKeyedAtPath(pNets, "Net/Entities/Entity/OutLinks/Link",

@@ -28,6 +28,7 @@
 #include "frame_errors.h"
 #include "lang/LanguageCatalog.h"
 #include "ui/ui_services.h"
+#include "widget_colours.h"
 #include "wizard_tools.h"
 
 namespace styler {
@@ -384,6 +385,11 @@ void frmGeneral::ChangeSettings() {
                          {dialogs::SkinColour::Toolbar, "ToolBar"},
                          {dialogs::SkinColour::Tab, "Splitter"},
                          {dialogs::SkinColour::Button, "cmdFinish"}});
+  // The toolbar's text takes the skin's toolbar font colour, which the dialogs' colours do not hold.
+  const std::optional<cSkin> skin = cCustomize().GetSkin();
+  const int32_t toolbarFont = skin ? skin->GetToolbarColorFont() : -1;
+  if (toolbarFont >= 0)
+    VireoStudio::SetWidgetColour(*ToolBar, {QPalette::ButtonText, QPalette::WindowText}, toolbarFont);
 }
 
 std::string frmGeneral::Message(const std::string& pKey) const {

@@ -296,7 +296,10 @@ TimeOfDay TimeOfDayOfFraction(double fraction) {
   return TimeOfDay{seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
+bool IsDateSerial(int64_t daySerial) { return daySerial >= kFirstDateSerial && daySerial <= kLastDateSerial; }
+
 std::string DateText(int64_t daySerial) {
+  if (!IsDateSerial(daySerial)) return ToText(daySerial);
   // Civil date of a day count from 1970-01-01 (the inverse of DaysFromCivil).
   const int64_t z = daySerial + DaysFromCivil(1899, 12, 30) + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;

@@ -80,8 +80,13 @@ std::string TimeText(const TimeOfDay& time);
 // The time of day of a day fraction, rounded to the nearest second and kept within the day
 // (a fraction that rounds up to midnight of the next day gives 23:59:59; below 0 gives 00:00:00).
 TimeOfDay TimeOfDayOfFraction(double fraction);
+// The day serials a date can show: 0001-01-01 (-693593) to 9999-12-31 (2958465), the years of
+// four digits that SplitDateTime reads. A day number outside them is shown as the number.
+inline constexpr int64_t kFirstDateSerial = -693593;
+inline constexpr int64_t kLastDateSerial = 2958465;
+bool IsDateSerial(int64_t daySerial);
 // The date of a day serial written "DD/MM/YYYY", the form SplitDateTime reads (45000 is
-// "15/03/2023").
+// "15/03/2023"); a serial outside what a date can show is written as the number.
 std::string DateText(int64_t daySerial);
 
 // The upper-case hexadecimal digits of the 32-bit pattern of `value`: no prefix, no leading

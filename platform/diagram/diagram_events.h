@@ -57,6 +57,9 @@ struct DiagramEvents {
   com::Event<int16_t, int16_t, float, float> MouseUpEvent;
   com::Event<int16_t, int16_t> KeyDownEvent;  // key code, shift
   com::Event<DiagramErrorArgs&> ErrorEvent;
+  // Raised by the view while a link being drawn is over a node other than its origin: the
+  // origin, that node and whether a link may end there, true unless a handler refuses it.
+  com::Event<FlowNode&, FlowNode&, bool&> LinkTargetEvent;
 };
 
 }  // namespace diagram

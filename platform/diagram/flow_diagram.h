@@ -118,6 +118,10 @@ class FlowDiagram : public DiagramEvents {
   void setMouseIcon(const Picture& icon) { changeView(mouseIcon_, icon); }
   bool canDraw() const { return canDraw_; }
   void setCanDraw(bool on) { changeView(canDraw_, on); }
+  // Whether a left press anywhere on a node, its sizing spots included, draws a link from it
+  // (the link tool); the sizing spots then resize nothing. Not saved.
+  bool linkDrawing() const { return linkDrawing_; }
+  void setLinkDrawing(bool on) { changeView(linkDrawing_, on); }
   void Refresh() { RefreshEvent.Raise(); }
   // The control's standard click method: raises ClickEvent.
   void DoClick() { ClickEvent.Raise(); }
@@ -224,6 +228,7 @@ class FlowDiagram : public DiagramEvents {
   int32_t mousePointer_ = kPointerDefault;
   Picture mouseIcon_;
   bool canDraw_ = true;
+  bool linkDrawing_ = false;
   int32_t lastAction_ = kActionNone;
   std::shared_ptr<DiagramClipboard> clipboard_;
   // Last, so that it lets go of the events before anything else goes.

@@ -90,7 +90,16 @@ std::string ErrorLog::Block(std::string_view date, int32_t number, std::string_v
 
 void ErrorLog::Append(int32_t number, std::string_view source, std::string_view description) const noexcept {
   try {
-    AppendToFile(path_, Block(Now(), number, source, description));
+    AppendDated(Now(), number, source, description);
+  } catch (...) {
+    // Nothing to report to: the block is lost.
+  }
+}
+
+void ErrorLog::AppendDated(std::string_view date, int32_t number, std::string_view source,
+                           std::string_view description) const noexcept {
+  try {
+    AppendToFile(path_, Block(date, number, source, description));
   } catch (...) {
     // Nothing to report to: the block is lost.
   }

@@ -30,6 +30,9 @@ class ErrorLog {
   // Appends one block dated with the current local time. Never raises: a log that cannot be
   // written loses the block, because a failing log must not become a second failure.
   void Append(int32_t number, std::string_view source, std::string_view description) const noexcept;
+  // The same with the date text given (a component that dates its blocks its own way).
+  void AppendDated(std::string_view date, int32_t number, std::string_view source,
+                   std::string_view description) const noexcept;
 
   // The text of one block with the given date text.
   static std::string Block(std::string_view date, int32_t number, std::string_view source,

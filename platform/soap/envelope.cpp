@@ -1,41 +1,90 @@
 #include "envelope.h"
 
 #include "com/convert.h"
+#include "schema_index.h"
 #include "soap_error.h"
+#include "xml/namespaces.h"
 #include "xml/xml.h"
 
 namespace soap {
 namespace {
 
-constexpr const char* kEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char* kOperationPrefix = "m:";
+constexpr const char* kInstanceNs = "http://www.w3.org/2001/XMLSchema-instance";
 
-xml::Node FirstElement(const xml::Node& parent) {
-  for (xml::Node child = parent ? parent.firstChild() : xml::Node(); child; child = child.nextSibling()) {
-    if (child.nodeType() == xml::NodeType::Element) return child;
-  }
+const char* EnvelopeNs(SoapVersion version) {
+  return version == SoapVersion::Soap12 ? kSoap12EnvelopeNs : kSoap11EnvelopeNs;
+}
+
+// The first element child named `localName`, whatever its namespace: servers write the children
+// of a SOAP 1.1 Fault with and without one.
+xml::Node ChildByLocalName(const xml::Node& parent, const std::string& localName) {
+  for (const xml::Node& child : xml::ElementChildren(parent))
+    if (xml::LocalNameOf(child) == localName) return child;
   return {};
 }
 
-xml::Node ChildElement(const xml::Node& parent, const std::string& localName) {
-  for (xml::Node child = FirstElement(parent); child; child = child.nextSibling()) {
-    if (child.nodeType() == xml::NodeType::Element && LocalName(child.nodeName()) == localName) return child;
+std::string TextOf(const xml::Node& node) { return node ? com::Trim(node.text()) : std::string(); }
+
+// Types whose values include the empty text: texts, and what is no simple value.
+bool HasEmptyValue(const WsdlParameter& parameter) {
+  return !parameter.simple || KindOfBuiltInType(parameter.typeName) == TypeKind::Text;
+}
+
+// What to do with one argument: write it, leave it out, or send it as nil.
+enum class Placement { Write, LeaveOut, Nil };
+
+Placement PlacementOf(const WsdlOperation& operation, size_t index, const std::string& text) {
+  if (!text.empty() || index >= operation.inputs.size()) return Placement::Write;
+  const WsdlParameter& parameter = operation.inputs[index];
+  if (HasEmptyValue(parameter)) return Placement::Write;
+  if (parameter.optional) return Placement::LeaveOut;
+  return parameter.nillable ? Placement::Nil : Placement::Write;
+}
+
+void FillArgument(xml::Node& argument, Placement placement, const std::string& text) {
+  if (placement == Placement::Nil) {
+    argument.setAttribute("xmlns:xsi", kInstanceNs);
+    argument.setAttribute("xsi:nil", "true");
+  } else {
+    argument.setText(text);
   }
-  return {};
+}
+
+// The element's markup with the namespaces it uses declared on it, so that it reads on its own.
+std::string StandaloneMarkup(const xml::Node& element) {
+  xml::Document alone;
+  return alone.setDocumentElement(alone.importNode(element, true)).xml();
 }
 
 }  // namespace
 
-std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Value>& arguments) {
+std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Value>& arguments,
+                          SoapVersion version) {
   if (arguments.size() > operation.parameters.size()) {
     RaiseSoapError("The operation \"" + operation.name + "\" takes " +
                    std::to_string(operation.parameters.size()) + " arguments, not " +
                    std::to_string(arguments.size()));
   }
+  const char* envelopeNs = EnvelopeNs(version);
   xml::Document dom;
   xml::Node envelope =
-      dom.setDocumentElement(dom.createNode(xml::NodeType::Element, "soap:Envelope", kEnvelopeNs));
-  xml::Node body = envelope.appendChild(dom.createNode(xml::NodeType::Element, "soap:Body", kEnvelopeNs));
+      dom.setDocumentElement(dom.createNode(xml::NodeType::Element, "soap:Envelope", envelopeNs));
+  xml::Node body = envelope.appendChild(dom.createNode(xml::NodeType::Element, "soap:Body", envelopeNs));
+  if (operation.style == BindingStyle::DocumentBare) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      const std::string text = com::ValueText(arguments[i]);
+      const Placement placement = PlacementOf(operation, i, text);
+      if (placement == Placement::LeaveOut) continue;
+      const std::string& ns = operation.inputs[i].ns;
+      xml::Node argument =
+          body.appendChild(ns.empty() ? dom.createElement(operation.parameters[i])
+                                      : dom.createNode(xml::NodeType::Element,
+                                                       kOperationPrefix + operation.parameters[i], ns));
+      FillArgument(argument, placement, text);
+    }
+    return dom.xml();
+  }
   const std::string prefix = operation.ns.empty() ? "" : kOperationPrefix;
   xml::Node call =
       body.appendChild(dom.createNode(xml::NodeType::Element, prefix + operation.element, operation.ns));
@@ -43,33 +92,67 @@ std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Valu
   // wrapper's.
   const bool qualified = operation.style == BindingStyle::DocumentWrapped && operation.qualifiedParameters;
   for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string text = com::ValueText(arguments[i]);
+    const Placement placement = PlacementOf(operation, i, text);
+    if (placement == Placement::LeaveOut) continue;
     xml::Node argument =
         qualified ? dom.createNode(xml::NodeType::Element, prefix + operation.parameters[i], operation.ns)
                   : dom.createElement(operation.parameters[i]);
-    argument.setText(com::ValueText(arguments[i]));
+    FillArgument(argument, placement, text);
     call.appendChild(argument);
   }
   return dom.xml();
 }
 
-Answer ReadAnswer(const std::string& body) {
+std::vector<std::string> RequestHeaders(const WsdlOperation& operation, SoapVersion version) {
+  if (version == SoapVersion::Soap12) {
+    std::string type = "Content-Type: application/soap+xml; charset=utf-8";
+    if (!operation.soapAction.empty()) type += "; action=\"" + operation.soapAction + "\"";
+    return {type};
+  }
+  return {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"" + operation.soapAction + "\""};
+}
+
+Answer ReadAnswer(const std::string& body, bool complexResult, bool bareResult) {
   Answer answer;
   xml::Document dom;
   if (!dom.loadXML(body)) return answer;
   answer.isXml = true;
-  xml::Node soapBody = ChildElement(dom.documentElement(), "Body");
-  xml::Node response = FirstElement(soapBody);
-  if (response && LocalName(response.nodeName()) == "Fault") {
+  const xml::Node root = dom.documentElement();
+  const std::string envelopeNs = root ? std::string(xml::NamespaceOf(root)) : std::string();
+  if (!root || xml::LocalNameOf(root) != "Envelope" ||
+      (envelopeNs != kSoap11EnvelopeNs && envelopeNs != kSoap12EnvelopeNs))
+    return answer;
+  answer.isEnvelope = true;
+  const xml::Node response = xml::FirstElementChild(xml::FirstChildNs(root, envelopeNs, "Body"));
+  if (xml::IsElement(response, envelopeNs, "Fault")) {
     answer.isFault = true;
-    answer.faultCode = ChildElement(response, "faultcode").text();
-    answer.faultString = ChildElement(response, "faultstring").text();
+    if (envelopeNs == kSoap12EnvelopeNs) {
+      const xml::Node code = ChildByLocalName(response, "Code");
+      answer.faultCode = TextOf(ChildByLocalName(code, "Value"));
+      answer.faultSubcode = TextOf(ChildByLocalName(ChildByLocalName(code, "Subcode"), "Value"));
+      answer.faultString = TextOf(ChildByLocalName(ChildByLocalName(response, "Reason"), "Text"));
+      answer.faultDetail = TextOf(ChildByLocalName(response, "Detail"));
+    } else {
+      answer.faultCode = TextOf(ChildByLocalName(response, "faultcode"));
+      answer.faultString = TextOf(ChildByLocalName(response, "faultstring"));
+      answer.faultDetail = TextOf(ChildByLocalName(response, "detail"));
+    }
     return answer;
   }
-  if (xml::Node result = FirstElement(response)) {
+  if (const xml::Node result = bareResult ? response : xml::FirstElementChild(response)) {
     answer.hasResult = true;
-    answer.result = result.text();
+    answer.result = complexResult ? StandaloneMarkup(result) : result.text();
   }
   return answer;
+}
+
+std::string FaultText(const Answer& answer) {
+  std::string text = answer.faultCode.empty() ? "(no fault code)" : answer.faultCode;
+  if (!answer.faultSubcode.empty()) text += " (" + answer.faultSubcode + ")";
+  text += ": " + (answer.faultString.empty() ? std::string("(no reason given)") : answer.faultString);
+  if (!answer.faultDetail.empty()) text += " - " + answer.faultDetail;
+  return text;
 }
 
 }  // namespace soap

@@ -22,8 +22,8 @@ void RequireHttpAddress(const std::string& url, const std::string& what) {
                  std::to_string(response.status));
 }
 
-xml::Document FetchWsdl(const std::string& url, const HttpSettings& settings) {
-  RequireHttpAddress(url, "WSDL address");
+xml::Document FetchDocument(const std::string& url, const HttpSettings& settings, const char* what) {
+  RequireHttpAddress(url, what);
   HttpResponse response = soap::Exchange(HttpRequest{url, {}, {}}, settings);
   if (response.status != 200) RaiseStatus(response, url);
   xml::Document dom;
@@ -31,6 +31,30 @@ xml::Document FetchWsdl(const std::string& url, const HttpSettings& settings) {
     RaiseSoapError("The WSDL at " + UrlForMessages(url) + " is not XML: " + dom.parseError().reason);
   }
   return dom;
+}
+
+// What a server said in an answer that is no SOAP envelope: its text without markup, blanks
+// joined, cut to a line's length.
+std::string Excerpt(const std::string& body) {
+  constexpr size_t kLength = 200;
+  std::string text;
+  bool inTag = false;
+  for (char c : body) {
+    if (text.size() >= kLength) break;
+    if (c == '<') inTag = true;
+    if (!inTag) {
+      const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+      if (!blank)
+        text += c;
+      else if (!text.empty() && text.back() != ' ')
+        text += ' ';
+    } else if (c == '>') {
+      inTag = false;
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    }
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text.empty() ? std::string("(an empty answer)") : text;
 }
 
 }  // namespace
@@ -43,11 +67,24 @@ void HttpSoapClient::ClientProperty(const std::string& pName, const Value& pValu
   });
 }
 
+void HttpSoapClient::SetExchangeLimits(int64_t pTimeoutMs, std::shared_ptr<const CancelFlag> pCancel) {
+  if (pTimeoutMs > 0) settings_.timeoutMs = pTimeoutMs;
+  settings_.cancel = std::move(pCancel);
+}
+
 void HttpSoapClient::mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName,
                                 const std::string& pPortName) {
   com::WithLocation(" SoapClient.mssoapinit() ", [&] {
     port_.reset();
-    WsdlPort port = ReadWsdl(FetchWsdl(pWsdlUrl, settings_), pServiceName, pPortName);
+    // Imports are fetched with the same limits, and only over https when the WSDL came so.
+    const DocumentFetcher fetchImport = [&](const std::string& url) {
+      if (SchemeOf(pWsdlUrl) == "https" && SchemeOf(url) != "https")
+        RaiseSoapError("The WSDL fetched over https imports a plain http document: " + UrlForMessages(url));
+      return FetchDocument(url, settings_, "WSDL import");
+    };
+    const WsdlDescription description =
+        ReadDescription(FetchDocument(pWsdlUrl, settings_, "WSDL address"), pWsdlUrl, fetchImport);
+    WsdlPort port = PickPort(description, pServiceName, pPortName);
     RequireHttpAddress(port.address, "service address");
     // A WSDL that came over a verified channel must not send the calls over a plain one.
     if (SchemeOf(pWsdlUrl) == "https" && SchemeOf(port.address) != "https") {
@@ -99,18 +136,28 @@ std::string HttpSoapClient::Call(const std::string& pOperation, const std::vecto
 
 std::string HttpSoapClient::Exchange(const WsdlOperation& operation,
                                      const std::vector<Value>& arguments) const {
-  HttpRequest request{
-      port_->address,
-      BuildEnvelope(operation, arguments),
-      {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"" + operation.soapAction + "\""}};
+  if (!operation.unusable.empty())
+    RaiseSoapError("The operation \"" + operation.name + "\" cannot be called: " + operation.unusable);
+  HttpRequest request{port_->address, BuildEnvelope(operation, arguments, port_->version),
+                      RequestHeaders(operation, port_->version)};
   HttpResponse response = soap::Exchange(request, settings_);
-  Answer answer = ReadAnswer(response.body);
+  const bool complexResult = operation.result && !operation.result->simple;
+  Answer answer = ReadAnswer(response.body, complexResult, operation.bareResult);
   if (answer.isFault) {
     RaiseSoapError("The server at " + UrlForMessages(port_->address) +
-                   " answered with a SOAP Fault: " + answer.faultCode + ": " + answer.faultString);
+                   " answered with a SOAP Fault: " + FaultText(answer));
   }
-  if (response.status != 200) RaiseStatus(response, port_->address);
+  if (response.status != 200) {
+    RaiseSoapError("The server at " + UrlForMessages(port_->address) + " answered with HTTP status " +
+                   std::to_string(response.status) + ": " + Excerpt(response.body));
+  }
+  if (!answer.isEnvelope) {
+    RaiseSoapError("The answer of " + UrlForMessages(port_->address) + " to \"" + operation.name +
+                   "\" holds no result element: it is no SOAP envelope: " + Excerpt(response.body));
+  }
   if (!answer.hasResult) {
+    // An operation that declares no result answers with an empty response element.
+    if (!operation.result) return std::string();
     RaiseSoapError("The answer of " + UrlForMessages(port_->address) + " to \"" + operation.name +
                    "\" holds no result element");
   }

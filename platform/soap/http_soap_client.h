@@ -15,6 +15,7 @@ namespace soap {
 class HttpSoapClient : public SoapClient {
  public:
   void ClientProperty(const std::string& pName, const Value& pValue) override;
+  void SetExchangeLimits(int64_t pTimeoutMs, std::shared_ptr<const CancelFlag> pCancel) override;
   void mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName = "",
                   const std::string& pPortName = "") override;
   void ConnectorProperty(const std::string& pName, const Value& pValue) override;

@@ -37,9 +37,42 @@ struct CurlDeleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
+std::atomic<int64_t>& AnswerLimit() {
+  static std::atomic<int64_t> limit{kDefaultMaxAnswerBytes};
+  return limit;
+}
+
+// Where an answer's bytes go: the body, until it would pass the limit.
+struct Collector {
+  std::string* body = nullptr;
+  int64_t limit = 0;
+  bool overflowed = false;
+  const CancelFlag* cancel = nullptr;
+  // The request's own cancel test, or the calling thread's.
+  CancelTest cancelled;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  Collector& collector = *static_cast<Collector*>(target);
+  const size_t bytes = size * count;
+  if (int64_t(collector.body->size() + bytes) > collector.limit) {
+    collector.overflowed = true;
+    return 0;  // ends the transfer with a write error
+  }
+  collector.body->append(data, bytes);
+  return bytes;
+}
+
+// libcurl asks this several times a second, also while nothing arrives.
+int Progress(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const Collector& collector = *static_cast<const Collector*>(target);
+  if (collector.cancel && collector.cancel->Cancelled()) return 1;
+  return collector.cancelled && collector.cancelled() ? 1 : 0;
+}
+
+std::string MegabytesText(int64_t bytes) {
+  if (bytes % (int64_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  return std::to_string(bytes) + " bytes";
 }
 
 using UrlHandle = std::unique_ptr<CURLU, CurlDeleter>;
@@ -96,13 +129,23 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   }
   HttpResponse response;
   char reason[CURL_ERROR_SIZE] = "";
+  Collector collector{&response.body,
+                      settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), false,
+                      settings.cancel.get(), request.cancelled ? request.cancelled : CurrentCancelTest()};
+  if (collector.cancel && collector.cancel->Cancelled())
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(settings.timeoutMs));
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &collector);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &collector);
+  // A declared length over the limit ends the exchange before the body arrives.
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(collector.limit));
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
   if (!request.body.empty()) {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
@@ -111,6 +154,12 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   SetProxy(handle, settings);
   SetSecurity(handle, TrustedCaFile());
   const CURLcode code = curl_easy_perform(handle);
+  if (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
+    RaiseSoapError("The answer of " + UrlForMessages(request.url) + " is larger than the limit of " +
+                   MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")");
+  }
+  if (code == CURLE_ABORTED_BY_CALLBACK)
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   if (code != CURLE_OK) {
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) +
                    " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));
@@ -128,6 +177,16 @@ std::string SchemeOf(const std::string& url) {
   return handle ? GetPart(handle, CURLUPART_SCHEME) : std::string();
 }
 
+std::string ResolveUrl(const std::string& base, const std::string& reference) {
+  UrlHandle handle = ParseUrl(base);
+  if (!handle) {
+    UrlHandle absolute = ParseUrl(reference);
+    return absolute ? GetPart(absolute, CURLUPART_URL) : std::string();
+  }
+  if (curl_url_set(handle.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK) return {};
+  return GetPart(handle, CURLUPART_URL);
+}
+
 std::string UrlForMessages(const std::string& url) {
   UrlHandle handle = ParseUrl(url);
   if (!handle) return "(no valid address)";
@@ -135,6 +194,10 @@ std::string UrlForMessages(const std::string& url) {
   curl_url_set(handle.get(), CURLUPART_PASSWORD, nullptr, 0);
   return GetPart(handle, CURLUPART_URL);
 }
+
+void SetMaxAnswerBytes(int64_t bytes) { AnswerLimit().store(bytes > 0 ? bytes : kDefaultMaxAnswerBytes); }
+
+int64_t MaxAnswerBytes() { return AnswerLimit().load(); }
 
 void SetTrustedCaFile(std::string path) {
   std::lock_guard lock(CaFileMutex());

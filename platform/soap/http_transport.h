@@ -1,17 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "cancel_check.h"
+#include "cancel_flag.h"
 
 // The HTTP exchanges of the SOAP client, over libcurl. Only http and https are spoken, no
 // redirect is followed, and over https the peer's certificate and host name are always
 // verified against the system's trust store and the trusted CA file, if one is set. Without
-// a proxy of their own the exchanges ignore the proxy variables of the environment.
+// a proxy of their own the exchanges ignore the proxy variables of the environment. Every answer
+// stops at a size limit, the whole exchange at its time-out, and a caller may cancel it from
+// another thread.
 namespace soap {
 
+// The text every cancelled exchange raises with, after the address.
+inline constexpr const char* kCancelledText = "was cancelled";
+
+// The size limit of an answer when no other is set: 64 MiB.
+inline constexpr int64_t kDefaultMaxAnswerBytes = int64_t(64) << 20;
+
+// The limit for every exchange that sets none of its own (the callers feed it from the per-user
+// value "MaxAnswerSize", in megabytes); 0 or less restores the default.
+void SetMaxAnswerBytes(int64_t bytes);
+int64_t MaxAnswerBytes();
+
 struct HttpSettings {
+  // The whole exchange, from connecting to the answer's last byte.
   int64_t timeoutMs = 300000;
+  // 0: the limit in force (MaxAnswerBytes).
+  int64_t maxAnswerBytes = 0;
+  std::shared_ptr<const CancelFlag> cancel;
   bool useProxy = false;
   std::string proxyServer;
   int32_t proxyPort = 0;  // 0: the proxy's default port
@@ -23,6 +44,9 @@ struct HttpRequest {
   std::string url;
   std::string body;  // empty: a GET, else a POST of this body
   std::vector<std::string> headers;
+  // Asked while the exchange runs: true stops it. Empty: the calling thread's CancelScope, if
+  // any, decides.
+  CancelTest cancelled = {};
 };
 
 struct HttpResponse {
@@ -32,13 +56,18 @@ struct HttpResponse {
   std::string redirectUrl;
 };
 
-// Runs one exchange. A failure to exchange (refused connection, time-out, certificate refused)
-// raises with the address and libcurl's reason; any HTTP status is handed back.
+// Runs one exchange. A failure to exchange (refused connection, time-out, certificate refused, an
+// answer over the size limit, a cancel) raises with the address and the reason; any HTTP status
+// is handed back.
 HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings);
 
 // The address's scheme in lower case ("HTTPS://h" gives "https"); "" for a text that is no
 // address.
 std::string SchemeOf(const std::string& url);
+
+// `reference` resolved against the address `base` ("../x.xsd" next to "http://h/a/b.wsdl" gives
+// "http://h/x.xsd"); an absolute reference stays as it is. "" when neither makes an address.
+std::string ResolveUrl(const std::string& base, const std::string& reference);
 
 // The address as error texts show it: without any user name or password it carries.
 std::string UrlForMessages(const std::string& url);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cancel_flag.h"
 #include "com/dispatch.h"
 
 // The SOAP client: it reads a service's WSDL, binds to one service and port, and calls the
@@ -28,6 +29,10 @@ class SoapClient {
   virtual ~SoapClient() = default;
 
   virtual void ClientProperty(const std::string& pName, const Value& pValue) = 0;
+  // Bounds every exchange of the client from here on, the WSDL fetch of mssoapinit included:
+  // the time-out in milliseconds (0 or less keeps the client's) and a flag that cancels them
+  // from another thread (none: not cancellable). "Timeout" still sets the calls' time-out.
+  virtual void SetExchangeLimits(int64_t /*pTimeoutMs*/, std::shared_ptr<const CancelFlag> /*pCancel*/) {}
   // Reads the WSDL at `pWsdlUrl` and binds the client to the service and port named; empty
   // names take the WSDL's only service and its only port.
   virtual void mssoapinit(const std::string& pWsdlUrl, const std::string& pServiceName = "",

@@ -15,9 +15,11 @@ bool IsHttpsAddress(const std::string& pUrl) {
 
 std::unique_ptr<SoapClient> SetUpClient(const ClientSetUp& pSetUp) {
   std::unique_ptr<SoapClient> client = CreateSoapClient();
+  const int64_t timeoutMs = pSetUp.timeoutMs > 0 ? pSetUp.timeoutMs : kDefaultTimeoutMs;
+  client->SetExchangeLimits(timeoutMs, pSetUp.cancel);
   if (IsHttpsAddress(pSetUp.wsdlUrl)) client->ClientProperty("ServerHTTPRequest", true);
   client->mssoapinit(pSetUp.wsdlUrl, pSetUp.serviceName, pSetUp.portName);
-  client->ConnectorProperty("Timeout", pSetUp.timeoutMs > 0 ? pSetUp.timeoutMs : kDefaultTimeoutMs);
+  client->ConnectorProperty("Timeout", timeoutMs);
   if (pSetUp.useSsl) client->ConnectorProperty("UseSSL", true);
   if (!pSetUp.useProxy) return client;
   client->ConnectorProperty("UseProxy", true);

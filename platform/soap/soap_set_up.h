@@ -22,8 +22,10 @@ struct ClientSetUp {
   std::string proxyPort;
   std::string proxyUser;
   std::string proxyPassword;
-  // Milliseconds; 0 or less stands for the five-minute default.
+  // Milliseconds; 0 or less stands for the five-minute default. It bounds the WSDL fetch too.
   int64_t timeoutMs = 0;
+  // Cancels the WSDL fetch and every call of the client when set from another thread.
+  std::shared_ptr<const CancelFlag> cancel;
 };
 
 // The default time-out of a request, in milliseconds.
@@ -32,7 +34,8 @@ inline constexpr int64_t kDefaultTimeoutMs = 300000;
 // True when the address's scheme, in any letter case, is https.
 bool IsHttpsAddress(const std::string& pUrl);
 
-// A new client set up in this order: "ServerHTTPRequest" when the WSDL address is https, then
+// A new client set up in this order: its exchange limits (the time-out and the cancel flag, so
+// that they bound the WSDL fetch), "ServerHTTPRequest" when the WSDL address is https, then
 // mssoapinit, then "Timeout", "UseSSL" only when asked for, and "UseProxy" followed by each
 // proxy text that is not empty ("ProxyPassword", "ProxyPort", "ProxyServer", "ProxyUser") only
 // when a proxy is asked for. Errors of the client reach the caller unchanged.

@@ -41,6 +41,13 @@ std::optional<std::string> RecordingUiServices::ChooseSaveFile(const FileChoice&
   return Next<std::optional<std::string>>(files, std::nullopt);
 }
 
+std::optional<SavedFile> RecordingUiServices::ChooseSaveFileOfType(const FileChoice& choice) {
+  std::optional<std::string> path = ChooseSaveFile(choice);
+  if (!path) return std::nullopt;
+  const size_t matched = FilterOfName(choice, *path);
+  return SavedFile{*path, Next(fileTypes, matched)};
+}
+
 std::optional<std::string> RecordingUiServices::ChooseFolder(const FolderChoice& choice) {
   folderChoices.push_back(choice);
   return Next<std::optional<std::string>>(folders, std::nullopt);

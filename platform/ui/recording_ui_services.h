@@ -17,6 +17,9 @@ class RecordingUiServices : public UiServices {
   Answer ShowMessage(const Message& message) override;
   std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+  // The next path of `files` with the next filter of `fileTypes`; with no filter queued, the one
+  // the path matches (FilterOfName).
+  std::optional<SavedFile> ChooseSaveFileOfType(const FileChoice& choice) override;
   std::optional<std::string> ChooseFolder(const FolderChoice& choice) override;
   std::optional<std::string> ChooseItem(const ItemChoice& choice) override;
   std::optional<std::string> InputText(const TextInput& input) override;
@@ -25,6 +28,7 @@ class RecordingUiServices : public UiServices {
 
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
+  std::deque<size_t> fileTypes;
   std::deque<std::optional<std::string>> folders;
   std::deque<std::optional<std::string>> chosenItems;
   std::deque<std::optional<std::string>> texts;

@@ -43,6 +43,17 @@ struct FileChoice {
   std::string defaultSuffix = {};
 };
 
+// A file to save as the user chose it: its name, and the index in FileChoice::filters of the
+// filter (the type of file) chosen when the dialog closed.
+struct SavedFile {
+  std::string path;
+  size_t filter = 0;
+};
+
+// The filter of the choice that one of whose patterns ("*.png") the end of `path` matches,
+// letter case aside; the first filter when none does.
+size_t FilterOfName(const FileChoice& choice, const std::string& path);
+
 // A choice of one entry out of a list of texts.
 struct ItemChoice {
   std::string caption;
@@ -86,6 +97,9 @@ class UiServices {
   // File choices; none when the user cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
+  // A save choice that also tells the type of file chosen. Unless overridden it asks
+  // ChooseSaveFile and takes the filter the chosen name matches (FilterOfName).
+  virtual std::optional<SavedFile> ChooseSaveFileOfType(const FileChoice& choice);
   // The folder the user chose; none when the user cancelled.
   virtual std::optional<std::string> ChooseFolder(const FolderChoice& choice) = 0;
   // The entry the user chose; none when the user cancelled.

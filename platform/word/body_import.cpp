@@ -22,19 +22,11 @@ std::string EmptyRoot(const char* root) {
          " xmlns:w=\"" + kWordNs + "\"/>";
 }
 
-void ForEachElement(xmlNodePtr n, const std::function<void(xmlNodePtr)>& visit) {
-  for (; n; n = n->next) {
-    if (n->type == XML_ELEMENT_NODE) {
-      visit(n);
-      ForEachElement(n->children, visit);
-    }
-  }
-}
+using xml::tree::ForEachElement;
 
 void ForEachIn(const std::vector<xmlNodePtr>& roots, const std::function<void(xmlNodePtr)>& visit) {
   for (xmlNodePtr root : roots) {
-    visit(root);
-    ForEachElement(root->children, visit);
+    ForEachElement(root, visit);
   }
 }
 
@@ -61,7 +53,8 @@ std::vector<xmlNodePtr> ImportStyles(PackageParts& target, const PackageParts& s
   xmlDocPtr styles = target.Edit(to);
   std::map<std::string, xmlNodePtr> present = ById(styles, "style", "styleId");
   std::vector<xmlNodePtr> copies;
-  std::function<void(xmlNodePtr)> want = [&](xmlNodePtr n) {
+  // The style that `n` names, copied when the target lacks it; null when there is none to copy.
+  const auto want = [&](xmlNodePtr n) -> xmlNodePtr {
     for (const char* ref : {"pStyle", "rStyle", "tblStyle", "basedOn", "next", "link"}) {
       if (!IsW(n, ref)) {
         continue;
@@ -69,15 +62,36 @@ std::vector<xmlNodePtr> ImportStyles(PackageParts& target, const PackageParts& s
       std::string id = WAttr(n, "val");
       auto it = available.find(id);
       if (present.count(id) || it == available.end()) {
-        return;
+        return nullptr;
       }
-      xmlNodePtr copy = xmlDocCopyNode(it->second, styles, 1);
+      xmlNodePtr copy = xml::tree::CopyTree(it->second, styles);
       present[id] = xmlAddChild(xmlDocGetRootElement(styles), copy);
       copies.push_back(copy);
-      ForEachElement(copy->children, want);
+      return copy;
     }
+    return nullptr;
   };
-  ForEachIn(roots, want);
+  // Every element of `roots` in document order; a style copied is searched for the styles it
+  // names at once, where it was named. The walks wait on a stack of their own rather than in
+  // nested calls: a chain of styles based on one another may be as long as the part.
+  std::vector<std::pair<xmlNodePtr, xmlNodePtr>> walks;  // the next node of each walk, its top
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    walks.emplace_back(*root, *root);
+  }
+  while (!walks.empty()) {
+    const auto [n, top] = walks.back();
+    if (!n) {
+      walks.pop_back();
+      continue;
+    }
+    walks.back().first = xml::tree::NextBelow(n, top);
+    if (n->type != XML_ELEMENT_NODE) {
+      continue;
+    }
+    if (xmlNodePtr copy = want(n)) {
+      walks.emplace_back(copy, copy);
+    }
+  }
   return copies;
 }
 
@@ -121,11 +135,11 @@ void ImportNumbering(PackageParts& target, const PackageParts& source, const std
   for (xmlNodePtr ref : refs) {
     std::string old = WAttr(ref, "val");
     if (!renamed.count(old) && srcNums.count(old)) {
-      xmlNodePtr num = xmlDocCopyNode(srcNums[old], numbering, 1);
+      xmlNodePtr num = xml::tree::CopyTree(srcNums[old], numbering);
       SetWAttr(num, "numId", renamed[old] = std::to_string(nextNum++));
       xmlNodePtr absRef = FirstW(num, "abstractNumId");
       if (auto abs = srcAbstract.find(absRef ? WAttr(absRef, "val") : ""); abs != srcAbstract.end()) {
-        xmlNodePtr copy = xmlDocCopyNode(abs->second, numbering, 1);
+        xmlNodePtr copy = xml::tree::CopyTree(abs->second, numbering);
         SetWAttr(copy, "abstractNumId", std::to_string(nextAbstract));
         SetWAttr(absRef, "val", std::to_string(nextAbstract++));
         // Every abstract definition stands before the first list instance.
@@ -244,18 +258,23 @@ std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& sou
   xmlDocPtr targetDoc = target.Edit(target.mainPart());
   xmlNodePtr body = FirstW(xmlDocGetRootElement(source.Xml(source.mainPart())), "body");
   std::vector<xmlNodePtr> blocks;
-  for (xmlNodePtr n = body ? body->children : nullptr; n; n = n->next) {
-    if (n->type == XML_ELEMENT_NODE && !IsW(n, "sectPr")) {
-      blocks.push_back(xmlDocCopyNode(n, targetDoc, 1));
+  try {
+    for (xmlNodePtr n = body ? body->children : nullptr; n; n = n->next) {
+      if (n->type == XML_ELEMENT_NODE && !IsW(n, "sectPr")) {
+        blocks.push_back(xml::tree::CopyTree(n, targetDoc));
+      }
     }
+    std::vector<xmlNodePtr> withStyles = blocks;
+    for (xmlNodePtr style : ImportStyles(target, source, blocks)) {
+      withStyles.push_back(style);
+    }
+    ImportNumbering(target, source, withStyles);
+    ImportRelationships(target, source, blocks);
+    RenumberDrawings(targetDoc, blocks);
+  } catch (...) {
+    FreeNodes(blocks);
+    throw;
   }
-  std::vector<xmlNodePtr> withStyles = blocks;
-  for (xmlNodePtr style : ImportStyles(target, source, blocks)) {
-    withStyles.push_back(style);
-  }
-  ImportNumbering(target, source, withStyles);
-  ImportRelationships(target, source, blocks);
-  RenumberDrawings(targetDoc, blocks);
   return blocks;
 }
 

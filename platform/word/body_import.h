@@ -11,7 +11,8 @@
 namespace word {
 
 // The source body's blocks (w:p, w:tbl; the section properties left out) as unlinked nodes
-// of the target's main part, with every reference rewritten to the target's parts.
+// of the target's main part, with every reference rewritten to the target's parts; the caller
+// links or frees them. When it raises, nothing is left to free.
 std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& source);
 
 // A part name like `sourceName` that the target does not hold yet ("word/media/image1_1.png").

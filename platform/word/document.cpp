@@ -1,5 +1,7 @@
 #include "word/document.h"
 
+#include <filesystem>
+
 #include "com/com_error.h"
 #include "com/location.h"
 #include "fs/files.h"
@@ -98,19 +100,28 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-Document Document::Open(const std::string& path) {
+Document Document::Open(const std::string& path, const PackageLimits& limits) {
   return com::WithLocation(" word.Document.Open() ", [&] {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > limits.packageBytes) {
+      throw com::ComError(com::kPathFileAccessError,
+                          "The file " + path + " is refused: it is " + std::to_string(size) +
+                              " bytes long, more than the " + SizeText(limits.packageBytes) +
+                              " a package may hold");
+    }
     std::optional<std::string> bytes = fs::ReadFile(path);
     if (!bytes) {
       throw com::ComError(com::kFileNotFound, "The file " + path + " cannot be read");
     }
-    return Document(std::make_unique<PackageParts>(std::move(*bytes), path));
+    return Document(std::make_unique<PackageParts>(std::move(*bytes), path, limits));
   });
 }
 
-Document Document::FromBytes(std::string bytes, const std::string& name) {
-  return com::WithLocation(" word.Document.Open() ",
-                           [&] { return Document(std::make_unique<PackageParts>(std::move(bytes), name)); });
+Document Document::FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits) {
+  return com::WithLocation(" word.Document.Open() ", [&] {
+    return Document(std::make_unique<PackageParts>(std::move(bytes), name, limits));
+  });
 }
 
 std::vector<Field> Document::Fields() {
@@ -154,7 +165,7 @@ void Document::SetResultText(const Field& field, std::string_view text) {
   com::WithLocation(" word.Document.SetResultText() ", [&] {
     // The look is copied first: the run it comes from goes with the old result.
     xmlNodePtr look = ResultRunProperties(Require(field));
-    xmlNodePtr rPr = look ? xmlDocCopyNode(look, look->doc, 1) : nullptr;
+    xmlNodePtr rPr = look ? xml::tree::CopyTree(look, look->doc) : nullptr;
     xmlNodePtr separate = Clear(field);
     xmlAddNextSibling(separate, TextRun(separate->doc, text, rPr));
     xmlFreeNode(rPr);
@@ -172,16 +183,28 @@ void Document::SetResultDocument(const Field& field, const Document& other) {
   com::WithLocation(" word.Document.SetResultDocument() ", [&] {
     Require(field);
     std::vector<xmlNodePtr> blocks = ImportBody(*parts_, *other.parts_);
-    xmlNodePtr separate = Clear(field);
+    xmlNodePtr separate = nullptr;
+    try {
+      separate = Clear(field);
+    } catch (...) {
+      FreeNodes(blocks);
+      throw;
+    }
     InsertContent(separate, blocks);
     index_->Invalidate();
   });
 }
 
 void Document::Append(const Field& field, const std::vector<xmlNodePtr>& blocks) {
-  FieldRec& rec = Require(field);
-  parts_->Edit(parts_->mainPart());
-  xmlNodePtr anchor = AppendAnchor(*index_, rec);
+  xmlNodePtr anchor = nullptr;
+  try {
+    FieldRec& rec = Require(field);
+    parts_->Edit(parts_->mainPart());
+    anchor = AppendAnchor(*index_, rec);
+  } catch (...) {
+    FreeNodes(blocks);
+    throw;
+  }
   InsertContent(anchor, blocks);
   DropAnchor(anchor);
   index_->Invalidate();

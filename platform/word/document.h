@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rtf/rich_text.h"
+#include "word/zip_package.h"
 
 struct _xmlNode;
 
@@ -37,11 +38,13 @@ class Field {
 
 class Document {
  public:
-  // Opens the .docx at `path`. Raises 53 when there is no such file, 75 when it is not a zip
-  // package, has no main document part or its main part is not well-formed XML.
-  static Document Open(const std::string& path);
+  // Opens the .docx at `path`. Raises 53 when there is no such file, 75 naming the file when it
+  // is not a zip package, goes over `limits` (the file itself, a part or all parts), has no main
+  // document part, a relationship to a part it lacks, or a main part that is not well-formed
+  // XML or breaks the XML layer's rules.
+  static Document Open(const std::string& path, const PackageLimits& limits = {});
   // Opens a .docx held in memory (`name` stands in error texts).
-  static Document FromBytes(std::string bytes, const std::string& name);
+  static Document FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits = {});
 
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
@@ -89,7 +92,8 @@ class Document {
   FieldRec& Require(const Field& field);
   // Empties the field's result and returns the run that new content follows.
   _xmlNode* Clear(const Field& field);
-  // Puts `blocks` after the field's current result.
+  // Puts `blocks` (unlinked nodes) after the field's current result, or frees them when it
+  // raises.
   void Append(const Field& field, const std::vector<_xmlNode*>& blocks);
 
   std::unique_ptr<PackageParts> parts_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace word {
 
@@ -25,7 +26,7 @@ void MergeParagraphs(FieldIndex& index, xmlNodePtr into, xmlNodePtr from) {
     xmlNodePtr next = c->next;
     if (!IsW(c, "pPr")) {
       xmlUnlinkNode(c);
-      xmlAddChild(into, c);
+      KeepNamespaces(xmlAddChild(into, c));
     }
     c = next;
   }
@@ -35,12 +36,12 @@ void MergeParagraphs(FieldIndex& index, xmlNodePtr into, xmlNodePtr from) {
 // Removes every node that stands strictly between `a` and `b` in document order; when that
 // joins two paragraphs, the second one's runs move into the first.
 void RemoveBetween(FieldIndex& index, xmlNodePtr a, xmlNodePtr b) {
-  std::vector<xmlNodePtr> upA;
+  std::unordered_set<xmlNodePtr> upA;
   for (xmlNodePtr n = a; n; n = n->parent) {
-    upA.push_back(n);
+    upA.insert(n);
   }
   xmlNodePtr sb = b;
-  while (sb->parent && std::find(upA.begin(), upA.end(), sb->parent) == upA.end()) {
+  while (sb->parent && !upA.count(sb->parent)) {
     sb = sb->parent;
   }
   xmlNodePtr sa = a;
@@ -72,7 +73,7 @@ void RemoveBetween(FieldIndex& index, xmlNodePtr a, xmlNodePtr b) {
 xmlNodePtr FldCharRun(xmlDocPtr doc, xmlNodePtr rPr, const char* kind) {
   xmlNodePtr run = NewW(doc, "r");
   if (rPr) {
-    xmlAddChild(run, xmlDocCopyNode(rPr, doc, 1));
+    xmlAddChild(run, xml::tree::CopyTree(rPr, doc));
   }
   xmlNodePtr mark = NewW(doc, "fldChar");
   SetWAttr(mark, "fldCharType", kind);
@@ -89,7 +90,7 @@ void ToComplex(FieldIndex& index, FieldRec& rec) {
   xmlNodePtr instrRun = xmlAddPrevSibling(simple, FldCharRun(doc, rPr, "begin"));
   xmlNodePtr instr = NewW(doc, "instrText");
   xmlNodeSetContentLen(instr, reinterpret_cast<const xmlChar*>(rec.code.data()),
-                       static_cast<int>(rec.code.size()));
+                       xml::tree::TextLength(rec.code));
   xmlNodeSetSpacePreserve(instr, 1);
   xmlNodePtr mark = FirstW(instrRun, "fldChar");
   xmlReplaceNode(mark, instr);
@@ -98,7 +99,7 @@ void ToComplex(FieldIndex& index, FieldRec& rec) {
   for (xmlNodePtr c = simple->children; c;) {
     xmlNodePtr next = c->next;
     xmlUnlinkNode(c);
-    xmlAddPrevSibling(simple, c);
+    KeepNamespaces(xmlAddPrevSibling(simple, c));
     c = next;
   }
   rec.end = xmlAddPrevSibling(simple, FldCharRun(doc, rPr, "end"));
@@ -158,6 +159,7 @@ void InsertContent(xmlNodePtr separate, const std::vector<xmlNodePtr>& blocks) {
         if (!IsW(c, "pPr")) {
           xmlUnlinkNode(c);
           at = xmlAddNextSibling(at, c);
+          KeepNamespaces(at);
         }
         c = next;
       }
@@ -171,7 +173,7 @@ void InsertContent(xmlNodePtr separate, const std::vector<xmlNodePtr>& blocks) {
   }
   xmlNodePtr rest = xmlAddNextSibling(paragraph, xmlDocCopyNode(paragraph, paragraph->doc, 2));
   if (xmlNodePtr pPr = FirstW(paragraph, "pPr")) {
-    xmlAddChild(rest, xmlDocCopyNode(pPr, paragraph->doc, 1));
+    xmlAddChild(rest, xml::tree::CopyTree(pPr, paragraph->doc));
   }
   while (top->next) {
     xmlNodePtr moved = top->next;
@@ -189,7 +191,7 @@ void RemoveField(FieldIndex& index, FieldRec& rec) {
     for (xmlNodePtr c = rec.begin->children; c;) {
       xmlNodePtr next = c->next;
       xmlUnlinkNode(c);
-      xmlAddPrevSibling(rec.begin, c);
+      KeepNamespaces(xmlAddPrevSibling(rec.begin, c));
       c = next;
     }
     Free(index, rec.begin);

@@ -15,7 +15,7 @@ std::string TextOf(xmlNodePtr n) {
 xmlNodePtr EmptyRunLike(xmlNodePtr run) {
   xmlNodePtr copy = xmlDocCopyNode(run, run->doc, 2);
   if (xmlNodePtr rPr = FirstW(run, "rPr")) {
-    xmlAddChild(copy, xmlDocCopyNode(rPr, run->doc, 1));
+    xmlAddChild(copy, xml::tree::CopyTree(rPr, run->doc));
   }
   return copy;
 }
@@ -56,7 +56,7 @@ void FieldIndex::Scan(xmlNodePtr body) {
   std::unordered_map<xmlNodePtr, uint64_t> known;
   known.swap(idOfStart_);
   std::vector<Open> open;
-  Walk(body->children, open);
+  Walk(body, open);
   for (FieldRec& rec : recs_) {
     if (auto it = known.find(rec.begin); it != known.end()) {
       rec.id = it->second;
@@ -70,21 +70,40 @@ void FieldIndex::Scan(xmlNodePtr body) {
   }
 }
 
-void FieldIndex::Walk(xmlNodePtr n, std::vector<Open>& open) {
-  for (; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) {
+void FieldIndex::Walk(xmlNodePtr top, std::vector<Open>& open) {
+  // The simple fields the walk stands in; leaving one closes the field opened last, as the
+  // field it holds ends there.
+  std::vector<xmlNodePtr> simples;
+  for (xmlNodePtr n = top->children; n;) {
+    bool descend = false;
+    if (n->type == XML_ELEMENT_NODE) {
+      if (IsW(n, "r")) {
+        VisitRun(n, open);
+      } else if (IsW(n, "fldSimple")) {
+        size_t index = Start(n, true, WAttr(n, "instr"));
+        open.push_back({index, true});
+        simples.push_back(n);
+        descend = true;
+      } else {
+        descend = true;
+      }
+    }
+    if (descend && n->children) {
+      n = n->children;
       continue;
     }
-    if (IsW(n, "r")) {
-      VisitRun(n, open);
-    } else if (IsW(n, "fldSimple")) {
-      size_t index = Start(n, true, WAttr(n, "instr"));
-      open.push_back({index, true});
-      Walk(n->children, open);
-      open.pop_back();
-    } else {
-      Walk(n->children, open);
+    // The walk leaves `n` and every element above it that has nothing after it.
+    for (;;) {
+      if (!simples.empty() && simples.back() == n) {
+        simples.pop_back();
+        open.pop_back();
+      }
+      if (n->next || n->parent == top) {
+        break;
+      }
+      n = n->parent;
     }
+    n = n->next;
   }
 }
 
@@ -170,17 +189,14 @@ FieldRec* FieldIndex::Find(uint64_t id) {
 }
 
 void FieldIndex::Forget(xmlNodePtr subtree) {
-  if (auto it = idOfStart_.find(subtree); it != idOfStart_.end()) {
-    if (auto rec = byId_.find(it->second); rec != byId_.end()) {
-      recs_[rec->second].alive = false;
+  xml::tree::ForEachElement(subtree, [this](xmlNodePtr n) {
+    if (auto it = idOfStart_.find(n); it != idOfStart_.end()) {
+      if (auto rec = byId_.find(it->second); rec != byId_.end()) {
+        recs_[rec->second].alive = false;
+      }
+      idOfStart_.erase(it);
     }
-    idOfStart_.erase(it);
-  }
-  for (xmlNodePtr c = subtree->children; c; c = c->next) {
-    if (c->type == XML_ELEMENT_NODE) {
-      Forget(c);
-    }
-  }
+  });
 }
 
 void FieldIndex::Rebind(FieldRec& rec, xmlNodePtr newBegin) {

@@ -43,7 +43,8 @@ class FieldIndex {
     size_t index;
     bool inResult;
   };
-  void Walk(xmlNodePtr n, std::vector<Open>& open);
+  // Reads the fields below `top` in document order.
+  void Walk(xmlNodePtr top, std::vector<Open>& open);
   void VisitRun(xmlNodePtr run, std::vector<Open>& open);
   void OnFldChar(xmlNodePtr run, const std::string& kind, std::vector<Open>& open);
   void AddResultText(const std::string& text, const std::vector<Open>& open);

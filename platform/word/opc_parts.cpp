@@ -70,7 +70,7 @@ std::string Relationships::Add(const std::string& type, const std::string& targe
   for (const Relationship& r : All()) {
     used.insert(r.id);
   }
-  int n = static_cast<int>(used.size()) + 1;
+  size_t n = used.size() + 1;
   while (used.count("rId" + std::to_string(n))) {
     ++n;
   }

@@ -1,5 +1,7 @@
 #include "word/package_parts.h"
 
+#include <cctype>
+
 #include "com/com_error.h"
 #include "word/opc_parts.h"
 
@@ -15,13 +17,48 @@ bool IsMainContentType(const std::string& type) {
          type.compare(type.size() - 10, 10, ".main+xml") == 0;
 }
 
-}  // namespace
-
-PackageParts::PackageParts(std::string bytes, const std::string& path) : zip_(std::move(bytes), path) {
-  main_ = FindMainPart(path);
+// A relationship's target with its %XX escapes read ("my%20picture.png" -> "my picture.png").
+std::string Unescaped(const std::string& target) {
+  std::string out;
+  for (size_t i = 0; i < target.size(); ++i) {
+    if (target[i] == '%' && i + 2 < target.size() &&
+        std::isxdigit(static_cast<unsigned char>(target[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(target[i + 2]))) {
+      out += static_cast<char>(std::stoi(target.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += target[i];
+    }
+  }
+  return out;
 }
 
-std::string PackageParts::FindMainPart(const std::string& path) const {
+}  // namespace
+
+PackageParts::PackageParts(std::string bytes, const std::string& path, const PackageLimits& limits)
+    : path_(path), zip_(std::move(bytes), path, limits) {
+  main_ = FindMainPart();
+  RequireTargets("");
+  RequireTargets(main_);
+}
+
+void PackageParts::RequireTargets(const std::string& part) const {
+  xmlDocPtr doc = RelsOrNull(part);
+  if (!doc) {
+    return;
+  }
+  for (const Relationship& r : Relationships(doc).All()) {
+    if (!r.external && !Has(ResolveTarget(part, r.target)) &&
+        !Has(ResolveTarget(part, Unescaped(r.target)))) {
+      throw com::ComError(com::kPathFileAccessError,
+                          "The file " + path_ + " is damaged: the relationship " + r.id + " of " +
+                              (part.empty() ? "the package" : part) + " leads to the part " +
+                              ResolveTarget(part, r.target) + ", which the package does not hold");
+    }
+  }
+}
+
+std::string PackageParts::FindMainPart() const {
   std::string found;
   if (zip_.Has("_rels/.rels")) {
     Relationships rels(Xml("_rels/.rels"));
@@ -41,7 +78,7 @@ std::string PackageParts::FindMainPart(const std::string& path) const {
   }
   if (found.empty() || !zip_.Has(found)) {
     throw com::ComError(com::kPathFileAccessError,
-                        "The file " + path + " is not a Word document: it has no main document part");
+                        "The file " + path_ + " is not a Word document: it has no main document part");
   }
   return found;
 }
@@ -52,9 +89,9 @@ xmlDocPtr PackageParts::Xml(const std::string& name) const {
   }
   std::optional<std::string> bytes = zip_.Read(name);
   if (!bytes) {
-    throw com::ComError(com::kPathFileAccessError, "The package has no part " + name);
+    throw com::ComError(com::kPathFileAccessError, "The file " + path_ + " has no part " + name);
   }
-  return parsed_.emplace(name, ParsePart(*bytes, name)).first->second.get();
+  return parsed_.emplace(name, ParsePart(*bytes, name, path_)).first->second.get();
 }
 
 xmlDocPtr PackageParts::Edit(const std::string& name) {

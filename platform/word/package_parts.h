@@ -15,9 +15,10 @@ namespace word {
 
 class PackageParts {
  public:
-  // Reads the package in `bytes` (from `path`) and finds its main document part; raises 75 when
-  // it is not a zip or has no main document part.
-  PackageParts(std::string bytes, const std::string& path);
+  // Reads the package in `bytes` (from `path`) and finds its main document part; raises 75 naming
+  // `path` when it is not a zip, goes over `limits`, has no main document part, or when a
+  // relationship of the package or of its main part leads to a part it does not hold.
+  PackageParts(std::string bytes, const std::string& path, const PackageLimits& limits = {});
 
   const std::string& mainPart() const { return main_; }
   ZipPackage& zip() { return zip_; }
@@ -47,8 +48,11 @@ class PackageParts {
   std::string Write();
 
  private:
-  std::string FindMainPart(const std::string& path) const;
+  std::string FindMainPart() const;
+  // Raises 75 when an internal relationship of `part` leads to no part of the package.
+  void RequireTargets(const std::string& part) const;
 
+  std::string path_;
   ZipPackage zip_;
   std::string main_;
   mutable std::map<std::string, XmlDoc> parsed_;

@@ -1,18 +1,13 @@
 #include "word/part_xml.h"
 
-#include <libxml/parser.h>
-#include <libxml/xmlsave.h>
-
 #include <cstring>
 
 #include "com/com_error.h"
+#include "xml/xml_tree.h"
 
 namespace word {
 
 namespace {
-
-constexpr int kParseOptions =
-    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
 
 bool InWordNs(const xmlNode* n) {
   return n->ns && n->ns->href && std::strcmp(reinterpret_cast<const char*>(n->ns->href), kWordNs) == 0;
@@ -27,59 +22,23 @@ std::string Owned(xmlChar* value) {
   return text;
 }
 
-void CollectW(xmlNodePtr n, const char* local, std::vector<xmlNodePtr>& out) {
-  for (; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) {
-      continue;
-    }
-    if (IsW(n, local)) {
-      out.push_back(n);
-    }
-    CollectW(n->children, local, out);
-  }
-}
-
 }  // namespace
 
-XmlDoc ParsePart(std::string_view bytes, const std::string& name) {
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) {
-    com::Raise(com::kOutOfMemory);
-  }
-  XmlDoc doc(xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
-                               kParseOptions));
-  std::string reason;
-  int line = 0;
-  if (const xmlError* err = xmlCtxtGetLastError(ctxt); err && !doc) {
-    reason = err->message ? err->message : "";
-    line = err->line;
-  }
-  xmlFreeParserCtxt(ctxt);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) {
-    reason.pop_back();
-  }
+XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file) {
+  xml::ParseError error;
+  XmlDoc doc(xml::tree::Parse(bytes, name, error));
   if (!doc || !xmlDocGetRootElement(doc.get())) {
-    throw com::ComError(com::kPathFileAccessError, "The part " + name + " is not well-formed XML (line " +
-                                                       std::to_string(line) + "): " + reason);
-  }
-  if (doc->intSubset || doc->extSubset) {
-    throw com::ComError(com::kPathFileAccessError,
-                        "The part " + name + " has a document type declaration, which is refused");
+    std::string reason = doc ? "it has no root element" : error.reason;
+    const std::string part = file.empty() ? "The part " + name : "The file " + file + ": the part " + name;
+    throw com::ComError(com::kPathFileAccessError, part + " is not well-formed XML (line " +
+                                                       std::to_string(error.line) + "): " + reason);
   }
   return doc;
 }
 
 std::string SerialisePart(xmlDocPtr doc) {
-  xmlChar* buffer = nullptr;
-  int size = 0;
   doc->standalone = 1;
-  xmlDocDumpMemoryEnc(doc, &buffer, &size, "UTF-8");
-  if (!buffer) {
-    com::Raise(com::kOutOfMemory);
-  }
-  std::string text(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
-  xmlFree(buffer);
-  return text;
+  return xml::tree::Serialise(doc);
 }
 
 bool IsW(const xmlNode* n, const char* local) {
@@ -114,11 +73,12 @@ xmlNodePtr FirstW(xmlNodePtr parent, const char* local) {
 
 std::vector<xmlNodePtr> AllW(xmlNodePtr root, const char* local) {
   std::vector<xmlNodePtr> out;
-  if (IsW(root, local)) {
-    out.push_back(root);
-  }
   if (root) {
-    CollectW(root->children, local, out);
+    xml::tree::ForEachElement(root, [&](xmlNodePtr n) {
+      if (IsW(n, local)) {
+        out.push_back(n);
+      }
+    });
   }
   return out;
 }
@@ -135,6 +95,18 @@ xmlNodePtr NewW(xmlDocPtr doc, const char* local) {
 void RemoveNode(xmlNodePtr n) {
   xmlUnlinkNode(n);
   xmlFreeNode(n);
+}
+
+void KeepNamespaces(xmlNodePtr moved) {
+  if (moved->type == XML_ELEMENT_NODE) {
+    xmlDOMWrapReconcileNamespaces(nullptr, moved, 0);
+  }
+}
+
+void FreeNodes(const std::vector<xmlNodePtr>& nodes) {
+  for (xmlNodePtr n : nodes) {
+    xmlFreeNode(n);
+  }
 }
 
 }  // namespace word

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// The XML of the parts of a .docx package, read with libxml2 keeping every blank (a text of
-// spaces in a run is content there), never loading a DTD or touching the network.
+#include "xml/xml_tree.h"
+
+// The XML of the parts of a .docx package, read by the XML layer's rules (no document type
+// declaration, no entity, nothing from outside, a bounded depth) keeping every blank (a text of
+// spaces in a run is content there).
 namespace word {
 
 inline constexpr const char* kWordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -21,9 +24,9 @@ struct FreeXmlDoc {
 };
 using XmlDoc = std::unique_ptr<xmlDoc, FreeXmlDoc>;
 
-// Parses the part `name`; raises 75 naming the part, line and reason when it is not well-formed,
-// and refuses a document type declaration so no entity is ever expanded.
-XmlDoc ParsePart(std::string_view bytes, const std::string& name);
+// Parses the part `name` (of the package `file`, when given); raises 75 naming the file, the
+// part, the line and the reason when it is not well-formed or breaks one of the rules.
+XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file = "");
 // The part written back as UTF-8 with a standalone declaration.
 std::string SerialisePart(xmlDocPtr doc);
 
@@ -45,5 +48,11 @@ xmlNodePtr NewW(xmlDocPtr doc, const char* local);
 
 // Unlinks and frees `n`.
 void RemoveNode(xmlNodePtr n);
+// Frees nodes attached to no tree.
+void FreeNodes(const std::vector<xmlNodePtr>& nodes);
+// Makes the namespaces of `moved`, just put in a new place, ones declared where it now stands
+// (declaring those the place lacks on the element that uses them), so that the element it left
+// may be freed with its own declarations.
+void KeepNamespaces(xmlNodePtr moved);
 
 }  // namespace word

@@ -85,7 +85,7 @@ xmlNodePtr PictureParagraph(PackageParts& target, const std::string& pngBytes, c
   xmlDocPtr doc = target.Edit(target.mainPart());
   XmlDoc snippet =
       ParsePart(DrawingXml(relId, width * kEmuPerPixel, height * kEmuPerPixel, NextDrawingId(doc)), name);
-  return xmlDocCopyNode(xmlDocGetRootElement(snippet.get()), doc, 1);
+  return xml::tree::CopyTree(xmlDocGetRootElement(snippet.get()), doc);
 }
 
 }  // namespace word

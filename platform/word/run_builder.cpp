@@ -16,9 +16,10 @@ void AddWVal(xmlNodePtr parent, const char* local, const std::string& value) {
 
 // A w:t (or w:instrText) holding `text` with its blanks kept.
 void AddText(xmlNodePtr run, std::string_view text, const char* local = "t") {
+  const int length = xml::tree::TextLength(text);
   xmlNodePtr t = AddW(run, local);
   xmlNodeSetSpacePreserve(t, 1);
-  xmlNodeAddContentLen(t, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+  xmlNodeAddContentLen(t, reinterpret_cast<const xmlChar*>(text.data()), length);
 }
 
 std::string HexColour(int bgr) {
@@ -75,7 +76,7 @@ const char* Justification(rtf::Alignment a) {
 xmlNodePtr TextRun(xmlDocPtr doc, std::string_view text, const xmlNode* rPr) {
   xmlNodePtr run = NewW(doc, "r");
   if (rPr) {
-    xmlAddChild(run, xmlDocCopyNode(const_cast<xmlNodePtr>(rPr), doc, 1));
+    xmlAddChild(run, xml::tree::CopyTree(rPr, doc));
   }
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "com/com_error.h"
 #include "fs/files.h"
 #include "xml_core.h"
+#include "xml_tree.h"
 
 namespace xml {
 
@@ -174,10 +175,13 @@ void Fail(ParseError& error, const std::string& url, int32_t code, std::string r
   error.url = url;
 }
 
+// Whether a parse keeps the text nodes that hold only blanks and line breaks.
+enum class Blanks { kDrop, kKeep };
+
 // Runs one parse through `read` (which calls libxml2 with the context and the options); on
 // failure fills `error` with the first error and returns null.
 template <class Read>
-xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
+xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks blanks = Blanks::kDrop) {
   InitOnce();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
@@ -202,7 +206,7 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read) {
     d = nullptr;
   }
   xmlFreeParserCtxt(ctxt);
-  if (d) DropBlankText(d);
+  if (d && blanks == Blanks::kDrop) DropBlankText(d);
   return d;
 }
 
@@ -234,6 +238,23 @@ int ReadPiece(void* context, char* buffer, int length) {
 }
 
 int CloseNothing(void*) { return 0; }
+
+// Parses a text held in memory; one longer than the parser can count is refused.
+xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks) {
+  if (text.size() > kMaxTextLength) {
+    Fail(error, url, kRefused,
+         "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
+             std::to_string(kMaxTextLength) + " bytes a document can have");
+    return nullptr;
+  }
+  return Parse(
+      url, error,
+      [text](xmlParserCtxtPtr ctxt, const char* name) {
+        return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), name, nullptr,
+                                 kParseOptions);
+      },
+      blanks);
+}
 
 }  // namespace
 
@@ -267,16 +288,7 @@ bool Document::load(const std::string& path) {
 
 bool Document::loadXML(std::string_view text) {
   core_->parseError = ParseError{};
-  if (text.size() > kMaxTextLength) {
-    Fail(core_->parseError, {}, kRefused,
-         "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
-             std::to_string(kMaxTextLength) + " bytes a document can have");
-    core_->replaceDoc(NewEmptyDoc());
-    return false;
-  }
-  xmlDocPtr d = Parse({}, core_->parseError, [text](xmlParserCtxtPtr ctxt, const char* url) {
-    return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), url, nullptr, kParseOptions);
-  });
+  xmlDocPtr d = ParseText(text, {}, core_->parseError, Blanks::kDrop);
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }
@@ -380,5 +392,16 @@ Node Document::createComment(std::string_view text) {
 }
 
 void* Document::raw() const { return core_->doc; }
+
+namespace tree {
+
+xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error) {
+  error = ParseError{};
+  return ParseText(text, url, error, Blanks::kKeep);
+}
+
+std::string Serialise(xmlDocPtr doc) { return detail::Serialised(reinterpret_cast<xmlNodePtr>(doc), 0); }
+
+}  // namespace tree
 
 }  // namespace xml

@@ -147,10 +147,20 @@ void ReplaceAttributeValue(xmlNodePtr attribute, std::string_view value) {
   attribute->children = attribute->last = t;
 }
 
+// True when the node's qualified name as written is `name`, compared piece by piece so that no
+// name is put together for the comparison.
+bool WrittenNameIs(xmlNodePtr n, std::string_view name) {
+  const std::string_view local = n->name ? reinterpret_cast<const char*>(n->name) : "";
+  if (!n->ns || !n->ns->prefix) return name == local;
+  const std::string_view prefix = reinterpret_cast<const char*>(n->ns->prefix);
+  return name.size() == prefix.size() + 1 + local.size() && name.substr(0, prefix.size()) == prefix &&
+         name[prefix.size()] == ':' && name.substr(prefix.size() + 1) == local;
+}
+
 xmlAttrPtr FindAttribute(xmlNodePtr n, std::string_view name) {
   if (n->type != XML_ELEMENT_NODE) return nullptr;
   for (xmlAttrPtr a = n->properties; a; a = a->next)
-    if (QualifiedName(reinterpret_cast<xmlNodePtr>(a)) == name) return a;
+    if (WrittenNameIs(reinterpret_cast<xmlNodePtr>(a), name)) return a;
   return nullptr;
 }
 

@@ -10,10 +10,10 @@
 #include <QStyle>
 
 #include "Generator.h"
-#include "cCustomize.h"
 #include "com/convert.h"
 #include "dialog_controls.h"
 #include "dialog_ui.h"
+#include "kit/DeploymentKey.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
 #include "ui/ui_services.h"
@@ -104,6 +104,7 @@ std::vector<TextItem> frmTimeData::TextItems() {
   items.push_back({TextKind::Message, "MsgAttributeValueEmpty", &msgAttributeValueEmpty_});
   items.push_back({TextKind::Message, "MsgUnitTimeFixedEmpty", &msgUnitTimeFixedEmpty_});
   items.push_back({TextKind::Message, "MsgUnitTimeAttributeEmpty", &msgUnitTimeAttributeEmpty_});
+  items.push_back({TextKind::Message, "MsgDeploymentKeyMade", &msgDeploymentKeyMade_});
   return items;
 }
 
@@ -187,7 +188,9 @@ bool frmTimeData::ValidateData() {
 
 bool frmTimeData::CheckAndWrite() {
   if (!ValidateData()) return false;
-  const Generator generator(state_.strPathData, cCustomize().GetDeploymentKeyFile());
+  const Generator generator(state_.strPathData,
+                            kit::DeploymentKeyFile(dialogs::CurrentUiServices(), windowTitle().toStdString(),
+                                                   msgDeploymentKeyMade_));
   evalCode_ =
       generator.GetDueDynamicScript(AttributeValue, UnitTimeIsFixed, UnitTimeFixed, UnitTimeAttribute);
   return true;

@@ -85,7 +85,8 @@ class frmTimeData : public dialogs::FrameDialog, public kit::WizardWindow {
   // Set from the loading until the first showing.
   bool bFirstActivation_ = true;
   std::string evalCode_;
-  std::string msgAttributeValueEmpty_, msgUnitTimeFixedEmpty_, msgUnitTimeAttributeEmpty_;
+  std::string msgAttributeValueEmpty_, msgUnitTimeFixedEmpty_, msgUnitTimeAttributeEmpty_,
+      msgDeploymentKeyMade_;
 };
 
 }  // namespace VireoDeadline

@@ -15,7 +15,6 @@
 #include "dialog_ui.h"
 #include "engines.h"
 #include "modal_driver.h"
-#include "qt_ui_services.h"
 #include "scripted_ui.h"
 #include "xml/xml.h"
 
@@ -142,10 +141,8 @@ ExitStatus RunContract(const HostOptions& options, const std::string& document, 
 
 ExitStatus RunHost(const HostOptions& pOptions, std::istream& pIn, std::ostream& pOut, std::ostream& pErr) {
   std::ostream* trace = pOptions.trace ? &pErr : nullptr;
-  ScriptedUiServices scripted(pOptions.answers, pOptions.files, trace);
-  VireoStudio::QtUiServices windowed;
-  const bool answered = !pOptions.answers.empty() || !pOptions.files.empty();
-  ui::UiServices* services = answered ? static_cast<ui::UiServices*>(&scripted) : &windowed;
+  ScriptedUiServices scripted(pOptions.answers, pOptions.files, trace, &pErr);
+  ui::UiServices* services = &scripted;
   dialogs::SetUiServicesSource([services] { return services; });
   ExitStatus status = kFailed;
   try {

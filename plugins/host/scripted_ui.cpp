@@ -34,15 +34,20 @@ ui::Answer Unanswered(ui::Buttons buttons) {
 }  // namespace
 
 ScriptedUiServices::ScriptedUiServices(const std::vector<std::string>& pAnswers,
-                                       const std::vector<std::string>& pFiles, std::ostream* trace)
-    : trace_(trace) {
+                                       const std::vector<std::string>& pFiles, std::ostream* trace,
+                                       std::ostream* notes)
+    : trace_(trace), notes_(notes) {
   for (const std::string& answer : pAnswers) answers.push_back(AnswerOf(answer));
   files.assign(pFiles.begin(), pFiles.end());
 }
 
 ui::Answer ScriptedUiServices::ShowMessage(const ui::Message& message) {
-  if (answers.empty()) answers.push_back(Unanswered(message.buttons));
+  const bool unanswered = answers.empty();
+  if (unanswered) answers.push_back(Unanswered(message.buttons));
   const ui::Answer answer = RecordingUiServices::ShowMessage(message);
+  if (unanswered && notes_)
+    *notes_ << "vireo-plugin-host: no --answer for the box \"" << message.caption << ": " << message.text
+            << "\"; it takes its default answer, " << TextOf(answer) << std::endl;
   if (trace_)
     *trace_ << "Box(" << message.caption << ": " << message.text << ") = " << TextOf(answer) << std::endl;
   return answer;

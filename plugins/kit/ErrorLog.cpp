@@ -1,9 +1,9 @@
 #include "kit/ErrorLog.h"
 
 #include <ctime>
-#include <fstream>
 
 #include "config_folder.h"
+#include "log/ErrorLog.h"
 
 namespace kit {
 
@@ -28,19 +28,15 @@ std::string OneLine(const std::string& pText) {
 void AppendErrorBlock(const std::string& pFileName, const com::ComError& pError,
                       const std::string& pText) noexcept {
   try {
-    std::ofstream log(prefs::ConfigFolder() + "/" + pFileName, std::ios::app | std::ios::binary);
-    if (!log) return;
     char date[32] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(date, sizeof date, "%d/%m/%Y %H:%M:%S", &local);
-    log << " -- ERROR --\r\n"
-        << "\tDATE   : " << date << "\r\n"
-        << "\tNUMBER : " << pError.number() << "\r\n"
-        << "\tSOURCE : " << pError.source() << pText << "\r\n"
-        << "\tDESCRIPTION: & " << OneLine(pError.description()) << "\r\n"
-        << std::string(60, '-') << "\r\n";
+    // The designer's own log layout and roll-over: kept to ErrorLog::kMaxBytes, the older part
+    // in "<file>.1".
+    ::ErrorLog(prefs::ConfigFolder() + "/" + pFileName)
+        .AppendDated(date, pError.number(), pError.source() + pText, OneLine(pError.description()));
   } catch (...) {
     // The error being reported matters more than its log entry.
   }

@@ -17,7 +17,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "cell_button.h"
@@ -26,6 +25,7 @@
 #include "dialog_controls.h"
 #include "dialog_ui.h"
 #include "frame_errors.h"
+#include "fs/files.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
 #include "mail_drops.h"
@@ -366,9 +366,7 @@ void frmMain::SaveProgramAs(const std::string& pName, const std::vector<std::uin
   choice.filters = {{"(*.*)All Files", {"*.*"}}};
   const std::optional<std::string> path = dialogs::CurrentUiServices()->ChooseSaveFile(choice);
   if (!path || path->empty()) return;
-  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(pBytes.data()), static_cast<std::streamsize>(pBytes.size()));
-  if (!out) throw com::ComError(com::kObjectNotSet, "The attachment could not be saved as \"" + *path + "\"");
+  fs::WriteFileAtomic(*path, std::string_view(reinterpret_cast<const char*>(pBytes.data()), pBytes.size()));
 }
 
 void frmMain::AttributeChosen(int32_t pId, const std::string& pAtrId) {
@@ -396,11 +394,15 @@ bool frmMain::DropOnField(const std::string& pFieldName, const std::string& pSou
   auto* line = qobject_cast<QLineEdit*>(control);
   auto* rich = qobject_cast<QTextEdit*>(control);
   const QString current = line ? line->text() : rich ? rich->toPlainText() : QString();
-  const std::optional<std::string> text = ComposeDrop(*field, current.toStdString(), *source, pId);
-  if (!text) return false;
-  if (line) line->setText(QString::fromStdString(*text));
-  if (rich) rich->setPlainText(QString::fromStdString(*text));
-  return true;
+  bool dropped = false;
+  ShowingErrors(At((pFieldName + "_OLEDragDrop").c_str()), [&] {
+    const std::optional<std::string> text = ComposeDrop(*field, current.toStdString(), *source, pId);
+    if (!text) return;
+    if (line) line->setText(QString::fromStdString(*text));
+    if (rich) rich->setPlainText(QString::fromStdString(*text));
+    dropped = true;
+  });
+  return dropped;
 }
 
 // Drags from the two lists onto the fields become script calls; the sender filters its keys;

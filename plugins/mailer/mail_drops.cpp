@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "kit/ScriptText.h"
+
 namespace VireoMailer {
 
 namespace {
@@ -25,17 +27,6 @@ std::string_view TrimBlanks(std::string_view pText) {
   }
   const auto last = pText.find_last_not_of(' ');
   return pText.substr(first, last - first + 1);
-}
-
-std::string QuoteDoubled(std::string_view pId) {
-  std::string quoted;
-  for (const char c : pId) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted;
 }
 
 std::string_view Separator(MailField pField) {
@@ -70,7 +61,8 @@ bool AcceptsDrop(MailField pField, DropSource pSource) {
 
 std::string DroppedCall(DropSource pSource, std::string_view pId) {
   const std::string_view function = pSource == DropSource::Attributes ? "RevuVeziz" : "UsersOfProfile";
-  return " " + std::string(function) + "(\"" + QuoteDoubled(TrimBlanks(pId)) + "\") ";
+  return " " + std::string(function) + "(\"" + kit::ScriptText::Literal("the dropped id", TrimBlanks(pId)) +
+         "\") ";
 }
 
 std::optional<std::string> ComposeDrop(MailField pField, std::string_view pText, DropSource pSource,

@@ -25,7 +25,8 @@ bool AcceptsDrop(MailField pField, DropSource pSource);
 
 // The script call a dropped row inserts: ` RevuVeziz("<id>") ` for an attribute,
 // ` UsersOfProfile("<id>") ` for a profile. The id is trimmed of blanks and each `"` in it is
-// doubled, so that it stays one string literal of the expression.
+// doubled, so that it stays one string literal of the expression; an id holding a line break,
+// which no script string can carry, raises 5 as in every script generator.
 std::string DroppedCall(DropSource pSource, std::string_view pId);
 
 // The text `pField` holds after a row of `pSource` with id `pId` is dropped on it while it holds

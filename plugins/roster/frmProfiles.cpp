@@ -24,6 +24,7 @@
 #include "dialog_ui.h"
 #include "frame_errors.h"
 #include "kit/ConnectionPanel.h"
+#include "kit/DeploymentKey.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/PluginState.h"
 #include "kit/ScriptText.h"
@@ -150,6 +151,7 @@ std::vector<TextItem> frmProfiles::TextItems() {
       {"msgNotSelected", &msgNotSelected_},
       {"msgDuplicatedInLevel", &msgDuplicatedInLevel_},
       {"msgErrorInCode", &msgErrorInCode_},
+      {"msgDeploymentKeyMade", &msgDeploymentKeyMade_},
   };
   for (const auto& [key, text] : messages) items.push_back({TextKind::Message, key, text});
   return items;
@@ -323,7 +325,9 @@ bool frmProfiles::CheckAndWrite() {
   }
   ProfilesChecked = PrfOrgChartCtl1->GetProfilesChecked();
   SendMail = chkSendMail->isChecked();
-  const Generator generator(state_.strPathData, cCustomize().GetDeploymentKeyFile());
+  const Generator generator(state_.strPathData,
+                            kit::DeploymentKeyFile(dialogs::CurrentUiServices(), windowTitle().toStdString(),
+                                                   msgDeploymentKeyMade_));
   evalCode_ = generator.GetOrgChartScript(ProfilesChecked ? ProfilesChecked.xml() : std::string(), SendMail);
   return true;
 }

@@ -128,7 +128,7 @@ class frmProfiles : public dialogs::FrameDialog, public kit::WizardWindow {
   QString nextCaption_;
   VireoStudio::BusyWindow busy_;
   std::string msgNext_, msgFinish_, msgConnectError_, msgProgress_, msgConnectFirst_, msgUrlIncomplete_,
-      msgWrongParent_, msgNotSelected_, msgDuplicatedInLevel_, msgErrorInCode_;
+      msgWrongParent_, msgNotSelected_, msgDuplicatedInLevel_, msgErrorInCode_, msgDeploymentKeyMade_;
 };
 
 }  // namespace VireoRoster

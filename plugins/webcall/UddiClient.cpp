@@ -58,6 +58,8 @@ uddi::Answer UddiClient::Exchange(const std::string& pRequestXml) {
   try {
     soap::HttpSettings settings;
     settings.timeoutMs = kTimeoutMs;
+    cancel_->Reset();
+    settings.cancel = cancel_;
     Trace("request to " + soap::UrlForMessages(inquiryUrl_), pRequestXml);
     const soap::HttpResponse response = soap::Exchange(
         {inquiryUrl_, pRequestXml, {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"\""}}, settings);

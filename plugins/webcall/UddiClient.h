@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "soap/cancel_flag.h"
 #include "uddi_messages.h"
 
 namespace soap {
@@ -13,9 +15,9 @@ namespace VireoWebCall {
 
 // The UDDI version 2 inquiry client of the web-service plug-in: each request goes as one SOAP 1.1
 // POST to the inquiry address, over http or https (the peer verified), giving up after 30
-// seconds. Afterwards ErrorNumber is 0 on success; a failed exchange, an answer that is no SOAP
-// envelope, a SOAP Fault and a status other than 2xx each leave a number and a text. With the
-// trace on, each request and its answer are appended to the trace file.
+// seconds or when Cancel is called from the window that waits. Afterwards ErrorNumber is 0 on success; a
+// failed exchange, an answer that is no SOAP envelope, a SOAP Fault and a status other than 2xx each leave a
+// number and a text. With the trace on, each request and its answer are appended to the trace file.
 class UddiClient {
  public:
   static constexpr int64_t kTimeoutMs = 30000;
@@ -33,6 +35,9 @@ class UddiClient {
   uddi::Answer Send(const uddi::GetServiceDetail& pRequest);
   uddi::Answer Send(const uddi::GetTModelDetail& pRequest);
 
+  // Ends the request that is running, from another thread; the next request runs again.
+  void Cancel() { cancel_->Cancel(); }
+
   int32_t ErrorNumber() const { return errorNumber_; }
   const std::string& ErrorText() const { return errorText_; }
 
@@ -47,6 +52,7 @@ class UddiClient {
   std::string inquiryUrl_;
   int32_t errorNumber_ = 0;
   std::string errorText_;
+  std::shared_ptr<soap::CancelFlag> cancel_ = std::make_shared<soap::CancelFlag>();
 };
 
 }  // namespace VireoWebCall

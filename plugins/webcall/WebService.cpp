@@ -4,8 +4,8 @@
 
 #include "com/com_error.h"
 #include "com/location.h"
+#include "off_ui_thread.h"
 #include "wsdl_download.h"
-#include "wsdl_schema.h"
 
 namespace VireoWebCall {
 namespace {
@@ -16,38 +16,36 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The items between commas, untrimmed: a blank typed after a comma stays part of the prefix.
-std::vector<std::string> SplitPrefixes(const std::string& text) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    items.push_back(text.substr(start, comma - start));
-  items.push_back(text.substr(start));
-  return items;
-}
-
-bool Listed(const std::string& list, const std::string& item) {
-  size_t start = 0;
-  for (size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
-    if (list.compare(start, comma - start, item) == 0) return true;
-  return false;
-}
-
 std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
   return out;
 }
 
+// The port the calls go to when the analyst picks none: the first SOAP 1.1 port, else the first
+// SOAP port.
+const soap::WsdlPort* PreferredPort(const soap::WsdlService& service) {
+  const soap::WsdlPort* first = nullptr;
+  for (const soap::WsdlPort& port : service.ports) {
+    if (!port.unusable.empty()) continue;
+    if (port.version == soap::SoapVersion::Soap11) return &port;
+    if (!first) first = &port;
+  }
+  return first;
+}
+
 }  // namespace
 
 std::string WebService::BuscarClasesWs() {
   lastFailure.clear();
+  description = {};
   if (strUrl.empty()) {
     lastFailure = "No address";
     return {};
   }
-  const WsdlDownload download = DownloadWsdlOffUiThread(strUrl);
+  cancel_->Reset();
+  const std::string address = WsdlAddress(strUrl);
+  const WsdlDownload download = DownloadWsdlOffUiThread(strUrl, kWsdlTimeoutMs, cancel_);
   xml::Document loaded;
   if (!download.ok) {
     lastFailure = download.reason;
@@ -58,53 +56,73 @@ std::string WebService::BuscarClasesWs() {
     return {};
   }
   WSXML = loaded;
-  const xml::Node service = xml::SelectFirstWritten(WSXML.asNode(), "//wsdl:service");
-  const std::string name = service ? service.getAttribute("name") : std::string();
+  // Imports are downloaded while the description is read, so the reading waits off the window's
+  // thread too.
+  lastFailure = RunOffUiThread([&] {
+    try {
+      description = ReadWsdlDescription(loaded, address, cancel_);
+      return std::string();
+    } catch (const com::ComError& e) {
+      return e.description();
+    }
+  });
+  if (!lastFailure.empty()) return {};
+  const soap::WsdlService* service = description.services.empty() ? nullptr : &description.services.front();
+  const std::string name = service ? service->name : std::string();
   if (Trim(name).empty()) {
     lastFailure = "The document names no wsdl:service";
     return name;
   }
   SelectedWebService = name;
-  SelectedClass = name;
+  const soap::WsdlPort* port = PreferredPort(*service);
+  SelectedClass = port ? port->name : std::string();
+  if (!port) lastFailure = "The service \"" + name + "\" has no SOAP port";
   return name;
 }
 
-std::string WebService::BuscarMedotosWs(const std::string& PrefijosIngresados) {
-  std::string list;
-  try {
-    for (const xml::Node& op : xml::SelectWritten(WSXML.asNode(), "//wsdl:portType/wsdl:operation")) {
-      const std::string candidate = Trim(op.getAttribute("name"));
-      if (candidate.empty() || Listed(list, candidate)) continue;
-      if (ValidarSiEsProcedimiento(candidate, WSXML, PrefijosIngresados)) list += candidate + ",";
+std::vector<ComponentNode> WebService::PortNodes() const {
+  std::vector<ComponentNode> nodes;
+  if (description.services.empty()) return nodes;
+  for (const soap::WsdlPort& port : description.services.front().ports) {
+    if (port.version == soap::SoapVersion::None) continue;
+    ComponentNode& node = nodes.emplace_back(ComponentNode{port.name, "picClass", false, {}, port.unusable});
+    for (const std::string& name : port.order) {
+      const soap::WsdlOperation& operation = port.operations.at(name);
+      const std::string reason = !port.unusable.empty() ? port.unusable : operation.unusable;
+      node.children.push_back({name, "picMethod", false, {}, reason});
     }
-  } catch (const com::ComError&) {
-    // What was found before the failure is the answer.
   }
+  return nodes;
+}
+
+const soap::WsdlPort* WebService::SelectedPortRead() const {
+  if (description.services.empty()) return nullptr;
+  for (const soap::WsdlPort& port : description.services.front().ports)
+    if (port.name == SelectedClass) return &port;
+  return nullptr;
+}
+
+const soap::WsdlOperation* WebService::Operation(const std::string& method) const {
+  const soap::WsdlPort* port = SelectedPortRead();
+  if (!port) return nullptr;
+  const auto found = port->operations.find(method);
+  return found == port->operations.end() ? nullptr : &found->second;
+}
+
+std::string WebService::BuscarMedotosWs(const std::string&) {
+  std::string list;
+  if (const soap::WsdlPort* port = SelectedPortRead())
+    for (const std::string& name : port->order)
+      if (port->operations.at(name).unusable.empty()) list += name + ",";
   return list;
 }
 
-bool WebService::ValidarSiEsProcedimiento(const std::string& NombreMetodo, const xml::Document& oDom,
-                                          const std::string& PrefijosIngresados) {
+bool WebService::ValidarSiEsProcedimiento(const std::string& NombreMetodo, const xml::Document&,
+                                          const std::string&) {
   return com::WithLocation(" WebService.ValidarSiEsProcedimiento() ", [&] {
-    const std::string prefixes = Trim(PrefijosIngresados);
-    if (prefixes.empty()) return false;
-    for (const std::string& prefix : SplitPrefixes(prefixes))
-      if (!Trim(ResponseType(oDom, NombreMetodo, prefix)).empty()) return true;
-    return false;
+    const soap::WsdlOperation* operation = Operation(NombreMetodo);
+    return operation && operation->result && !Trim(operation->result->typeName).empty();
   });
-}
-
-std::string WebService::ResponseType(const xml::Document& oDom, const std::string& method,
-                                     const std::string& prefix) const {
-  try {
-    const std::string response = MessageElement(oDom, method, "wsdl:output", method + "Response");
-    const xml::Node sequence = SchemaSequence(oDom, prefix, response);
-    const xml::Node result =
-        sequence ? xml::SelectFirstWritten(sequence, Written(prefix, "element")) : xml::Node();
-    return result ? WithoutPrefix(result.getAttribute("type"), prefix) : std::string();
-  } catch (const com::ComError&) {
-    return {};
-  }
 }
 
 bool WebService::BuscarParametrosRetorno() {
@@ -112,15 +130,8 @@ bool WebService::BuscarParametrosRetorno() {
     Prefijos = Trim(Prefijos);
     ParametroRetorno.clear();
     cPrefijo.clear();
-    if (!Prefijos.empty()) {
-      for (const std::string& prefix : SplitPrefixes(Prefijos)) {
-        ParametroRetorno = ResponseType(WSXML, SelectedMethod, prefix);
-        if (!Trim(ParametroRetorno).empty()) {
-          cPrefijo = prefix;
-          break;
-        }
-      }
-    }
+    const soap::WsdlOperation* operation = Operation(SelectedMethod);
+    if (operation && operation->result) ParametroRetorno = operation->result->typeName;
     if (Trim(ParametroRetorno).empty()) return false;
     ReturnType = ParametroRetorno;
     return true;
@@ -132,17 +143,16 @@ void WebService::WebServiceMethodParametersInputLoad() {
     if (!pubdtMethodsParameters || !pubtxtMethodReturnType) com::Raise(com::kObjectNotSet);
     pubstrSelectedClass = SelectedClass;
     pubstrSelectedMethod = SelectedMethod;
-    xml::Document copy;
     pubdtMethodsParameters->rows.clear();
     pubdtMethodsParameters->currentRow = -1;
-    if (!copy.loadXML(WSXML.xml())) return;
-    const std::string prefix = Trim(cPrefijo).empty() ? std::string() : cPrefijo;
-    const std::string request = MessageElement(copy, SelectedMethod, "wsdl:input", SelectedMethod);
-    if (const xml::Node sequence = SchemaSequence(copy, prefix, request)) {
-      oNodeMethodParameters = sequence;
-      for (const xml::Node& child : xml::SelectWritten(sequence, "*"))
-        pubdtMethodsParameters->rows.push_back(
-            {child.getAttribute("name"), WithoutPrefix(child.getAttribute("type"), prefix), "[none]", ""});
+    if (const soap::WsdlOperation* operation = Operation(SelectedMethod)) {
+      xml::Document parameters;
+      const xml::Node holder = parameters.setDocumentElement(parameters.createElement("Parameters"));
+      for (const soap::WsdlParameter& input : operation->inputs) {
+        holder.appendChild(parameters.createElement("element")).setAttribute("name", input.name);
+        pubdtMethodsParameters->rows.push_back({input.name, input.typeName, "[none]", ""});
+      }
+      oNodeMethodParameters = holder;
       FinishRows(*pubdtMethodsParameters);
     }
     pubtxtMethodReturnType->text = ReturnType;
@@ -152,13 +162,9 @@ void WebService::WebServiceMethodParametersInputLoad() {
 std::string WebService::BuscarParametrosWs() {
   return com::WithLocation(" WebService.BuscarParametrosWs() ", [&] {
     std::string options;
-    for (const char* prefix : {"", "s"}) {
-      const std::string request = MessageElement(WSXML, SelectedMethod, "wsdl:input", SelectedMethod);
-      if (const xml::Node sequence = SchemaSequence(WSXML, prefix, request))
-        for (const xml::Node& child : xml::SelectWritten(sequence, Written(prefix, "element")))
-          options += "<OPTION>" + Escaped(child.getAttribute("name")) + "</OPTION>";
-      if (!options.empty()) break;
-    }
+    if (const soap::WsdlOperation* operation = Operation(SelectedMethod))
+      for (const soap::WsdlParameter& input : operation->inputs)
+        options += "<OPTION>" + Escaped(input.name) + "</OPTION>";
     return options;
   });
 }

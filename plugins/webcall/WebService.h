@@ -1,19 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "soap/cancel_flag.h"
+#include "soap/wsdl.h"
 #include "wsdl_views.h"
 #include "xml/xml.h"
 
 namespace VireoWebCall {
 
-// The request sequence of the method chosen last, kept for the wizard's end step.
+// The request parameters of the method chosen last, kept for the wizard's end step: an element
+// with one child per parameter, each carrying the parameter's name in `name`.
 inline xml::Node oNodeMethodParameters;
 
-// Reads a document/literal web service's WSDL for the wizard: downloads it, names the service,
-// lists the methods that return a typed result, finds a method's return type and fills the
-// parameter grid. Schema prefixes are tried as the user typed them; nothing is resolved to a
-// namespace.
+// Reads a web service's WSDL for the wizard: downloads it with its imports, names the service,
+// lists its SOAP ports with their methods (those that cannot be called with the reason), finds a
+// method's return type and fills the parameter grid. Every element is read by its namespace,
+// whatever prefixes the document writes, in rpc, document/literal wrapped and bare style.
+// `SelectedClass` is the port the calls go to.
 class WebService {
  public:
   xml::Document WSXML;
@@ -33,6 +38,8 @@ class WebService {
   TextBox* pubtxtWsdlServiceName = nullptr;
   // Why the last BuscarClasesWs found no service; "" after one that did.
   std::string lastFailure;
+  // The description the last BuscarClasesWs read.
+  soap::WsdlDescription description;
 
   std::string BuscarMedotosWs(const std::string& PrefijosIngresados);
   std::string BuscarClasesWs();
@@ -42,9 +49,16 @@ class WebService {
   bool ValidarSiEsProcedimiento(const std::string& NombreMetodo, const xml::Document& oDom,
                                 const std::string& PrefijosIngresados);
 
+  // The SOAP ports of the service found, each a class node with its methods below it.
+  std::vector<ComponentNode> PortNodes() const;
+  // Ends a download that is running, from the window that waits for it.
+  void CancelDownload() { cancel_->Cancel(); }
+
  private:
-  std::string ResponseType(const xml::Document& oDom, const std::string& method,
-                           const std::string& prefix) const;
+  const soap::WsdlPort* SelectedPortRead() const;
+  const soap::WsdlOperation* Operation(const std::string& method) const;
+
+  std::shared_ptr<soap::CancelFlag> cancel_ = std::make_shared<soap::CancelFlag>();
 };
 
 }  // namespace VireoWebCall

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "soap/wsdl.h"
 #include "wsdl_views.h"
 #include "xml/xml.h"
 
 namespace VireoWebCall {
 
-// Reads the WSDL text of a stored definition whose messages are named "<class>.<method>", whose
-// ports are the class with an 11-character suffix and whose bindings are "<class>ServiceBinding":
-// fills the method tree, the parameter grid and the return-type and service-name boxes.
+// Reads the WSDL text of a stored definition by namespace: one class node per port, named as the
+// port is (the class the calls go to), its methods from the binding "<class>ServiceBinding" of
+// older descriptions (their ports are the class with an 11-character suffix) or else from the
+// binding the port names; parameters from the message "<class>.<method>" of older descriptions,
+// else from the operation's input. Fills the method tree, the parameter grid and the
+// return-type and service-name boxes.
 class WebServiceDef {
  public:
   std::string pubstrWsdlXml;
@@ -28,6 +32,12 @@ class WebServiceDef {
   void WebServiceMethodsLoad(const xml::Node& pNodeWsdlDef, const std::string& pstrClassName,
                              ComponentNode& pobjParentBranch, bool pblnSelected = false,
                              const std::string& pstrMethodName = {});
+
+ private:
+  // The port named `pName`, or the one whose older class name it is; none when there is none.
+  const soap::WsdlPort* Port(const std::string& pName) const;
+
+  soap::WsdlDescription description_;
 };
 
 }  // namespace VireoWebCall

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include "UDDISettings.h"
@@ -103,6 +104,11 @@ void frmUDDIExplorer::UDDIClientiInit() {
   });
 }
 
+void frmUDDIExplorer::reject() {
+  if (client_) client_->Cancel();
+  FrameDialog::reject();
+}
+
 void frmUDDIExplorer::Handling(const char* pLocation, const std::function<void()>& pBody) {
   kit::ShowingErrors(state_, pLocation, windowTitle().toStdString(), pBody);
 }
@@ -112,6 +118,16 @@ uddi::Answer frmUDDIExplorer::Inquire(const Request& pRequest) {
   if (!client_) com::Raise(com::kObjectNotSet);
   WaitCursor hourglass;
   UddiClient& client = *client_;
+  // While the registry is asked, only Cancel is offered: it ends the request and the window.
+  std::vector<QWidget*> disabled;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != cmdCancel && control->isEnabled()) {
+      control->setEnabled(false);
+      disabled.push_back(control);
+    }
+  const auto enable = qScopeGuard([&] {
+    for (QWidget* control : disabled) control->setEnabled(true);
+  });
   return RunOffUiThread([&] { return client.Send(pRequest); });
 }
 

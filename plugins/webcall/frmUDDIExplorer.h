@@ -40,6 +40,8 @@ class frmUDDIExplorer : public dialogs::FrameDialog {
   void UDDIClientiInit();
   // The client in force.
   const UddiClient& Client() const { return *client_; }
+  // Cancel, Escape and the close box end a request that is running, then close the window.
+  void reject() override;
 
   // False once Select chose an address.
   bool pubblnCancel = true;

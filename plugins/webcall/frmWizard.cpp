@@ -61,7 +61,8 @@ frmWizard::frmWizard(kit::PluginState& pState, QWidget* pParent)
 }
 
 // A download still running is waited for, so that its thread never outlives the window.
-frmWizard::~frmWizard() = default;
+// A download still running ends at once rather than holding the window's end.
+frmWizard::~frmWizard() { cancel_->Cancel(); }
 
 frmWizard& frmWizard::ShowShared(kit::PluginState& pState) {
   QPointer<frmWizard>& shared = SharedInstance();
@@ -92,7 +93,10 @@ void frmWizard::DropShared(const kit::PluginState& pState) {
 // The address goes as typed to a worker thread; the timer sees the end of the fetch.
 void frmWizard::LoadWsdl(const std::string& pTyped) {
   blnDefLoadFromDispatcher = false;
-  download_ = std::async(std::launch::async, [pTyped] { return DownloadDocument(pTyped); });
+  cancel_ = std::make_shared<soap::CancelFlag>();
+  download_ = std::async(std::launch::async, [pTyped, cancel = cancel_] {
+    return DownloadDocument(pTyped, kWsdlTimeoutMs, cancel);
+  });
 }
 
 bool frmWizard::WsdlLoadComplete() const {

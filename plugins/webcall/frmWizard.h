@@ -14,8 +14,8 @@ namespace VireoWebCall {
 // The older, stand-alone web-service wizard that `Engine.Show` opens without waiting. It fetches
 // the WSDL at the address exactly as typed on a worker thread while its timer animates the
 // progress bar and polls for the end, lets the definition reader list every class with its
-// methods, takes class and method from the tree node clicked, requires a service and a method on
-// page 1, and records every named grid row at the finish. Finish hides it; Cancel unloads it.
+// methods (its Cancel ends the fetch), takes class and method from the tree node clicked, requires a service
+// and a method on page 1, and records every named grid row at the finish. Finish hides it; Cancel unloads it.
 // Its texts come from the section "frmWizard" of the plug-in's language files.
 class frmWizard : public WebServiceWizard {
  public:
@@ -40,9 +40,11 @@ class frmWizard : public WebServiceWizard {
   bool LeaveWsdlPage() override;
   void MethodParametersLoad() override;
   bool BackShowsHint() const override { return false; }
+  bool ReviewsStoredDefinition() const override { return true; }
   void MappingPageSetUp() override;
   void ReturnPageSetUp() override;
   void ParametersRecord() override;
+  void CancelLoad() override { cancel_->Cancel(); }
   std::vector<dialogs::TextItem> TextItems() override;
   std::vector<dialogs::ColourItem> ColourItems() override;
 
@@ -50,6 +52,7 @@ class frmWizard : public WebServiceWizard {
   void chkUseProxy_Click(bool pTicked);
 
   std::future<WsdlDownload> download_;
+  std::shared_ptr<soap::CancelFlag> cancel_ = std::make_shared<soap::CancelFlag>();
 };
 
 }  // namespace VireoWebCall

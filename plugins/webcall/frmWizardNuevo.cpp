@@ -25,28 +25,26 @@ frmWizardNuevo::frmWizardNuevo(kit::PluginState& pState, QWidget* pParent)
   Form_Load();
 }
 
-// One service node with the methods the typed prefixes find under it; an address that gives
+// One node per SOAP port of the service with the port's methods under it; an address that gives
 // no service leaves the tree empty, which Next reports.
 void frmWizardNuevo::LoadWsdl(const std::string& pTyped) {
   reader_.strUrl = com::Trim(pTyped);
   tree_.nodes.clear();
   const std::string service = reader_.BuscarClasesWs();
-  if (!com::Trim(service).empty()) {
-    ComponentNode& node = tree_.nodes.emplace_back(ComponentNode{service, "picClass", false, {}});
-    std::string methods = reader_.BuscarMedotosWs(Text(txtPrefijos));
-    if (!com::Trim(methods).empty()) {
-      methods.pop_back();
-      for (const QString& method : Q(methods).split(','))
-        node.children.push_back({method.toStdString(), "picMethod", false, {}});
-    }
-  }
+  if (!com::Trim(service).empty()) tree_.nodes = reader_.PortNodes();
   blnDefLoadFromDispatcher = false;
 }
 
-std::string frmWizardNuevo::SelectedMethodNode() const {
-  if (const QTreeWidgetItem* service = tvSoapComponent->topLevelItem(0))
-    for (int child = 0; child < service->childCount(); ++child)
-      if (service->child(child)->isSelected()) return service->child(child)->text(0).toStdString();
+// The method selected in the tree; its port becomes the class the calls go to.
+std::string frmWizardNuevo::SelectedMethodNode() {
+  for (int port = 0; port < tvSoapComponent->topLevelItemCount(); ++port) {
+    const QTreeWidgetItem* node = tvSoapComponent->topLevelItem(port);
+    for (int child = 0; child < node->childCount(); ++child)
+      if (node->child(child)->isSelected()) {
+        reader_.SelectedClass = node->text(0).toStdString();
+        return node->child(child)->text(0).toStdString();
+      }
+  }
   return {};
 }
 
@@ -75,7 +73,7 @@ bool frmWizardNuevo::LeaveWsdlPage() {
 
 void frmWizardNuevo::ReviewFill() {
   txtWsdlUrl2->setText(txtWsdlUrl->text().trimmed());
-  txtServiceName2->setText(Q(reader_.SelectedClass));
+  txtServiceName2->setText(Q(reader_.SelectedWebService));
   txtClassName->setText(Q(reader_.SelectedClass));
   for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})
     box->setText(Q(reader_.SelectedMethod));

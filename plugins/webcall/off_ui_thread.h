@@ -9,9 +9,9 @@
 namespace VireoWebCall {
 
 // Runs `pWork` (which must not raise) on a worker thread while the calling thread keeps serving
-// its timers and other non-input events, so a window stays painted while it waits on a peer.
-// User input waits, so the window cannot start a second call meanwhile. Without an application
-// object the work runs in the calling thread.
+// its events, so a window stays painted while it waits on a peer and its Cancel can end the wait
+// (the window disables what would start a second call meanwhile). Without an application object
+// the work runs in the calling thread.
 template <class Work>
 auto RunOffUiThread(Work&& pWork) -> decltype(pWork()) {
   if (!QCoreApplication::instance()) return pWork();
@@ -21,7 +21,7 @@ auto RunOffUiThread(Work&& pWork) -> decltype(pWork()) {
     result = pWork();
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
   worker.join();
   return result;
 }

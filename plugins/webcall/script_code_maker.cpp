@@ -14,6 +14,7 @@
 #include "kit/ScriptText.h"
 #include "kit/XmlFncs.h"
 #include "modFnc.h"
+#include "soap/schema_index.h"
 #include "xml/keyed.h"
 
 namespace VireoWebCall {
@@ -26,22 +27,40 @@ using kit::ScriptText::Replacement;
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kNoAttribute = "\xC3\xBF\xC3\xBF\xC3\xBF";
 
+// VBScript's rule for a name: a letter, then letters, digits or "_", at most 255 characters.
+constexpr size_t kMaxScriptName = 255;
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
 bool IsScriptName(std::string_view name) {
-  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-  if (name.empty() || !letter(name.front())) return false;
+  if (name.empty() || name.size() > kMaxScriptName || !IsLetter(name.front())) return false;
   for (char c : name)
-    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    if (!IsNameChar(c)) return false;
   return true;
 }
 
-// A name from the WSDL that the script uses as a name of its own.
+// The method's name, which the script calls on the client and so must be a script name as it is.
 std::string ScriptName(std::string_view field, std::string_view name) {
   if (!IsScriptName(name))
     throw com::ComError(com::kInvalidProcedureCall,
                         "The " + std::string(field) + " \"" + std::string(name) +
-                            "\" cannot be a script name: it must be a letter or \"_\" followed by letters, "
-                            "digits or \"_\".");
+                            "\" cannot be a script name: it must be a letter followed by letters, digits or "
+                            "\"_\".");
   return std::string(name);
+}
+
+// The script's own name for a parameter (its getter is this name followed by "Get"): the name
+// itself when it is a script name, else with every other character turned into "_" and a "p"
+// before a first character that is no letter. The client fills the parameters by position, so
+// the name the service knows is not needed in the script.
+std::string ParameterScriptName(std::string_view name) {
+  if (name.empty()) throw com::ComError(com::kInvalidProcedureCall, "A parameter of the method has no name.");
+  std::string made = IsLetter(name.front()) ? "" : "p";
+  for (char c : name) made += IsNameChar(c) ? c : '_';
+  // Room for the "Get" after it.
+  if (made.size() > kMaxScriptName - 3) made.resize(kMaxScriptName - 3);
+  return made;
 }
 
 // The number `text` begins with (after blanks, an optional sign, digits with a "." fraction
@@ -68,13 +87,24 @@ bool IsNumeric(std::string_view text) {
   }
 }
 
-// The default value of a parameter written as a VBScript literal of its type.
+// The default value of a parameter written as a VBScript literal of its type. A number or a
+// switch without a default takes its type's empty value (0, False); a date or an object has none,
+// so it gets Empty, which the client leaves out where the schema allows it.
 std::string DefaultLiteral(const std::string& type, const std::string& value) {
   const std::string kind = com::LCase(type);
+  const soap::TypeKind family = soap::KindOfBuiltInType(type);
   if (kind == "string") return "\"" + Literal("default value", value) + "\"";
-  if (value.empty()) return kind == "int" ? "0" : "\"\"";
-  if (kind == "int" || IsNumeric(value)) return com::DoubleToText(LeadingNumber(value));
-  return "\"\"";
+  // 0 is no value of the types that hold only positive or only negative numbers.
+  if (value.empty() && (type == "positiveInteger" || type == "negativeInteger")) return "Empty";
+  if (kind == "int" || family == soap::TypeKind::Number)
+    return value.empty() ? "0" : com::DoubleToText(LeadingNumber(value));
+  if (family == soap::TypeKind::Boolean) {
+    const std::string word = com::LCase(com::Trim(value));
+    return word == "true" || word == "1" ? "True" : "False";
+  }
+  if (value.empty()) return family == soap::TypeKind::Text ? "\"\"" : "Empty";
+  if (family != soap::TypeKind::Moment && IsNumeric(value)) return com::DoubleToText(LeadingNumber(value));
+  return "\"" + Literal("default value", value) + "\"";
 }
 
 bool HasAttribute(const std::string& atrId) {
@@ -132,7 +162,7 @@ std::string ScriptCodeMaker::ParamEvalCodeMake(const std::string& pstrParName, c
     const std::vector<Replacement> replacements = {
         {"<Date>", Literal("date", NowText())},
         {"<UsrId>", Literal("user name", modFnc::GetWindowsUserName())},
-        {"<ParName>", ScriptName("parameter name", pstrParName)},
+        {"<ParName>", ParameterScriptName(pstrParName)},
         {"<ParType>", Literal("type of parameter " + pstrParName, pstrParType)},
         {"<ParDefValue>", DefaultLiteral(pstrParType, pstrParDefValue)},
         {"<ParAtrId>", Literal("attribute id of parameter " + pstrParName, pstrParAtrId)}};
@@ -148,14 +178,19 @@ std::string ScriptCodeMaker::WebServiceCallEvalCodeMake() const {
     const xml::Node node = definition();
     std::string params;
     for (const xml::Node& parameter : Parameters(node))
-      params +=
-          (params.empty() ? "" : ", ") + ScriptName("parameter name", Text(parameter, "Name")) + "Get()";
+      params += (params.empty() ? "" : ", ") + ParameterScriptName(Text(parameter, "Name")) + "Get()";
     const std::vector<Replacement> replacements = {
         {"<Params>", params}, {"<MethodName>", ScriptName("method name", Text(node, "Method/Name"))}};
     DspConfig config(pathData_);
-    return kit::ScriptText::Fill(
-        config.ScriptGetOne(Text(node, "Method/Return/Type").empty() ? "SOAPCallSub" : "SOAPCallFnc"),
-        replacements);
+    const std::string returnType = Text(node, "Method/Return/Type");
+    if (returnType.empty()) return kit::ScriptText::Fill(config.ScriptGetOne("SOAPCallSub"), replacements);
+    if (soap::KindOfBuiltInType(returnType) != soap::TypeKind::Other)
+      return kit::ScriptText::Fill(config.ScriptGetOne("SOAPCallFnc"), replacements);
+    // An object comes back: the call is assigned with Set. A file without the piece of its own
+    // gets the value call with Set before it.
+    std::string piece = config.ScriptGetOne("SOAPCallObject");
+    if (piece.empty()) piece = "Set " + config.ScriptGetOne("SOAPCallFnc");
+    return kit::ScriptText::Fill(piece, replacements);
   });
 }
 
@@ -172,7 +207,9 @@ std::string ScriptCodeMaker::MainEvalCodeMake() const {
   return com::WithLocation(" DspScriptXml.MainEvalCodeMake() ", [&] {
     const xml::Node node = definition();
     const std::string timeout = com::DoubleToText(com::ToDouble(Text(node, "Proxy/Timeout")));
-    const bool ace = com::ToBoolean(Text(node, "WebService/ACE"));
+    // Only a value of a simple type has a text to hand to the attribute.
+    const bool ace = com::ToBoolean(Text(node, "WebService/ACE")) &&
+                     soap::KindOfBuiltInType(Text(node, "Method/Return/Type")) != soap::TypeKind::Other;
     const std::vector<Replacement> replacements = {
         {"<WSDLUrl>", Literal("web service address", Text(node, "WebService/Path"))},
         {"<WSDLServiceName>", Literal("service name", Text(node, "WebService/ServiceName"))},

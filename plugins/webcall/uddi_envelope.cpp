@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "com/convert.h"
+#include "xml/namespaces.h"
 
 namespace VireoWebCall::uddi {
 
@@ -29,18 +30,20 @@ struct Request {
   }
 };
 
-// The element children of `pNode` whose name without prefix is `pName`, in document order.
+// The UDDI elements named `pName` below `pNode`, in document order, whatever their prefix.
 std::vector<xml::Node> Children(const xml::Node& pNode, const std::string& pName) {
-  std::vector<xml::Node> found;
-  if (!pNode) return found;
-  for (const xml::Node& child : pNode.childNodes())
-    if (child.nodeType() == xml::NodeType::Element && LocalName(child) == pName) found.push_back(child);
-  return found;
+  return xml::ChildrenNs(pNode, kUddiNamespace, pName);
 }
 
 xml::Node Child(const xml::Node& pNode, const std::string& pName) {
-  std::vector<xml::Node> found = Children(pNode, pName);
-  return found.empty() ? xml::Node() : found.front();
+  return xml::FirstChildNs(pNode, kUddiNamespace, pName);
+}
+
+// The children of a SOAP 1.1 Fault, written with or without a namespace.
+xml::Node FaultChild(const xml::Node& pFault, const std::string& pName) {
+  for (const xml::Node& child : xml::ElementChildren(pFault))
+    if (xml::LocalNameOf(child) == pName) return child;
+  return {};
 }
 
 std::string ChildText(const xml::Node& pNode, const std::string& pName) {
@@ -156,23 +159,19 @@ std::string RequestXml(const GetTModelDetail& pRequest) {
   return request.document.xml();
 }
 
-std::string LocalName(const xml::Node& pNode) {
-  const std::string name = pNode.nodeName();
-  const size_t colon = name.find(':');
-  return colon == std::string::npos ? name : name.substr(colon + 1);
-}
+std::string LocalName(const xml::Node& pNode) { return std::string(xml::LocalNameOf(pNode)); }
 
 xml::Node BodyMessage(const xml::Document& pAnswer) {
-  const xml::Node body = Child(pAnswer.documentElement(), "Body");
-  for (const xml::Node& child : body ? body.childNodes() : std::vector<xml::Node>())
-    if (child.nodeType() == xml::NodeType::Element) return child;
-  return {};
+  const xml::Node root = pAnswer.documentElement();
+  if (!xml::IsElement(root, kSoapNamespace, "Envelope")) return {};
+  return xml::FirstElementChild(xml::FirstChildNs(root, kSoapNamespace, "Body"));
 }
 
 std::optional<Fault> ReadFault(const xml::Node& pMessage) {
-  if (!pMessage || LocalName(pMessage) != "Fault") return std::nullopt;
-  Fault fault{ChildText(pMessage, "faultstring"), 0, {}};
-  const xml::Node report = Child(Child(pMessage, "detail"), "dispositionReport");
+  if (!xml::IsElement(pMessage, kSoapNamespace, "Fault")) return std::nullopt;
+  const xml::Node faultString = FaultChild(pMessage, "faultstring");
+  Fault fault{faultString ? com::Trim(faultString.text()) : std::string(), 0, {}};
+  const xml::Node report = Child(FaultChild(pMessage, "detail"), "dispositionReport");
   const xml::Node errInfo = Child(Child(report, "result"), "errInfo");
   const std::string errNo = Child(report, "result").getAttribute("errno");
   if (!errNo.empty()) fault.errNo = com::ToLong(errNo);
@@ -183,7 +182,7 @@ std::optional<Fault> ReadFault(const xml::Node& pMessage) {
 Answer ReadAnswer(const xml::Node& pMessage) {
   Answer answer;
   if (!pMessage) return answer;
-  answer.name = LocalName(pMessage);
+  answer.name = xml::NamespaceOf(pMessage) == kUddiNamespace ? LocalName(pMessage) : std::string();
   if (answer.name == "businessList")
     answer.businessList.businessInfos =
         ReadList<BusinessInfo>(pMessage, "businessInfos", "businessInfo", ReadBusinessInfo);

@@ -80,6 +80,11 @@ WebServiceWizard::WebServiceWizard(const char* pName, kit::PluginState& pState, 
 
 WebServiceWizard::~WebServiceWizard() = default;
 
+void WebServiceWizard::reject() {
+  CancelLoad();
+  FrameDialog::reject();
+}
+
 // The rest of the start-up, after the texts: the method references of an earlier wizard are
 // dropped, a language without "msgTitle" leaves the stop boxes the caption as title, the stored
 // definition comes back into the pages and page 1's hint is shown.
@@ -335,7 +340,13 @@ void WebServiceWizard::ShowTree() {
   for (const ComponentNode& node : tree_.nodes) {
     auto* top = new QTreeWidgetItem(tvSoapComponent, {Q(node.text)});
     for (const ComponentNode& method : node.children) {
-      auto* item = new QTreeWidgetItem(top, {Q(method.text)});
+      // A method that cannot be called is listed with the reason, and cannot be chosen.
+      auto* item = new QTreeWidgetItem(
+          top, {Q(method.reason.empty() ? method.text : method.text + "  (" + method.reason + ")")});
+      if (!method.reason.empty()) {
+        item->setToolTip(0, Q(method.reason));
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+      }
       item->setSelected(method.selected);
     }
     top->setSelected(node.selected && node.children.empty());
@@ -369,8 +380,9 @@ int WebServiceWizard::RowNamed(const std::string& pName) const {
 }
 
 // Puts a stored definition back into the pages: the address, the tree and grid rebuilt from the
-// stored WSDL text, the parameters' mappings, the End Activity option and the proxy. A missing or
-// broken definition leaves the pages empty.
+// stored WSDL text (and, where the wizard reviews it, page 1's checks and the review page), the
+// parameters' mappings, the End Activity option and the proxy. A missing or broken definition
+// leaves the pages empty.
 void WebServiceWizard::DefinitionLoadData() {
   Raising("DefinitionLoadData", [&] {
     cRobot robot;
@@ -394,6 +406,7 @@ void WebServiceWizard::DefinitionLoadData() {
     ShowTree();
     txtServiceName2->setText(Q(serviceNameBox_.text));
     txtReturnType->setText(Q(returnTypeBox_.text));
+    if (ReviewsStoredDefinition()) LeaveWsdlPage();
     ParametersRestore(definition.selectSingleNode("Method/Parameters"));
     if (ace) {
       chkACE->setChecked(true);

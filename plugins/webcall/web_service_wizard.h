@@ -32,6 +32,8 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   void SetNodeData(const xml::Node&) override {}
   void SetNodeAttSource(const xml::Node&) override {}
   void ShowModal() override { exec(); }
+  // Cancel, Escape and the close box end a WSDL load that is running, then close the wizard.
+  void reject() override;
   std::string EvalCode() override { return EvalCode_; }
   // The builder's definition once the finish has run; none before or after a cancel.
   xml::Node Definition() override;
@@ -67,6 +69,8 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   virtual bool WsdlLoadComplete() const { return true; }
   // Takes over what a completed load brought, once the waiting look has ended.
   virtual void WsdlLoadEnd() {}
+  // Ends a WSDL load that is running (the window is being cancelled).
+  virtual void CancelLoad() {}
   // Page 1's checks and the method it found; false keeps the wizard on page 1 (the wizard has
   // told the analyst why). True fills the review page.
   virtual bool LeaveWsdlPage() = 0;
@@ -74,6 +78,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   virtual void MethodParametersLoad() = 0;
   // Whether Back shows the hint of the page it returns to.
   virtual bool BackShowsHint() const { return true; }
+  // Whether a stored definition, once loaded, goes through page 1's checks and fills the review
+  // page at once, before the window shows (the wizard stays on page 1).
+  virtual bool ReviewsStoredDefinition() const { return false; }
   // Sets page 3 up when Next reaches it.
   virtual void MappingPageSetUp() {}
   // Sets page 4 up when Next reaches it.

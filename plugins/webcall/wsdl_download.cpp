@@ -7,6 +7,7 @@
 #include "com/com_error.h"
 #include "off_ui_thread.h"
 #include "soap/http_transport.h"
+#include "soap/soap_error.h"
 
 namespace VireoWebCall {
 namespace {
@@ -24,9 +25,10 @@ bool IsRedirect(long status) {
 WsdlDownload Failed(std::string reason) { return WsdlDownload{false, {}, std::move(reason)}; }
 
 // One exchange after another until an answer that is no redirect, or a refusal.
-WsdlDownload Follow(std::string address, int64_t timeoutMs) {
+WsdlDownload Follow(std::string address, int64_t timeoutMs, std::shared_ptr<const soap::CancelFlag> cancel) {
   soap::HttpSettings settings;
   settings.timeoutMs = timeoutMs;
+  settings.cancel = std::move(cancel);
   const soap::HttpRequest request{{}, {}, {"Content-Type: text/xml; charset=utf-8"}};
   for (int redirects = 0;; ++redirects) {
     soap::HttpRequest get = request;
@@ -57,15 +59,17 @@ std::string WsdlAddress(const std::string& url) {
   return url + "?WSDL";
 }
 
-WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs) {
-  return DownloadDocument(WsdlAddress(url), timeoutMs);
+WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs,
+                          std::shared_ptr<const soap::CancelFlag> cancel) {
+  return DownloadDocument(WsdlAddress(url), timeoutMs, std::move(cancel));
 }
 
-WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs) {
+WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs,
+                              std::shared_ptr<const soap::CancelFlag> cancel) {
   try {
     const std::string scheme = soap::SchemeOf(url);
     if (scheme != "http" && scheme != "https") return Failed("Not an http or https address: " + url);
-    return Follow(url, timeoutMs);
+    return Follow(url, timeoutMs, std::move(cancel));
   } catch (const com::ComError& e) {
     return Failed(e.description());
   } catch (const std::exception& e) {
@@ -73,8 +77,26 @@ WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs) {
   }
 }
 
-WsdlDownload DownloadWsdlOffUiThread(const std::string& url, int64_t timeoutMs) {
-  return RunOffUiThread([&] { return DownloadWsdl(url, timeoutMs); });
+WsdlDownload DownloadWsdlOffUiThread(const std::string& url, int64_t timeoutMs,
+                                     std::shared_ptr<const soap::CancelFlag> cancel) {
+  return RunOffUiThread([&] { return DownloadWsdl(url, timeoutMs, cancel); });
+}
+
+soap::WsdlDescription ReadWsdlDescription(const xml::Document& wsdl, const std::string& address,
+                                          std::shared_ptr<const soap::CancelFlag> cancel, int64_t timeoutMs) {
+  const soap::DocumentFetcher fetch = [&](const std::string& url) {
+    if (soap::SchemeOf(address) == "https" && soap::SchemeOf(url) != "https")
+      soap::RaiseSoapError("The WSDL fetched over https imports a plain http document: " +
+                           soap::UrlForMessages(url));
+    const WsdlDownload download = DownloadDocument(url, timeoutMs, cancel);
+    if (!download.ok) soap::RaiseSoapError(download.reason);
+    xml::Document imported;
+    if (!imported.loadXML(download.text))
+      soap::RaiseSoapError("The document at " + soap::UrlForMessages(url) +
+                           " is not well-formed XML: " + imported.parseError().reason);
+    return imported;
+  };
+  return soap::ReadDescription(wsdl, address, fetch);
 }
 
 }  // namespace VireoWebCall

@@ -28,6 +28,8 @@ struct ComponentNode {
   std::string picture;
   bool selected = false;
   std::vector<ComponentNode> children;
+  // Why a method cannot be called; "" when it can. Such a method is listed but not offered.
+  std::string reason = {};
 };
 
 struct ComponentTree {

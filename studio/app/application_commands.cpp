@@ -27,18 +27,6 @@ namespace {
 
 using VireoStudio::app_detail::WithDocument;
 
-// A menu caption as a window title: "&&" stands for "&", a single "&" marks the access key.
-std::string WithoutAccelerator(const std::string& caption) {
-  std::string text;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&')
-      text += caption[i];
-    else if (i + 1 < caption.size() && caption[i + 1] == '&')
-      text += caption[++i];
-  }
-  return text;
-}
-
 std::vector<std::string> Names(const std::string& joined, char separator) {
   std::vector<std::string> names;
   std::string::size_type start = 0;
@@ -117,6 +105,7 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        WithDocument([](cApplication& app, cDocument& document, const Tool&) { app.ofrmMain()->ShowFind(document); })},
       // Drawing
       {"ID_Mouse", DrawingTool()},
+      {"ID_Link", DrawingTool()},
       {"ID_Note", DrawingTool()},
       {"ID_Activity", DrawingTool()},
       {"ID_FinalActivity", DrawingTool()},
@@ -191,7 +180,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
          if (app.ImportVerticals())
            VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtOk, ui::Icon::Information);
          else
-           VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtError, ui::Icon::Critical);
+           VireoStudio::app_detail::Ui().Inform(
+               "Flowquill",
+               app.MsgImportVrtError + (app.MsgImportVrtFailure.empty() ? "" : "\n" + app.MsgImportVrtFailure),
+               ui::Icon::Critical);
        }},
       {"ID_ConverttoProcessKorvanBPM", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.ConvertProcessType(document);
@@ -261,10 +253,10 @@ void cApplication::PageSetup() {
   com::WithLocation(" cApplication.PageSetup() ", [&] { ofrmMain_->ShowPageSettings(); });
 }
 
+// An editor closed with OK is one undo step; one cancelled leaves the history as it was.
 void cApplication::ChangeBPProperties() {
   if (!ActiveDocument_) return;
-  ActiveDocument_->EditBPProperties();
-  ResetUndo();
+  if (ActiveDocument_->EditBPProperties()) ActiveDocument_->SaveNet();
 }
 
 bool cApplication::ChangeShapeText(cDocument& pDocument) {
@@ -329,7 +321,7 @@ void cApplication::ZoomTo(int32_t pLevel) {
 void cApplication::ChooseInterfaceLanguage(const Tool& pTool) {
   const cCustomize settings;
   ui::ItemChoice choice;
-  choice.caption = WithoutAccelerator(pTool.caption);
+  choice.caption = VireoStudio::app_detail::WithoutAccelerator(pTool.caption);
   // A file name holds no slash, so the names cannot run into each other.
   choice.items = Names(settings.GetLanguagesInstalled("/"), '/');
   choice.current = settings.GetCurrentLanguage();

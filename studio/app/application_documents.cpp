@@ -75,7 +75,7 @@ std::unique_ptr<cDocument> cApplication::MakeDocument() {
   document->DocKey = General::MakeKey(GetNextDocId());
   cDocument* made = document.get();
   document->IsActiveDocument = [this, made] { return ActiveDocument_ == made; };
-  document->ShapeTextDialog = [this, made] { ChangeShapeText(*made); };
+  document->ShapeTextDialog = [this, made] { return ChangeShapeText(*made); };
   SubscribeDocument(*document);
   return document;
 }

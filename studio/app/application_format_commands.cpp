@@ -15,6 +15,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "command_helpers.h"
+#include "config_folder.h"
 #include "format_tools.h"
 #include "program_start.h"
 #include "tool_layout.h"
@@ -179,14 +180,32 @@ int32_t cApplication::SelectColor() {
   }
 }
 
+// A program that does not start is told in words: which one, the path tried, and the setting
+// that holds its path; the error itself goes to the log.
 bool cApplication::LaunchOffice(int32_t pApplication) {
+  namespace General = VireoStudio::General;
+  const auto tool = VireoSOfficeTools(pApplication);
+  std::string path;
   try {
-    VireoStudio::StartProgram(cCustomize().GetPathOfficeApplication(VireoSOfficeTools(pApplication)));
+    path = cCustomize().GetPathOfficeApplication(tool);
+    VireoStudio::StartProgram(path);
     return true;
   } catch (const std::exception& e) {
     const com::ComError error = com::ToComError(e);
-    VireoStudio::General::ReportError(VireoStudio::General::GetTextLanguage("frmMain", "MsgOfficeBad"),
-                                      "Korvan Designer", error, true);
+    General::ReportError(General::GetTextLanguage("frmMain", "MsgOfficeBad"), "Korvan Designer", error,
+                         false);
+    const std::string id =
+        size_t(pApplication) < OfficeTools().size() ? OfficeTools()[size_t(pApplication)] : "";
+    const std::string program = oToolMain().Exists(id)
+                                    ? VireoStudio::app_detail::WithoutAccelerator(oToolMain().Get(id).caption)
+                                    : id;
+    std::string text = General::GetTextLanguage(
+        "frmMain", com::Trim(path).empty() ? "MsgOfficeNoPath" : "MsgOfficeNotStarted");
+    General::ReplaceEvery(text, "%1", program);
+    General::ReplaceEvery(text, "%2", path);
+    General::ReplaceEvery(text, "%3", std::string(prefs::OfficeToolElement(tool)));
+    General::ReplaceEvery(text, "%4", prefs::SettingsPath());
+    VireoStudio::app_detail::Ui().Inform(VarAppTitle, text, ui::Icon::Warning);
     return false;
   }
 }

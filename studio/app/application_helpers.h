@@ -39,6 +39,18 @@ void Skipping(Step&& step) {
   }
 }
 
+// A tool's caption as plain text: "&&" stands for "&", a single "&" marks the access key.
+inline std::string WithoutAccelerator(const std::string& caption) {
+  std::string text;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&')
+      text += caption[i];
+    else if (i + 1 < caption.size() && caption[i + 1] == '&')
+      text += caption[++i];
+  }
+  return text;
+}
+
 // The user-interface services in place; none raises 91.
 inline ui::UiServices& Ui() {
   ui::UiServices* services = General::CurrentServices().ui;

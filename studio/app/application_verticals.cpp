@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Funciones.h"
+#include "General.h"
 #include "application_helpers.h"
 #include "cApplication.h"
 #include "cCustomize.h"
@@ -25,6 +26,44 @@ namespace {
 
 // Where the process-types service lies below the repository server's address.
 constexpr const char* kVerticalsService = "/UsrSync/VerticalsLicense.asmx";
+constexpr const char* kLocation = " cApplication.ImportVerticals() ";
+
+// The text of a cause of failure among the application's language texts.
+using Cause = std::string cApplication::*;
+
+// What stopped an import, as the user is told it and as the log gets it.
+struct ImportFailure {
+  Cause cause;
+  com::ComError error;
+};
+
+[[noreturn]] void Fail(Cause pCause, const std::string& pDescription) {
+  throw ImportFailure{pCause, com::ComError(com::kInvalidProcedureCall, pDescription)};
+}
+
+// Runs `pBody`; an error leaving it stops the import with `pCause`.
+template <class Body>
+decltype(auto) AtStage(Cause pCause, Body&& pBody) {
+  try {
+    return pBody();
+  } catch (const ImportFailure&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw ImportFailure{pCause, com::ToComError(e)};
+  }
+}
+
+// Why asking the service failed: the service refused the log-on (HTTP 401 or 403), no service
+// could be reached at the address (its description could not be fetched or used), or the
+// service did not carry the request out.
+Cause RequestCause(const com::ComError& pError) {
+  const std::string& text = pError.description();
+  if (text.find("HTTP status 401") != std::string::npos || text.find("HTTP status 403") != std::string::npos)
+    return &cApplication::MsgImportVrtLogOnRefused;
+  if (pError.source().find(" SoapClient.mssoapinit() ") != std::string::npos)
+    return &cApplication::MsgImportVrtNoService;
+  return &cApplication::MsgImportVrtRefused;
+}
 
 std::vector<xml::Node> ElementChildren(const xml::Node& parent) {
   std::vector<xml::Node> elements;
@@ -55,61 +94,117 @@ bool InShippedData(const std::string& folder) {
   return end == data.end();
 }
 
-// Writes the decoded icon of the element into the file and gives the element the file's path.
-void WriteIcon(const xml::Node& icon, const std::string& path) {
-  if (!icon) com::Raise(com::kObjectNotSet);
-  const std::vector<uint8_t> bytes = Funciones::DecodeBase64(icon.text());
+// One type of the answer, read whole before anything is written: its identifier, its icon
+// elements and their decoded bytes (none when the type brings no icons).
+struct ImportedType {
+  std::string id;
+  xml::Node icon16;
+  xml::Node icon32;
+  std::optional<std::vector<uint8_t>> small;
+  std::optional<std::vector<uint8_t>> large;
+};
+
+std::vector<uint8_t> Decoded(const xml::Node& pIcon, const std::string& pId, const char* pName) {
+  if (!pIcon) Fail(&cApplication::MsgImportVrtUnreadable, "The process type " + pId + " has no " + pName);
+  return AtStage(&cApplication::MsgImportVrtUnreadable,
+                 [&] { return Funciones::DecodeBase64(pIcon.text()); });
+}
+
+// Every type of the answer; an identifier that could name a file outside the images folder or
+// an icon that does not decode stops the import before the first file is written.
+std::vector<ImportedType> ReadTypes(const xml::Document& pAnswer) {
+  const xml::Node verticals = pAnswer.selectSingleNode("//Verticals");
+  if (!verticals) Fail(&cApplication::MsgImportVrtUnreadable, "The answer holds no Verticals element");
+  std::vector<ImportedType> types;
+  for (const xml::Node& vertical : ElementChildren(verticals)) {
+    const std::optional<std::string> id = SafeId(vertical);
+    if (!id)
+      Fail(&cApplication::MsgImportVrtUnreadable,
+           "A process type has no identifier that can name its icon files");
+    ImportedType type{*id, vertical.selectSingleNode("Icon16"), {}, {}, {}};
+    if (type.icon16) {
+      type.icon32 = vertical.selectSingleNode("Icon32");
+      type.small = Decoded(type.icon16, *id, "Icon16");
+      type.large = Decoded(type.icon32, *id, "Icon32");
+    }
+    types.push_back(std::move(type));
+  }
+  return types;
+}
+
+void WriteIcon(const xml::Node& icon, const std::vector<uint8_t>& bytes, const std::string& path) {
   fs::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   icon.setText(path);
 }
 
-// Copies a default icon of the program's folder; false when it is missing.
-bool CopyDefaultIcon(const std::string& name, const std::string& path) {
-  const std::optional<std::string> bytes = fs::ReadFile(cCustomize().GetPathApplication() + "/" + name);
-  if (!bytes) return false;
+// Copies a default icon of the program's folder; it stops the import when it is missing.
+void CopyDefaultIcon(const std::string& name, const std::string& path) {
+  const std::string from = cCustomize().GetPathApplication() + "/" + name;
+  const std::optional<std::string> bytes = fs::ReadFile(from);
+  if (!bytes) Fail(&cApplication::MsgImportVrtNotWritten, "The default icon " + from + " is missing");
   fs::WriteFileAtomic(path, *bytes);
-  return true;
 }
 
-// The two icon files of one type: decoded from the answer, or copies of the default icons when
-// the type brings none. False when a default icon is missing.
-bool WriteIcons(const xml::Node& vertical, const std::string& id, const std::string& images) {
-  const std::string base = images + "/" + id;
-  if (const xml::Node icon16 = vertical.selectSingleNode("Icon16")) {
-    WriteIcon(icon16, base + " 16.ico");
-    WriteIcon(vertical.selectSingleNode("Icon32"), base + " 32.ico");
-    return true;
+// The two icon files of one type: its own icons, or copies of the default icons when the type
+// brings none; the elements of its own icons take the files' paths.
+void WriteIcons(const ImportedType& type, const std::string& images) {
+  const std::string base = images + "/" + type.id;
+  if (type.small) {
+    WriteIcon(type.icon16, *type.small, base + " 16.ico");
+    WriteIcon(type.icon32, *type.large, base + " 32.ico");
+    return;
   }
-  return CopyDefaultIcon("Default.ico", base + " 16.ico") &&
-         CopyDefaultIcon("Default32.ico", base + " 32.ico");
+  CopyDefaultIcon("Default.ico", base + " 16.ico");
+  CopyDefaultIcon("Default32.ico", base + " 32.ico");
 }
 
 }  // namespace
 
 bool cApplication::ImportVerticals() {
+  MsgImportVrtFailure.clear();
+  const std::string url = oSynchronize_.Url() + kVerticalsService;
   try {
-    if (!oSynchronize_.IsConnected()) return false;
+    if (!oSynchronize_.IsConnected())
+      Fail(&cApplication::MsgImportVrtNotConnected, "No repository server is connected");
+    const std::string answer = [&] {
+      try {
+        return Funciones::RequestVerticals(url);
+      } catch (const std::exception& e) {
+        const com::ComError error = com::ToComError(e);
+        throw ImportFailure{RequestCause(error), error};
+      }
+    }();
     xml::Document document;
-    if (!document.loadXML(Funciones::RequestVerticals(oSynchronize_.Url() + kVerticalsService))) return false;
-    const xml::Node verticals = document.selectSingleNode("//Verticals");
-    if (!verticals) return false;
-    // Every identifier is checked before the first file is written.
-    std::vector<std::pair<xml::Node, std::string>> types;
-    for (const xml::Node& vertical : ElementChildren(verticals)) {
-      const std::optional<std::string> id = SafeId(vertical);
-      if (!id) return false;
-      types.emplace_back(vertical, *id);
-    }
-    const std::string images = Funciones::GetPathSaveImagesVerticals();
-    if (InShippedData(images) || InShippedData(VireoStudio::GetVerticalsTemplateFolders().imported))
-      return false;
-    std::filesystem::create_directories(images);
-    for (const auto& [vertical, id] : types)
-      if (!WriteIcons(vertical, id, images)) return false;
-    return SaveVerticalsXml(document);
-  } catch (const std::exception&) {
-    return false;
+    if (!document.loadXML(answer))
+      Fail(&cApplication::MsgImportVrtUnreadable, "The answer is not XML: " + document.parseError().reason);
+    const std::vector<ImportedType> types = ReadTypes(document);
+    AtStage(&cApplication::MsgImportVrtNotWritten, [&] {
+      const std::string images = Funciones::GetPathSaveImagesVerticals();
+      if (InShippedData(images) || InShippedData(VireoStudio::GetVerticalsTemplateFolders().imported))
+        Fail(&cApplication::MsgImportVrtNotWritten,
+             "The images or templates folder lies in the program's own data");
+      std::filesystem::create_directories(images);
+      for (const ImportedType& type : types) WriteIcons(type, images);
+      if (!SaveVerticalsXml(document))
+        Fail(&cApplication::MsgImportVrtNotWritten, "The process-types template could not be saved");
+    });
+    return true;
+  } catch (const ImportFailure& failure) {
+    ReportImportFailure(failure.cause, failure.error, url);
+  } catch (const std::exception& e) {
+    ReportImportFailure(&cApplication::MsgImportVrtNotWritten, com::ToComError(e), url);
   }
+  return false;
+}
+
+void cApplication::ReportImportFailure(std::string cApplication::*pCause, const com::ComError& pError,
+                                       const std::string& pAddress) {
+  std::string cause = this->*pCause;
+  if (const size_t at = cause.find("%1"); at != std::string::npos) cause.replace(at, 2, pAddress);
+  MsgImportVrtFailure = cause;
+  // The log names the cause, then what the server or the files reported.
+  const std::string description = cause.empty() ? pError.description() : cause + " " + pError.description();
+  VireoStudio::General::ReportError(description, pError.source() + kLocation, pError, false);
 }
 
 bool cApplication::SaveVerticalsXml(const xml::Document& pDocument) {

@@ -51,6 +51,12 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
   static const std::vector<std::pair<const char*, TextMember>> texts = {
       {"MsgImportVrtOk", &cApplication::MsgImportVrtOk},
       {"MsgImportVrtError", &cApplication::MsgImportVrtError},
+      {"MsgImportVrtNotConnected", &cApplication::MsgImportVrtNotConnected},
+      {"MsgImportVrtNoService", &cApplication::MsgImportVrtNoService},
+      {"MsgImportVrtLogOnRefused", &cApplication::MsgImportVrtLogOnRefused},
+      {"MsgImportVrtRefused", &cApplication::MsgImportVrtRefused},
+      {"MsgImportVrtUnreadable", &cApplication::MsgImportVrtUnreadable},
+      {"MsgImportVrtNotWritten", &cApplication::MsgImportVrtNotWritten},
       {"MsgConvertProcessOk", &cApplication::MsgConvertProcessOk},
       {"MsgConvertProcessError", &cApplication::MsgConvertProcessError},
       {"MsgValidConvertProcessError", &cApplication::MsgValidConvertProcessError},

@@ -58,6 +58,17 @@ class cApplication {
   std::string MsgBoxTitleActivity;
   std::string MsgImportVrtOk;
   std::string MsgImportVrtError;
+  // Why a process-types import failed: no connection, no service at the address ("%1" the
+  // address), a refused log-on, a request the service did not carry out, an answer that cannot
+  // be read, and files that could not be written.
+  std::string MsgImportVrtNotConnected;
+  std::string MsgImportVrtNoService;
+  std::string MsgImportVrtLogOnRefused;
+  std::string MsgImportVrtRefused;
+  std::string MsgImportVrtUnreadable;
+  std::string MsgImportVrtNotWritten;
+  // What stopped the last import, as the user is told it; empty after one that succeeded.
+  std::string MsgImportVrtFailure;
   std::string MsgConvertProcessOk;
   std::string MsgConvertProcessError;
   std::string MsgValidConvertProcessError;
@@ -252,13 +263,18 @@ class cApplication {
   // service, writes two icon files per type into the images folder (decoded from the answer,
   // or copies of the default icons for a type without icons), puts the icon files' paths into
   // the answer and saves it as the process-types template. False when there is no connection,
-  // when an identifier could name a file outside the images folder (then nothing is written),
-  // and on any other failure; the template is written last, so a failed import keeps the old
-  // one.
+  // when the answer cannot be read whole (an identifier that could name a file outside the
+  // images folder, an icon that does not decode: then nothing is written), and on any other
+  // failure; the template is written last, so a failed import keeps the old one. A failure
+  // leaves its cause in MsgImportVrtFailure and goes to the error log with it.
   bool ImportVerticals();
   // Saves the document as the per-user process-types template (the `imported` folder of
   // GetVerticalsTemplateFolders), replacing it atomically; false when it could not be saved.
   bool SaveVerticalsXml(const xml::Document& pDocument);
+  // Keeps the cause of a failed import (the text member `pCause`, "%1" standing for the
+  // service's address) and logs it with the error that stopped the import.
+  void ReportImportFailure(std::string cApplication::*pCause, const com::ComError& pError,
+                           const std::string& pAddress);
   // Switches the main toolbar's repainting; errors are ignored.
   void SetToolbarRedraw(bool pRedraw);
   // ---- Formatting, colour and Office commands

@@ -123,6 +123,11 @@ const std::vector<PictureDropDown>& PictureDropDowns() {
        &cDocument::ChangeGridStyle,
        true,
        {{"ID_GridDots", 0}, {"ID_GridLines", 1}, {"ID_GridDotLines", 2}}},
+      // The layout takes its own undo step, and only when it moved something.
+      {"ID_DiagramLayout",
+       &cDocument::ChangeLayout,
+       false,
+       {{"ID_LayoutTree", 0}, {"ID_LayoutHierarchical", 1}, {"ID_LayoutSymmetric", 2}}},
   };
   return dropDowns;
 }

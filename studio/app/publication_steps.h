@@ -15,11 +15,11 @@ class cServers;
 class cSinchronize;
 
 // What the publish dialog lends the publishing operations: its busy and ready states, its list
-// of versions, its caption and the saving of the active document.
+// of versions, its caption, the saving of the active document and its way of asking the server.
 class PublicationHost {
  public:
   virtual ~PublicationHost() = default;
-  // Busy (true) disables the dialog and shows the progress; ready (false) undoes that.
+  // Busy (true) disables the dialog's tools and shows the progress; ready (false) undoes that.
   virtual void SetBusy(bool pBusy) = 0;
   // Lists the server's versions again and selects the row to select.
   virtual void FillVersions() = 0;
@@ -31,12 +31,20 @@ class PublicationHost {
   virtual std::string Caption() = 0;
   // Saves the active document, as the application's Save does.
   virtual void SaveDocument() = 0;
+  // Runs one server call: `pWork` over a connection to the same server as the operations' one
+  // (the dialog runs it on another thread), then `pThen`, once the operations' connection holds
+  // the call's stored error. When the user gives the call up, `pThen` never runs.
+  virtual void Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) = 0;
 };
 
 // Publishes the open process document to the repository server as a new version, or over the
 // version selected in the publish dialog, keeping the document's publication record for the
-// connection's URL in step with the server: the record is written first, the whole document
-// (then carrying it) is sent, and the record is put back as it was when the server refuses.
+// connection's URL in step with the server. The record is written, the whole document (then
+// carrying it) taken as the text to send, and the document put back as it was while the server
+// is asked; only once the server has stored the version does the document take the record and
+// get saved. A refusal puts the record back as it was, a given-up publication leaves the
+// document as it was. Nothing is asked of the server when the log-on lacks a value the record
+// needs.
 class PublicationSteps {
  public:
   PublicationSteps(cSinchronize& pSinchronize, cDocument& pDocument, PublicationHost& pHost);
@@ -46,6 +54,10 @@ class PublicationSteps {
   void NewVersion();
   // Overwrites the version of the selected row.
   void UpdateVersion();
+  // The user gave the running publication up (its server call was abandoned): it ends, the
+  // document as it was, and what to tell the user comes back: that nothing reached the server,
+  // or that the server may have received the version. Empty when no publication runs.
+  std::string Abandoned();
 
   // The dialog's state the operations read and leave behind.
   bool Active = false;
@@ -54,33 +66,61 @@ class PublicationSteps {
   // The `Organizations` element the publication is made for; copied into the record.
   xml::Node Organizations;
 
+  // The texts the operations show, in the dialog's language.
+  struct Texts {
+    // The log-on lacks values the record takes from it; "%1" stands for their names.
+    std::string missingLogOn;
+    // A publication given up before the document was sent, and while it was being sent.
+    std::string abandonedUnsent;
+    std::string abandonedSending;
+  };
+  Texts texts;
+
  private:
+  using SendCall = void (cSinchronize::*)(int32_t, int32_t, const std::string&, const std::string&, int32_t);
+  enum class Stage { Idle, AskingIds, Sending };
+
   cBusinessProcess& Process() const;
   cServers& Servers() const;
-  // Runs one operation between busy and ready; a failure leaving it carries `pLocation`.
-  void Run(const char* pLocation, const std::function<void()>& pBody);
+  // Starts an operation: busy, then the log-on check, then `pBody`; `pLocation` is the
+  // operation's own location, `pRefusal` the one its refusals are reported under.
+  void Begin(const char* pLocation, const char* pRefusal, bool pNewVersion,
+             const std::function<void()>& pBody);
+  // Runs one part of the running operation; a failure leaving it ends the operation (the dialog
+  // ready) and goes on with the operation's location appended.
+  void Step(const std::function<void()>& pBody);
+  // Asks the server through the host at `pStage` of the operation, then runs `pThen` as a step.
+  void Ask(Stage pStage, std::function<void(cSinchronize&)> pWork, std::function<void()> pThen);
+  // The operation ends: the dialog is ready.
+  void Finish();
+  // True, after telling the user, when the log-on lacks a value the record takes from it.
+  bool LogOnIncomplete();
   // True, after reporting the stored error, when the last server call failed.
-  bool Refused(const char* pLocation);
+  bool Refused();
   // Date and time, `VersionId`, organisations and the connected user, in this order.
   void WriteRecord(cServer& pRecord, int32_t pVersion);
-  // Runs `pBody` over a known record; the record's saved copy replaces it when `pBody` fails.
-  bool ChangeKnownRecord(cServer& pRecord, const std::function<bool()>& pBody);
-  using SendCall = void (cSinchronize::*)(int32_t, int32_t, const std::string&, const std::string&, int32_t);
-  // Sends the whole document with `pCall`; true unless the server refused (then reported).
-  bool Send(SendCall pCall, int32_t pPngId, int32_t pVersion, const char* pLocation);
+  // Sends `pDefinition` with `pCall`, then runs `pThen`.
+  void Send(SendCall pCall, int32_t pPngId, int32_t pVersion, std::string pDefinition,
+            std::function<void()> pThen);
   // The record for the connection's URL; raises 91 when the document has none.
   std::shared_ptr<cServer> KnownRecord();
   // Publishes over the known record as `pVersion`, or as a new version asked of the server
-  // when `pVersion` is none; the version published, or none after a report.
-  std::optional<int32_t> PublishOverRecord(std::optional<int32_t> pVersion, SendCall pCall,
-                                           const char* pLocation);
-  // Makes and adds a new record and sends the first version of a new process; the version
-  // published, or none after a report.
-  std::optional<int32_t> PublishFirst();
-  // Saves the document, makes the dialog ready and lists the versions again.
-  void Saved();
+  // when `pVersion` is none.
+  void PublishOverRecord(std::optional<int32_t> pVersion, SendCall pCall);
+  void SendOverRecord(int32_t pPngId, int32_t pVersion, SendCall pCall);
+  // Asks for a new process and its first version, then sends it with a new record.
+  void PublishFirst();
+  void SendFirst(int32_t pPngId, int32_t pVersion);
+  // The server stored `pVersion`: the document, now holding its record, is saved, the dialog
+  // made ready and the versions listed again.
+  void Published(int32_t pVersion);
 
   cSinchronize& sinchronize_;
   cDocument& document_;
   PublicationHost& host_;
+  bool running_ = false;
+  bool newVersion_ = false;
+  Stage stage_ = Stage::Idle;
+  const char* location_ = "";
+  const char* refusal_ = "";
 };

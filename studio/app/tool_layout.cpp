@@ -84,8 +84,8 @@ const std::vector<MenuLayout>& Menus() {
       {"ID_Lines", {"ID_LineStyles", "ID_BorderWidths", "ID_DrawColors", S, "ID_ShapeShowText"}},
       {"ID_Text", {"ID_Bold", "ID_Italic", "ID_Underline", S, "ID_FontColors", "ID_Aligments"}},
       {"ID_Diagram",
-       {"ID_Grid", "ID_SnapToGrid", "ID_GridStyles", "ID_GridColors", "ID_BackColors", S,
-        "ID_Lock_UnlockDrawing", "ID_Mouse"}},
+       {"ID_Grid", "ID_SnapToGrid", "ID_GridStyles", "ID_GridColors", "ID_BackColors", S, "ID_Layouts", S,
+        "ID_Lock_UnlockDrawing", "ID_Mouse", "ID_Link"}},
       {"ID_ShapesLinks",
        {"ID_Cut", "ID_Copy", "ID_Duplicate", "ID_Delete", S, "ID_mnuAligments", "ID_Sizing",
         "ID_OrderStyle"}},
@@ -160,6 +160,7 @@ const std::vector<MenuLayout>& Menus() {
       {"ID_OrderStyle", {"ID_OrderBringToFront", "ID_OrderSendToBack"}},
       {"ID_LineStyles", {"ID_LinePolyline", "ID_LineBezier"}},
       {"ID_GridStyles", {"ID_GridDots", "ID_GridLines", "ID_GridDotLines"}},
+      {"ID_Layouts", {"ID_LayoutTree", "ID_LayoutHierarchical", "ID_LayoutSymmetric"}},
   };
   return menus;
 }
@@ -185,6 +186,7 @@ const std::vector<std::pair<const char*, const char*>>& DropDowns() {
       {"ID_ShapeAutoSize", "ID_AutoSizes"},
       {"ID_ShapeAlignments", "ID_mnuAligments"},
       {"ID_ShapeSizing", "ID_Sizing"},
+      {"ID_DiagramLayout", "ID_Layouts"},
   };
   return dropDowns;
 }
@@ -193,9 +195,9 @@ const std::vector<std::pair<const char*, const char*>>& DropDowns() {
 constexpr const char* kPaletteGroup = "Palette";
 const std::vector<std::string>& Palette() {
   static const std::vector<std::string> palette = {
-      "ID_Mouse",         "ID_InitialActivity", "ID_Activity",           "ID_RefinedActivity",
-      "ID_FinalActivity", "ID_State",           "ID_Subprocess",         "ID_ExternalProcess",
-      "ID_Note",          "ID_FreeEntity",      "ID_OrganizationalFrame"};
+      "ID_Mouse",           "ID_Link",          "ID_InitialActivity", "ID_Activity",
+      "ID_RefinedActivity", "ID_FinalActivity", "ID_State",           "ID_Subprocess",
+      "ID_ExternalProcess", "ID_Note",          "ID_FreeEntity",      "ID_OrganizationalFrame"};
   return palette;
 }
 
@@ -389,16 +391,18 @@ const std::vector<ToolbarLayout>& MainToolbars() {
         "ID_ShapeAutoSize",
         "ID_ShapeAlignments",
         "ID_ShapeSizing",
-        "ID_ZOrder"}},
+        "ID_ZOrder",
+        S,
+        "ID_DiagramLayout"}},
       {"tbDiagram",
        false,
        {"ID_RootNet", "ID_ParentNet", S, "ID_Grid", "ID_SnapToGrid", "ID_GridSize", "ID_GridStyle",
         "ID_GridColor", "ID_BackColor"}},
       {"tbDrawing",
        true,
-       {"ID_Mouse", "ID_Lock_UnlockDrawing", S, "ID_InitialActivity", "ID_Activity", "ID_RefinedActivity",
-        "ID_FinalActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess", S, "ID_Note", "ID_FreeEntity",
-        "ID_OrganizationalFrame"}},
+       {"ID_Mouse", "ID_Link", "ID_Lock_UnlockDrawing", S, "ID_InitialActivity", "ID_Activity",
+        "ID_RefinedActivity", "ID_FinalActivity", "ID_State", "ID_Subprocess", "ID_ExternalProcess", S,
+        "ID_Note", "ID_FreeEntity", "ID_OrganizationalFrame"}},
       {"tbOffice",
        false,
        {"ID_MSWord", "ID_MSExcel", "ID_MSOutlook", "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage"}},

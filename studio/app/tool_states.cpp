@@ -62,6 +62,11 @@ const std::vector<std::string>& DocumentTools() {
       "ID_SizingSameWidth",
       "ID_SizingBoth",
       "ID_Sizing",
+      "ID_DiagramLayout",
+      "ID_Layouts",
+      "ID_LayoutTree",
+      "ID_LayoutHierarchical",
+      "ID_LayoutSymmetric",
       "ID_ShapeRotate",
       "ID_Rotate0",
       "ID_Rotations",
@@ -215,7 +220,8 @@ const std::vector<std::string>& DocumentTools() {
 
 const std::vector<std::string>& AddedDocumentTools() {
   static const std::vector<std::string> tools = {"ID_ZoomNormal",  "ID_LineDrawColor", "ID_AlignTop",
-                                                 "ID_AlignBottom", "ID_AlignLeft",     "ID_AlignRight"};
+                                                 "ID_AlignBottom", "ID_AlignLeft",     "ID_AlignRight",
+                                                 "ID_Link"};
   return tools;
 }
 

@@ -40,6 +40,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgPromptExportToDisk", &cDocument::msgPromptExportToDisk},
       {"MsgPromptExportToClipboard", &cDocument::msgPromptExportToClipboard},
       {"MsgNoPrinter", &cDocument::msgNoPrinter},
+      {"MsgPdfFiles", &cDocument::msgPdfFiles},
       {"MsgRemoveLink", &cDocument::MsgRemoveLink},
       {"MsgRemoveEntitiesByRelated", &cDocument::MsgRemoveEntitiesByRelated},
       {"MsgRemoveEntityByRelatedToRefined", &cDocument::MsgRemoveEntityByRelatedToRefined},
@@ -79,7 +80,11 @@ cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindo
     : notifier_(pNotifier),
       makeWindow_(std::move(pMakeWindow)),
       languagesDialog_(pLanguagesDialog),
-      propertyEditors_(pPropertyEditors) {}
+      propertyEditors_(pPropertyEditors) {
+  changed_.OnFlip([this](bool pChanged) {
+    if (window_) window_->ShowChanged(pChanged);
+  });
+}
 
 cDocument::~cDocument() = default;
 

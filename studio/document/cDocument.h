@@ -11,6 +11,7 @@
 
 #include "Find.h"
 #include "cDataEntity.h"
+#include "change_flag.h"
 #include "com/event.h"
 #include "print_fields.h"
 #include "xml/xml.h"
@@ -85,6 +86,7 @@ class cDocument {
   std::string msgPromptExportToDisk;
   std::string msgPromptExportToClipboard;
   std::string msgNoPrinter;
+  std::string msgPdfFiles;
   std::string MsgRemoveLink;
   std::string MsgRemoveEntitiesByRelated;
   std::string MsgRemoveEntityByRelatedToRefined;
@@ -448,7 +450,9 @@ class cDocument {
   // 0 height, 1 width, 2 both, copied from the first selected shape; one undo step.
   void EntitiesMakeSameSize(int32_t pMode);
   // 0 tree, 1 hierarchical, 2 symmetric: the diagram arranged by the document's engine of that
-  // kind, when it has one; the links keep their line styles. No repaint, no undo step.
+  // kind, when it has one; the links keep their line styles. When the arrangement moved a shape
+  // or a link, the document is marked changed and takes one undo step; a net the engine left as
+  // it was (an empty one, another kind) stays unmarked. No repaint.
   void ChangeLayout(int32_t pKind);
   // The selected shapes back to their patterns, without picture; one undo step.
   void ChangeToDefaultSettings();
@@ -482,7 +486,7 @@ class cDocument {
   // Gives a shape whose picture was removed its fill and border back (activities only).
   void ResetLookWithoutPicture(diagram::FlowNode& pShape) const;
 
-  // One automatic layout engine per kind (tree, hierarchical, symmetric); none is given today.
+  // One automatic layout engine per kind (tree, hierarchical, symmetric), made with the window.
   std::array<std::shared_ptr<VireoStudio::LayoutEngine>, 3> layoutEngines_;
 
  public:
@@ -665,7 +669,7 @@ class cDocument {
   std::unique_ptr<VireoStudio::DocumentWindow> window_;
   std::string fileName_;
   bool hasFile_ = false;
-  bool changed_ = false;
+  VireoStudio::ChangeFlag changed_;
   bool panelDocumentation_ = false;
   bool panelTasks_ = false;
   bool panelTrees_ = false;
@@ -685,8 +689,9 @@ class cDocument {
   // creates nothing.
   bool AssigningActivity = false;
   // A tool of the main window's drawing palette: "ID_Lock_UnlockDrawing" locks drawing on
-  // (`pPressed`) or off, "ID_Mouse" goes back to the pointer, any other id arms drawing with
-  // the drawing pointer.
+  // (`pPressed`) or off, "ID_Mouse" goes back to the pointer, "ID_Link" makes every press on a
+  // shape draw a link from it (its sizing spots then resize nothing) until another tool is
+  // chosen, any other id arms drawing with the drawing pointer.
   void DiagramToolClick(const std::string& pToolId, bool pPressed);
   // Back to the pointer, the main window told to show the pointer tool pressed; the tool chosen
   // and the lock stay. The application calls it when another document becomes active.
@@ -749,9 +754,8 @@ class cDocument {
   void AddFlow_MouseUp(int16_t pButton, int16_t pShift, float pX, float pY);
   void AddFlow_Error(diagram::DiagramErrorArgs& pArgs);
   // Where a double click on a shape other than a refined activity, an input or an output, or
-  // on the empty diagram, of kind `pKind` (empty for none), opens the property editor of that
-  // shape or of the process.
-  void EditPropertiesOnDoubleClick(const std::string& pKind);
+  // on the empty diagram, opens the property editor of that shape or of the process.
+  void EditPropertiesOnDoubleClick();
   // The pointer follows what lies under it while the pointer tool is chosen.
   void ShowPointerFor(diagram::FlowDiagram& pFlow, int32_t pHitCode);
   // The right button: the end of an activity pick, or the selection and the context menu.
@@ -765,6 +769,11 @@ class cDocument {
   // The link the user has just drawn: replaced by the net's own when the link rules allow it,
   // dropped without a trace when they do not.
   void TakeDrawnLink(diagram::FlowDiagram& pFlow);
+  // Whether the link rules let a link go from the shape of key and kind `pOrgKey`, `pOrgKind` to
+  // that of `pDstKey`, `pDstKind` in the net shown; the diagram also asks while a link is dragged
+  // over a shape.
+  bool LinkAllowed(const std::string& pOrgKey, const std::string& pOrgKind, const std::string& pDstKey,
+                   const std::string& pDstKind) const;
   // Takes back the link the net added after its id counter stood at `pCounter`, when the model
   // could not follow it.
   void DropAddedLink(diagram::FlowDiagram& pFlow, const std::string& pOrgKey, int32_t pCounter);
@@ -781,20 +790,25 @@ class cDocument {
   // Opens the editor of what is selected on the diagram and brings the diagram in line with
   // what was edited after an OK: nothing selected edits the process, a note or a free text goes
   // to ShapeTextDialog, an activity, state, sub-process, refined activity or organisational
-  // frame to its own editor; several shapes, a title, an input or an output open nothing. Takes
-  // no undo step.
-  void EditBPProperties();
-  // The application's text dialog of the selected text shape; unset, a note opens nothing.
-  std::function<void()> ShapeTextDialog;
+  // frame to its own editor; several shapes, a title, an input or an output open nothing. True
+  // when an editor was closed with OK: the caller then takes the one undo step of the edit.
+  bool EditBPProperties();
+  // The application's text dialog of the selected text shape, true when its text was changed;
+  // unset, a note opens nothing.
+  std::function<bool()> ShapeTextDialog;
 
  private:
   VireoStudio::PropertyEditors& Editors() const;
-  // The editors of one kind of shape, given the shape, its entity id and a copy of its texts.
-  void EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
-  void EditProcessProperties();
+  // The editors of one kind of shape, given the shape, its entity id and a copy of its texts,
+  // and the process's editor; each true when its editor was closed with OK.
+  bool EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription);
+  bool EditProcessProperties();
+  // The selected shapes back to their patterns, without picture; the undo step only with
+  // `pSnapshot`.
+  void ApplyDefaultLook(bool pSnapshot);
   // After an activity's edit: the dispatcher picture when the activity has dispatchers, else the
   // picture the shape had when it had none before, else no picture.
   void ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers, const diagram::Picture& pBefore,
@@ -861,10 +875,12 @@ class cDocument {
   // Asks "MsgPromptExportToClipboard" (Yes, No or Cancel); unless cancelled puts the picture on
   // the clipboard. Yes and No give the same picture.
   void ExportAsPictureToClipboard();
-  // With a path, writes the picture to it without asking; with an empty one asks
-  // "MsgPromptExportToDisk" and then the file, a PNG or an SVG picture by its extension, the
-  // net title followed by ".png" proposed. Cancelling either writes nothing; a file that cannot
-  // be written raises and keeps what it held.
+  // With a path, writes the picture to it without asking, a PNG or an SVG picture by its
+  // extension; with an empty one asks "MsgPromptExportToDisk" and then the file, the net title
+  // followed by ".png" proposed (ProposedFileName). A name chosen there that ends in ".png" or
+  // ".svg" is written in that format; any other name gets the extension of the type chosen in
+  // the dialog and that format. Cancelling either writes nothing; a file that cannot be written
+  // raises and keeps what it held.
   void ExportAsPictureToDisk(const std::string& pFilePath);
   // Writes the picture of every net, in document order, as "<NetId>.png" into the Word
   // documentation's pictures folder. The diagram shown is written into its net first; at the
@@ -876,6 +892,9 @@ class cDocument {
   std::optional<diagram::Picture> GetPictureSelected() const;
 
  private:
+  // The file name proposed for a picture or a print of the net shown: the net title made a file
+  // name (VireoStudio::ProposedFileName) and `pExtension`.
+  std::string ProposedFileName(const std::string& pExtension) const;
   // Runs `pTake` with the diagram's grid hidden, then shows it as it was and repaints.
   void WithoutGrid(const std::function<void()>& pTake);
   // Writes the picture of every net into the folder; false after the first one that failed,

@@ -49,6 +49,8 @@ bool cDocument::DocCreate(int32_t DocId, const std::string& pName, const std::st
     xml::Document working;
     if (!working.loadXML(cPatternEngine().GetPatternXML(templateName, "", true)))
       RaiseCannotOpen(templateFile, working.parseError());
+    // The template's notes are for whoever keeps the templates, not for the user's document.
+    for (const xml::Node& note : working.selectNodes("//comment()")) note.parentNode().removeChild(note);
 
     for (const char* path : kWrittenPaths) Required(working.selectSingleNode(path), path, templateFile);
     const auto property = [&](const std::string& pElement) {

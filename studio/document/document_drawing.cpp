@@ -31,6 +31,7 @@
 namespace {
 
 constexpr const char* kPointerTool = "ID_Mouse";
+constexpr const char* kLinkTool = "ID_Link";
 constexpr const char* kLockTool = "ID_Lock_UnlockDrawing";
 constexpr const char* kFrameKind = "Organizational_Frame";
 // The button code of the diagram's mouse events for the left button.
@@ -82,9 +83,19 @@ void cDocument::DiagramToolClick(const std::string& pToolId, bool pPressed) {
       ShowPointerMode();
       return;
     }
+    diagram::FlowDiagram& flow = Window().Diagram();
+    if (pToolId == kLinkTool) {
+      // Links are drawn by dragging from one shape to another until another tool is chosen.
+      Window().SetDiagramPointer(VireoStudio::DiagramPointer::Link);
+      isDrawing_ = false;
+      flow.setCanDraw(true);
+      flow.setLinkDrawing(true);
+      return;
+    }
     Window().SetDiagramPointer(VireoStudio::DiagramPointer::Entity);
     isDrawing_ = true;
-    Window().Diagram().setCanDraw(false);
+    flow.setLinkDrawing(false);
+    flow.setCanDraw(false);
   });
 }
 
@@ -100,6 +111,7 @@ void cDocument::EndDrawing() {
 void cDocument::ShowPointerMode() {
   Window().SetDiagramPointer(VireoStudio::DiagramPointer::Default);
   isDrawing_ = false;
+  Window().Diagram().setLinkDrawing(false);
   Window().Diagram().setCanDraw(true);
 }
 

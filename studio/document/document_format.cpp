@@ -12,6 +12,8 @@ namespace {
 
 // The one link kind whose line width the user may change.
 constexpr const char* kCommonLink = "Common_Link";
+// The kind of a net's title shape.
+constexpr const char* kTitleEntity = "TitleEntity";
 // A fill colour that stands for no fill.
 constexpr int32_t kNoFill = -1;
 
@@ -176,10 +178,11 @@ void cDocument::ChangeFontColor(int32_t pColor) {
   FormatSelection(" cDocument.ChangeFontColor() ", false, colour, colour);
 }
 
-// An activity that runs by itself (execution type "A") keeps the fill that marks it.
+// An activity that runs by itself (execution type "A") keeps the fill that marks it, and the
+// net's title keeps its own look.
 void cDocument::ChangeEntityFillColor(int32_t pColor) {
   FormatSelection(" cDocument.ChangeEntityFillColor() ", false, [&](diagram::FlowNode& pShape) {
-    if (ActivityExecutionType(pShape) == "A") return false;
+    if (pShape.Tag() == kTitleEntity || ActivityExecutionType(pShape) == "A") return false;
     if (pColor == kNoFill) {
       pShape.setTransparent(true);
     } else {

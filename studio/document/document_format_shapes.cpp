@@ -142,6 +142,21 @@ void cDocument::EntitiesMakeSameSize(int32_t pMode) {
   });
 }
 
+namespace {
+
+// Where every shape and every link point of a diagram is, to tell whether a layout moved any.
+std::vector<double> ArrangementOf(diagram::FlowDiagram& pFlow) {
+  std::vector<double> places;
+  for (const diagram::FlowNode& node : pFlow.nodes())
+    places.insert(places.end(), {node.Left(), node.Top(), node.Width(), node.Height()});
+  for (const diagram::FlowLink& link : pFlow.links())
+    for (const diagram::Point& point : link.ExtraPoints().all())
+      places.insert(places.end(), {point.X, point.Y});
+  return places;
+}
+
+}  // namespace
+
 // The line styles are kept by the links' keys, so a layout that rebuilds links cannot change them.
 void cDocument::ChangeLayout(int32_t pKind) {
   com::WithLocation(" cDocument.ChangeLayout() ", [&] {
@@ -149,17 +164,22 @@ void cDocument::ChangeLayout(int32_t pKind) {
     std::vector<std::pair<std::string, int32_t>> styles;
     for (diagram::FlowNode& node : flow.nodes())
       for (diagram::FlowLink& link : node.OutLinks()) styles.emplace_back(link.Key(), link.LinkStyle());
+    const std::vector<double> before = ArrangementOf(flow);
     if (pKind >= 0 && size_t(pKind) < layoutEngines_.size() && layoutEngines_[size_t(pKind)])
       layoutEngines_[size_t(pKind)]->Layout(flow);
     for (const auto& [key, style] : styles)
       if (diagram::FlowLink* link = flow.findLink(key)) link->setLinkStyle(style);
+    if (ArrangementOf(flow) == before) return;
     changed_ = true;
+    SaveNet();
   });
 }
 
-void cDocument::ChangeToDefaultSettings() {
+void cDocument::ChangeToDefaultSettings() { ApplyDefaultLook(true); }
+
+void cDocument::ApplyDefaultLook(bool pSnapshot) {
   std::optional<std::string> patterns;
-  FormatSelection(" cDocument.ChangeToDefaultSettings() ", true, [&](diagram::FlowNode& pShape) {
+  FormatSelection(" cDocument.ChangeToDefaultSettings() ", pSnapshot, [&](diagram::FlowNode& pShape) {
     if (!patterns) patterns = EntitiesPatternPath();
     cNet().ChangeEntityToDefault(pShape, *patterns);
     pShape.setPicture(diagram::Picture());

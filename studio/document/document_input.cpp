@@ -100,6 +100,14 @@ void cDocument::BindDiagramInput() {
     AddFlow_MouseUp(pButton, pShift, pX, pY);
   });
   flow.ErrorEvent.Subscribe([this](diagram::DiagramErrorArgs& pArgs) { AddFlow_Error(pArgs); });
+  // A shape the rules cannot judge refuses the link: the drag shows it, and no box interrupts it.
+  flow.LinkTargetEvent.Subscribe([this](diagram::FlowNode& pOrg, diagram::FlowNode& pDst, bool& pAccepted) {
+    try {
+      pAccepted = LinkAllowed(pOrg.Key(), pOrg.Tag(), pDst.Key(), pDst.Tag());
+    } catch (...) {
+      pAccepted = false;
+    }
+  });
 }
 
 // ---- Double click
@@ -123,17 +131,15 @@ void cDocument::AddFlow_DblClick() {
       GoToParentNet();
       if (currentNetId_ != shown) StartUndoInNewNet();
     } else {
-      EditPropertiesOnDoubleClick(kind);
+      EditPropertiesOnDoubleClick();
     }
   });
 }
 
-// The editors take no undo step, so the history starts afresh from what they left, confirmed or
-// cancelled; a title's editor changes nothing the history holds.
-void cDocument::EditPropertiesOnDoubleClick(const std::string& pKind) {
-  EditBPProperties();
-  if (pKind == "TitleEntity") return;
-  RestartUndoWithRedrawOff();
+// An editor closed with OK is one undo step that takes the whole edit back; one cancelled leaves
+// the history as it was.
+void cDocument::EditPropertiesOnDoubleClick() {
+  if (EditBPProperties()) SaveNet();
 }
 
 // ---- Pointer moves
@@ -262,9 +268,7 @@ void cDocument::TakeDrawnLink(diagram::FlowDiagram& pFlow) {
   const std::string orgKind = drawn->Org().Tag();
   const std::string dstKind = drawn->Dst().Tag();
   DeleteLink(pFlow, *drawn);
-  const cGraphicRestriction rules;
-  if (!rules.ValidateLink(orgKind, dstKind)) return;
-  if (!rules.ValidateLinkInOut(net_, orgKey, dstKey, orgKind, dstKind)) return;
+  if (!LinkAllowed(orgKey, orgKind, dstKey, dstKind)) return;
   const std::string patterns = EntitiesPatternPath();
   const cNet net;
   const int32_t counter = net.GetLastEntityId(net_);
@@ -280,6 +284,13 @@ void cDocument::TakeDrawnLink(diagram::FlowDiagram& pFlow) {
     throw;
   }
   SaveNet();
+}
+
+bool cDocument::LinkAllowed(const std::string& pOrgKey, const std::string& pOrgKind,
+                            const std::string& pDstKey, const std::string& pDstKind) const {
+  const cGraphicRestriction rules;
+  return rules.ValidateLink(pOrgKind, pDstKind) &&
+         rules.ValidateLinkInOut(net_, pOrgKey, pDstKey, pOrgKind, pDstKind);
 }
 
 // Takes back the link the net added after its id counter stood at `pCounter`: its out-link of

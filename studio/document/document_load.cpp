@@ -16,6 +16,7 @@
 #include "document_window.h"
 #include "fs/files.h"
 #include "graph_lookup.h"
+#include "graphviz_layout.h"
 #include "model_ids.h"
 #include "net/cNet.h"
 #include "pattern_paths.h"
@@ -202,7 +203,9 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   VireoStudio::ModelIds::RaiseCounters(dom_, *process_);
 
   window_ = makeWindow_();
+  layoutEngines_ = VireoStudio::MakeLayoutEngines();
   window_->SetCaption(fileName_);
+  window_->ShowChanged(changed_);
   window_->ShowDocumentation = panelDocumentation_;
   window_->ShowTasks = panelTasks_;
   window_->ShowTrees = panelTrees_;

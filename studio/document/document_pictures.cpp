@@ -7,11 +7,13 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/com_error.h"
+#include "com/convert.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "fs/files.h"
 #include "net/cNet.h"
+#include "print_fields.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -29,6 +31,17 @@ ui::FileChoice PictureChoice(const std::string& pProposed) {
   choice.filters = {{"PNG picture (*.png)", {"*.png"}}, {"SVG picture (*.svg)", {"*.svg"}}};
   choice.defaultSuffix = "png";
   return choice;
+}
+
+// The file a picture chosen in the dialog is written to: a name with the extension of one of
+// the picture types keeps it, any other name gets the extension of the type chosen.
+std::string PictureFileName(const ui::SavedFile& pChosen) {
+  const ui::FileChoice types = PictureChoice("");
+  const size_t matched = ui::FilterOfName(types, pChosen.path);
+  const std::string& extension = types.filters[matched].patterns.front();
+  if (com::LCase(pChosen.path).ends_with(extension.substr(1))) return pChosen.path;
+  const size_t chosen = pChosen.filter < types.filters.size() ? pChosen.filter : 0;
+  return pChosen.path + types.filters[chosen].patterns.front().substr(1);
 }
 
 }  // namespace
@@ -60,13 +73,18 @@ void cDocument::ExportAsPictureToDisk(const std::string& pFilePath) {
     std::string target = pFilePath;
     if (target.empty()) {
       if (!GoesOn(Ui(), Title(), msgPromptExportToDisk)) return;
-      const std::optional<std::string> chosen =
-          Ui().ChooseSaveFile(PictureChoice(Window().NetTitle() + ".png"));
-      if (!chosen || VireoStudio::General::RefusedAsNoFile(*chosen, Title())) return;
-      target = *chosen;
+      const std::optional<ui::SavedFile> chosen =
+          Ui().ChooseSaveFileOfType(PictureChoice(ProposedFileName(".png")));
+      if (!chosen) return;
+      target = PictureFileName(*chosen);
+      if (VireoStudio::General::RefusedAsNoFile(target, Title())) return;
     }
     WithoutGrid([&] { Window().SaveDiagramPicture(target); });
   });
+}
+
+std::string cDocument::ProposedFileName(const std::string& pExtension) const {
+  return VireoStudio::ProposedFileName(Window().NetTitle(), pExtension);
 }
 
 std::optional<diagram::Picture> cDocument::GetPictureSelected() const {

@@ -1,5 +1,7 @@
 // Printing the net shown with the user's page settings.
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "cBusinessProcess.h"
 #include "cCustomize.h"
@@ -20,13 +22,21 @@ VireoStudio::PrintFieldValues cDocument::GetPrintFieldValues() const {
   return values;
 }
 
+// Without a printer the net is printed into a PDF file the user names.
 void cDocument::DocPrint() {
   com::WithLocation(" cDocument.DocPrint() ", [&] {
     VireoStudio::DocumentWindow& window = Window();
+    std::string pdf;
+    if (!window.HasPrinter()) {
+      const std::optional<std::string> chosen =
+          Ui().ChooseSaveFile(VireoStudio::PdfFileChoice(ProposedFileName(".pdf"), msgPdfFiles));
+      if (!chosen) return;
+      pdf = *chosen;
+    }
     const xml::Node settings = cCustomize().GetPageSettings();
     cPageSettings page;
     page.SetPageSettingsXML(settings);
-    if (!window.PrintDiagram(page, GetPrintFieldValues()))
+    if (!window.PrintDiagram(page, GetPrintFieldValues(), pdf))
       Ui().Inform(Title(), msgNoPrinter, ui::Icon::Warning);
   });
 }

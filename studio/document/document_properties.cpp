@@ -50,31 +50,26 @@ VireoStudio::PropertyEditors& cDocument::Editors() const {
   return *propertyEditors_;
 }
 
-void cDocument::EditBPProperties() {
-  com::WithLocation(" cDocument.EditBPProperties() ", [&] {
+bool cDocument::EditBPProperties() {
+  return com::WithLocation(" cDocument.EditBPProperties() ", [&] {
     const std::vector<diagram::FlowNode*> selected = Window().Diagram().SelNodes();
     if (selected.empty()) return EditProcessProperties();
-    if (selected.size() > 1) return;
+    if (selected.size() > 1) return false;
     diagram::FlowNode& shape = *selected.front();
     const std::string kind = shape.Tag();
-    if (kind == "Note" || kind == "FreeEntity") {
-      if (ShapeTextDialog) ShapeTextDialog();
-      return;
-    }
+    if (kind == "Note" || kind == "FreeEntity") return ShapeTextDialog && ShapeTextDialog();
     const int32_t entityId = General::GetNumberFromKey(shape.Key());
     const auto description = [&] { return DeepCopy(cNet().GetEntityDescription(net_, entityId, kind)); };
-    if (IsActivityKind(kind))
-      EditActivityShape(shape, entityId, description());
-    else if (kind == "Refined_Activity" || kind == "Organizational_Frame")
-      EditProfilesShape(shape, entityId, description());
-    else if (kind == "State")
-      EditStateShape(shape, entityId, description());
-    else if (kind == "Subprocess")
-      EditSubProcessShape(shape, entityId, description());
+    if (IsActivityKind(kind)) return EditActivityShape(shape, entityId, description());
+    if (kind == "Refined_Activity" || kind == "Organizational_Frame")
+      return EditProfilesShape(shape, entityId, description());
+    if (kind == "State") return EditStateShape(shape, entityId, description());
+    if (kind == "Subprocess") return EditSubProcessShape(shape, entityId, description());
+    return false;
   });
 }
 
-void cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
+bool cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
                                   const xml::Node& pDescription) {
   const diagram::Picture before = pShape.Picture();
   const int32_t activityId = cNet().GetEntityActId(net_, pEntityId, pShape.Tag());
@@ -97,18 +92,20 @@ void cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
   editing.IsExternalProcess = pShape.Tag() == "External_Process";
   editing.ActivityId = activityId;
   Editors().EditActivity(editing);
-  if (editing.Cancelado) return;
+  if (editing.Cancelado) return false;
 
   ChangeEntityText(editing.oEntityDescription);
   ShowDispatcherPicture(pShape, editing.ExistDispatchersInActivity, before, hadDispatchers);
   ShowExecutionFill(pShape, wasAutomatic);
+  return true;
 }
 
 void cDocument::ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers,
                                       const diagram::Picture& pBefore, bool pHadDispatchers) {
   if (pHasDispatchers) {
-    // A shape drawn as a bare picture gets its pattern's look back first.
-    if (pShape.Transparent() && pShape.DrawStyle() == diagram::kDrawNone) ChangeToDefaultSettings();
+    // A shape drawn as a bare picture gets its pattern's look back first, within the edit's one
+    // undo step.
+    if (pShape.Transparent() && pShape.DrawStyle() == diagram::kDrawNone) ApplyDefaultLook(false);
     const diagram::Picture dispatcher = Window().ProcessImage();
     PutPictureDispatcher(&dispatcher);
   } else if (!pBefore.isEmpty() && !pHadDispatchers) {
@@ -120,7 +117,7 @@ void cDocument::ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispat
 
 // The editor holds the profiles only while it is open, and hands them over through the call
 // back; an organisational frame's rights go to the process however the editor closed.
-void cDocument::EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId,
+bool cDocument::EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId,
                                   const xml::Node& pDescription) {
   const bool frame = pShape.Tag() == "Organizational_Frame";
   const cNet net;
@@ -140,6 +137,7 @@ void cDocument::EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId,
     Editors().EditRefinedActivity(editing);
   if (!editing.Cancelado) ChangeEntityText(editing.oEntityDescription);
   if (frame && editing.Profiles) process_->SetProfilesXML(editing.Profiles->GetProfilesXML());
+  return !editing.Cancelado;
 }
 
 void cDocument::TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles) {
@@ -150,7 +148,7 @@ void cDocument::TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles) 
   });
 }
 
-void cDocument::EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription) {
+bool cDocument::EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription) {
   VireoStudio::StateEditing editing;
   const int32_t stateId = cNet().GetEntityStateId(net_, pEntityId, pShape.Tag());
   editing.oEntityDescription = DeepCopy(pDescription);
@@ -160,9 +158,10 @@ void cDocument::EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, con
   editing.StateId = stateId;
   Editors().EditState(editing);
   if (!editing.Cancelado) ShowStateEdit(pShape, editing.oEntityDescription, stateId);
+  return !editing.Cancelado;
 }
 
-void cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId,
+bool cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId,
                                     const xml::Node& pDescription) {
   VireoStudio::SubProcessEditing editing;
   const int32_t subProcessId = cNet().GetEntitySubProId(net_, pEntityId, pShape.Tag());
@@ -180,6 +179,7 @@ void cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId
   editing.SubprocessId = subProcessId;
   Editors().EditSubProcess(editing);
   if (!editing.Cancelado) ShowStateEdit(pShape, editing.oEntityDescription, stateId);
+  return !editing.Cancelado;
 }
 
 void cDocument::ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText, int32_t pStateId) {
@@ -195,7 +195,7 @@ void cDocument::ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText,
 
 // The process's texts are those of the top net's title, whatever net is shown; the diagram and
 // the title bar change only while the top net is shown.
-void cDocument::EditProcessProperties() {
+bool cDocument::EditProcessProperties() {
   const cNet net;
   const xml::Node topNet = VireoCanvas::NetById(nets_, rootNetId_);
   if (!topNet) throw com::ComError(com::kObjectNotSet, "The document has no net " + com::ToText(rootNetId_));
@@ -210,7 +210,7 @@ void cDocument::EditProcessProperties() {
   const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
   editing.DocumentFileName = fileName ? fileName.text() : std::string();
   Editors().EditProcess(editing);
-  if (editing.Cancelado) return;
+  if (editing.Cancelado) return false;
 
   net.ChangeTitleSubNet(topNet, DeepCopy(editing.oEntityDescription));
   if (currentNetId_ == rootNetId_) {
@@ -223,4 +223,5 @@ void cDocument::EditProcessProperties() {
   Window().RefreshNets(nets_, currentNetId_);
   Window().SelectNet(currentNetId_);
   changed_ = true;
+  return true;
 }

@@ -50,6 +50,8 @@ class DocumentWindow {
 
   virtual std::string Caption() const = 0;
   virtual void SetCaption(const std::string& pCaption) = 0;
+  // Marks the caption while the document holds changes that are not saved.
+  virtual void ShowChanged(bool pChanged) {}
   // The text of the net title bar above the diagram.
   virtual void SetNetTitle(const std::string& pTitle) = 0;
   virtual std::string NetTitle() const = 0;
@@ -101,11 +103,15 @@ class DocumentWindow {
   // window is back to normal when the last one came.
   virtual void LockWindow(bool pLocked) = 0;
   virtual void SetWaitCursor(bool pWait) = 0;
+  // Whether a printer is installed.
+  virtual bool HasPrinter() const = 0;
   // Prints the diagram shown through the window's print control with the page settings: its
   // margins, border, fonts and colours, and its header and footer texts with the fields taking
-  // `pValues` (the page count is the print's own). False, printing nothing, when no printer is
-  // installed; raises when the printer fails.
-  virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues) = 0;
+  // `pValues` (the page count is the print's own); with `pPdfFile` not empty into that PDF file,
+  // with or without a printer. False, printing nothing, when there is neither a printer nor a
+  // file; raises when the printer fails.
+  virtual bool PrintDiagram(const cPageSettings& pSettings, const PrintFieldValues& pValues,
+                            const std::string& pPdfFile) = 0;
 
   // ---- Pictures of the whole diagram, without grid, selection marks or handles
   // Writes the picture to the file, as SVG when its name ends in ".svg", as PNG otherwise; a file

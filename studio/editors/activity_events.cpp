@@ -32,9 +32,10 @@ int32_t ConditionIdOfKey(const std::string& pKey) {
   return com::ToLong(slash == std::string::npos ? pKey : pKey.substr(slash + 1));
 }
 
-EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSelected) {
+EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSelected,
+                                  const std::string& pEventType) {
   EventButtons buttons;
-  if (pFinalActivity) return buttons;
+  if (pFinalActivity && pEventType != kFinalActivityEvent) return buttons;
   if (pLevel == 0) buttons.shown = DetailsGroup::Conditions;
   if (pLevel == 1) buttons.shown = DetailsGroup::Dispatchers;
   if (buttons.shown == DetailsGroup::None) return buttons;
@@ -43,8 +44,12 @@ EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSele
   return buttons;
 }
 
-ActivityEvents::ActivityEvents(std::shared_ptr<cEvents> pEvents, xml::Node pDocLanguages)
-    : events_(std::move(pEvents)), docLanguages_(std::move(pDocLanguages)) {}
+ActivityEvents::ActivityEvents(std::shared_ptr<cEvents> pEvents, xml::Node pDocLanguages, bool pFinalActivity)
+    : events_(std::move(pEvents)), docLanguages_(std::move(pDocLanguages)), finalActivity_(pFinalActivity) {}
+
+bool ActivityEvents::Unmade(const std::string& pEventType) const {
+  return finalActivity_ && pEventType == kFinalActivityEvent && !model::Need(events_).GetEvent(pEventType);
+}
 
 std::vector<EventNode> ActivityEvents::Tree(const std::string& pLanguage) const {
   return WithLocation(" frmEditActivity.FillEvents() ", [&] {
@@ -53,6 +58,7 @@ std::vector<EventNode> ActivityEvents::Tree(const std::string& pLanguage) const 
       const std::string type = event->GetType();
       tree.push_back({type, ConditionRows(type, pLanguage)});
     }
+    if (Unmade(kFinalActivityEvent)) tree.push_back({kFinalActivityEvent, {}});
     return tree;
   });
 }
@@ -60,6 +66,7 @@ std::vector<EventNode> ActivityEvents::Tree(const std::string& pLanguage) const 
 std::vector<EventConditionRow> ActivityEvents::ConditionRows(const std::string& pEventType,
                                                              const std::string& pLanguage) const {
   std::vector<EventConditionRow> rows;
+  if (Unmade(pEventType)) return rows;
   for (const std::shared_ptr<cDispatcherCondition>& condition :
        Conditions(pEventType)->GetDispatchersConditionsAsCollection())
     rows.push_back({condition->GetConditionId(), condition->GetDescriptionInLanguage(pLanguage)});
@@ -86,6 +93,12 @@ std::string ActivityEvents::ConditionDescription(const std::string& pEventType, 
 
 EventConditionRow ActivityEvents::NewCondition(const std::string& pEventType, const std::string& pLanguage) {
   return WithLocation(" frmEditActivity.NewCondition() ", [&] {
+    if (Unmade(pEventType)) {
+      auto event = std::make_shared<cEvent>();
+      event->Create();
+      event->SetType(pEventType);
+      events_->AddEvent(event);
+    }
     const std::shared_ptr<cDispatchersConditions> conditions = Conditions(pEventType);
     auto condition = std::make_shared<cDispatcherCondition>();
     condition->Create();

@@ -45,9 +45,14 @@ struct EventButtons {
   bool newEnabled = false;
   bool editEnabled = false;
 };
+// The one event of a final activity that holds dispatchers: the process returns when it ends.
+inline constexpr const char* kFinalActivityEvent = "End";
+
 // The buttons for the selected tree node's level (0 an event, 1 a condition, -1 no node) and
-// whether the grid has a selected row. A final activity shows none of them.
-EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSelected);
+// whether the grid has a selected row. A final activity shows them only under its End event
+// (`pEventType`, the type of the selected event or of the selected condition's event).
+EventButtons EnabledButtonsEvents(bool pFinalActivity, int pLevel, bool pRowSelected,
+                                  const std::string& pEventType = {});
 
 // One dispatcher condition as the tree and the grid show it.
 struct EventConditionRow {
@@ -69,12 +74,14 @@ struct EventNode {
 
 // The events of the editor's working activity as the events tab lists and changes them. Every
 // change goes into the working copy at once; only the editor's OK takes it into the process.
-// Events are found by their type, conditions by their id within the event.
+// Events are found by their type, conditions by their id within the event. A final activity
+// is made without events: its End event is listed all the same, and made in the working copy
+// with its first condition.
 class ActivityEvents {
  public:
   // `pDocLanguages` is the document's `Languages` element; new conditions get one description
   // per language in it.
-  ActivityEvents(std::shared_ptr<cEvents> pEvents, xml::Node pDocLanguages);
+  ActivityEvents(std::shared_ptr<cEvents> pEvents, xml::Node pDocLanguages, bool pFinalActivity = false);
 
   // Every event with its conditions described in `pLanguage`.
   std::vector<EventNode> Tree(const std::string& pLanguage) const;
@@ -99,8 +106,12 @@ class ActivityEvents {
   std::shared_ptr<cDispatchersConditions> Conditions(const std::string& pEventType) const;
 
  private:
+  // A final activity's End event that is not made yet.
+  bool Unmade(const std::string& pEventType) const;
+
   std::shared_ptr<cEvents> events_;
   xml::Node docLanguages_;
+  bool finalActivity_ = false;
 };
 
 }  // namespace VireoStudio

@@ -69,8 +69,9 @@ xml::Node DispatcherHost::MakeProfilesForDispatchers() {
 
 DispatcherHost::Result DispatcherHost::newDispatcher(const std::string& eventType, int32_t conditionId) {
   cActivity& activity = model::Need(context_.oActivity);
-  std::shared_ptr<cLauncherDispatcher> entry =
-      chooser_.ChooseDispatcher(DispatcherEntityType(activity.GetType()));
+  // A final activity is offered the catalogue's entries for final activities.
+  std::shared_ptr<cLauncherDispatcher> entry = chooser_.ChooseDispatcher(
+      IsFinalActivity(activity) ? "FinalActivity" : DispatcherEntityType(activity.GetType()));
   if (!entry) return {PluginOutcome::Cancelled, nullptr};
   oLauncherDispatcher = entry;
   if (!connectionAvailable()) return {PluginOutcome::Refused, nullptr};

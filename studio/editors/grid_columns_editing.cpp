@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "General.h"
 #include "GridData.h"
 #include "com/convert.h"
 
@@ -15,11 +16,6 @@ char32_t AsciiUpper(char32_t pTyped) { return pTyped >= 'a' && pTyped <= 'z' ? p
 
 bool IsCapitalOrDigit(char32_t pUpper) {
   return (pUpper >= 'A' && pUpper <= 'Z') || (pUpper >= '0' && pUpper <= '9');
-}
-
-void ReplaceEvery(std::string& pText, const std::string& pToken, const std::string& pValue) {
-  for (size_t at = pText.find(pToken); at != std::string::npos; at = pText.find(pToken, at + pValue.size()))
-    pText.replace(at, pToken.size(), pValue);
 }
 
 }  // namespace
@@ -37,8 +33,8 @@ std::optional<char32_t> FilterTypedCharacter(GridColumnField pField, char32_t pT
 
 std::string GridColumnsRefusal::Text(const std::string& pText) const {
   std::string text = pText;
-  ReplaceEvery(text, "%1", std::to_string(first));
-  ReplaceEvery(text, "%2", std::to_string(second));
+  General::ReplaceEvery(text, "%1", std::to_string(first));
+  General::ReplaceEvery(text, "%2", std::to_string(second));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "process_properties_editing.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -84,11 +85,15 @@ ServerTreeNode ServerTree(cServer& pServer, const std::string& pOrganizationsLab
 }
 
 std::optional<FileDates> ReadFileDates(const std::string& pPath) {
-  struct stat status {};
-  if (pPath.empty() || ::stat(pPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  struct statx status {};
+  if (pPath.empty() || ::statx(AT_FDCWD, pPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0 ||
+      !S_ISREG(status.stx_mode))
+    return std::nullopt;
   FileDates dates;
-  dates.modified = status.st_mtime;
-  dates.lastAccess = status.st_atime;
+  dates.modified = status.stx_mtime.tv_sec;
+  dates.lastAccess = status.stx_atime.tv_sec;
+  dates.createdIsModified = (status.stx_mask & STATX_BTIME) == 0;
+  dates.created = dates.createdIsModified ? status.stx_mtime.tv_sec : status.stx_btime.tv_sec;
   return dates;
 }
 

@@ -38,12 +38,14 @@ using MomentText = std::function<std::string(double pDaySerial)>;
 ServerTreeNode ServerTree(cServer& pServer, const std::string& pOrganizationsLabel,
                           const MomentText& pMoment);
 
-// The dates of a document's file as the file system keeps them. Linux keeps no creation date,
-// so `created` is always empty here.
+// The dates of a document's file as the file system keeps them. The creation date is the file's
+// birth time; a file system that keeps none gives the last modification in its place, and
+// `createdIsModified` says so.
 struct FileDates {
   std::optional<std::time_t> created;
   std::optional<std::time_t> modified;
   std::optional<std::time_t> lastAccess;
+  bool createdIsModified = false;
 };
 // The dates of the regular file `pPath`; none when there is no such file (a document never
 // saved, or one moved away).

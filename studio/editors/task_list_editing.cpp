@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cTask.h"
+#include "com/convert.h"
 
 namespace VireoStudio {
 
@@ -94,7 +95,7 @@ int32_t TodaySerial() {
 
 std::string DateTextOf(std::string_view pStored) {
   const std::optional<int32_t> serial = DaySerialOfText(pStored);
-  if (!serial) return std::string(Trimmed(pStored));
+  if (!serial || !com::IsDateSerial(*serial)) return std::string(Trimmed(pStored));
   const year_month_day day = DayOfSerial(*serial);
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),

@@ -55,8 +55,8 @@ std::chrono::year_month_day DayOfSerial(int32_t pSerial);
 int32_t DaySerialOf(std::chrono::local_seconds pWhen);
 // The day number of the current local date.
 int32_t TodaySerial();
-// What the grid shows of a stored date: "yyyy-mm-dd" for a day number, the stored text as it
-// is otherwise.
+// What the grid shows of a stored date: "yyyy-mm-dd" for a day number a date can show, the
+// stored text as it is otherwise (a day number past year 9999 shows as the number).
 std::string DateTextOf(std::string_view pStored);
 
 // The priority word shown for a stored code: "Low" (0), "Normal" (1), "High" (2); any other

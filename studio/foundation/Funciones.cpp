@@ -27,7 +27,7 @@ std::unique_ptr<soap::SoapClient> CreateSoapClient(const std::string& pUrl, bool
   setUp.proxyUser = pProxyUser;
   setUp.proxyPassword = pProxyPassword;
   setUp.timeoutMs = pTimeout;
-  proxies::TrustConfiguredCaFile();
+  proxies::ApplyTransportSettings();
   return soap::SetUpClient(setUp);
 }
 

@@ -147,9 +147,22 @@ void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits);
 // DayNames of the day 1 to 7 and TimeUnitNames of the unit 0 to 3; raise 9 outside.
 std::string GetDayDescription(int32_t pDay);
 std::string GetUnitTimeDescription(int32_t pUnit);
+// Replaces every `pToken` of `pText` ("%1") by `pValue`, left to right; a value is not searched
+// again.
+void ReplaceEvery(std::string& pText, const std::string& pToken, const std::string& pValue);
 // A new detached `Language` entry: `LanguageId` holding one CDATA section with the id, then
 // `Default` "1" or "0".
 xml::Node GetNewLanguage(const std::string& pLanguageId, bool pDefault);
+
+// ---- Questions
+
+// Asks for one line of text through the user-interface services' InputText, opened on `pValue`,
+// titled `pTitle` (the program's title when it is blank, handed back in `pTitle`), accepting
+// only the characters of `pAllowedChars` when that is not empty. True when the user confirmed:
+// the text, blanks kept, is then in `pValue`; false leaves `pValue` as it was, as does a
+// program without user-interface services.
+bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
+                 const std::string& pAllowedChars);
 
 // ---- Keys, paths and dates
 

@@ -73,6 +73,25 @@ double MergeDateTime(const std::string& pDatePart, const std::string& pTimePart)
                            [&] { return com::MergeDateTime(pDatePart, pTimePart); });
 }
 
+void ReplaceEvery(std::string& pText, const std::string& pToken, const std::string& pValue) {
+  if (pToken.empty()) return;
+  for (size_t at = pText.find(pToken); at != std::string::npos; at = pText.find(pToken, at + pValue.size()))
+    pText.replace(at, pToken.size(), pValue);
+}
+
+bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
+                 const std::string& pAllowedChars) {
+  return com::WithLocation(" General.InputDialog() ", [&] {
+    if (com::Trim(pTitle).empty()) pTitle = ActualizarTitulos();
+    ui::UiServices* services = CurrentServices().ui;
+    if (!services) return false;
+    const std::optional<std::string> typed = services->InputText({pTitle, pPrompt, pValue, pAllowedChars});
+    if (!typed) return false;
+    pValue = *typed;
+    return true;
+  });
+}
+
 void SplitDateTime(const std::string& pDateTime, std::string& pDatePart, std::string& pTimePart) {
   com::WithLocation(" General.SplitDateTime() ",
                     [&] { com::SplitDateTime(pDateTime, pDatePart, pTimePart); });

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "com/convert.h"
+
 namespace VireoStudio {
 namespace {
 
@@ -70,6 +72,23 @@ std::string LocalTimeText(std::time_t pWhen, const char* pFormat) {
 std::string ExpandPrintFields(const std::string& pLeft, const std::string& pMiddle, const std::string& pRight,
                               const PrintFieldValues& pValues) {
   return ExpandPart(pLeft, pValues) + "|" + ExpandPart(pMiddle, pValues) + "|" + ExpandPart(pRight, pValues);
+}
+
+std::string ProposedFileName(const std::string& pTitle, const std::string& pExtension) {
+  std::string name;
+  for (const char c : com::Trim(pTitle)) {
+    if (c == ' ' && !name.empty() && name.back() == ' ') continue;
+    name += c == '/' ? '-' : c;
+  }
+  return name + pExtension;
+}
+
+ui::FileChoice PdfFileChoice(const std::string& pProposed, const std::string& pFilterName) {
+  ui::FileChoice choice;
+  choice.fileName = pProposed;
+  choice.filters = {{pFilterName, {"*.pdf"}}};
+  choice.defaultSuffix = "pdf";
+  return choice;
 }
 
 }  // namespace VireoStudio

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "ui/ui_services.h"
+
 namespace VireoStudio {
 
 // What the fields of a printed header or footer stand for.
@@ -26,6 +28,13 @@ struct PrintFieldValues {
 // `pWhen` in the user's locale as the system writes it: strftime's "%x" for "{DATE}", "%X" for
 // "{TIME}". The C locale's form when the user's locale cannot be used.
 std::string LocalTimeText(std::time_t pWhen, const char* pFormat);
+
+// The name proposed for a file made of the net titled `pTitle`: the title with every run of
+// blanks made one and none at its ends, each "/" made "-", then `pExtension`.
+std::string ProposedFileName(const std::string& pTitle, const std::string& pExtension);
+// The choice of the PDF file that a print goes to when no printer is installed: `pProposed`
+// proposed, one filter named `pFilterName`, ".pdf" added to a name typed without it.
+ui::FileChoice PdfFileChoice(const std::string& pProposed, const std::string& pFilterName);
 
 std::string ExpandPrintFields(const std::string& pLeft, const std::string& pMiddle, const std::string& pRight,
                               const PrintFieldValues& pValues);

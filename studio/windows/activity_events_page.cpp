@@ -231,8 +231,10 @@ void ActivityEventsPage::FillEvents() {
 
 void ActivityEventsPage::EnabledButtonsEvents() {
   com::WithLocation(" frmEditActivity.EnabledButtonsEvents() ", [&] {
-    const EventButtons buttons = VireoStudio::EnabledButtonsEvents(
-        state_.IsFinal(), LevelOf(TreeEvents_->currentItem()), GetRowDetailsSelected() >= 0);
+    const QTreeWidgetItem* node = TreeEvents_->currentItem();
+    const EventButtons buttons =
+        VireoStudio::EnabledButtonsEvents(state_.IsFinal(), LevelOf(node), GetRowDetailsSelected() >= 0,
+                                          node ? KeyOf(node->parent() ? *node->parent() : *node) : "");
     const bool conditions = buttons.shown == DetailsGroup::Conditions;
     const bool dispatchers = buttons.shown == DetailsGroup::Dispatchers;
     cmdNewCondition_->setEnabled(conditions && buttons.newEnabled);
@@ -491,7 +493,7 @@ std::string ActivityEventsPage::cell(int pRow, int pColumn) const {
 }
 
 ActivityEvents ActivityEventsPage::events() const {
-  return ActivityEvents(state_.oEvents, state_.oDocLanguages);
+  return ActivityEvents(state_.oEvents, state_.oDocLanguages, state_.IsFinal());
 }
 
 DispatcherHost ActivityEventsPage::host() {

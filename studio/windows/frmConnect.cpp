@@ -132,9 +132,9 @@ bool frmConnect::ExistServer(const std::string& pUrl) const {
   });
 }
 
-// Off: the dialog disabled, the busy pointer on the screen, the buttons and the data panel.
+// Off: the data panel and OK disabled and the busy pointer over the dialog; Cancel stays on.
 void frmConnect::EnabledMouse(bool pEnabled) {
-  Raising("EnabledMouse", [&] { busyPointer_.Set(*this, pEnabled, {cmdCancel, cmdOk, panelData}); });
+  Raising("EnabledMouse", [&] { waiting_.Set(*this, !pEnabled, {panelData, cmdOk}, *cmdCancel); });
 }
 
 bool frmConnect::CheckAndWrite() {
@@ -167,20 +167,22 @@ void frmConnect::Validate() {
       return;
     }
     if (!oSinchronize) com::Raise(com::kObjectNotSet);
-    oSinchronize->SetPassword(txtPassword->text().toStdString());
-    oSinchronize->SetUsrId(txtUser->text().toStdString());
-    oSinchronize->SetUrl(url);
+    // The attempt is the worker's alone; the dialog's object takes it over when it ends, so a
+    // given-up attempt leaves that object as it was.
+    auto attempt = std::make_shared<cSinchronize>();
+    attempt->SetPassword(txtPassword->text().toStdString());
+    attempt->SetUsrId(txtUser->text().toStdString());
+    attempt->SetUrl(url);
     StartProgress();
     AppendLog(txtErrors->toPlainText().trimmed().isEmpty()
                   ? msgProgress + kLineBreak
                   : kLineBreak + std::string(90, '-') + kLineBreak + msgProgress + kLineBreak);
     auto connectedFlag = std::make_shared<bool>(false);
-    cSinchronize* sinchronize = oSinchronize;
-    call_.Start(
-        sinchronize, [sinchronize, connectedFlag] { *connectedFlag = sinchronize->Connect("SOAP"); },
-        [this, url, connectedFlag](const VireoStudio::RepositoryCall::Outcome& outcome) {
-          Connected(url, *connectedFlag, outcome);
-        });
+    call_.Run([attempt, connectedFlag] { *connectedFlag = attempt->Connect("SOAP"); },
+              [this, url, attempt, connectedFlag](const VireoStudio::RepositoryCall::Outcome& outcome) {
+                *oSinchronize = std::move(*attempt);
+                Connected(url, *connectedFlag, outcome);
+              });
   });
 }
 
@@ -226,7 +228,9 @@ void frmConnect::AppendLog(const std::string& pText) {
 }
 
 void frmConnect::reject() {
-  if (call_.Busy()) return;
+  call_.Abandon();
+  StopProgress();
+  EnabledMouse(true);
   if (oSinchronize) oSinchronize->Disconnect();
   Cancel();
 }

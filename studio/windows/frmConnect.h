@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "busy_pointer.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
 #include "repository_call.h"
@@ -19,11 +18,13 @@ class cSinchronize;
 
 // The log-on to the process repository server: the user picks or types the server's URL, types
 // a user id and a password and presses OK. The dialog normalises and checks the URL, hands the
-// three values to the synchronisation object and connects it off the user-interface thread,
-// showing the attempt in the progress bar and in the log `txtErrors`. A connection closes the
-// dialog and adds a new URL to the known servers of the settings; a failure keeps it open with
-// the reason in the log. Only the URL is stored: the user id and the password live in the
-// synchronisation object. While the server is asked the dialog is busy and refuses to close.
+// three values to a new synchronisation object and logs it on off the user-interface thread,
+// showing the attempt in the progress bar and in the log `txtErrors`; once the attempt ends the
+// dialog's synchronisation object takes it over. A connection closes the dialog and adds a new
+// URL to the known servers of the settings; a failure keeps it open with the reason in the log.
+// Only the URL is stored: the user id and the password live in the synchronisation object.
+// While the server is asked the dialog keeps painting with its data and OK off, and Cancel
+// gives the attempt up at once, leaving the synchronisation object disconnected.
 class frmConnect : public dialogs::FrameDialog {
  public:
   explicit frmConnect(QWidget* pParent = nullptr);
@@ -56,8 +57,10 @@ class frmConnect : public dialogs::FrameDialog {
   QPushButton* cmdCancel = nullptr;
 
   // Cancel leaves the synchronisation object disconnected, without the data of a failed
-  // attempt; while the server is asked it does nothing.
+  // attempt; while the server is asked it gives the attempt up first.
   void reject() override;
+  // True while a log-on attempt waits for the server.
+  bool Waiting() const { return call_.Busy(); }
 
  protected:
   void LoadData() override;
@@ -85,5 +88,5 @@ class frmConnect : public dialogs::FrameDialog {
 
   VireoStudio::RepositoryCall call_{*this};
   bool connected_ = false;
-  VireoStudio::BusyWindow busyPointer_;
+  VireoStudio::WaitingWindow waiting_;
 };

@@ -128,7 +128,7 @@ void frmCrearPerfiles::Form_Load() {
   com::WithLocation(" frmCrearPerfiles.Form_Load() ", [&] {
     ApplySkin();
     const VireoStudio::BusyPointer busy(true);
-    proxies::TrustConfiguredCaFile();
+    proxies::ApplyTransportSettings();
     soap::ClientSetUp setUp;
     setUp.wsdlUrl = url_ + kWsdlPath;
     const std::unique_ptr<soap::SoapClient> client = soap::SetUpClient(setUp);

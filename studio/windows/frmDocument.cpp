@@ -74,7 +74,7 @@ std::string NameOf(const QWidget& window) { return window.objectName().toStdStri
 
 frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
   setObjectName("frmDocument");
-  setWindowTitle("Document");
+  SetCaption(caption_);
   tabDock_ = new TabDock(this);
   view_ = new diagram_view::FlowDiagramView(addFlow_, this);
   view_->setObjectName("AddFlow");
@@ -114,13 +114,19 @@ void frmDocument::CreatePrintHolders() {
   VireoStudio::ConnectPrintHolders(*PrnFlow_, printHolders_);
 }
 
-bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) {
-  if (print::InstalledPrinterCount() == 0) return false;
+bool frmDocument::HasPrinter() const { return print::InstalledPrinterCount() > 0; }
+
+bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues,
+                               const std::string& pPdfFile) {
+  if (pPdfFile.empty() && !HasPrinter()) return false;
   PrnFlow_->SetDiagramWindow(&addFlow_);
   PrnFlow_->PreviewOnScreen = false;
   PrnFlow_->DocumentTitle = Caption();
+  PrnFlow_->OutputFile = pPdfFile;
   VireoStudio::ApplyPageSettings(pSettings, printHolders_, *PrnFlow_, pValues);
-  if (!PrnFlow_->Render())
+  const bool printed = PrnFlow_->Render();
+  PrnFlow_->OutputFile.clear();
+  if (!printed)
     throw com::ComError(com::kPathFileAccessError, "The printer could not print the net.",
                         " frmDocument.PrintDiagram() ");
   return true;
@@ -290,10 +296,12 @@ void frmDocument::Relayout() {
   view_->setGeometry(place_.Left, place_.Top, place_.Width, place_.Height);
 }
 
-std::string frmDocument::Caption() const { return windowTitle().toStdString(); }
+std::string frmDocument::Caption() const { return caption_; }
 void frmDocument::SetCaption(const std::string& pCaption) {
-  setWindowTitle(QString::fromStdString(pCaption));
+  caption_ = pCaption;
+  setWindowTitle(QString::fromStdString(pCaption) + "[*]");
 }
+void frmDocument::ShowChanged(bool pChanged) { setWindowModified(pChanged); }
 void frmDocument::SetNetTitle(const std::string& pTitle) {
   panelNet_->setText(QString::fromStdString(pTitle));
 }

@@ -46,6 +46,9 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   diagram::FlowDiagram& AuxiliaryDiagram() override { return flowGraficos_; }
   std::string Caption() const override;
   void SetCaption(const std::string& pCaption) override;
+  // The caption carries Qt's mark of an unsaved change ("[*]"), which the title shows while the
+  // document holds one.
+  void ShowChanged(bool pChanged) override;
   void SetNetTitle(const std::string& pTitle) override;
   std::string NetTitle() const override;
   void ShowWindow() override;
@@ -86,8 +89,11 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   // what it still holds when it goes.
   void LockWindow(bool pLocked) override;
   void SetWaitCursor(bool pWait) override;
-  // Prints the diagram through `PrnFlow` on the printer of the printer source.
-  bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues) override;
+  bool HasPrinter() const override;
+  // Prints the diagram through `PrnFlow` on the printer of the printer source, or into the PDF
+  // file.
+  bool PrintDiagram(const cPageSettings& pSettings, const VireoStudio::PrintFieldValues& pValues,
+                    const std::string& pPdfFile) override;
   void SaveDiagramPicture(const std::string& pPath) override;
   void CopyDiagramPicture() override;
   // One tick of the flash timer: ticks 1 to 10 alternate between no outline and a red outline
@@ -123,6 +129,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   void ApplySkin();
   void FollowFrameActivation();
 
+  std::string caption_ = "Document";
   // Copies and pastes through the system clipboard, so they reach every document window.
   diagram::FlowDiagram addFlow_{std::make_shared<diagram_view::SystemClipboard>()};
   diagram::FlowDiagram flowGraficos_;

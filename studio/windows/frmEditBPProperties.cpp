@@ -177,7 +177,9 @@ void frmEditBPProperties::LoadData() {
 void frmEditBPProperties::ShowFileDates() {
   const std::optional<FileDates> dates = ReadFileDates(request_.DocumentFileName);
   if (!dates) return;
-  AppendDate(*findChild<QLabel*>("lblCreated"), dates->created);
+  auto* created = findChild<QLabel*>("lblCreated");
+  AppendDate(*created, dates->created);
+  if (dates->createdIsModified) created->setToolTip(QString::fromStdString(msgCreatedIsModified_));
   AppendDate(*findChild<QLabel*>("lblModified"), dates->modified);
   AppendDate(*findChild<QLabel*>("lblLastAccess"), dates->lastAccess);
 }
@@ -243,6 +245,7 @@ std::vector<TextItem> frmEditBPProperties::TextItems() {
   items.push_back({TextKind::Message, "LabelOrganizations", &labelOrganizations_});
   items.push_back({TextKind::Tabs, "ssTabProperties"});
   items.push_back({TextKind::Message, "MsgConfirmDeleteServer", &msgConfirmDeleteServer_});
+  items.push_back({TextKind::Message, "MsgCreatedIsModified", &msgCreatedIsModified_});
   items.push_back({TextKind::Headings, "dtExtendedProperties"});
   return items;
 }

@@ -73,6 +73,8 @@ class frmEditBPProperties : public dialogs::FrameDialog {
   // Kept texts of the language file.
   std::string labelOrganizations_ = "Organizations";
   std::string msgConfirmDeleteServer_ = "Do you want to delete the selected server?";
+  std::string msgCreatedIsModified_ =
+      "The file system keeps no creation date for this file: the date shown is its last modification.";
 
   QTabWidget* ssTabProperties_ = nullptr;
   QLineEdit* txtAuthor_ = nullptr;

@@ -145,22 +145,17 @@ void frmInputDialog::keyPressEvent(QKeyEvent* event) {
 
 void frmInputDialog::reject() { Close(true); }
 
-namespace VireoStudio::General {
+namespace VireoStudio {
 
-bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
-                 const std::string& pAllowedChars) {
-  return com::WithLocation(" General.InputDialog() ", [&] {
-    frmInputDialog box;
-    if (com::Trim(pTitle).empty()) pTitle = ActualizarTitulos();
-    box.SetTexto(pValue);
-    box.SetTitle(pTitle);
-    box.SetPrompt(pPrompt);
-    box.SetAllowedChars(pAllowedChars);
-    box.exec();
-    if (box.Cancelado()) return false;
-    pValue = box.Texto();
-    return true;
-  });
+std::optional<std::string> ShowInputBox(const ui::TextInput& pInput) {
+  frmInputDialog box;
+  box.SetTexto(pInput.value);
+  box.SetTitle(pInput.caption);
+  box.SetPrompt(pInput.prompt);
+  box.SetAllowedChars(pInput.allowedChars);
+  box.exec();
+  if (box.Cancelado()) return std::nullopt;
+  return box.Texto();
 }
 
-}  // namespace VireoStudio::General
+}  // namespace VireoStudio

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
+
+#include "ui/ui_services.h"
 
 class QLabel;
 class QLineEdit;
@@ -62,13 +65,10 @@ class frmInputDialog : public QDialog {
   QPushButton* cmdCancel_ = nullptr;
 };
 
-namespace VireoStudio::General {
+namespace VireoStudio {
 
-// Asks for one line of text in the program's input box, opened on `pValue`, titled `pTitle` (the
-// program's title when it is blank, handed back in `pTitle`), accepting only the characters of
-// `pAllowedChars` when that is not empty. True when the user confirmed: the text, blanks
-// kept, is then in `pValue`; false leaves `pValue` as it was.
-bool InputDialog(const std::string& pPrompt, std::string& pValue, std::string& pTitle,
-                 const std::string& pAllowedChars);
+// Shows the program's input box for `pInput`, titled with its caption as it stands; the text as
+// typed, blanks kept, or none when the box was not left with OK.
+std::optional<std::string> ShowInputBox(const ui::TextInput& pInput);
 
-}  // namespace VireoStudio::General
+}  // namespace VireoStudio

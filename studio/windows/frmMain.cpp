@@ -65,6 +65,7 @@ frmMain::frmMain() : imgToolbar_(*style()) {
   MDIClient_ = new QMdiArea(this);
   MDIClient_->setObjectName("MDIClient");
   setCentralWidget(MDIClient_);
+  connect(MDIClient_, &QMdiArea::subWindowActivated, this, [this] { ShowDocumentChanged(); });
   // The wheel over a document reaches the window before the diagram scrolls.
   qApp->installEventFilter(this);
 
@@ -188,6 +189,9 @@ void frmMain::TabDockMain_ShownChanged(bool pShown) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TabDockMain_ && event->type() == QEvent::Resize && ofrmTemplates_) ofrmTemplates_->Resize();
+  if ((event->type() == QEvent::ModifiedChange && qobject_cast<QMdiSubWindow*>(watched)) ||
+      (event->type() == QEvent::WindowTitleChange && watched == this))
+    ShowDocumentChanged();
   if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
       MDIClient_->isAncestorOf(static_cast<QWidget*>(watched)))
     return WheelZoom(*static_cast<QWheelEvent*>(event));
@@ -346,6 +350,11 @@ void frmMain::SetCaption(const std::string& pCaption) {
 void frmMain::ShowCaption() {
   const QString shown = caption_ == QGuiApplication::applicationDisplayName() ? QString() : caption_;
   if (windowTitle() != shown) setWindowTitle(shown);
+}
+
+void frmMain::ShowDocumentChanged() {
+  const QMdiSubWindow* active = MDIClient_->activeSubWindow();
+  setWindowModified(windowTitle().contains("[*]") && active && active->isWindowModified());
 }
 
 void frmMain::ShowTemplatesPane(bool pVisible) { TabDockMain_->setVisible(pVisible); }

@@ -96,6 +96,9 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   QList<QMdiSubWindow*> ShownDocuments(bool pMinimized) const;
   void LeaveKeysToCommands(QMdiSubWindow& frame) const;
   void ShowCaption();
+  // A maximised document's title stands in the window's title, so the window marks an unsaved
+  // change of the active document too.
+  void ShowDocumentChanged();
   bool WheelZoom(QWheelEvent& event);
   void ClickIfEnabled(const std::string& pId);
   // Opens the menu tool as a pop-up at a point of the current document window.

@@ -149,24 +149,6 @@ std::string LastVersionDescription(const cProcess& pProcess) {
 
 }  // namespace
 
-// The busy state for the life of a scope, or until it is ended early (before a report).
-class frmManageProcess::Busy {
- public:
-  explicit Busy(frmManageProcess& pWindow) : window_(pWindow) { window_.BeginBusy(); }
-  ~Busy() { End(); }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-  void End() {
-    if (ended_) return;
-    ended_ = true;
-    window_.EndBusy();
-  }
-
- private:
-  frmManageProcess& window_;
-  bool ended_ = false;
-};
-
 frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
   setObjectName(kWindow);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -176,18 +158,12 @@ frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
   BuildPanel();
   cmdCancel = MakeControl<QPushButton>("cmdCancel", *this, QRect(556, 467 + kToolbarHeight, 86, 25));
   cmdCancel->setText("&Close");
-  PanelProgress = MakeControl<QProgressBar>("PanelProgress", *this, QRect(3, 462 + kToolbarHeight, 307, 19));
-  PanelProgress->setRange(0, 100);
-  PanelProgress->setAutoFillBackground(true);
-  PanelProgress->hide();
-  tmrSyncro = new QTimer(this);
-  tmrSyncro->setObjectName("tmrSyncro");
-  tmrSyncro->setInterval(25);
-  connect(tmrSyncro, &QTimer::timeout, this, [this] {
-    const int value = PanelProgress->value() + 1;
-    PanelProgress->setValue(value > 100 ? 1 : value);
-  });
+  PanelProgress = VireoStudio::MakeProgressBar(*this, QRect(3, 462 + kToolbarHeight, 307, 19));
+  tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    // A call still on its way is given up before the window fades out.
+    server_.Abandon();
+    EndBusy();
     dialogs::Reporting(At("cmdCancel_Click"), Caption(), true, [&] {
       VireoStudio::FadeableWidget fade(*this);
       cCustomize().EffectClose(fade, dialogs::FrameDialog::CloseSpeed());
@@ -198,6 +174,12 @@ frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
 }
 
 frmManageProcess::~frmManageProcess() = default;
+
+void frmManageProcess::done(int pResult) {
+  server_.Abandon();
+  EndBusy();
+  QDialog::done(pResult);
+}
 
 void frmManageProcess::BuildToolbar() {
   ssToolbarManage = MakeControl<QToolBar>("ssToolbarManage", *this, QRect(0, 0, 646, kToolbarHeight));
@@ -325,26 +307,21 @@ void frmManageProcess::showEvent(QShowEvent* event) {
   dialogs::Reporting(At("Form_Activate"), Caption(), true, [&] { FillProcess(); });
 }
 
-// Off: the window disabled and the busy pointer shown over it.
+// Off: the tree and the tools off and the busy pointer over the window; Close stays on.
 void frmManageProcess::EnabledMouse(bool pEnabled) {
   dialogs::Raising(At("EnabledMouse"), [&] {
-    setEnabled(pEnabled);
-    busyPointer_.Show(!pEnabled);
+    waiting_.Set(*this, !pEnabled, {ssToolbarManage, TreeProcess}, *cmdCancel);
   });
 }
 
 void frmManageProcess::BeginBusy() {
   EnabledMouse(false);
-  PanelProgress->setValue(0);
-  PanelProgress->show();
-  tmrSyncro->start();
+  VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
 }
 
 void frmManageProcess::EndBusy() {
   EnabledMouse(true);
-  tmrSyncro->stop();
-  PanelProgress->setValue(0);
-  PanelProgress->hide();
+  VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
 }
 
 void frmManageProcess::ReportStoredError(const char* pRoutine) {
@@ -355,7 +332,22 @@ void frmManageProcess::ReportStoredError(const char* pRoutine) {
                   Caption(), true);
 }
 
+template <class Work, class Then>
+void frmManageProcess::Ask(const char* pRoutine, Work pWork, Then pThen) {
+  if (!oSinchronize) com::Raise(com::kObjectNotSet);
+  if (server_.Busy()) return;
+  BeginBusy();
+  const auto arrived = [this, pRoutine, then = std::move(pThen)](auto&&... pAnswer) {
+    EndBusy();
+    if (oSinchronize->ExistsErrors()) return ReportStoredError(pRoutine);
+    dialogs::Reporting(At(pRoutine), Caption(), true, [&] { then(pAnswer...); });
+  };
+  server_.Ask(*oSinchronize, std::move(pWork), arrived);
+}
+
 void frmManageProcess::ToolClick(const std::string& pId) {
+  // While the server is asked no tool acts.
+  if (server_.Busy()) return;
   // The tool-click handler reports with an empty title, so the program's title is used.
   dialogs::Reporting(At("ssToolbarManage_ToolClick"), "", true, [&] {
     if (pId == "ID_LocalCopy") {
@@ -401,48 +393,49 @@ void frmManageProcess::FillProcess() {
   dialogs::Raising(At("FillProcess"), [&] {
     if (!oSinchronize) com::Raise(com::kObjectNotSet);
     TreeProcess->clear();
-    Busy busy(*this);
-    const std::shared_ptr<cProcesses> processes = oSinchronize->GetBusinessProcessAll45();
-    if (oSinchronize->ExistsErrors()) {
-      busy.End();
-      return ReportStoredError("FillProcess");
-    }
-    for (const std::shared_ptr<cProcess>& process : processes->GetProcessesAsCollection()) {
-      const std::string text = com::ToText(process->GetPngId()) + " - " + LastVersionDescription(*process);
-      QTreeWidgetItem* node = AddNode(*TreeProcess, nullptr, text, "Process");
-      node->setData(0, kTagRole, QString("PROCESS"));
-      QTreeWidgetItem* folder = AddNode(*TreeProcess, node, "Versions", "Close");
-      folder->setData(0, kTagRole, QString("VERSIONS"));
-      folder->setData(0, kDataRole, 0);
-      AddNode(*TreeProcess, folder, kLoading, "Loading");
-    }
+    Ask(
+        "FillProcess", [](cSinchronize& pServer) { return pServer.GetBusinessProcessAll45(); },
+        [this](const std::shared_ptr<cProcesses>& pProcesses) {
+          if (!pProcesses) com::Raise(com::kObjectNotSet);
+          for (const std::shared_ptr<cProcess>& process : pProcesses->GetProcessesAsCollection()) {
+            const std::string text =
+                com::ToText(process->GetPngId()) + " - " + LastVersionDescription(*process);
+            QTreeWidgetItem* node = AddNode(*TreeProcess, nullptr, text, "Process");
+            node->setData(0, kTagRole, QString("PROCESS"));
+            QTreeWidgetItem* folder = AddNode(*TreeProcess, node, "Versions", "Close");
+            folder->setData(0, kTagRole, QString("VERSIONS"));
+            folder->setData(0, kDataRole, 0);
+            AddNode(*TreeProcess, folder, kLoading, "Loading");
+          }
+        });
   });
 }
 
+// The folder and its nodes stay while the server is asked: the tree is off until the answer.
 void frmManageProcess::FillVersions(QTreeWidgetItem* pFolder) {
   dialogs::Raising(At("FillVersions"), [&] {
     if (!pFolder) com::Raise(com::kObjectNotSet);
     if (!oSinchronize) com::Raise(com::kObjectNotSet);
-    Busy busy(*this);
     const int32_t pngId = GetPngIdFromNode(pFolder);
     if (pngId <= 0) return pFolder->setExpanded(true);
-    const std::shared_ptr<cProcesses> processes = oSinchronize->GetBusinessProcessAllVersions(pngId);
-    if (oSinchronize->ExistsErrors()) {
-      busy.End();
-      return ReportStoredError("FillVersions");
-    }
-    pFolder->setData(0, kDataRole, 1);
-    SetPicture(*pFolder, "Open");
-    while (QTreeWidgetItem* child = pFolder->child(0)) delete child;
-    const model::Collection<cProcess> answer = processes->GetProcessesAsCollection();
-    if (answer.empty()) {
-      delete pFolder->parent();
-      return;
-    }
-    for (const std::shared_ptr<cProcess>& process : answer)
-      for (const std::shared_ptr<cVersion>& version : process->GetVersions()->GetVersionsAsCollection())
-        AddVersion(*pFolder, *version);
-    pFolder->setExpanded(true);
+    Ask(
+        "FillVersions",
+        [pngId](cSinchronize& pServer) { return pServer.GetBusinessProcessAllVersions(pngId); },
+        [this, pFolder](const std::shared_ptr<cProcesses>& pProcesses) {
+          if (!pProcesses) com::Raise(com::kObjectNotSet);
+          pFolder->setData(0, kDataRole, 1);
+          SetPicture(*pFolder, "Open");
+          while (QTreeWidgetItem* child = pFolder->child(0)) delete child;
+          const model::Collection<cProcess> answer = pProcesses->GetProcessesAsCollection();
+          if (answer.empty()) {
+            delete pFolder->parent();
+            return;
+          }
+          for (const std::shared_ptr<cProcess>& process : answer)
+            for (const std::shared_ptr<cVersion>& version : process->GetVersions()->GetVersionsAsCollection())
+              AddVersion(*pFolder, *version);
+          pFolder->setExpanded(true);
+        });
   });
 }
 
@@ -509,13 +502,11 @@ void frmManageProcess::DeleteVersion() {
                                MsgDeleteVersion};
     if (!ui || ui->ShowMessage(question) != ui::Answer::Yes) return;
     const int32_t pngId = GetPngIdFromNode(node);
-    Busy busy(*this);
-    oSinchronize->BusinessProcessDelete(pngId, versionId);
-    busy.End();
-    if (oSinchronize->ExistsErrors()) return ReportStoredError("DeleteVersion");
     QTreeWidgetItem* folder = node->parent();
-    TreeProcess->setCurrentItem(folder);
-    FillVersions(folder);
+    Ask(
+        "DeleteVersion",
+        [pngId, versionId](cSinchronize& pServer) { pServer.BusinessProcessDelete(pngId, versionId); },
+        [this, folder] { ShowFolderAgain(folder); });
   });
 }
 
@@ -525,14 +516,19 @@ void frmManageProcess::SetActiveVersion() {
     if (!node) return;
     const int32_t versionId = node->data(0, kTagRole).toInt();
     const int32_t pngId = GetPngIdFromNode(node);
-    Busy busy(*this);
-    oSinchronize->SetBusinessProcessActiveStatus(pngId, versionId, 1);
-    busy.End();
-    if (oSinchronize->ExistsErrors()) return ReportStoredError("SetActiveVersion");
     QTreeWidgetItem* folder = node->parent();
-    TreeProcess->setCurrentItem(folder);
-    FillVersions(folder);
+    Ask(
+        "SetActiveVersion",
+        [pngId, versionId](cSinchronize& pServer) {
+          pServer.SetBusinessProcessActiveStatus(pngId, versionId, 1);
+        },
+        [this, folder] { ShowFolderAgain(folder); });
   });
+}
+
+void frmManageProcess::ShowFolderAgain(QTreeWidgetItem* pFolder) {
+  TreeProcess->setCurrentItem(pFolder);
+  FillVersions(pFolder);
 }
 
 void frmManageProcess::LocalCopy() {
@@ -541,29 +537,28 @@ void frmManageProcess::LocalCopy() {
   });
 }
 
-// The version's published document, saved where the user chooses with its file name element
-// holding the full path. The save is atomic: a failing one leaves no partial file behind and is
-// reported by the caller.
 void frmManageProcess::SaveLocalCopy(QTreeWidgetItem& pNode) {
   const int32_t versionId = pNode.data(0, kTagRole).toInt();
   const int32_t pngId = GetPngIdFromNode(&pNode);
-  Busy busy(*this);
-  const std::shared_ptr<cProcesses> processes = oSinchronize->GetBusinessProcessOne(pngId, versionId);
-  if (oSinchronize->ExistsErrors()) {
-    busy.End();
-    return ReportStoredError("LocalCopy");
-  }
-  const std::shared_ptr<cVersion> version =
-      processes->GetProcessesAsCollection().at(0)->GetVersions()->GetVersionsAsCollection().at(0);
+  Ask(
+      "LocalCopy",
+      [pngId, versionId](cSinchronize& pServer) { return pServer.GetBusinessProcessOne(pngId, versionId); },
+      [this](const std::shared_ptr<cProcesses>& pProcesses) {
+        if (!pProcesses) com::Raise(com::kObjectNotSet);
+        SaveVersion(
+            *pProcesses->GetProcessesAsCollection().at(0)->GetVersions()->GetVersionsAsCollection().at(0));
+      });
+}
+
+void frmManageProcess::SaveVersion(const cVersion& pVersion) {
   xml::Document document;
-  if (!document.loadXML(version->GetDefinition()))
+  if (!document.loadXML(pVersion.GetDefinition()))
     throw com::ComError(com::kInvalidProcedureCall,
                         "The published process document does not load: " + document.parseError().reason);
-  busy.End();
   ui::UiServices* ui = dialogs::CurrentUiServices();
   if (!ui) return;
   ui::FileChoice choice{
-      Caption(), "", version->GetDefaultDescription(), {{"KORVAN Files (*.wfz)", {"*.wfz"}}}, "wfz"};
+      Caption(), "", pVersion.GetDefaultDescription(), {{"KORVAN Files (*.wfz)", {"*.wfz"}}}, "wfz"};
   const std::optional<std::string> chosen = ui->ChooseSaveFile(choice);
   if (!chosen) return;
   const std::string path =

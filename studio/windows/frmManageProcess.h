@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "busy_pointer.h"
+#include "repository_busy.h"
+#include "server_call.h"
 
 class QAction;
 class QFrame;
@@ -25,8 +26,10 @@ class cVersion;
 // publisher, organisations and profiles. From it the user refreshes the processes or one
 // process's versions, deletes a version, makes one the active version of its process and saves
 // one as a local process document. Every server call goes through the synchronisation object
-// the caller hands in; while one runs the window is disabled and shows its progress bar.
-// A fixed-size tool window with the platform's own title bar, closed by its Close button.
+// the caller hands in and runs off the user-interface thread; while one runs the window keeps
+// painting, its tree and tools are off, its progress bar moves, and Close (or the close box)
+// gives the call up at once. A fixed-size tool window with the platform's own title bar, closed
+// by its Close button.
 class frmManageProcess : public QDialog {
  public:
   explicit frmManageProcess(QWidget* pParent = nullptr);
@@ -51,6 +54,11 @@ class frmManageProcess : public QDialog {
   // starts with ("12 - Orders" gives 12), 0 when it starts with none.
   static int32_t GetPngIdFromNode(const QTreeWidgetItem* pNode);
 
+  // True while the window waits for an answer of the server.
+  bool Waiting() const { return server_.Busy(); }
+  // Every way out gives a running server call up first.
+  void done(int pResult) override;
+
   // The language texts the window shows in its boxes and labels; empty without a language file.
   std::string mActiveConnectionCaption;
   std::string mBusinessProcessCaption;
@@ -74,8 +82,6 @@ class frmManageProcess : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  class Busy;
-
   void BuildToolbar();
   void BuildPanel();
   QAction* Tool(const char* pId) const;
@@ -95,18 +101,30 @@ class frmManageProcess : public QDialog {
   void AddVersion(QTreeWidgetItem& pFolder, const cVersion& pVersion);
   void DeleteVersion();
   void SetActiveVersion();
+  // Selects a versions folder whose version changed and lists its versions again.
+  void ShowFolderAgain(QTreeWidgetItem* pFolder);
   void LocalCopy();
+  // Asks for the version of the node, then saves it.
   void SaveLocalCopy(QTreeWidgetItem& pNode);
+  // The version's published document, saved where the user chooses with its file name element
+  // holding the full path. The save is atomic: a failing one leaves no partial file behind.
+  void SaveVersion(const cVersion& pVersion);
   // The selected version node; none, after telling the user `pMessage`, when no version is
   // selected.
   QTreeWidgetItem* SelectedVersion(const std::string& pMessage);
   // Reports the synchronisation object's stored error with the location of `pRoutine`.
   void ReportStoredError(const char* pRoutine);
+  // Asks the server through `pWork` while the window is busy, then, once the answer is in and
+  // the window ready, reports a refusal under `pRoutine` or runs `pThen` with the answer (a
+  // failure inside it reported under `pRoutine` as well).
+  template <class Work, class Then>
+  void Ask(const char* pRoutine, Work pWork, Then pThen);
   std::string At(const char* pRoutine) const;
   std::string Caption() const;
 
   QMenu* mnuVersions_ = nullptr;
   QMenu* mnuVersion_ = nullptr;
   bool firstActivation_ = false;
-  VireoStudio::BusyPointer busyPointer_;
+  VireoStudio::WaitingWindow waiting_;
+  VireoStudio::ServerCall server_{*this};
 };

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "cCustomize.h"
@@ -17,6 +19,7 @@
 #include "caption_bar.h"
 #include "com/com_error.h"
 #include "frmPageSettings.h"
+#include "print_fields.h"
 #include "print_page_setup.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/input_codes.h"
@@ -135,7 +138,7 @@ void frmPrintPreview::ConnectControls() {
 std::vector<TextItem> frmPrintPreview::TextItems() {
   std::vector<TextItem> items;
   for (const ButtonRole& role : kButtons) items.push_back({TextKind::ToolTip, role.name});
-  items.push_back({TextKind::Message, "MsgNoPrinter", &NoPrinterMessage});
+  items.push_back({TextKind::Message, "MsgPdfFiles", &PdfFilesText});
   return items;
 }
 
@@ -171,8 +174,8 @@ void frmPrintPreview::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, &frmPrintPreview::Form_Activate);
 }
 
-// Loads the texts, then either tells that no printer is installed and closes, or prepares the
-// page view and shows it. An error closes the window and reaches the opener.
+// Loads the texts, then prepares the page view and shows it. An error closes the window and
+// reaches the opener.
 void frmPrintPreview::Form_Activate() {
   if (!bFirstActivation) return;
   bFirstActivation = false;
@@ -180,12 +183,6 @@ void frmPrintPreview::Form_Activate() {
     Raising("Form_Activate", [&] {
       ChangeLanguage();
       setWindowTitle(" " + windowTitle());
-      if (print::InstalledPrinterCount() == 0) {
-        if (ui::UiServices* services = dialogs::CurrentUiServices())
-          services->Inform(windowTitle().toStdString(), NoPrinterMessage, ui::Icon::Information);
-        ClosePreview();
-        return;
-      }
       SetSettings();
       PrnFlow_->View()->show();
       Form_Resize();
@@ -272,11 +269,24 @@ void frmPrintPreview::OpenPageSetup() {
   if (!setup.Cancelado()) ApplyPageSettings();
 }
 
-// Prints every page with the settings in force and goes back to the preview.
+// Prints every page with the settings in force and goes back to the preview; without a printer
+// into the PDF file the user names, nothing when the user cancels.
 void frmPrintPreview::PrintDocument() {
+  std::string pdf;
+  if (print::InstalledPrinterCount() == 0) {
+    ui::UiServices* services = dialogs::CurrentUiServices();
+    const std::optional<std::string> chosen =
+        services ? services->ChooseSaveFile(VireoStudio::PdfFileChoice(
+                       VireoStudio::ProposedFileName(NetName, ".pdf"), PdfFilesText))
+                 : std::nullopt;
+    if (!chosen) return;
+    pdf = *chosen;
+  }
+  PrnFlow_->OutputFile = pdf;
   PrnFlow_->PreviewOnScreen = false;
   PrnFlow_->Render();
   PrnFlow_->PreviewOnScreen = true;
+  PrnFlow_->OutputFile.clear();
 }
 
 void frmPrintPreview::ClosePreview() { done(QDialog::Rejected); }

@@ -27,8 +27,9 @@ class FlowPrintControl;
 // settings, answers its drawing events with the header's and footer's fonts and the border's
 // colour, and keeps the page and zoom counters its two labels show.
 //
-// The caller sets the four inputs and runs ShowModal. The window opens maximised; with no printer
-// installed it says so and closes at once.
+// The caller sets the four inputs and runs ShowModal. The window opens maximised. With no printer
+// installed the pages are laid out on A4 paper and a print goes into a PDF file the user names,
+// the net name and ".pdf" proposed.
 class frmPrintPreview : public dialogs::FrameDialog {
  public:
   explicit frmPrintPreview(QWidget* pParent = nullptr);
@@ -91,7 +92,8 @@ class frmPrintPreview : public dialogs::FrameDialog {
   void RunCommand(VireoStudio::PreviewCommand pCommand);
 
   bool bFirstActivation = true;
-  std::string NoPrinterMessage;
+  // The name of the file type of a print without a printer.
+  std::string PdfFilesText;
   VireoStudio::PreviewCounters counters_;
   std::exception_ptr activationError_;
 

@@ -286,10 +286,12 @@ void frmSynOrganizations::showEvent(QShowEvent* event) {
   }
 }
 
-// The busy state: the window disabled and the hourglass on the screen and the main controls.
+// The busy state: every control but Cancel off and the hourglass over the window.
 void frmSynOrganizations::EnabledMouse(bool pEnabled) {
   dialogs::Raising(At("EnabledMouse"), [&] {
-    busyPointer_.Set(*this, pEnabled, {this, cmdCancel, cmdOk, PanelProgress});
+    waiting_.Set(*this, !pEnabled,
+                 {fraOrganizaciones, fraPerfiles, panelSyncro, cmdAplicarSelecciones, cmdDesmarcar, cmdOk},
+                 *cmdCancel);
   });
 }
 
@@ -319,18 +321,37 @@ void frmSynOrganizations::FillData() {
 void frmSynOrganizations::LoadOrganizations() {
   StartProgress();
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
-  const std::shared_ptr<cOrganizations> serverList = oSinchronize->GetAllOrganizations();
-  if (oSinchronize->ExistsErrors()) {
-    StopProgress();
+  server_.Ask(
+      *oSinchronize, [](cSinchronize& pServer) { return pServer.GetAllOrganizations(); },
+      [this](const std::shared_ptr<cOrganizations>& pServerList) { OrganizationsArrived(pServerList); });
+}
+
+// A failure on the way is reported as the first activation's, and leaves OK off.
+void frmSynOrganizations::OrganizationsArrived(const std::shared_ptr<cOrganizations>& pServerList) {
+  const bool shown = dialogs::Reporting(At("Form_Activate"), Caption(), true, [&] {
+    dialogs::Raising(At("FillData"), [&] {
+      try {
+        StopProgress();
+        if (oSinchronize->ExistsErrors()) {
+          cancelado_ = true;
+          ReportServerError();
+          cmdOk->setEnabled(false);
+          return;
+        }
+        if (!pServerList) com::Raise(com::kObjectNotSet);
+        FillTree(*pServerList);
+        FillLists();
+      } catch (...) {
+        dialogs::Skipping([&] { EnabledMouse(true); });
+        VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
+        throw;
+      }
+    });
+  });
+  if (!shown) {
     cancelado_ = true;
-    ReportServerError();
     cmdOk->setEnabled(false);
-    return;
   }
-  if (!serverList) com::Raise(com::kObjectNotSet);
-  FillTree(*serverList);
-  FillLists();
-  StopProgress();
 }
 
 // The server's stored error, reported with the location of the load after the server's source.
@@ -466,7 +487,11 @@ void frmSynOrganizations::accept() {
   if (cmdOk->isEnabled()) cmdOk_Click();
 }
 
-void frmSynOrganizations::reject() { Close(true); }
+void frmSynOrganizations::reject() {
+  server_.Abandon();
+  StopProgress();
+  Close(true);
+}
 
 // A failing OK is reported and closes the dialog as cancelled, so the caller keeps its own
 // organisations.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "repository_busy.h"
+#include "server_call.h"
 #include "xml/xml.h"
 
 class QAction;
@@ -34,6 +35,8 @@ class cSinchronize;
 //
 // An ordinary window with the system's title bar; its texts and colours come from the current
 // language and skin by control name. `Cancelado` is true on every way out but a successful OK.
+// The server's list is asked off the user-interface thread; while it is on its way only Cancel
+// is on, and Cancel gives the list up at once.
 class frmSynOrganizations : public QDialog {
  public:
   explicit frmSynOrganizations(QWidget* pParent = nullptr);
@@ -85,6 +88,8 @@ class frmSynOrganizations : public QDialog {
   // Enter presses OK while it is enabled; Escape and the close box cancel.
   void accept() override;
   void reject() override;
+  // True while the server's organisations are on their way.
+  bool Waiting() const { return server_.Busy(); }
 
  protected:
   // The first activation loads the server's organisations, whatever its outcome, once.
@@ -100,6 +105,8 @@ class frmSynOrganizations : public QDialog {
   void ApplyLanguage();
   void FillData();
   void LoadOrganizations();
+  // The server's answer arrived: shown, or the refusal reported.
+  void OrganizationsArrived(const std::shared_ptr<cOrganizations>& pServerList);
   void ReportServerError();
   void FillTree(const cOrganizations& pServerList);
   void CheckStoredProfiles(const std::string& pOrgId, const std::string& pUoId);
@@ -123,6 +130,7 @@ class frmSynOrganizations : public QDialog {
   std::string msgboxOrganizations;
   std::string msgboxProfiles;
   bool firstActivation_ = false;
-  VireoStudio::BusyWindow busyPointer_;
+  VireoStudio::WaitingWindow waiting_;
+  VireoStudio::ServerCall server_{*this};
   bool cancelado_ = true;
 };

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "General.h"
@@ -30,9 +31,12 @@
 #include "com/convert.h"
 #include "frmDisplayProfilesOrgs.h"
 #include "frmSynOrganizations.h"
+#include "moment_text.h"
 #include "pictograms.h"
 #include "qt/dialogs/dialog_controls.h"
+#include "qt/dialogs/dialog_ui.h"
 #include "repository_busy.h"
+#include "ui/ui_services.h"
 
 Q_DECLARE_METATYPE(xml::Node)
 
@@ -132,7 +136,7 @@ void frmSynchronize::BuildControls() {
   tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
   cmdCancel = MakeControl<QPushButton>("cmdCancel", *this, QRect(636, 384, 80, 25));
   cmdCancel->setText("&Close");
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { Handle("cmdCancel_Click", [&] { Cancel(); }); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { Handle("cmdCancel_Click", [&] { Leave(); }); });
 }
 
 void frmSynchronize::BuildToolbar() {
@@ -189,6 +193,7 @@ void frmSynchronize::FirstActivation() {
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
   oBusinessProcess_ = oDocument ? oDocument->GetBusinessProcess() : nullptr;
   Steps().RecordVersion = 0;
+  Steps().texts = {msgMissingLogOn, msgPublishCancelledUnsent, msgPublishCancelledSending};
   const std::string url = oSinchronize->Url();
   lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + url));
   const std::shared_ptr<cServers> servers = Process().GetServers();
@@ -199,12 +204,20 @@ void frmSynchronize::FirstActivation() {
   PanelProgress->setFormat(QString::fromStdString(" " + msgProgress));
   chkSetAsActive->setChecked(false);
   Steps().Active = false;
-  FillVersions();
+  // The grid writes its dates as the interface language does.
+  dtProcess->setLocale(VireoStudio::InterfaceLocale());
+  FitColumns();
+  FillVersionsThen([this](bool pListed) {
+    if (!pListed || !Handle("Form_Activate", [&] { FirstOrganizations(); })) Cancel();
+  });
+}
+
+void frmSynchronize::FirstOrganizations() {
   ChangeButtonStatus();
   if (serverError_) return;
   organizations_ = std::make_shared<cBPOrganizations>();
   if (ExistServer()) {
-    const std::shared_ptr<cServer> record = servers->GetServer(url);
+    const std::shared_ptr<cServer> record = Process().GetServers()->GetServer(oSinchronize->Url());
     if (!record) com::Raise(com::kObjectNotSet);
     // A record without organisations starts the choice empty.
     const xml::Node stored = record->GetOrganizationsAsXML(true);
@@ -231,23 +244,31 @@ PublicationSteps& frmSynchronize::Steps() {
   return *steps_;
 }
 
-void frmSynchronize::FillVersions() {
+void frmSynchronize::FillVersions() { FillVersionsThen({}); }
+
+void frmSynchronize::FillVersionsThen(std::function<void(bool)> pThen) {
   dialogs::Raising(Sin("FillVersions"), [&] {
     try {
       SetBusy(true);
       const std::string url = oSinchronize->Url();
       const std::shared_ptr<cServers> servers = Process().GetServers();
       const std::shared_ptr<cServer> record = servers ? servers->GetServer(url) : nullptr;
-      if (record) {
-        Steps().RecordVersion = record->GetVersionId();
-        lblBusinessProcess->setText(QString::fromStdString(mBusinessProcessCaption + " " +
-                                                           std::to_string(record->GetPngId()) + " - " +
-                                                           Process().GetDefaultDescription()));
-        if (!ListVersions(record->GetPngId())) return ChangeButtonStatus();
+      if (!record) {
+        Listed();
+        if (pThen) pThen(true);
+        return;
       }
-      ChangeButtonStatus();
-      GotoSelectedRow();
-      SetBusy(false);
+      Steps().RecordVersion = record->GetVersionId();
+      lblBusinessProcess->setText(QString::fromStdString(mBusinessProcessCaption + " " +
+                                                         std::to_string(record->GetPngId()) + " - " +
+                                                         Process().GetDefaultDescription()));
+      const int32_t pngId = record->GetPngId();
+      const bool asked = server_.Ask(
+          *oSinchronize,
+          [pngId](cSinchronize& pServer) { return pServer.GetBusinessProcessAllVersions(pngId); },
+          [this, pThen](const std::shared_ptr<cProcesses>& pAnswer) { VersionsArrived(pAnswer, pThen); });
+      if (!asked)
+        throw com::ComError(com::kInvalidProcedureCall, "The dialog is already waiting for the server");
     } catch (...) {
       SetBusy(false);
       throw;
@@ -255,16 +276,39 @@ void frmSynchronize::FillVersions() {
   });
 }
 
-bool frmSynchronize::ListVersions(int32_t pPngId) {
-  const std::shared_ptr<cProcesses> answer = oSinchronize->GetBusinessProcessAllVersions(pPngId);
-  if (oSinchronize->ExistsErrors() || !answer) {
+// A failure here has no caller left to report it: it is reported under the listing.
+void frmSynchronize::VersionsArrived(const std::shared_ptr<cProcesses>& pAnswer,
+                                     const std::function<void(bool)>& pThen) {
+  const bool listed = dialogs::Reporting(Sin("FillVersions"), windowTitle().toStdString(), true, [&] {
+    try {
+      if (ListVersions(pAnswer))
+        Listed();
+      else
+        ChangeButtonStatus();
+    } catch (...) {
+      SetBusy(false);
+      throw;
+    }
+  });
+  if (pThen) pThen(listed);
+}
+
+void frmSynchronize::Listed() {
+  FitColumns();
+  ChangeButtonStatus();
+  GotoSelectedRow();
+  SetBusy(false);
+}
+
+bool frmSynchronize::ListVersions(const std::shared_ptr<cProcesses>& pAnswer) {
+  if (oSinchronize->ExistsErrors() || !pAnswer) {
     SetBusy(false);
     ReportRefusedListing();
     serverError_ = true;
     return false;
   }
   dtProcess->setRowCount(0);
-  for (const auto& process : answer->GetProcessesAsCollection()) {
+  for (const auto& process : pAnswer->GetProcessesAsCollection()) {
     const std::shared_ptr<cVersions> versions = process->GetVersions();
     if (!versions) continue;
     for (const auto& version : versions->GetVersionsAsCollection()) AddVersionRow(*version);
@@ -334,15 +378,17 @@ bool frmSynchronize::ExistServer() const {
   return Raising("ExistServer", [&] { return dtProcess->rowCount() > 0; });
 }
 
-// Off: the dialog disabled and the busy pointer on the screen and the working controls.
+// Off: the tools, the check box and the list off and the busy pointer over the dialog; Close
+// stays on.
 void frmSynchronize::EnabledMouse(bool pEnabled) {
   dialogs::Raising(Sin("EnabledMouse"), [&] {
-    pointer_.Set(*this, pEnabled,
-                 {this, cmdCancel, cmdNewVersion, cmdUpdateVersion, PanelProcess, PanelProgress, dtProcess});
+    waiting_.Set(*this, !pEnabled, {panelToolbar, chkSetAsActive, PanelProcess}, *cmdCancel);
   });
 }
 
+// The dialog stays busy while a server call it started runs, whoever asks it to be ready.
 void frmSynchronize::SetBusy(bool pBusy) {
+  if (!pBusy && server_.Busy()) return;
   EnabledMouse(!pBusy);
   if (pBusy)
     VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
@@ -366,6 +412,8 @@ void frmSynchronize::UpdateProfilesOrganzations() {
 
 void frmSynchronize::Publish(void (PublicationSteps::*pOperation)()) {
   if (!organizations_) com::Raise(com::kObjectNotSet);
+  publishHandler_ =
+      pOperation == &PublicationSteps::NewVersion ? "cmdNewVersion_Click" : "cmdUpdateVersion_Click";
   Steps().Organizations = organizations_->GetXMLNode();
   (Steps().*pOperation)();
 }
@@ -393,6 +441,42 @@ int32_t frmSynchronize::VersionOfRow(int32_t pRow) {
 
 std::string frmSynchronize::Caption() { return windowTitle().toStdString(); }
 
+void frmSynchronize::Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) {
+  if (!oSinchronize) com::Raise(com::kObjectNotSet);
+  const bool asked = server_.Ask(*oSinchronize, std::move(pWork),
+                                 [this, then = std::move(pThen)] { Handle(publishHandler_, then); });
+  if (!asked) throw com::ComError(com::kInvalidProcedureCall, "The dialog is already waiting for the server");
+}
+
+void frmSynchronize::Leave() {
+  server_.Abandon();
+  const std::string abandoned = steps_ ? steps_->Abandoned() : std::string();
+  SetBusy(false);
+  Cancel();
+  if (abandoned.empty()) return;
+  if (ui::UiServices* services = dialogs::CurrentUiServices())
+    services->Inform(Caption(), abandoned, ui::Icon::Information);
+}
+
+void frmSynchronize::reject() {
+  Handle("cmdCancel_Click", [&] { Leave(); });
+}
+
+void frmSynchronize::done(int pResult) {
+  server_.Abandon();
+  FrameDialog::done(pResult);
+}
+
+void frmSynchronize::FitColumns() {
+  QHeaderView& header = *dtProcess->horizontalHeader();
+  const QAbstractItemView& cells = *dtProcess;
+  for (int i = 0; i < kOrgData; ++i) {
+    const int needed =
+        std::max({kColumnDesign[i].width, header.sectionSizeHint(i), cells.sizeHintForColumn(i)});
+    if (dtProcess->columnWidth(i) < needed) dtProcess->setColumnWidth(i, needed);
+  }
+}
+
 void frmSynchronize::SaveDocument() {
   if (!oDocument) com::Raise(com::kObjectNotSet);
   oDocument->DocSave(false);
@@ -408,6 +492,9 @@ std::vector<TextItem> frmSynchronize::TextItems() {
   items.push_back({TextKind::Message, "mBusinessProcessCaption", &mBusinessProcessCaption});
   items.push_back({TextKind::Message, "msgProgress", &msgProgress});
   items.push_back({TextKind::Message, "msgShowOrg", &msgShowOrg});
+  items.push_back({TextKind::Message, "msgMissingLogOn", &msgMissingLogOn});
+  items.push_back({TextKind::Message, "msgPublishCancelledUnsent", &msgPublishCancelledUnsent});
+  items.push_back({TextKind::Message, "msgPublishCancelledSending", &msgPublishCancelledSending});
   items.push_back({TextKind::Headings, "dtProcess"});
   return items;
 }

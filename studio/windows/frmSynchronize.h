@@ -8,6 +8,7 @@
 #include "frame_dialog.h"
 #include "publication_steps.h"
 #include "repository_busy.h"
+#include "server_call.h"
 
 class QCheckBox;
 class QFrame;
@@ -20,6 +21,7 @@ class QToolButton;
 class cBPOrganizations;
 class cBusinessProcess;
 class cDocument;
+class cProcesses;
 class cSinchronize;
 class cVersion;
 
@@ -34,6 +36,11 @@ class cVersion;
 // and reads nothing back. The first activation lists the versions; when the process has none on
 // the server the organisations dialog opens by itself just after the window is up. A listing
 // the server refuses is reported once and leaves the three tools off for the dialog's life.
+//
+// Every server call runs off the user-interface thread: the dialog keeps painting, its tools,
+// check box and list are off, its progress bar moves and Close stays on. Close (Escape, the
+// close box) gives the running call up at once; a publication given up that way leaves the
+// document as it was, and the user is told whether the server may have received the version.
 class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
  public:
   explicit frmSynchronize(QWidget* pParent = nullptr);
@@ -48,6 +55,11 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   std::string mBusinessProcessCaption;
   std::string msgProgress;
   std::string msgShowOrg;
+  // The texts of a log-on that lacks what a publication needs ("%1" the values' names) and of a
+  // publication given up before and while the document was sent.
+  std::string msgMissingLogOn;
+  std::string msgPublishCancelledUnsent;
+  std::string msgPublishCancelledSending;
 
   QLabel* lblConnection = nullptr;
   QLabel* lblBusinessProcess = nullptr;
@@ -72,6 +84,13 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   int32_t VersionOfRow(int32_t pRow) override;
   std::string Caption() override;
   void SaveDocument() override;
+  void Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) override;
+
+  // True while the dialog waits for an answer of the server.
+  bool Waiting() const { return server_.Busy(); }
+  // Escape and the close box leave as Close does; every way out gives a running call up.
+  void reject() override;
+  void done(int pResult) override;
 
  protected:
   std::vector<dialogs::TextItem> TextItems() override;
@@ -91,10 +110,25 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   void BuildGrid();
   void Form_Activate();
   void FirstActivation();
+  // What the first activation does once the versions are listed: the organisations chosen so
+  // far, asked of the user when the process has no versions on the server.
+  void FirstOrganizations();
+  // Asks for the versions of the record's process and lists them (FillVersions), then runs
+  // `pThen` with false when the listing failed on this side (after its report), else true.
+  void FillVersionsThen(std::function<void(bool)> pThen);
+  void VersionsArrived(const std::shared_ptr<cProcesses>& pAnswer, const std::function<void(bool)>& pThen);
+  // The grid is as the server answered: the tools follow it and the record's row is selected.
+  void Listed();
   // Lists the server's versions of the process into the grid, one row per version in the
   // answer's order; false, after the refusal is reported and the dialog made ready, when the
   // server refused (the grid then keeps its rows).
-  bool ListVersions(int32_t pPngId);
+  bool ListVersions(const std::shared_ptr<cProcesses>& pAnswer);
+  // Each visible column of the grid at least as wide as its heading and its cells; the grid
+  // scrolls sideways when they do not fit together.
+  void FitColumns();
+  // Close: a running call given up, the user told what became of a publication it belonged to,
+  // and the dialog closed.
+  void Leave();
   // One row at the end of the grid for the version, its cells as the columns show them.
   void AddVersionRow(const cVersion& pVersion);
   void ChangeButtonStatus();
@@ -116,5 +150,8 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   std::shared_ptr<cBPOrganizations> organizations_;
   bool firstActivation_ = true;
   bool serverError_ = false;
-  VireoStudio::BusyWindow pointer_;
+  // The handler of the publication that runs; a failure after a server call is reported under it.
+  const char* publishHandler_ = "cmdNewVersion_Click";
+  VireoStudio::WaitingWindow waiting_;
+  VireoStudio::ServerCall server_{*this};
 };

@@ -1,5 +1,7 @@
 #include "frmTaskEntryDate.h"
 
+#include <QCalendarWidget>
+
 #include "popup_skin.h"
 
 frmTaskEntryDate::frmTaskEntryDate(QWidget* parent) : frmEntryDate(parent) {
@@ -8,5 +10,5 @@ frmTaskEntryDate::frmTaskEntryDate(QWidget* parent) : frmEntryDate(parent) {
 }
 
 void frmTaskEntryDate::ChangeSettings() {
-  VireoStudio::ApplyPopupSkin(*this, " frmTaskEntryDate.ChangeSettings() ");
+  VireoStudio::ApplyPopupSkin(*this, " frmTaskEntryDate.ChangeSettings() ", {&MonthView(), nullptr});
 }

@@ -40,7 +40,7 @@ void frmTaskEntryText::ChangeLanguage() {
 }
 
 void frmTaskEntryText::ChangeSettings() {
-  VireoStudio::ApplyPopupSkin(*this, " frmTaskEntryText.ChangeSettings() ");
+  VireoStudio::ApplyPopupSkin(*this, " frmTaskEntryText.ChangeSettings() ", {nullptr, cmdClose_});
 }
 
 void frmTaskEntryText::Activated() {

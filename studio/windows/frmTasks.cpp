@@ -13,6 +13,7 @@
 #include "General.h"
 #include "cCustomize.h"
 #include "cTasks.h"
+#include "com/convert.h"
 #include "com/location.h"
 #include "frmTaskEntryDate.h"
 #include "frmTaskEntryPriority.h"
@@ -289,8 +290,10 @@ void frmTasks::EditDate() {
     const bool completion = dtTasks_->currentColumn() == kTaskCompletedDate;
     std::string& stored = completion ? row.completedDate : row.dueDate;
     frmTaskEntryDate popup(this);
+    // A stored day no date can show opens the calendar on today, as a blank one does.
     const std::optional<int32_t> serial = DaySerialOfText(stored);
-    const std::chrono::year_month_day day = DayOfSerial(serial ? *serial : TodaySerial());
+    const std::chrono::year_month_day day =
+        DayOfSerial(serial && com::IsDateSerial(*serial) ? *serial : TodaySerial());
     popup.MonthView().setSelectedDate(QDate(static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
                                             static_cast<unsigned>(day.day())));
     PlaceUnderCell(popup, false);

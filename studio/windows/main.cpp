@@ -11,6 +11,7 @@
 #include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
 #include "qt_ui_services.h"
+#include "repository_call.h"
 
 namespace General = VireoStudio::General;
 
@@ -40,5 +41,7 @@ int main(int argc, char* argv[]) {
   if (!General::Main(shell)) return 1;
   const int status = QApplication::exec();
   General::oApplication.reset();
+  // A server call a window gave up may still be ending its exchange; it ends before the program.
+  VireoStudio::RepositoryCall::WaitForAbandoned();
   return status;
 }

@@ -133,17 +133,39 @@ std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& ch
                                              kDialogOptions));
 }
 
-// The dialog adds the default suffix to a typed name without one before it asks whether an
-// existing file may be replaced, so the question names the file that will be written.
 std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
+  std::optional<ui::SavedFile> chosen = ChooseSaveFileOfType(choice);
+  if (!chosen) return std::nullopt;
+  return chosen->path;
+}
+
+// The dialog adds the default suffix to a typed name without one before it asks whether an
+// existing file may be replaced, so the question names the file that will be written. When the
+// choice has a default suffix, the suffix follows the type of file chosen in the dialog.
+std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileChoice& choice) {
   QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
                      QtFileFilter(choice.filters));
   dialog.setOptions(kDialogOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(Text(choice.defaultSuffix));
+  const auto filterIndex = [&dialog](const QString& name) {
+    return static_cast<size_t>(std::max<qsizetype>(0, dialog.nameFilters().indexOf(name)));
+  };
+  if (!choice.defaultSuffix.empty() && !choice.filters.empty()) {
+    dialog.selectNameFilter(dialog.nameFilters().value(int(ui::FilterOfName(choice, choice.fileName))));
+    const auto followType = [&](const QString& name) {
+      const std::vector<std::string>& patterns = choice.filters[filterIndex(name)].patterns;
+      const std::string first = patterns.empty() ? std::string() : patterns.front();
+      if (first.rfind("*.", 0) == 0) dialog.setDefaultSuffix(Text(first.substr(2)));
+    };
+    followType(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Chosen(dialog.selectedFiles().constFirst());
+  std::optional<std::string> path = Chosen(dialog.selectedFiles().constFirst());
+  if (!path) return std::nullopt;
+  return ui::SavedFile{*path, filterIndex(dialog.selectedNameFilter())};
 }
 
 // Opened in front of the window the handle names, else of the active window.
@@ -165,12 +187,7 @@ std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice
   return item.toStdString();
 }
 
-std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) {
-  std::string value = input.value;
-  std::string title = input.caption;
-  if (!General::InputDialog(input.prompt, value, title, input.allowedChars)) return std::nullopt;
-  return value;
-}
+std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) { return ShowInputBox(input); }
 
 std::optional<int32_t> QtUiServices::ChooseColor(std::optional<int32_t> pCurrent) {
   const QColor start =

@@ -15,6 +15,7 @@ class QtUiServices : public ui::UiServices {
   ui::Answer ShowMessage(const ui::Message& message) override;
   std::optional<std::string> ChooseOpenFile(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const ui::FileChoice& choice) override;
+  std::optional<ui::SavedFile> ChooseSaveFileOfType(const ui::FileChoice& choice) override;
   std::optional<std::string> ChooseFolder(const ui::FolderChoice& choice) override;
   std::optional<std::string> ChooseItem(const ui::ItemChoice& choice) override;
   std::optional<std::string> InputText(const ui::TextInput& input) override;

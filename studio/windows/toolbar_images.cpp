@@ -276,6 +276,15 @@ std::map<std::string, QIcon> Pictograms() {
     p.setBrush(QColor(120, 170, 230));
     p.drawRect(QRectF(5.5, 5.5, 9, 9));
   });
+  // Three boxes, one above the two it leads to.
+  icons["ID_DiagramLayout"] = Drawn([](QPainter& p) {
+    p.drawLine(QPointF(8, 5.5), QPointF(3.5, 10.5));
+    p.drawLine(QPointF(8, 5.5), QPointF(12.5, 10.5));
+    p.setBrush(QColor(255, 236, 179));
+    p.drawRect(QRectF(5.5, 1.5, 5, 4));
+    p.drawRect(QRectF(1.5, 10.5, 5, 4));
+    p.drawRect(QRectF(9.5, 10.5, 5, 4));
+  });
   icons["ID_Grid"] = Drawn([](QPainter& p) { Grid(p, Qt::SolidLine); });
   icons["ID_GridStyle"] = Drawn([](QPainter& p) { Grid(p, Qt::DotLine); });
   icons["ID_SnapToGrid"] = Drawn([](QPainter& p) {
@@ -339,6 +348,17 @@ void AddPaletteShapes(std::map<std::string, QIcon>& icons) {
     p.setBrush(Qt::white);
     const QPointF arrow[] = {{4, 1.5}, {4, 13}, {7, 10}, {9.5, 14.5}, {11, 13.5}, {8.5, 9.5}, {12.5, 9.5}};
     p.drawPolygon(arrow, 7);
+  });
+  // Two shapes and the link drawn between them.
+  icons["ID_Link"] = Drawn([](QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0.5, 0.5, 6, 5));
+    p.drawRect(QRectF(9.5, 10.5, 6, 5));
+    p.drawLine(QPointF(3.5, 5.5), QPointF(3.5, 13));
+    p.drawLine(QPointF(3.5, 13), QPointF(8.5, 13));
+    p.setBrush(p.pen().color());
+    const QPointF head[] = {{9.5, 13}, {6.5, 11}, {6.5, 15}};
+    p.drawPolygon(head, 3);
   });
 }
 

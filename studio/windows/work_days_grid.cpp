@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -101,6 +102,8 @@ void WorkDaysGrid::SetTime(int pRow, int pColumn, const std::string& pTime) {
 }
 
 bool WorkDaysGrid::edit(const QModelIndex& pIndex, EditTrigger pTrigger, QEvent* pEvent) {
+  // The clicks of a double click on a mark have each ticked it already.
+  if (pTrigger == DoubleClicked && pIndex.column() == kWorkColumn) return false;
   if (pIndex.isValid() && (editTriggers() & pTrigger)) {
     if (editCell) editCell();
     return false;
@@ -113,6 +116,13 @@ void WorkDaysGrid::keyPressEvent(QKeyEvent* pEvent) {
     return QTableWidget::keyPressEvent(pEvent);
   if (editCell) editCell();
   pEvent->accept();
+}
+
+void WorkDaysGrid::mouseReleaseEvent(QMouseEvent* pEvent) {
+  QTableWidget::mouseReleaseEvent(pEvent);
+  if (pEvent->button() != Qt::LeftButton || !isEnabled()) return;
+  const QModelIndex at = indexAt(pEvent->position().toPoint());
+  if (at.isValid() && at.column() == kWorkColumn && at == currentIndex() && editCell) editCell();
 }
 
 void WorkDaysGrid::PlaceCellButton() {

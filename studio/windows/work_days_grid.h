@@ -12,7 +12,8 @@ namespace VireoStudio {
 // The work-day grid of the activity editor: seven rows of five columns (the day number, hidden;
 // the worked mark; the day's name; the start and the end of the work time). No cell is edited in
 // place: an attempt to edit one, Enter, and the button shown on the current cell of the mark and
-// time columns all ask `editCell` to edit the current cell instead.
+// time columns all ask `editCell` to edit the current cell instead. A click on a day's mark asks
+// it too, so the mark ticks on a click like any tick box; a double click there is two clicks.
 class WorkDaysGrid : public QTableWidget {
  public:
   static constexpr int kDayColumn = 0;
@@ -35,6 +36,7 @@ class WorkDaysGrid : public QTableWidget {
  protected:
   bool edit(const QModelIndex& pIndex, EditTrigger pTrigger, QEvent* pEvent) override;
   void keyPressEvent(QKeyEvent* pEvent) override;
+  void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
  private:
   // Puts the cell button at the right end of the current cell of a column that has one.

@@ -10,6 +10,7 @@
 #include "canvas_home.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
+#include "testkit.h"
 
 using canvas_test::EntityOf;
 using canvas_test::NetOf;
@@ -186,6 +187,27 @@ TEST_F(NetRenaming, ChangeLinkTextTakesAnEmptyDefaultMarkAsNoDefault) {
   const xml::Node link = EntityOf(NetOf(nets, 1), 3).selectSingleNode("OutLinks/Link[LinkId=23]");
   EXPECT_EQ(TextAt(link, "Properties/Description/Languages/Language[LanguageId='Spanish']/Default"), "0");
   EXPECT_EQ(TextAt(link, "Properties/Description/Languages/Language[Default='1']/LanguageId"), "English");
+}
+
+// A condition made from the shipped template, and one saved so by older documents, has a block
+// without any language: the links of its state and condition keep their texts, and the link
+// shown shows its own text again.
+TEST_F(NetRenaming, ChangeLinkTextLeavesTheTextsOfLinksWhoseConditionHasNoText) {
+  xml::Document shipped;
+  ASSERT_TRUE(shipped.load(testkit::DataPath("templates/Condition.xml")));
+  const xml::Node templateBlock = shipped.selectSingleNode("/Condition/Description");
+  ASSERT_TRUE(templateBlock);
+  show(1);
+  diagram::FlowLink* shown = flow.findLink("K|23");
+  const std::string label = shown->Text();
+  ASSERT_FALSE(label.empty());
+  for (const xml::Node& empty : {templateBlock, TextBlock({})}) {
+    const std::map<std::string, std::string> before = Descriptions(nets);
+    shown->setText("stale");
+    net.ChangeLinkText(nets, NetOf(nets, 1), empty, 4, 2, shown);
+    EXPECT_TRUE(Changed(before, Descriptions(nets)).empty());
+    EXPECT_EQ(shown->Text(), label);
+  }
 }
 
 TEST_F(NetRenaming, RefreshAndShowTextStatusShowTheStoredTexts) {

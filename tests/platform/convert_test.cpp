@@ -170,6 +170,22 @@ TEST(DateText, WritesTheDayFirstFormThatSplitDateTimeReadsBack) {
   }
 }
 
+// A day number outside the years a date can show is written as the number, never as a date of
+// some other year.
+TEST(DateText, ADayNoDateCanShowIsWrittenAsTheNumber) {
+  const DateCase cases[] = {{-693594, "-693594"},
+                            {2958466, "2958466"},
+                            {2147483000, "2147483000"},
+                            {-2147483648LL, "-2147483648"},
+                            {int64_t(1) << 40, "1099511627776"}};
+  for (const DateCase& c : cases) {
+    EXPECT_FALSE(com::IsDateSerial(c.serial)) << c.text;
+    EXPECT_EQ(com::DateText(c.serial), c.text);
+  }
+  for (const int64_t serial : {com::kFirstDateSerial, int64_t(0), com::kLastDateSerial})
+    EXPECT_TRUE(com::IsDateSerial(serial)) << serial;
+}
+
 TEST(TimeOfDayOfFraction, RoundsToTheSecondWithinTheDay) {
   const std::pair<double, const char*> cases[] = {{0.0, "00:00:00"},
                                                   {1.0 / 3, "08:00:00"},

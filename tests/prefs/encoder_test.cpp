@@ -12,14 +12,9 @@
 
 namespace {
 
-constexpr const char* kPassword = "hunter2 contraseña ]]> <&>";
+using prefs_test::ModeOf;
 
-// The permission bits of a file.
-unsigned ModeOf(const std::string& path) {
-  struct stat status {};
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return unsigned(status.st_mode & 07777);
-}
+constexpr const char* kPassword = "hunter2 contraseña ]]> <&>";
 
 // Every test starts in an empty config folder of its own, so without a key.
 class Encoder : public testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,13 @@
 #include "xml/xml.h"
 
 namespace prefs_test {
+
+// The permission bits of a file.
+inline unsigned ModeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return unsigned(status.st_mode & 07777);
+}
 
 // A temporary config folder that FLOWQUILL_HOME points at while the object lives.
 class SettingsHome {

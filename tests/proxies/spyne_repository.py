@@ -2,7 +2,9 @@
 
 It serves the repository service "Korvan2001BP" (port "EngineSoapPort") on 127.0.0.1 so the
 tests can check the SOAP client against a server that was not written alongside it. The WSDL is
-at /QuillSync/Korvan2001BP.WSDL. Beside it runs the user service "Korvan2001Prf" (its WSDL at
+at /QuillSync/Korvan2001BP.WSDL; the same service speaks SOAP 1.2 with its WSDL at
+/QuillSync12/Korvan2001BP.WSDL. Its process listing is in the layout the repository answers
+with: Process elements, each with its PngId and its Versions. Beside it runs the user service "Korvan2001Prf" (its WSDL at
 /UsrSync/Korvan2001Prf.WSDL), whose GetAllNode lists the profiles P1, P2 and P3 to the user
 "ana" with the password "s3cret". Every other request goes to the service its path names.
 
@@ -13,10 +15,11 @@ The port in use is the first line written to stdout.
 import logging
 import sys
 from wsgiref.simple_server import WSGIRequestHandler, make_server
+import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape
 
 from spyne import Application, Boolean, Fault, Integer32, ServiceBase, Unicode, rpc
-from spyne.protocol.soap import Soap11
+from spyne.protocol.soap import Soap11, Soap12
 from spyne.server.wsgi import WsgiApplication
 
 NAMESPACE = "http://tempuri.org/Korvan2001BP/message/"
@@ -24,6 +27,8 @@ SERVICE = "Korvan2001BP"
 PORT_NAME = "EngineSoapPort"
 WSDL_PATH = "/QuillSync/Korvan2001BP.WSDL"
 SERVICE_PATH = "/QuillSync/Korvan2001BP"
+WSDL12_PATH = "/QuillSync12/Korvan2001BP.WSDL"
+SERVICE12_PATH = "/QuillSync12/Korvan2001BP"
 USER_NAMESPACE = "http://tempuri.org/Korvan2001Prf/message/"
 USER_SERVICE = "Korvan2001Prf"
 USER_PORT_NAME = "ProfilesSoapPort"
@@ -48,12 +53,44 @@ def fnc_return(value):
     return "<FncReturn><ReturnValue>" + cdata(value) + "</ReturnValue><Errors/></FncReturn>"
 
 
-def process_xml(process):
-    fields = "".join(
-        "<%s>%s</%s>" % (name, escape(str(process[name])), name)
-        for name in ("PngId", "VersionId", "PngDescription", "WsdlUrl", "VersionActive"))
-    return ("<BusinessProcess>" + fields + "<PngDefinition>" + cdata(process["PngDefinition"]) +
-            "</PngDefinition></BusinessProcess>")
+def text_element(parent, name, text):
+    element = ElementTree.SubElement(parent, name)
+    element.text = text
+    return element
+
+
+def processes_xml():
+    """The processes added so far in the repository's layout: one Process per PngId, in the
+    order the ids first came, each with its versions in the order they came."""
+    root = ElementTree.Element("Processes")
+    by_id = {}
+    for process in processes:
+        if process["PngId"] not in by_id:
+            entry = ElementTree.SubElement(root, "Process")
+            text_element(entry, "PngId", str(process["PngId"]))
+            by_id[process["PngId"]] = ElementTree.SubElement(entry, "Versions")
+        version = ElementTree.SubElement(by_id[process["PngId"]], "Version")
+        text_element(version, "VersionId", str(process["VersionId"]))
+        text_element(version, "Active", str(process["VersionActive"]))
+        language = ElementTree.SubElement(ElementTree.SubElement(ElementTree.SubElement(
+            version, "Description"), "Languages"), "Language")
+        text_element(language, "LanguageId", "es")
+        text_element(language, "Default", "1")
+        text_element(language, "Description", process["PngDescription"])
+        definition = ElementTree.SubElement(version, "Definition")
+        try:
+            definition.append(ElementTree.fromstring(process["PngDefinition"]))
+        except ElementTree.ParseError:
+            pass  # a definition that is no document leaves the element empty
+        user = ElementTree.SubElement(version, "UsrProperties")
+        for name, value in (("UsrId", process["UsrId"]), ("FirstName", ""), ("LastName", ""), ("Gender", ""),
+                            ("EMail", "")):
+            text_element(user, name, value)
+        ElementTree.SubElement(version, "Organizations")
+        update = ElementTree.SubElement(version, "LastUpdate")
+        text_element(update, "DateValue", "45000")
+        text_element(update, "TimeValue", "5")
+    return ElementTree.tostring(root, encoding="unicode")
 
 
 class Korvan2001BP(ServiceBase):
@@ -68,8 +105,7 @@ class Korvan2001BP(ServiceBase):
 
     @rpc(Unicode, Unicode, Unicode, _returns=Unicode, _port_type=PORT_NAME)
     def BusinessProcessGetAll(ctx, pUsrId, pUsrPwd, pWsdlUrl):
-        listing = "".join(process_xml(process) for process in processes)
-        return fnc_return("<BusinessProcesses>" + listing + "</BusinessProcesses>")
+        return fnc_return(processes_xml())
 
     @rpc(Unicode, Unicode, Integer32, Integer32, Unicode, Unicode, Unicode, Integer32, _returns=Unicode,
          _port_type=PORT_NAME)
@@ -77,7 +113,7 @@ class Korvan2001BP(ServiceBase):
                            pWsdlUrl, pVersionActive):
         processes.append({"PngId": pPngId, "VersionId": pVersionId, "PngDescription": pPngDescription or "",
                           "PngDefinition": pPngDefinition or "", "WsdlUrl": pWsdlUrl or "",
-                          "VersionActive": pVersionActive})
+                          "VersionActive": pVersionActive, "UsrId": pUsrId or ""})
         return fnc_return("")
 
 
@@ -126,9 +162,9 @@ def route(services):
     return application
 
 
-def wsgi_service(service, namespace, name):
+def wsgi_service(service, namespace, name, protocol=Soap11):
     return WsgiApplication(Application([service], tns=namespace, name=name,
-                                       in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
+                                       in_protocol=protocol(validator="lxml"), out_protocol=protocol()))
 
 
 def main():
@@ -136,8 +172,10 @@ def main():
     # The Faults the tests ask for are answers, not server failures: keep their tracebacks out.
     logging.getLogger("spyne").setLevel(logging.CRITICAL)
     repository = wsgi_service(Korvan2001BP, NAMESPACE, SERVICE)
+    repository12 = wsgi_service(Korvan2001BP, NAMESPACE, SERVICE, Soap12)
     users = wsgi_service(Korvan2001Prf, USER_NAMESPACE, USER_SERVICE)
-    services = ((WSDL_PATH, SERVICE_PATH, repository), (USER_WSDL_PATH, USER_SERVICE_PATH, users))
+    services = ((WSDL_PATH, SERVICE_PATH, repository), (WSDL12_PATH, SERVICE12_PATH, repository12),
+                (USER_WSDL_PATH, USER_SERVICE_PATH, users))
     server = make_server("127.0.0.1", port, route(services), handler_class=QuietHandler)
     # The addresses the WSDLs name are fixed before the first request, whatever its path.
     for _, service_path, wsgi in services:

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cProcess.h"
+#include "cProcesses.h"
+#include "cVersion.h"
+#include "cVersions.h"
 #include "com/com_error.h"
 #include "modFnc.h"
 #include "proxy_test_support.h"
@@ -19,6 +23,7 @@ namespace {
 using namespace std::string_literals;
 
 constexpr const char* kWsdlPath = "/QuillSync/Korvan2001BP.WSDL";
+constexpr const char* kWsdl12Path = "/QuillSync12/Korvan2001BP.WSDL";
 
 // The spyne server beside each test, reached through the SOAP client and through the repository
 // engine, with the real client in force.
@@ -38,9 +43,10 @@ class SpyneRepository : public proxytest::ProxyTest {
 
   // The ReturnValue of the operation called with `arguments` through a client bound to the
   // repository's service.
-  std::string CallClient(const std::string& operation, const std::vector<com::Value>& arguments) {
-    auto client = modFnc::SOAPObjectGetOne(server_->base() + kWsdlPath, "Korvan2001BP", "Engine", false,
-                                           false, "", "", "", "", 5000);
+  std::string CallClient(const std::string& operation, const std::vector<com::Value>& arguments,
+                         const char* wsdl = kWsdlPath) {
+    auto client = modFnc::SOAPObjectGetOne(server_->base() + wsdl, "Korvan2001BP", "Engine", false, false, "",
+                                           "", "", "", 5000);
     return xmlFncReturn::fncReturnGetReturnValueFromString(client->Call(operation, arguments));
   }
 
@@ -59,48 +65,66 @@ class SpyneRepository : public proxytest::ProxyTest {
   std::unique_ptr<testkit::SpyneServer> server_;
 };
 
-// A field of each business process GetAll lists, in order.
-std::vector<std::string> Listed(const std::string& listing, const std::string& field) {
-  xml::Document dom;
-  EXPECT_TRUE(dom.loadXML(listing)) << listing;
-  std::vector<std::string> values;
-  for (const xml::Node& process : dom.selectNodes("/BusinessProcesses/BusinessProcess"))
-    values.push_back(process.selectSingleNode(field).text());
-  return values;
+// The listing read as the designer reads it, through the repository's process views: for each
+// version, in order, the process number, the version number, its default description and its
+// definition's text.
+std::vector<std::string> Listed(const std::string& listing) {
+  cProcesses processes;
+  processes.SetProcessesXML(listing);
+  std::vector<std::string> rows;
+  for (const std::shared_ptr<cProcess>& process : processes.GetProcessesAsCollection())
+    for (const std::shared_ptr<cVersion>& version : process->GetVersions()->GetVersionsAsCollection()) {
+      xml::Document definition;
+      EXPECT_TRUE(definition.loadXML(version->GetDefinition())) << version->GetDefinition();
+      rows.push_back(std::to_string(process->GetPngId()) + "/" + std::to_string(version->GetVersionId()) +
+                     " " + version->GetDefaultDescription() + " " + definition.documentElement().nodeName() +
+                     ":" + definition.documentElement().text());
+    }
+  return rows;
 }
 
 TEST_F(SpyneRepository, ConnectSendsTheUserAndReadsTheReturnValue) {
   EXPECT_EQ(CallClient("Connect", {"ana.ruiz"s, "secret"s}), "ana.ruiz");
+  EXPECT_EQ(CallClient("Connect", {"ana.ruiz"s, "secret"s}, kWsdl12Path), "ana.ruiz");
   EXPECT_EQ(Invoke("Connect", {"ana.ruiz"s, "secret"s}), com::Value("ana.ruiz"s));
 }
 
 TEST_F(SpyneRepository, GetAllListsNothingBeforeAnAdd) {
-  EXPECT_EQ(CallClient("BusinessProcessGetAll", {"u"s, "p"s, server_->base()}),
-            "<BusinessProcesses></BusinessProcesses>");
-  EXPECT_EQ(GetAll(), "<BusinessProcesses></BusinessProcesses>");
+  EXPECT_TRUE(Listed(CallClient("BusinessProcessGetAll", {"u"s, "p"s, server_->base()})).empty());
+  EXPECT_TRUE(Listed(GetAll()).empty());
 }
 
-// The definition crosses the wire twice (as an argument, then inside the CDATA of the answer)
-// and must come back exactly, markup, "]]>" and non-ASCII letters included.
+// The definition crosses the wire twice (as an argument, then inside the answer's CDATA) and
+// comes back whole in the repository's layout, read through the designer's process views:
+// markup, a CDATA section holding "]]>" and non-ASCII letters included, over SOAP 1.1 and 1.2.
 TEST_F(SpyneRepository, AddedDefinitionsComeBackIntactThroughGetAll) {
-  const std::string tricky = "<Net a=\"1 & 2\"><![CDATA[x]]></Net> a<b && c]]>d ñandú";
+  const std::string tricky =
+      "<BPDefinition Name=\"a &amp; b\"><Net><![CDATA[x ]]]]><![CDATA[> y]]></Net>"
+      "<Text>\xC3\xB1"
+      "and\xC3\xBA &lt; &amp;</Text></BPDefinition>";
   Add(7, "Compras & Pagos", tricky);
-  Add(8, "Second", "<Net/>");
-  const std::string listing = GetAll();
-  EXPECT_EQ(Listed(listing, "PngDefinition"), (std::vector<std::string>{tricky, "<Net/>"}));
-  EXPECT_EQ(Listed(listing, "PngDescription"), (std::vector<std::string>{"Compras & Pagos", "Second"}));
-  EXPECT_EQ(Listed(listing, "PngId"), (std::vector<std::string>{"7", "8"}));
-  EXPECT_EQ(Listed(listing, "WsdlUrl"), (std::vector<std::string>{server_->base(), server_->base()}));
+  Add(7, "Second version", "<BPDefinition/>");
+  Add(8, "Other", "<BPDefinition><Net/></BPDefinition>");
+  const std::vector<std::string> expected = {
+      "7/1 Compras & Pagos BPDefinition:x ]]> y\xC3\xB1"
+      "and\xC3\xBA < &",
+      "7/1 Second version BPDefinition:", "8/1 Other BPDefinition:"};
+  EXPECT_EQ(Listed(GetAll()), expected);
+  EXPECT_EQ(Listed(CallClient("BusinessProcessGetAll", {"u"s, "p"s, server_->base()}, kWsdl12Path)),
+            expected);
 }
 
-TEST_F(SpyneRepository, AFaultOfTheServerArrivesAsAnError) {
-  try {
-    CallClient("Connect", {"fault"s, "p"s});
-    FAIL() << "a SOAP Fault was taken for an answer";
-  } catch (const com::ComError& error) {
-    EXPECT_NE(error.description().find("The user fault may not connect"), std::string::npos)
-        << error.description();
-    EXPECT_NE(error.description().find("Client.Refused"), std::string::npos) << error.description();
+TEST_F(SpyneRepository, AFaultOfTheServerArrivesAsAnErrorInEitherVersion) {
+  for (const char* wsdl : {kWsdlPath, kWsdl12Path}) {
+    SCOPED_TRACE(wsdl);
+    try {
+      CallClient("Connect", {"fault"s, "p"s}, wsdl);
+      FAIL() << "a SOAP Fault was taken for an answer";
+    } catch (const com::ComError& error) {
+      EXPECT_NE(error.description().find("The user fault may not connect"), std::string::npos)
+          << error.description();
+      EXPECT_NE(error.description().find("Refused"), std::string::npos) << error.description();
+    }
   }
 }
 

@@ -167,27 +167,69 @@ TEST(ActivityEventsKeys, TheButtonsFollowTheSelectedLevelAndRow) {
     bool final;
     int level;
     bool row;
+    const char* event;
     DetailsGroup shown;
     bool newEnabled;
     bool editEnabled;
   };
   const Case cases[] = {
-      {false, -1, false, DetailsGroup::None, false, false},
-      {false, -1, true, DetailsGroup::None, false, false},
-      {false, 0, false, DetailsGroup::Conditions, true, false},
-      {false, 0, true, DetailsGroup::Conditions, true, true},
-      {false, 1, false, DetailsGroup::Dispatchers, true, false},
-      {false, 1, true, DetailsGroup::Dispatchers, true, true},
-      {false, 2, true, DetailsGroup::None, false, false},
-      {true, 0, true, DetailsGroup::None, false, false},
-      {true, 1, true, DetailsGroup::None, false, false},
+      {false, -1, false, "", DetailsGroup::None, false, false},
+      {false, -1, true, "", DetailsGroup::None, false, false},
+      {false, 0, false, "Init", DetailsGroup::Conditions, true, false},
+      {false, 0, true, "Init", DetailsGroup::Conditions, true, true},
+      {false, 1, false, "Init", DetailsGroup::Dispatchers, true, false},
+      {false, 1, true, "Due", DetailsGroup::Dispatchers, true, true},
+      {false, 2, true, "Init", DetailsGroup::None, false, false},
+      // a final activity offers its commands only under its End event
+      {true, 0, true, "Init", DetailsGroup::None, false, false},
+      {true, 1, true, "Due", DetailsGroup::None, false, false},
+      {true, 1, true, "", DetailsGroup::None, false, false},
+      {true, 0, false, "End", DetailsGroup::Conditions, true, false},
+      {true, 1, false, "End", DetailsGroup::Dispatchers, true, false},
+      {true, 1, true, "End", DetailsGroup::Dispatchers, true, true},
+      {true, -1, false, "End", DetailsGroup::None, false, false},
   };
   for (const Case& c : cases) {
-    const VireoStudio::EventButtons buttons = VireoStudio::EnabledButtonsEvents(c.final, c.level, c.row);
-    EXPECT_EQ(buttons.shown, c.shown) << c.final << c.level << c.row;
-    EXPECT_EQ(buttons.newEnabled, c.newEnabled) << c.final << c.level << c.row;
-    EXPECT_EQ(buttons.editEnabled, c.editEnabled) << c.final << c.level << c.row;
+    const VireoStudio::EventButtons buttons =
+        VireoStudio::EnabledButtonsEvents(c.final, c.level, c.row, c.event);
+    EXPECT_EQ(buttons.shown, c.shown) << c.final << c.level << c.row << c.event;
+    EXPECT_EQ(buttons.newEnabled, c.newEnabled) << c.final << c.level << c.row << c.event;
+    EXPECT_EQ(buttons.editEnabled, c.editEnabled) << c.final << c.level << c.row << c.event;
   }
+}
+
+// A final activity is made without events. Its End event is listed all the same, without
+// conditions, and the first condition made under it makes the event in the working copy; an
+// ordinary activity without that event lists nothing and raises as before.
+TEST_F(ActivityEventsTest, AFinalActivitysEndEventIsListedAndMadeWithItsFirstCondition) {
+  xml::Document dom;
+  ASSERT_TRUE(dom.loadXML(
+      "<Activity><Events/><Languages><Language><LanguageId>English</LanguageId><Default>1</Default>"
+      "</Language></Languages></Activity>"));
+  auto events = std::make_shared<cEvents>();
+  events->SetEventsXML(dom.documentElement().selectSingleNode("Events"));
+  const xml::Node languages = dom.documentElement().selectSingleNode("Languages");
+
+  ActivityEvents ordinary(events, languages);
+  EXPECT_TRUE(ordinary.Tree("English").empty());
+  EXPECT_ANY_THROW(ordinary.NewCondition("End", "English"));
+
+  ActivityEvents final(events, languages, true);
+  const std::vector<VireoStudio::EventNode> listed = final.Tree("English");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].type, "End");
+  EXPECT_TRUE(listed[0].conditions.empty());
+  EXPECT_TRUE(final.ConditionRows("End", "English").empty());
+  EXPECT_EQ(dom.documentElement().selectNodes("Events/Event").size(), 0u) << "listing makes nothing";
+
+  const EventConditionRow made = final.NewCondition("End", "English");
+  EXPECT_EQ(made.id, 1);
+  EXPECT_EQ(made.description, "Cond. 1");
+  ASSERT_EQ(dom.documentElement().selectNodes("Events/Event").size(), 1u);
+  EXPECT_EQ(dom.documentElement().selectSingleNode("Events/Event/Type").text(), "End");
+  EXPECT_EQ(final.Tree("English").size(), 1u);
+  EXPECT_EQ(final.NewCondition("End", "English").id, 2);
+  EXPECT_ANY_THROW(final.NewCondition("Init", "English")) << "no other event is made";
 }
 
 }  // namespace

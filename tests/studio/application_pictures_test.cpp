@@ -114,8 +114,8 @@ TEST_P(DiskExport, AsksThenProposesTheNetTitleAsAPngOrSvgPicture) {
   ASSERT_EQ(boxes.saveChoices.size(), c.taken ? 1u : 0u);
   if (c.taken) {
     const ui::FileChoice& choice = boxes.saveChoices[0];
-    // The net title keeps its two trailing blanks.
-    EXPECT_EQ(choice.fileName, document->GetActualNetName() + "  .png");
+    // The net title's trailing blanks are not part of the name.
+    EXPECT_EQ(choice.fileName, document->GetActualNetName() + ".png");
     ASSERT_EQ(choice.filters.size(), 2u);
     EXPECT_EQ(choice.filters[0].name, "PNG picture (*.png)");
     EXPECT_EQ(choice.filters[0].patterns, std::vector<std::string>{"*.png"});

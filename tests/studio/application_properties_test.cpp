@@ -62,8 +62,12 @@ TEST_F(AppProperties, ADoubleClickedNoteOpensTheTextEditor) {
   EXPECT_EQ(NoteText(), "Ask the customer");
   EXPECT_EQ(Node("K|8").Text(), "Ask the customer");
   EXPECT_TRUE(document->DocumentChanged());
-  EXPECT_FALSE(document->CanUndo());
   EXPECT_TRUE(boxes.messages.empty());
+  // The confirmed text is one undo step.
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_FALSE(document->CanUndo());
 }
 
 struct TextCommandCase {
@@ -117,7 +121,9 @@ TEST_F(AppProperties, AChangedShapeTextIsOneUndoStep) {
   EXPECT_EQ(Node("K|2").Text(), text);
 }
 
-TEST_F(AppProperties, ThePropertyCommandEditsTheSelectionAndRestartsTheHistory) {
+// The command opens the editor of the selection; cancelled, it takes no step and the history
+// stays, closed with OK it is one step.
+TEST_F(AppProperties, ThePropertyCommandEditsTheSelectionAsOneUndoStep) {
   EXPECT_EQ(tools().Get("ID_BusinessProcessProperties").enabled, true);
   document->ChangeZoomLevel(150);
   document->SaveNet();
@@ -127,8 +133,16 @@ TEST_F(AppProperties, ThePropertyCommandEditsTheSelectionAndRestartsTheHistory) 
   Select({"K|3"});
   tools().Click("ID_BusinessProcessProperties");
   EXPECT_EQ(editors().opened, (std::vector<std::string>{"Process", "RefinedActivity"}));
-  EXPECT_FALSE(document->CanUndo());
+  EXPECT_TRUE(document->CanUndo());
+  EXPECT_FALSE(document->CanRedo());
   EXPECT_EQ(document->CurrentNetId(), 1);
+
+  editors().profiles = [](VireoStudio::ProfilesEditing& pEditing) { pEditing.Cancelado = false; };
+  tools().Click("ID_BusinessProcessProperties");
+  document->Undo();
+  ASSERT_TRUE(document->CanUndo()) << "the zoom is the step before the edit";
+  document->Undo();
+  EXPECT_FALSE(document->CanUndo());
 }
 
 }  // namespace

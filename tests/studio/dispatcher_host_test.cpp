@@ -332,12 +332,14 @@ TEST_F(DispatcherHostTest, EditCallsSetActividadFinalOnlyWhenTheFirstAttributeMa
     EXPECT_EQ(Host().EditDispatcher("Init", 2, "Mail", "Any", 7).outcome, PluginOutcome::Declined);
     EXPECT_EQ(Calls(), c.calls);
   }
-  // Creating never calls it.
+  // Creating never calls it, and a final activity asks the catalogue for its own entries.
   std::filesystem::remove(pluginData.file(testplugins::kCallsFile));
   UseAttributes({"ActividadFinal"});
   Script(kAccepted);
+  chooser.asked.clear();
   EXPECT_EQ(Host().NewDispatcher("Init", 2).outcome, PluginOutcome::Stored);
   EXPECT_EQ(Calls(), kNewCalls);
+  EXPECT_EQ(chooser.asked, std::vector<std::string>{"FinalActivity"});
 }
 
 TEST_F(DispatcherHostTest, EditRefusesAKindTheCatalogueNoLongerLists) {

@@ -179,6 +179,17 @@ TEST_F(NewDocuments, SavedReopenedAndSavedAgainTheFileStaysTheSame) {
   EXPECT_EQ(testkit::ReadAll(path), first);
 }
 
+// The shipped template carries notes for whoever keeps it; the user's file gets none of them.
+TEST_F(NewDocuments, TheTemplatesNotesStayOutOfTheSavedFile) {
+  ASSERT_NE(testkit::ReadAll(TemplateFile()).find("<!--"), std::string::npos);
+  std::unique_ptr<cDocument> document = Create();
+  const std::string path = folder.file("Claims intake.wfz");
+  ui.files.push_back(path);
+  ASSERT_TRUE(document->DocSave());
+  const std::string saved = testkit::ReadAll(path);
+  EXPECT_EQ(saved.find("<!--"), std::string::npos) << saved.substr(0, 400);
+}
+
 TEST_F(NewDocuments, ABrokenTemplateMakesNoDocumentAndSaysWhy) {
   struct Case {
     const char* name;

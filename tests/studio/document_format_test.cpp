@@ -87,7 +87,8 @@ const std::vector<CommandRow> kCommands = {
     {"ChangeLineDrawColor", [](cDocument& d) { d.ChangeLineDrawColor(0x00FF00); }, 0, true},
     {"ChangeDrawWidth", [](cDocument& d) { d.ChangeDrawWidth(3); }, 1, true},
     {"ChangeLineStyle", [](cDocument& d) { d.ChangeLineStyle(diagram::kLinkSpline); }, 1, true},
-    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeNodeToText); }, 1, true},
+    {"ChangeEntityAutoSize", [](cDocument& d) { d.ChangeEntityAutoSize(diagram::kAutoSizeNodeToText); }, 1,
+     true},
     {"ChangeEntityBorderStyle", [](cDocument& d) { d.ChangeEntityBorderStyle(diagram::kDrawDash); }, 1, true},
     {"ChangeEntityOrientation", [](cDocument& d) { d.ChangeEntityOrientation(diagram::kOrientationDown); }, 1,
      true},
@@ -107,7 +108,7 @@ const std::vector<CommandRow> kCommands = {
     {"ChangeEntityPicture", [](cDocument& d) { d.ChangeEntityPicture(APicture()); }, 0, true},
     {"AlignEntities", [](cDocument& d) { d.AlignEntities(0); }, 0, false},
     {"EntitiesMakeSameSize", [](cDocument& d) { d.EntitiesMakeSameSize(2); }, 1, true},
-    {"ChangeLayout", [](cDocument& d) { d.ChangeLayout(1); }, 0, false, false},
+    {"ChangeLayout", [](cDocument& d) { d.ChangeLayout(1); }, 1, false, false},
     {"ChangeToDefaultSettings", [](cDocument& d) { d.ChangeToDefaultSettings(); }, 1, true},
 };
 
@@ -242,24 +243,32 @@ TEST_F(DocumentFormat, EntitiesMakeSameSizeCopiesTheFirstSelectedShape) {
 
 // ---- Commands that leave some selected shapes or links alone
 
-TEST_F(DocumentFormat, AFillColourLeavesActivitiesThatRunByThemselvesAlone) {
+// The net's title keeps its look too, selected along with the others.
+TEST_F(DocumentFormat, AFillColourLeavesActivitiesThatRunByThemselvesAndTheTitleAlone) {
   const std::string automatic = Draw("Activity", 100, 100);
   const std::string state = Draw("State", 300, 100);
   MakeAutomatic(automatic);
   const int32_t automaticFill = Node(automatic).FillColor();
-  Select({automatic, state});
+  const std::string title = Shape("TitleEntity");
+  ASSERT_EQ(Node(title).Tag(), "TitleEntity");
+  const int32_t titleFill = Node(title).FillColor();
+  const bool titleTransparent = Node(title).Transparent();
+  Select({automatic, state, title});
 
   StartCounting();
   document->ChangeEntityFillColor(-1);
   EXPECT_TRUE(Node(state).Transparent());
   EXPECT_FALSE(Node(automatic).Transparent());
   EXPECT_EQ(Node(automatic).FillColor(), automaticFill);
+  EXPECT_EQ(Node(title).Transparent(), titleTransparent);
   EXPECT_EQ(Steps(), 0);
 
   document->ChangeEntityFillColor(0x123456);
   EXPECT_FALSE(Node(state).Transparent());
   EXPECT_EQ(Node(state).FillColor(), 0x123456);
   EXPECT_EQ(Node(automatic).FillColor(), automaticFill);
+  EXPECT_EQ(Node(title).FillColor(), titleFill);
+  EXPECT_EQ(Node(title).Transparent(), titleTransparent);
 }
 
 TEST_F(DocumentFormat, ALineWidthLeavesAGatewayLinkAloneAndStillTakesOneStep) {
@@ -351,13 +360,21 @@ TEST_F(DocumentFormat, ChangeLayoutKeepsEveryLinkAndItsStyle) {
   const std::string state = Draw("State", 300, 100);
   const std::string link = Link(activity, state);
   LinkOf(link).setLinkStyle(diagram::kLinkSpline);
+  // a kind without an engine arranges nothing, so nothing is marked and no step is taken
   const std::vector<uint8_t> before = Flow().saveBytes();
-  for (int32_t kind : {0, 1, 2, 3}) {
+  StartCounting();
+  document->ChangeLayout(3);
+  EXPECT_EQ(Flow().saveBytes(), before);
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_FALSE(document->DocumentChanged());
+  for (int32_t kind : {0, 1, 2}) {
     StartCounting();
     document->ChangeLayout(kind);
-    EXPECT_EQ(Flow().saveBytes(), before) << kind;
-    EXPECT_EQ(Steps(), 0);
-    EXPECT_TRUE(document->DocumentChanged());
+    EXPECT_EQ(LinkOf(link).LinkStyle(), diagram::kLinkSpline) << kind;
+    EXPECT_EQ(&LinkOf(link).Org(), &Node(activity)) << kind;
+    EXPECT_EQ(&LinkOf(link).Dst(), &Node(state)) << kind;
+    EXPECT_LE(Steps(), 1) << kind;
+    EXPECT_EQ(document->DocumentChanged(), Steps() == 1) << kind;
   }
 }
 

@@ -22,14 +22,32 @@ TEST_F(DocumentPrint, PrintHandsTheWindowTheFieldsOfTheNetShown) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(DocumentPrint, WithoutAPrinterItSaysSo) {
+// Without a printer the net goes into a PDF file the user names, the net's name proposed with
+// single blanks; a cancelled choice prints nothing and says nothing.
+TEST_F(DocumentPrint, WithoutAPrinterItPrintsIntoThePdfFileTheUserNames) {
   std::unique_ptr<cDocument> document = Open(Example());
   ASSERT_NE(window, nullptr);
   window->printers = false;
+  window->SetNetTitle("Claims   handling  ");
+  const std::string pdf = home.file("net.pdf");
+  ui.files = {std::nullopt, pdf};
   document->DocPrint();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "No printer is installed. Install a printer to print the net.");
-  EXPECT_EQ(ui.messages[0].caption, "Flowquill");
+  EXPECT_TRUE(window->printed.empty());
+  document->DocPrint();
+  ASSERT_EQ(ui.saveChoices.size(), 2u);
+  EXPECT_EQ(ui.saveChoices[1].fileName, "Claims handling.pdf");
+  ASSERT_EQ(ui.saveChoices[1].filters.size(), 1u);
+  EXPECT_EQ(ui.saveChoices[1].filters[0].name, "PDF documents (*.pdf)");
+  EXPECT_EQ(ui.saveChoices[1].filters[0].patterns, std::vector<std::string>{"*.pdf"});
+  EXPECT_EQ(ui.saveChoices[1].defaultSuffix, "pdf");
+  EXPECT_EQ(window->printedFiles, std::vector<std::string>{pdf});
+  EXPECT_TRUE(ui.messages.empty());
+
+  // With a printer nothing is asked: the print goes to it.
+  window->printers = true;
+  document->DocPrint();
+  EXPECT_EQ(ui.saveChoices.size(), 2u);
+  EXPECT_EQ(window->printedFiles, (std::vector<std::string>{pdf, ""}));
 }
 
 }  // namespace

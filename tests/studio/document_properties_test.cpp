@@ -40,7 +40,10 @@ class PropertyDispatch : public studio_test::DocumentHome {
     DocumentHome::SetUp();
     document = Open(Example());
     ASSERT_NE(window, nullptr);
-    document->ShapeTextDialog = [this] { editors.opened.push_back("ShapeTextDialog"); };
+    document->ShapeTextDialog = [this] {
+      editors.opened.push_back("ShapeTextDialog");
+      return false;
+    };
     events.clear();
     window->calls.clear();
   }
@@ -297,7 +300,7 @@ TEST_F(PropertyDispatch, AConfirmedProcessRetitlesTheTopNetAndTheTreeNotItsOther
   EXPECT_NE(std::ranges::find(window->calls, "RefreshNets 1"), window->calls.end());
   EXPECT_NE(std::ranges::find(window->calls, "SelectNet 1"), window->calls.end());
   EXPECT_TRUE(document->DocumentChanged());
-  EXPECT_FALSE(document->CanUndo());
+  EXPECT_TRUE(document->CanUndo()) << "the confirmed edit is one undo step";
 
   // From a sub-net only the top net and the tree change.
   window->ChangeNetEvent.Raise(2);
@@ -354,16 +357,40 @@ TEST_F(PropertyDispatch, ProfileEditorsHandBackTheirRights) {
   EXPECT_EQ(count(), all);
 }
 
-// The editors take no undo step, so the history restarts after a double click, but not after
-// one on a title.
-TEST_F(PropertyDispatch, ADoubleClickRestartsTheUndoHistoryButNotOnATitle) {
+// An editor closed with OK is one undo step that takes the whole edit back; a cancelled one, or a
+// double click on a title, leaves the history as it was.
+TEST_F(PropertyDispatch, AnEditorClosedWithOkIsOneUndoStepAndACancelledOneLeavesTheHistory) {
   document->ChangeZoomLevel(150);
   document->SaveNet();
   ASSERT_TRUE(document->CanUndo());
+  const std::string zoomed = document->GetDocumentAsXML();
+  const std::string text = EntityText(1, 2);
+
   DoubleClick({"K|6"});
-  EXPECT_TRUE(document->CanUndo());
   DoubleClick({"K|2"});
+  EXPECT_EQ(editors.opened, std::vector<std::string>{"Activity"});
+  EXPECT_EQ(document->GetDocumentAsXML(), zoomed);
+  ASSERT_TRUE(document->CanUndo());
+  EXPECT_FALSE(document->CanRedo());
+
+  editors.activity = [](ActivityEditing& pEditing) {
+    pEditing.Cancelado = false;
+    SetDefaultText(pEditing.oEntityDescription, "Checked twice");
+  };
+  DoubleClick({"K|2"});
+  ASSERT_EQ(EntityText(1, 2), "Checked twice");
+  EXPECT_EQ(Node("K|2").Text(), "Checked twice");
+  document->Undo();
+  EXPECT_EQ(EntityText(1, 2), text);
+  EXPECT_EQ(Node("K|2").Text(), text);
+  EXPECT_EQ(document->GetDocumentAsXML(), zoomed);
+  // The step before the edit is still there: the zoom.
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
   EXPECT_FALSE(document->CanUndo());
+  document->Redo();
+  document->Redo();
+  EXPECT_EQ(EntityText(1, 2), "Checked twice");
 }
 
 TEST_F(PropertyDispatch, WithoutEditorsTheDispatchRaises) {

@@ -110,11 +110,16 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   int32_t DiagramTop() const override { return diagramTop; }
   void LockWindow(bool pLocked) override { busy.push_back(pLocked ? "lock" : "unlock"); }
   void SetWaitCursor(bool pWait) override { busy.push_back(pWait ? "wait" : "normal"); }
-  // Records the print and the field values; false when `printers` plays a system without any.
-  bool PrintDiagram(const cPageSettings&, const VireoStudio::PrintFieldValues& pValues) override {
+  bool HasPrinter() const override { return printers; }
+  // Records the print, the field values and the PDF file; false, recording nothing, when
+  // `printers` plays a system without any and no file is given.
+  bool PrintDiagram(const cPageSettings&, const VireoStudio::PrintFieldValues& pValues,
+                    const std::string& pPdfFile) override {
+    if (!printers && pPdfFile.empty()) return false;
     record("PrintDiagram");
     printed.push_back(pValues);
-    return printers;
+    printedFiles.push_back(pPdfFile);
+    return true;
   }
   // A picture file holds the key, the left edge and the text of each of the diagram's shapes, one
   // shape a line, and is written as the real window writes its pictures, so a path that cannot
@@ -170,6 +175,7 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
   std::vector<std::string> busy;
   bool printers = true;
   std::vector<VireoStudio::PrintFieldValues> printed;
+  std::vector<std::string> printedFiles;
   // Runs after every call recorded in `calls`; a test throws from it to make the caller fail there.
   std::function<void(const std::string&)> onCall;
 

@@ -16,6 +16,7 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
+#include "config_folder.h"
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
 #include "program_home.h"
@@ -204,6 +205,32 @@ TEST_F(FormatCommands, AColourButtonWithNoColourChosenYetAppliesNothing) {
   EXPECT_TRUE(boxes.messages.empty());
 }
 
+// The layout entries arrange the net shown, each as one undo step that gives every place back;
+// the button applies the entry chosen last again.
+TEST_F(FormatCommands, TheLayoutEntriesArrangeTheNetAsOneStepAndTheButtonRepeatsTheLast) {
+  const auto places = [&] {
+    std::vector<diagram::Rect> bounds;
+    for (const diagram::FlowNode& node : flow().nodes()) bounds.push_back(node.bounds());
+    return bounds;
+  };
+  const std::vector<diagram::Rect> drawn = places();
+  ASSERT_FALSE(document().CanUndo());
+  tools().Click("ID_LayoutHierarchical");
+  EXPECT_EQ(tools().Get("ID_DiagramLayout").tag, "1");
+  EXPECT_NE(places(), drawn);
+  EXPECT_TRUE(document().DocumentChanged());
+  tools().Click("ID_Undo");
+  EXPECT_EQ(places(), drawn);
+  EXPECT_FALSE(document().CanUndo()) << "one step";
+
+  tools().Click("ID_LayoutSymmetric");
+  const std::vector<diagram::Rect> symmetric = places();
+  tools().Click("ID_Undo");
+  tools().Click("ID_DiagramLayout");
+  EXPECT_EQ(places(), symmetric) << "the button lays out by the entry chosen last";
+  EXPECT_TRUE(boxes.messages.empty());
+}
+
 // ---- Without a document
 
 class FormatWithoutDocument : public ProgramHome {};
@@ -237,19 +264,45 @@ class OfficeLaunch : public ProgramHome {
     }
     return text;
   }
-  std::string OfficeMessage() { return VireoStudio::General::GetTextLanguage("frmMain", "MsgOfficeBad"); }
 };
 
-TEST_F(OfficeLaunch, AProgramThatCannotStartIsReportedWithTheOfficeMessage) {
+// A program that cannot start is told in words, as the tool names it, with the path tried and
+// the setting that holds it; no error number and no access-key mark reach the box.
+TEST_F(OfficeLaunch, AProgramThatCannotStartIsToldInWordsWithTheSettingOfItsPath) {
   const std::string notExecutable = folder.file("plain.txt");
   std::ofstream(notExecutable) << "text\n";
-  for (const std::string& path : {std::string(), folder.file("missing"), notExecutable}) {
+  const std::string settings = prefs::SettingsPath();
+  const struct {
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"",
+       "Word could not be started: no program is set for it. Write the path of its program into the "
+       "setting Office/Word/Path of " +
+           settings + "."},
+      {folder.file("missing"), "Word could not be started: the program " + folder.file("missing") +
+                                   " cannot be run. Correct its path in the setting Office/Word/Path of " +
+                                   settings + "."},
+      {notExecutable, "Word could not be started: the program " + notExecutable +
+                          " cannot be run. Correct its path in the setting Office/Word/Path of " + settings +
+                          "."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     boxes.messages.clear();
-    SetPath(path);
+    SetPath(c.path);
     tools().Click("ID_MSWord");
-    ASSERT_EQ(boxes.messages.size(), 1u) << path;
-    EXPECT_NE(boxes.messages[0].text.find(OfficeMessage()), std::string::npos) << boxes.messages[0].text;
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, c.text);
+    EXPECT_EQ(boxes.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(boxes.messages[0].text.find('&'), std::string::npos);
   }
+  // The tool's caption carries its access key; the box names the program without it.
+  tools().SetCaption("ID_MSExcel", "E&xcel");
+  boxes.messages.clear();
+  tools().Click("ID_MSExcel");
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].text.rfind("Excel could not be started", 0), 0u) << boxes.messages[0].text;
 }
 
 TEST_F(OfficeLaunch, TheProgramIsStartedItselfWithNoArgumentsAndNoShell) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cSinchronize.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "dialog_settings.h"
 #include "new_process_types.h"
 #include "process_type.h"
 #include "program_home.h"
@@ -88,11 +90,21 @@ class ImportVerticals : public studio_test::ProgramHome {
     EXPECT_EQ(boxes.messages.size(), 1u);
     return boxes.messages.empty() ? ui::Message{} : boxes.messages.back();
   }
-  void ExpectFailed(const ui::Message& box) {
+  // The failure box: the import failed, and why (the text of `cause` in the shipped English
+  // file, "%1" the service's address).
+  void ExpectFailed(const ui::Message& box, const char* cause) {
     EXPECT_EQ(box.caption, "Flowquill");
-    EXPECT_EQ(box.text, kError);
+    std::string why = prefs::ReadWindowTexts("frmMain")->Text(cause);
+    if (const size_t at = why.find("%1"); at != std::string::npos)
+      why.replace(at, 2, app().GetSynchronize().Url() + "/UsrSync/VerticalsLicense.asmx");
+    EXPECT_EQ(box.text, std::string(kError) + "\n" + why);
     EXPECT_EQ(box.icon, ui::Icon::Critical);
     EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+    // The log names the same cause, followed by what stopped the import.
+    ASSERT_FALSE(logger.calls.empty());
+    EXPECT_TRUE(logger.calls.back().description.starts_with(why + " ")) << logger.calls.back().description;
+    EXPECT_TRUE(logger.calls.back().source.ends_with(" cApplication.ImportVerticals() "))
+        << logger.calls.back().source;
   }
   // Points the program's folder, where the default icons lie, at `folder`.
   static void UseProgramFolder(const std::string& folder) {
@@ -186,7 +198,7 @@ TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
       const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
                                  std::string(id) + "</Id><Icon16>" + Base64("i") + "</Icon16><Icon32>" +
                                  Base64("j") + "</Icon32></Vertical></Verticals>";
-      ExpectFailed(Import(answer));
+      ExpectFailed(Import(answer), "MsgImportVrtUnreadable");
       EXPECT_TRUE(IconFiles().empty());
       EXPECT_FALSE(std::filesystem::exists(images() + "/../x 16.ico"));
       if (imported)
@@ -210,21 +222,21 @@ TEST_F(ImportVerticals, ABrokenAnswerKeepsTheOldTemplate) {
             "<Verticals><Vertical><Id>A</Id><Icon16>*not base64*</Icon16><Icon32>AA==</Icon32></Vertical>"
             "</Verticals>")}) {
     SCOPED_TRACE(answer);
-    ExpectFailed(Import(answer));
+    ExpectFailed(Import(answer), "MsgImportVrtUnreadable");
     EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
   }
 }
 
 TEST_F(ImportVerticals, AFailedCallKeepsTheOldTemplate) {
   soap.record.failures.emplace(kOperation, com::ComError(500, "Server error"));
-  ExpectFailed(Import(TwoTypes()));
+  ExpectFailed(Import(TwoTypes()), "MsgImportVrtRefused");
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
   EXPECT_TRUE(IconFiles().empty());
 }
 
 TEST_F(ImportVerticals, WithoutConnectionNothingIsAskedOrWritten) {
   app().GetSynchronize().Disconnect();
-  ExpectFailed(Import(TwoTypes()));
+  ExpectFailed(Import(TwoTypes()), "MsgImportVrtNotConnected");
   EXPECT_EQ(soap.record.clientsMade, 0);
   EXPECT_TRUE(IconFiles().empty());
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
@@ -234,7 +246,7 @@ TEST_F(ImportVerticals, AMissingLargeDefaultIconStopsAfterTheSmallOne) {
   testkit::TempDir program;
   testkit::WriteAll(program.file("Default.ico"), "small default");
   UseProgramFolder(program.path());
-  ExpectFailed(Import(TwoTypes()));
+  ExpectFailed(Import(TwoTypes()), "MsgImportVrtNotWritten");
   EXPECT_EQ(IconFiles(), (std::vector<std::string>{"Claims 16.ico", "Claims 32.ico", "Plain 16.ico"}));
   EXPECT_EQ(testkit::ReadAll(Icon("Plain 16.ico")), "small default");
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
@@ -279,7 +291,7 @@ TEST_F(ImportVerticals, WithTheShippedSettingsTheImportStaysInTheConfigFolder) {
 TEST_F(ImportVerticals, NeverWritesIntoTheShippedData) {
   const std::map<std::string, std::string> shipped = FolderContents(prefs::DataFolder());
   cCustomize().SetImagesVerticalsPath(prefs::DataFolder() + "/images");
-  ExpectFailed(Import(TwoTypes()));
+  ExpectFailed(Import(TwoTypes()), "MsgImportVrtNotWritten");
   EXPECT_EQ(FolderContents(prefs::DataFolder()), shipped);
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
 }
@@ -344,7 +356,8 @@ TEST_F(ImportVerticalsOverHttp, TheServersTypesReplaceTheTemplateUnlessAnIdIsUns
   EXPECT_NE(imported.find("Renamed"), std::string::npos);
 
   ExpectFailed(ImportFromServer("<Verticals><Vertical><Id>../x</Id><Icon16>" + Base64("i") +
-                                "</Icon16><Icon32>" + Base64("j") + "</Icon32></Vertical></Verticals>"));
+                                "</Icon16><Icon32>" + Base64("j") + "</Icon32></Vertical></Verticals>"),
+               "MsgImportVrtUnreadable");
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), imported);
   EXPECT_FALSE(std::filesystem::exists(images() + "/../x 16.ico"));
   EXPECT_EQ(server_.Requests().size(), 3u);
@@ -352,7 +365,69 @@ TEST_F(ImportVerticalsOverHttp, TheServersTypesReplaceTheTemplateUnlessAnIdIsUns
 
 TEST_F(ImportVerticalsOverHttp, WithoutConnectionTheServerSeesNoRequest) {
   app().GetSynchronize().Disconnect();
-  ExpectFailed(ImportFromServer(TwoTypes()));
+  ExpectFailed(ImportFromServer(TwoTypes()), "MsgImportVrtNotConnected");
   EXPECT_EQ(requests_.load(), 0);
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+}
+
+// Each way the import can fail against a real peer names its cause in the box and in the log.
+TEST_F(ImportVerticalsOverHttp, EachFailureNamesItsCause) {
+  std::string gone;
+  {
+    const soaptest::SoapTestServer stopped;
+    gone = stopped.Url("");
+  }
+  const auto answering = [this](int status, const std::string& body) {
+    server_.Answer([status, body](const httplib::Request&, httplib::Response& response) {
+      response.status = status;
+      response.set_content(body, "text/xml");
+    });
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    const char* cause;
+    const char* logged;  // a part of what the log line gives after the cause
+  };
+  const std::vector<Case> cases = {
+      {"nothing listens at the address", [&] { ConnectTo(gone); }, "MsgImportVrtNoService", "failed"},
+      {"the address serves no process-types service", [&] { ConnectTo(server_.Url("/elsewhere")); },
+       "MsgImportVrtNoService", "HTTP status 404"},
+      {"the service refuses the log-on", [&] { answering(401, ""); }, "MsgImportVrtLogOnRefused",
+       "HTTP status 401"},
+      {"the service answers a fault",
+       [&] { answering(500, soaptest::FaultEnvelope("soap:Server", "License expired")); },
+       "MsgImportVrtRefused", "License expired"},
+      {"the answer is not XML",
+       [&] { answering(200, soaptest::ResultEnvelope("GetXmlVerticalsAndImagesResponse", "not xml")); },
+       "MsgImportVrtUnreadable", "not XML"},
+      {"the answer lists no process types",
+       [&] { answering(200, soaptest::ResultEnvelope("GetXmlVerticalsAndImagesResponse", "<Other/>")); },
+       "MsgImportVrtUnreadable", "no Verticals element"},
+      {"the images folder lies in the program's data",
+       [&] {
+         cCustomize().SetImagesVerticalsPath(prefs::DataFolder() + "/images");
+         answering(200, soaptest::ResultEnvelope("GetXmlVerticalsAndImagesResponse", TwoTypes()));
+       },
+       "MsgImportVrtNotWritten", "program's own data"},
+      {"no server is connected", [&] { app().GetSynchronize().Disconnect(); }, "MsgImportVrtNotConnected",
+       "No repository server"}};
+  const std::string images = cCustomize().GetPathImagesVerticals();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConnectTo(server_.Url(""));
+    cCustomize().SetImagesVerticalsPath(images);
+    answering(200, soaptest::ResultEnvelope("GetXmlVerticalsAndImagesResponse", TwoTypes()));
+    c.arrange();
+    boxes.messages.clear();
+    logger.calls.clear();
+    tools().Click("ID_ImportVerticals");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    ExpectFailed(boxes.messages.back(), c.cause);
+    // Logged in both of the log's modes, each line with the cause and the reason.
+    EXPECT_EQ(logger.calls.size(), 2u);
+    for (const studio_test::LogCall& call : logger.calls)
+      EXPECT_NE(call.description.find(c.logged), std::string::npos) << call.description;
+    EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+  }
 }

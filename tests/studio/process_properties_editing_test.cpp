@@ -1,5 +1,6 @@
 #include "process_properties_editing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -197,17 +198,31 @@ TEST_F(ProcessPropertiesEditingTest, AFailingWriteLeavesTheProcessAsItWas) {
   }
 }
 
-TEST(ReadFileDates, GivesTheDatesOfAnExistingFileAndNoCreationDate) {
+// A file written, then given a modification date a day later: its creation date is its birth
+// time and stays before the modification. A file whose file system keeps no birth time (a
+// process file of /proc) gives its modification date as the creation date and says so.
+TEST(ReadFileDates, TheCreationDateIsTheBirthTimeOrTheModificationWhereThereIsNone) {
   testkit::TempDir dir;
   const std::string file = dir.file("process.wfz");
   testkit::WriteAll(file, "<BPDefinition/>");
   struct stat status {};
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  const timespec later[2] = {{status.st_atime + 86400, 0}, {status.st_mtime + 86400, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
   const std::optional<VireoStudio::FileDates> dates = VireoStudio::ReadFileDates(file);
   ASSERT_TRUE(dates.has_value());
-  EXPECT_FALSE(dates->created.has_value());
-  EXPECT_EQ(dates->modified, status.st_mtime);
-  EXPECT_EQ(dates->lastAccess, status.st_atime);
+  EXPECT_EQ(dates->modified, status.st_mtime + 86400);
+  EXPECT_EQ(dates->lastAccess, status.st_atime + 86400);
+  ASSERT_TRUE(dates->created.has_value());
+  EXPECT_FALSE(dates->createdIsModified);
+  EXPECT_LE(*dates->created, status.st_mtime);
+  EXPECT_GT(*dates->created, status.st_mtime - 60);
+
+  const std::optional<VireoStudio::FileDates> unborn = VireoStudio::ReadFileDates("/proc/self/status");
+  ASSERT_TRUE(unborn.has_value());
+  EXPECT_TRUE(unborn->createdIsModified);
+  EXPECT_EQ(unborn->created, unborn->modified);
+
   for (const std::string& none : {std::string(), dir.file("missing.wfz"), dir.path()})
     EXPECT_FALSE(VireoStudio::ReadFileDates(none).has_value()) << none;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,13 @@ namespace {
 
 using studio_test::DocumentHome;
 
-// The publish dialog's side: a list of `rows` versions with `current` selected, and a log.
+// The publish dialog's side: a list of `rows` versions with `current` selected, and a log. It
+// asks the server at once over the steps' own connection; with `holding` set it keeps the call
+// instead, for the test to answer or give up.
 class RecordingHost : public PublicationHost {
  public:
-  explicit RecordingHost(cDocument*& pDocument) : document_(pDocument) {}
+  RecordingHost(cDocument*& pDocument, cSinchronize& pSinchronize)
+      : document_(pDocument), sinchronize_(pSinchronize) {}
   void SetBusy(bool pBusy) override { log.push_back(pBusy ? "busy" : "ready"); }
   void FillVersions() override { log.push_back("fill"); }
   int32_t RowCount() override { return rows; }
@@ -36,16 +40,41 @@ class RecordingHost : public PublicationHost {
     log.push_back("save");
     document_->DocSave(false);
   }
+  void Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) override {
+    log.push_back("ask");
+    if (holding) {
+      held = {std::move(pWork), std::move(pThen)};
+      return;
+    }
+    pWork(sinchronize_);
+    pThen();
+  }
+  // Answers the held call.
+  void Answer() {
+    auto [work, then] = std::move(held);
+    held = {};
+    work(sinchronize_);
+    then();
+  }
   bool has(const std::string& entry) const { return std::ranges::find(log, entry) != log.end(); }
 
   int32_t rows = 0;
   int32_t current = -1;
   std::vector<int32_t> versions;
   std::vector<std::string> log;
+  bool holding = false;
+  std::pair<std::function<void(cSinchronize&)>, std::function<void()>> held;
 
  private:
   cDocument*& document_;
+  cSinchronize& sinchronize_;
 };
+
+// The host's log without its server calls: what the dialog showed.
+std::vector<std::string> Shown(std::vector<std::string> log) {
+  std::erase(log, "ask");
+  return log;
+}
 
 // The example's second record, after the one a test may point at the test server.
 constexpr const char* kSecondServer = "http://o'neil.example/repo";
@@ -95,7 +124,7 @@ class PublicationStepsOnServer : public DocumentHome {
   std::string path;
   std::unique_ptr<cDocument> document;
   cDocument* opened = nullptr;
-  RecordingHost host{opened};
+  RecordingHost host{opened, sinchronize};
   std::unique_ptr<PublicationSteps> steps;
 };
 
@@ -132,7 +161,7 @@ TEST_F(PublicationStepsOnServer, AFirstPublicationAddsTheRecordSendsItAndSavesTh
   EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
   EXPECT_EQ(steps->RecordVersion, 1);
   EXPECT_EQ(steps->RowToSelect, 4);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
+  EXPECT_EQ(Shown(host.log), (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
   EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
@@ -231,7 +260,7 @@ TEST_F(PublicationStepsOnServer, AnUpdateOverwritesTheSelectedVersionAndSavesThe
   EXPECT_NE(stored->definition.find("<VersionId>1</VersionId>"), std::string::npos);
   EXPECT_EQ(steps->RowToSelect, 1);
   EXPECT_EQ(steps->RecordVersion, 2);  // the list reads it from the record
-  EXPECT_EQ(host.log, (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
+  EXPECT_EQ(Shown(host.log), (std::vector<std::string>{"busy", "save", "ready", "fill", "ready"}));
   EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
 }
 
@@ -246,7 +275,82 @@ TEST_F(PublicationStepsOnServer, AnUpdateWithNoRowChosenOnlyShowsItsBox) {
   EXPECT_EQ(ui.messages[0].caption, "Synchronize");
   EXPECT_EQ(server.Calls().size(), callsBefore);
   EXPECT_EQ(RecordXml(), saved);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"ready"}));
+  EXPECT_EQ(Shown(host.log), (std::vector<std::string>{"ready"}));
+}
+
+// A log-on whose user data lacks a value the record takes stops every road before the first
+// server call: one box in the dialog's words naming what is missing, nothing taken from the
+// server, the document as it was.
+TEST_F(PublicationStepsOnServer, ALogOnWithoutAnEMailStopsBeforeAnyIdIsTaken) {
+  server.Edit([](repotest::RepositoryStore& store) { store.users[0].answersEMail = false; });
+  ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+  struct Case {
+    const char* road;
+    bool known;
+    bool update;
+  };
+  for (const Case& c : {Case{"first publication", false, false}, Case{"new version", true, false},
+                        Case{"update", true, true}}) {
+    SCOPED_TRACE(c.road);
+    ui.messages.clear();
+    OpenExample(c.known ? server.Url() : "http://repo.example/bp");
+    steps->texts.missingLogOn = "The log-on lacks %1.";
+    const std::string before = document->GetDocumentAsXML();
+    const size_t calls = server.Calls().size();
+    host.log.clear();
+    host.current = 0;
+    host.versions = {3};
+    c.update ? steps->UpdateVersion() : steps->NewVersion();
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The log-on lacks EMail.");
+    EXPECT_EQ(ui.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(ui.messages[0].caption, "Synchronize");
+    EXPECT_EQ(server.Calls().size(), calls);
+    EXPECT_FALSE(host.has("ask"));
+    EXPECT_EQ(host.log.back(), "ready");
+    EXPECT_EQ(document->GetDocumentAsXML(), before);
+    EXPECT_TRUE(steps->Abandoned().empty());
+  }
+}
+
+// A publication given up at any of its server calls leaves the document as it was, also while
+// the call is held, and tells whether the document had gone to the server; the call's answer,
+// had it come, would change nothing.
+TEST_F(PublicationStepsOnServer, APublicationGivenUpLeavesTheDocumentAsItWas) {
+  struct Case {
+    const char* road;
+    bool known;
+    int answered;  // server calls answered before the one given up
+    bool sending;
+  };
+  for (const Case& c :
+       {Case{"first publication, new id", false, 0, false},
+        Case{"first publication, new version", false, 1, false},
+        Case{"first publication, sending", false, 2, true},
+        Case{"known process, new version", true, 0, false}, Case{"known process, sending", true, 1, true}}) {
+    SCOPED_TRACE(c.road);
+    OpenExample(c.known ? server.Url() : "http://repo.example/bp");
+    steps->texts = {"missing %1", "nothing was sent", "the server may have it"};
+    const std::string before = document->GetDocumentAsXML();
+    const std::string file = testkit::ReadAll(path);
+    const size_t stored = server.Store().versions.size();
+    host.holding = true;
+    host.log.clear();
+    steps->NewVersion();
+    for (int i = 0; i < c.answered; ++i) host.Answer();
+    ASSERT_TRUE(host.held.first);
+    EXPECT_EQ(document->GetDocumentAsXML(), before);
+    EXPECT_EQ(steps->Abandoned(), c.sending ? "the server may have it" : "nothing was sent");
+    EXPECT_TRUE(steps->Abandoned().empty());
+    host.held = {};
+    host.holding = false;
+    EXPECT_EQ(document->GetDocumentAsXML(), before);
+    EXPECT_EQ(testkit::ReadAll(path), file);
+    EXPECT_FALSE(host.has("save"));
+    EXPECT_EQ(server.Store().versions.size(), stored);
+    EXPECT_EQ(ErrorBoxes(), 0u);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ TEST(TaskDates, StoredDayNumbersReadAndShowAsCalendarDays) {
       {"tomorrow", std::nullopt, "tomorrow"},
       {"45292x", std::nullopt, "45292x"},
       {"1e99", std::nullopt, "1e99"},
+      // A day number no date can show shows as the number.
+      {"2958465", 2958465, "9999-12-31"},
+      {"-693593", -693593, "0001-01-01"},
+      {"2958466", 2958466, "2958466"},
+      {"-693594", -693594, "-693594"},
+      {" 2147483000 ", 2147483000, "2147483000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DaySerialOfText(c.stored), c.serial) << c.stored;

@@ -186,10 +186,10 @@ TEST(MainTools, TheLayoutNamesEveryToolOnce) {
 
 TEST(MainTools, TheDocumentToolList) {
   const std::vector<std::string>& tools = VireoStudio::DocumentTools();
-  ASSERT_EQ(tools.size(), 205u);
-  EXPECT_EQ(std::set<std::string>(tools.begin(), tools.end()).size(), 204u);
+  ASSERT_EQ(tools.size(), 210u);
+  EXPECT_EQ(std::set<std::string>(tools.begin(), tools.end()).size(), 209u);
   EXPECT_EQ(tools[2], "ID_WordDocumentation");
-  EXPECT_EQ(tools[197], "ID_WordDocumentation");
+  EXPECT_EQ(tools[202], "ID_WordDocumentation");
   EXPECT_EQ(tools.front(), "ID_Close");
   EXPECT_EQ(tools.back(), "ID_ConverttoProcessKorvanBPM");
   for (const char* untouched :

@@ -10,18 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "printer_source.h"
+
 // Printing to PDF files and reading them back in the tests of printing, with poppler's pdftotext (Debian's
 // poppler-utils, installed by scripts/setup.sh).
 namespace testkit {
 
 // A printer that writes an A4 portrait PDF file, as the tests' printer source gives.
 inline std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(file);
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setPageOrientation(QPageLayout::Portrait);
-  return printer;
+  return print::MakePdfPrinter(file.toStdString());
 }
 
 // The pdftotext program, or empty when it is not installed.

@@ -29,7 +29,7 @@ void AddUserFields(const xml::Node& user, const StoredUser& stored) {
   AddText(user, "FirstName", stored.firstName);
   AddText(user, "LastName", stored.lastName);
   AddText(user, "Gender", stored.gender);
-  AddText(user, "EMail", stored.eMail);
+  if (stored.answersEMail) AddText(user, "EMail", stored.eMail);
 }
 
 void AddOrganization(const xml::Node& parent, const StoredOrganization& stored) {

@@ -17,6 +17,8 @@ struct StoredUser {
   std::string lastName;
   std::string gender;
   std::string eMail;
+  // False: the user's data the server answers has no EMail element at all.
+  bool answersEMail = true;
 };
 
 struct StoredDescription {

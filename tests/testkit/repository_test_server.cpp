@@ -1,5 +1,6 @@
 #include "repository_test_server.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,7 @@ constexpr const char* kHtmlPage =
 struct Mishap {
   std::optional<ServerError> error;
   std::chrono::milliseconds delay{0};
+  bool held = false;
   bool html = false;
 };
 
@@ -69,6 +71,7 @@ struct RepositoryTestServer::Impl {
       if (auto found = mishaps.find(call.operation); found != mishaps.end()) mishap = found->second;
     }
     if (mishap.delay.count() > 0) std::this_thread::sleep_for(mishap.delay);
+    if (mishap.held) WaitForRelease(call.operation);
     if (mishap.html) {
       response.set_content(kHtmlPage, "text/html");
       return;
@@ -100,7 +103,30 @@ struct RepositoryTestServer::Impl {
     }
   }
 
+  // Holds a request of `operation` until the test releases it or the server ends.
+  void WaitForRelease(const std::string& operation) {
+    std::unique_lock lock(mutex);
+    const uint64_t release = releases;
+    ++heldNow[operation];
+    changed.notify_all();
+    changed.wait(lock, [&] { return releases != release || ending; });
+    --heldNow[operation];
+  }
+
+  ~Impl() {
+    // Held requests answer before the HTTP server stops, which waits for them.
+    {
+      std::lock_guard lock(mutex);
+      ending = true;
+    }
+    changed.notify_all();
+  }
+
   mutable std::mutex mutex;
+  mutable std::condition_variable changed;
+  std::map<std::string, int> heldNow;
+  uint64_t releases = 0;
+  bool ending = false;
   RepositoryStore store;
   std::vector<ReceivedCall> calls;
   std::map<std::string, Mishap> mishaps;
@@ -158,14 +184,48 @@ void RepositoryTestServer::Stall(const std::string& operation, std::chrono::mill
   impl_->mishaps[operation].delay = delay;
 }
 
+std::vector<SeenRequest> RepositoryTestServer::Seen() const {
+  std::vector<SeenRequest> seen;
+  for (const soaptest::SeenRequest& request : impl_->http.Seen())
+    seen.push_back({request.method, request.path, request.soapAction, request.body});
+  return seen;
+}
+
+void RepositoryTestServer::Hold(const std::string& operation) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].held = true;
+}
+
+bool RepositoryTestServer::WaitUntilHeld(const std::string& operation,
+                                         std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(impl_->mutex);
+  return impl_->changed.wait_for(lock, timeout, [&] {
+    auto found = impl_->heldNow.find(operation);
+    return found != impl_->heldNow.end() && found->second > 0;
+  });
+}
+
+void RepositoryTestServer::Release() {
+  {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& [operation, mishap] : impl_->mishaps) mishap.held = false;
+    ++impl_->releases;
+  }
+  impl_->changed.notify_all();
+}
+
 void RepositoryTestServer::AnswerHtml(const std::string& operation) {
   std::lock_guard lock(impl_->mutex);
   impl_->mishaps[operation].html = true;
 }
 
 void RepositoryTestServer::Restore() {
-  std::lock_guard lock(impl_->mutex);
-  impl_->mishaps.clear();
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->mishaps.clear();
+    ++impl_->releases;
+  }
+  impl_->changed.notify_all();
 }
 
 }  // namespace repotest

@@ -18,7 +18,8 @@
 // runs the user service, its WSDL at "<root>/UsrSync/Korvan2001Prf.WSDL", whose GetAllNode
 // answers the store's profiles bare and refuses with a SOAP Fault. Every operation checks the
 // user and password first. A test can make one operation answer an error
-// entry, stall before answering or answer an HTML page.
+// entry, stall before answering (for a time, or until the test releases it) or answer an HTML
+// page.
 namespace repotest {
 
 // The error entry answered for a user or password the store does not hold.
@@ -44,6 +45,14 @@ struct ReceivedCall {
   std::vector<std::string> arguments;
 };
 
+// One request as it reached the server, a WSDL fetch ("GET") or an operation ("POST").
+struct SeenRequest {
+  std::string method;
+  std::string path;
+  std::string soapAction;
+  std::string body;
+};
+
 class RepositoryTestServer {
  public:
   // `root` is the path the server address ends in, as "/repo".
@@ -60,12 +69,21 @@ class RepositoryTestServer {
   RepositoryStore Store() const;
   void Edit(const std::function<void(RepositoryStore&)>& change);
   std::vector<ReceivedCall> Calls() const;
+  // Every request that reached the server, WSDL fetches included, in the order they came.
+  std::vector<SeenRequest> Seen() const;
 
   // From now on `operation` answers `error` instead of its value (the user service's as a Fault
   // with its description).
   void Fail(const std::string& operation, ServerError error);
   // From now on `operation` waits `delay` before it answers.
   void Stall(const std::string& operation, std::chrono::milliseconds delay);
+  // From now on `operation` holds its answer until Release (or the server's end).
+  void Hold(const std::string& operation);
+  // Waits until a request of `operation` is being held; false when none came within `timeout`.
+  bool WaitUntilHeld(const std::string& operation,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const;
+  // Every held request answers, and `operation`s that come later no longer wait.
+  void Release();
   // From now on `operation` answers an HTML page instead of a SOAP envelope.
   void AnswerHtml(const std::string& operation);
   // Every operation answers normally again.

@@ -10,6 +10,8 @@ frmEntryDate::frmEntryDate(QWidget* parent) : EntryPopup("frmEntryDate", 199, 15
   // Without week numbers and with one-letter day names the seven days fit the small pop-up.
   MonthView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   MonthView_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  // Only the days a stored date can show may be chosen, typed years included.
+  MonthView_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
   FillWithField(*MonthView_);
   WatchKeys(*MonthView_);
   connect(MonthView_, &QCalendarWidget::activated, this, [this] { Accept(); });

@@ -8,6 +8,7 @@ namespace VireoWidgets {
 
 // The pop-up in which a calendar date is chosen. The caller sets the date of `MonthView` before
 // showing it and reads it when `Cancelado` is false. A double-click on a date or Enter accepts.
+// The calendar offers the days from 0001-01-01 to 9999-12-31 only.
 class frmEntryDate : public popups::EntryPopup {
  public:
   explicit frmEntryDate(QWidget* parent = nullptr);

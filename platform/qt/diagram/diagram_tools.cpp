@@ -1,5 +1,7 @@
 #include "diagram_tools.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 
 #include "diagram/hit_test.h"
@@ -116,7 +118,8 @@ class BendPointTool : public DiagramTool {
   Point grip_;
 };
 
-// Draws a new link from the node pressed to the node the button comes up on (another one).
+// Draws a new link from the node pressed to the node the button comes up on (another one that
+// takes it).
 class DrawLinkTool : public DiagramTool {
  public:
   DrawLinkTool(FlowDiagram& diagram, diagram::FlowNode& org, Point press, bool extend)
@@ -124,31 +127,60 @@ class DrawLinkTool : public DiagramTool {
     diagram::ClickSelect(diagram, press, extend);
   }
 
-  void drag(Point p) override { current_ = p; }
+  void drag(Point p) override {
+    current_ = p;
+    diagram::FlowNode* over = diagram::NodeAt(diagram_, p);
+    if (over == &org_) over = nullptr;
+    if (over == target_) return;
+    target_ = over;
+    accepted_ = true;
+    if (target_) diagram_.LinkTargetEvent.Raise(org_, *target_, accepted_);
+  }
 
   void release(Point p, bool dragged) override {
     if (!dragged) return;
-    diagram::FlowNode* dst = diagram::NodeAt(diagram_, p);
-    if (dst && dst != &org_) diagram::DrawLink(diagram_, org_, *dst);
+    drag(p);
+    if (target_ && accepted_) diagram::DrawLink(diagram_, org_, *target_);
   }
 
   bool cancelsOnEscape() const override { return true; }
 
+  std::optional<Qt::CursorShape> cursor() const override {
+    if (target_ && !accepted_) return Qt::ForbiddenCursor;
+    return std::nullopt;
+  }
+
   void paintOverlay(QPainter& painter, const ViewTransform& transform) const override {
     painter.setPen(OverlayPen());
     painter.drawLine(transform.toWindow(org_.bounds().center()), transform.toWindow(current_));
+    if (!target_ || !accepted_) return;
+    const diagram::Rect& r = target_->bounds();
+    QPen ring(QGuiApplication::palette().color(QPalette::Highlight), kTargetRingPixels);
+    ring.setCosmetic(true);
+    painter.setPen(ring);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF shown(transform.toWindow({r.left, r.top}), transform.toWindow({r.right(), r.bottom()}));
+    painter.drawRect(shown.adjusted(-kTargetRingGap, -kTargetRingGap, kTargetRingGap, kTargetRingGap));
   }
 
  private:
+  // The outline of a node that takes the link: its width and its distance from the node, in
+  // window pixels.
+  static constexpr int kTargetRingPixels = 2;
+  static constexpr double kTargetRingGap = 3;
+
   FlowDiagram& diagram_;
   diagram::FlowNode& org_;
   Point current_;
+  diagram::FlowNode* target_ = nullptr;
+  bool accepted_ = true;
 };
 
 }  // namespace
 
 std::unique_ptr<DiagramTool> StartTool(FlowDiagram& diagram, Point p, bool extend) {
   diagram::Hit hit = diagram::HitTest(diagram, p);
+  if (diagram.linkDrawing() && hit.node) return std::make_unique<DrawLinkTool>(diagram, *hit.node, p, extend);
   switch (hit.code) {
     case diagram::kHitSizeDiagonalDown:
     case diagram::kHitSizeVertical:

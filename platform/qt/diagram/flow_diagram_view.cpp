@@ -143,11 +143,14 @@ void FlowDiagramView::scrollContentsBy(int dx, int dy) {
 }
 
 void FlowDiagramView::updateCursor() {
+  const std::optional<Qt::CursorShape> toolCursor = tool_ ? tool_->cursor() : std::nullopt;
   int32_t code = diagram_.mousePointer();
-  if (code == shownPointer_ && diagram_.mouseIcon().sameAs(shownIcon_)) return;
+  if (toolCursor == shownToolCursor_ && code == shownPointer_ && diagram_.mouseIcon().sameAs(shownIcon_))
+    return;
+  shownToolCursor_ = toolCursor;
   shownPointer_ = code;
   shownIcon_ = diagram_.mouseIcon();
-  viewport()->setCursor(PointerCursor(diagram_));
+  viewport()->setCursor(toolCursor ? QCursor(*toolCursor) : PointerCursor(diagram_));
 }
 
 void FlowDiagramView::ensureVisible(const diagram::FlowNode& node) {
@@ -178,6 +181,7 @@ void FlowDiagramView::paintEvent(QPaintEvent* event) {
 void FlowDiagramView::cancelTool() {
   if (!tool_) return;
   retired_ = std::move(tool_);
+  updateCursor();
   viewport()->update();
 }
 
@@ -208,6 +212,7 @@ void FlowDiagramView::mouseMoveEvent(QMouseEvent* event) {
       if (!dragging_ && moved.manhattanLength() >= QApplication::startDragDistance()) dragging_ = true;
       if (dragging_) {
         tool_->drag(toDiagram(event->position()));
+        updateCursor();
         viewport()->update();
       }
     }
@@ -220,6 +225,7 @@ void FlowDiagramView::mouseReleaseEvent(QMouseEvent* event) {
     if (tool_ && event->button() == Qt::LeftButton) {
       retired_ = std::move(tool_);
       retired_->release(toDiagram(event->position()), dragging_);
+      updateCursor();
       viewport()->update();
     }
     raiseMouse(diagram_.MouseUpEvent, ButtonCode(event->button()), *event);

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@
 // are kept incrementally (diagram::BoundsTracker). Mouse and keys become the control's events
 // (MouseDown, MouseMove, MouseUp, DblClick, KeyDown) with positions in window units; while the
 // diagram allows drawing, the left button also edits it through the tools of diagram_tools.h,
-// and Escape drops a link being drawn. The diagram must outlive the view.
+// and Escape drops a link being drawn; while a tool works, the pointer is the tool's when it has
+// one. The diagram must outlive the view.
 namespace diagram_view {
 
 class FlowDiagramView : public QAbstractScrollArea {
@@ -85,6 +87,7 @@ class FlowDiagramView : public QAbstractScrollArea {
   bool syncingScrollBars_ = false;
   bool scrollBarsDue_ = false;
   bool repaintDue_ = false;
+  std::optional<Qt::CursorShape> shownToolCursor_;
   int32_t shownPointer_ = -1;
   diagram::Picture shownIcon_;
 };

@@ -41,6 +41,27 @@ void BusyWindow::Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWid
   }
 }
 
+void WaitingWindow::Set(QWidget& pWindow, bool pWaiting, std::initializer_list<QWidget*> pWorking,
+                        QWidget& pLeave) {
+  if (pWaiting == waiting_) return;
+  waiting_ = pWaiting;
+  if (pWaiting) {
+    for (QWidget* control : pWorking) {
+      disabled_.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
+      control->setEnabled(false);
+    }
+    pWindow.setCursor(Qt::WaitCursor);
+    pLeave.setEnabled(true);
+    pLeave.setCursor(Qt::ArrowCursor);
+    return;
+  }
+  for (const auto& [control, enabled] : disabled_)
+    if (control) control->setEnabled(enabled);
+  disabled_.clear();
+  pWindow.unsetCursor();
+  pLeave.unsetCursor();
+}
+
 void ShowProgress(QProgressBar& pBar, QTimer& pTimer) {
   pBar.setValue(0);
   pBar.show();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "busy_pointer.h"
 
@@ -26,6 +29,22 @@ class BusyWindow {
 
  private:
   BusyPointer screen_;
+};
+
+// The busy state of a repository window that waits for the server and can still be left: its
+// working controls disabled, the wait pointer over the window, and the control that leaves it
+// (Cancel or Close) enabled with the ordinary pointer. The screen's pointer stays as it is, so
+// that the user can reach that control. Ending the state gives each working control back the
+// enabled state it had.
+class WaitingWindow {
+ public:
+  // `pWaiting` true enters the state, false ends it; entering it twice changes nothing.
+  void Set(QWidget& pWindow, bool pWaiting, std::initializer_list<QWidget*> pWorking, QWidget& pLeave);
+  bool Waiting() const { return waiting_; }
+
+ private:
+  bool waiting_ = false;
+  std::vector<std::pair<QPointer<QWidget>, bool>> disabled_;
 };
 
 // The progress bar of a repository dialog, moved by its 25-millisecond timer while the server is

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #include "com/com_error.h"
 
@@ -11,32 +11,51 @@ class QObject;
 namespace VireoStudio {
 
 // Runs one repository operation off the user-interface thread, so that a window waiting for the
-// server keeps painting, and hands the outcome back on that thread. The operations on one
-// synchronisation object (`object` below) run one after another, whoever starts them; one call
-// object runs one operation at a time. The window that owns the call object receives the
-// outcome; when that window is gone by then, nothing is delivered. Destroying the call object
-// waits for its running operation.
+// server keeps painting, and hands the outcome back on that thread. One call object runs one
+// operation at a time, each on a worker thread of its own. The window may abandon the operation
+// at any time: its outcome is then dropped, and the exchange with the server it is in is asked
+// to stop (it stops within about a second). The window that owns the call object receives the
+// outcome; when that window is gone by then, nothing is delivered.
+//
+// An operation started with Run owns everything it touches (copies, or objects shared with the
+// window and never touched by the window while the operation runs), so neither abandoning it nor
+// destroying the call object waits for it. An operation started with Start works on an object
+// of the window's (`object` below): the operations on one object run one after another,
+// whoever starts them, and destroying the call object waits for such an operation to end.
 class RepositoryCall {
  public:
   // What the operation raised, if anything.
   using Outcome = std::optional<com::ComError>;
 
-  explicit RepositoryCall(QObject& pReceiver) : receiver_(pReceiver) {}
+  explicit RepositoryCall(QObject& pReceiver);
+  // Abandons the running operation; waits for it only when it was started with Start.
   ~RepositoryCall();
   RepositoryCall(const RepositoryCall&) = delete;
   RepositoryCall& operator=(const RepositoryCall&) = delete;
 
-  // True from Start until the outcome has been handed back.
-  bool Busy() const { return busy_; }
+  // True from Start or Run until the outcome has been handed back or the operation abandoned.
+  bool Busy() const { return running_ != nullptr; }
 
-  // Runs `pWork` on a worker thread, after any operation on `pObject` still running, then
-  // `pDone` on the receiver's thread. False, running nothing, while an earlier call is busy.
+  // Runs `pWork` on a worker thread, then `pDone` on the receiver's thread. False, running
+  // nothing, while an earlier operation is busy.
+  bool Run(std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
+  // The same over an object of the window's, after any operation on `pObject` still running.
   bool Start(const void* pObject, std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
 
+  // Gives the running operation up at once: its `pDone` never runs, Busy is false, and its
+  // exchange with the server is told to stop. Nothing happens when no operation is busy.
+  void Abandon();
+
+  // Waits until every operation abandoned so far has ended (each is told to stop); the program
+  // calls it before it ends, so that no worker outlives it.
+  static void WaitForAbandoned();
+
  private:
+  struct Running;
+  bool Launch(const void* pObject, std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
+
   QObject& receiver_;
-  std::thread worker_;
-  bool busy_ = false;
+  std::shared_ptr<Running> running_;
 };
 
 }  // namespace VireoStudio

@@ -45,6 +45,9 @@ class FlowPrintControl : public QObject {
   bool PreviewOnScreen = true;
   // The name of the print job.
   std::string DocumentTitle;
+  // Not empty: a print goes into this PDF file through Qt's own PDF printer (A4, as the pages
+  // are laid out without a printer) instead of to the printer source's printer.
+  std::string OutputFile;
   std::string HeaderLayout;
   std::string FooterLayout;
   int32_t TopMargin = 720;

@@ -76,7 +76,7 @@ void FlowPrintControl::PaintPage(QPainter& pPainter, int32_t pPage) {
 }
 
 bool FlowPrintControl::printAll() {
-  std::unique_ptr<QPrinter> printer = MakePrinter();
+  std::unique_ptr<QPrinter> printer = OutputFile.empty() ? MakePrinter() : MakePdfPrinter(OutputFile);
   if (!printer) return false;
   printer->setFullPage(true);
   printer->setDocName(QString::fromStdString(DocumentTitle));

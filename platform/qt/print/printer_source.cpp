@@ -24,6 +24,15 @@ std::unique_ptr<QPrinter> MakePrinter() {
   return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
 }
 
+std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& pPath) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(pPath));
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  return printer;
+}
+
 PrinterSource SetPrinterSource(PrinterSource pSource) {
   PrinterSource previous = std::move(Current());
   Current() = std::move(pSource);

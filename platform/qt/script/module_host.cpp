@@ -22,19 +22,20 @@ namespace {
 constexpr int32_t kScriptRuntimeError = 5022;
 constexpr std::chrono::seconds kDefaultTimeLimit{30};
 
-// Calls a function and tells a result from a thrown value: [true, result] or [false, thrown].
-// Made before any module code runs, so the code cannot change what it uses.
-constexpr char kRunner[] = R"((function () {
+// Calls a function and tells a result from a thrown value: [true, result] or [false, thrown],
+// the result as the bridge's `unwrap` gives it for the host. Made over `unwrap` before any
+// module code runs, so the code cannot change what it uses.
+constexpr char kRunner[] = R"((function (unwrap) {
   "use strict";
   const apply = Reflect.apply;
   return function (callee, instance, args) {
     try {
-      return [true, apply(callee, instance, args)];
+      return [true, unwrap(apply(callee, instance, args))];
     } catch (thrown) {
       return [false, thrown];
     }
   };
-})())";
+}))";
 
 // Words that cannot name a function; a declaration seemingly found with one of them (inside a
 // text or a comment) is passed over.
@@ -123,7 +124,7 @@ struct ModuleHost::Impl {
   Impl() : watchdog([this] { engine.setInterrupted(true); }), bridge(engine, watchdog) {
     engine.installExtensions(QJSEngine::ConsoleExtension);
     engine.globalObject().deleteProperty(QStringLiteral("print"));
-    runner = engine.evaluate(QString::fromLatin1(kRunner));
+    runner = engine.evaluate(QString::fromLatin1(kRunner)).call({bridge.Unwrapper()});
     modules[kGlobalModule];
   }
 

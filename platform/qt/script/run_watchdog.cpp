@@ -30,25 +30,28 @@ void RunWatchdog::End() {
   changed_.notify_all();
 }
 
+// A pause only moves the deadline later: the watcher, waking at the old one, finds the new one
+// and waits again, so the pause need not wake it. A script calls the host many thousand times a
+// second, and waking the watcher for each call would cost more than the calls.
 void RunWatchdog::Pause() {
-  {
-    std::lock_guard lock(mutex_);
-    if (frames_.empty() || !frames_.back().running) return;
-    Frame& frame = frames_.back();
-    frame.remaining -= Clock::now() - frame.since;
-    frame.running = false;
-  }
-  changed_.notify_all();
+  std::lock_guard lock(mutex_);
+  if (frames_.empty() || !frames_.back().running) return;
+  Frame& frame = frames_.back();
+  frame.remaining -= Clock::now() - frame.since;
+  frame.running = false;
 }
 
+// The watcher is woken only when it waits for no deadline at all.
 void RunWatchdog::Resume() {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (frames_.empty() || frames_.back().running) return;
     frames_.back().since = Clock::now();
     frames_.back().running = true;
+    wake = idle_;
   }
-  changed_.notify_all();
+  if (wake) changed_.notify_all();
 }
 
 bool RunWatchdog::Expired() const {
@@ -67,7 +70,9 @@ void RunWatchdog::Watch() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (frames_.empty() || !frames_.back().running || expired_) {
+      idle_ = true;
       changed_.wait(lock);
+      idle_ = false;
       continue;
     }
     const Frame& frame = frames_.back();

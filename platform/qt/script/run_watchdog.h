@@ -48,6 +48,8 @@ class RunWatchdog {
   std::vector<Frame> frames_;
   bool expired_ = false;
   bool stopping_ = false;
+  bool idle_ = false;  // the watcher waits for a change, with no deadline
+
   std::thread thread_;
 };
 

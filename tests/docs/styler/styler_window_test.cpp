@@ -189,6 +189,37 @@ TEST_F(StylerWindow, TheBandHoldsTheToolsInOrderAndAViewSwitchActsOnlyWhenPresse
   EXPECT_EQ(wizard.List().CurrentView(), styler::WizardList::View::Details);
 }
 
+// The skin's toolbar colours go to the toolbar: its back colour and its text colour, down to the
+// band's tool buttons; a skin that leaves the text colour empty keeps the toolbar's own.
+TEST_F(StylerWindow, TheToolbarTakesTheSkinsToolbarTextColour) {
+  const std::string skins = home.path() + "/skins";
+  fsys::create_directories(skins);
+  const std::string colours =
+      "<ButtonBackColor/><FormForeColor/><TitleNetForeColor/><SplitterBackColor/><FormBackColor/>"
+      "<ApplicationBackColor/><TabBackColor/><ToolbarBackColor>00FFFF</ToolbarBackColor>";
+  testkit::WriteAll(skins + "/Marked.sk",
+                    "<Skin>" + colours + "<ToolbarForeColor>0000C0</ToolbarForeColor></Skin>");
+  testkit::WriteAll(skins + "/Plain.sk", "<Skin>" + colours + "<ToolbarForeColor/></Skin>");
+  const cCustomize settings;
+  settings.SetSkinsPath(skins);
+
+  settings.SetCurrentSkin("Marked");
+  frmGeneral& marked = Open();
+  const QColor text(0xC0, 0, 0);
+  EXPECT_EQ(marked.ToolBar->palette().color(QPalette::Window), QColor(255, 255, 0));
+  EXPECT_EQ(marked.ToolBar->palette().color(QPalette::ButtonText), text);
+  EXPECT_EQ(marked.ToolBar->palette().color(QPalette::WindowText), text);
+  for (QToolButton* tool : marked.findChild<QToolBar*>("ToolBarNueva")->findChildren<QToolButton*>())
+    EXPECT_EQ(tool->palette().color(QPalette::Active, QPalette::ButtonText), text)
+        << tool->objectName().toStdString();
+
+  settings.SetCurrentSkin("Plain");
+  window.reset();
+  frmGeneral& plain = Open();
+  EXPECT_EQ(plain.ToolBar->palette().color(QPalette::ButtonText),
+            QApplication::palette().color(QPalette::ButtonText));
+}
+
 TEST_F(StylerWindow, ADoubleClickOnATemplateRowAssignsOrEditsItsFile) {
   fsys::remove(Templates("/English/Standard/Net.docx"));
   frmGeneral& wizard = Open();

@@ -240,6 +240,65 @@ TEST_F(InteractionTest, EscapeDropsALinkBeingDrawn) {
   EXPECT_EQ(c.OutLinks().Count(), 1);
 }
 
+// With the link tool every press on a shape draws a link from it: on each sizing spot of the
+// selected shape and inside it alike, and none of them sizes the shape.
+TEST_F(InteractionTest, WhileLinksAreDrawnEveryPressOnAShapeDrawsALinkAndSizesNothing) {
+  d.setLinkDrawing(true);
+  const auto spots = diagram::SizingSpots(a);
+  std::vector<Point> presses(spots.begin(), spots.end());
+  presses.push_back({50, 60});
+  for (size_t i = 0; i < presses.size(); ++i) {
+    SCOPED_TRACE(i);
+    d.setSelectedNode(&a);
+    if (i < spots.size()) ASSERT_EQ(diagram::HitCodeAt(d, presses[i]), diagram::SizingSpotCode(int32_t(i)));
+    input.drag(at(presses[i]), centre(c));
+    EXPECT_EQ(a.bounds(), (Rect{20, 40, 60, 40}));
+    EXPECT_EQ(d.lastAction(), diagram::kActionLinkDrawn);
+    ASSERT_NE(d.SelectedLink(), nullptr);
+    EXPECT_EQ(&d.SelectedLink()->Org(), &a);
+    EXPECT_EQ(&d.SelectedLink()->Dst(), &c);
+  }
+  EXPECT_EQ(a.OutLinks().Count(), int32_t(presses.size()) + 1);
+
+  // Back to the pointer tool, the spot sizes the shape again.
+  d.setLinkDrawing(false);
+  d.setSelectedNode(&a);
+  input.drag(at(spots[3]), at(spots[3]) + QPointF(40, 0));
+  EXPECT_EQ(a.bounds(), (Rect{20, 40, 80, 40}));
+}
+
+// While a link is dragged, each shape it comes over is asked about once: one that takes it is
+// outlined, over one that refuses it the pointer says no, and the release there draws nothing.
+TEST_F(InteractionTest, ALinkTargetThatIsRefusedShowsTheForbiddenPointerAndGetsNoLink) {
+  std::vector<std::string> asked;
+  d.LinkTargetEvent.Subscribe([&](FlowNode& pOrg, FlowNode& pDst, bool& pAccepted) {
+    asked.push_back(pOrg.Key() + ">" + pDst.Key());
+    pAccepted = &pDst != &c;
+  });
+  const Point rim{78.5, 60};
+  ASSERT_EQ(diagram::HitCodeAt(d, rim), diagram::kHitLinkSpot);
+  input.press(at(rim));
+  input.move(at(rim) + QPointF(20, 0));
+  input.move(centre(b));
+  input.move(centre(b) + QPointF(3, 0));
+  EXPECT_EQ(asked, std::vector<std::string>{"K|1>K|2"});
+  EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+  input.move(centre(c));
+  EXPECT_EQ(asked, (std::vector<std::string>{"K|1>K|2", "K|1>K|3"}));
+  EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ForbiddenCursor);
+  input.release(centre(c));
+  EXPECT_EQ(a.OutLinks().Count(), 1);
+  EXPECT_NE(d.lastAction(), diagram::kActionLinkDrawn);
+  EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+
+  // Released over a shape that takes it, the link is drawn (from the rim of a shape not
+  // selected, which has no sizing spots).
+  d.deselectAll();
+  input.drag(at(rim), centre(b));
+  EXPECT_EQ(a.OutLinks().Count(), 2);
+  EXPECT_EQ(d.lastAction(), diagram::kActionLinkDrawn);
+}
+
 TEST_F(InteractionTest, WhileDrawingIsOffTheMouseOnlyRaisesEvents) {
   d.setCanDraw(false);
   a.setSelected(true);

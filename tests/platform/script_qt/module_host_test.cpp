@@ -160,6 +160,83 @@ TEST(ModuleHost, ScriptsReadWriteAndCallHostObjects) {
   EXPECT_EQ(xml->calls[0].second, (std::vector<HostValue>{process, std::string("Nets/Net")}));
 }
 
+// A host object that hands out new numbered objects and remembers each one without keeping it.
+class Maker : public HostObject {
+ public:
+  bool HasMethod(const std::string& pName) const override { return pName == "make"; }
+  HostValue Call(const std::string& pName, const std::vector<HostValue>& pArguments) override {
+    if (pName != "make") return HostObject::Call(pName, pArguments);
+    auto made = std::make_shared<RecordingObject>();
+    made->properties["value"] = pArguments.at(0);
+    made_.push_back(made);
+    return HostObjectPtr(made);
+  }
+  // How many of the objects made are still alive.
+  size_t Alive() const {
+    size_t alive = 0;
+    for (const auto& made : made_) alive += made.expired() ? 0 : 1;
+    return alive;
+  }
+
+ private:
+  std::vector<std::weak_ptr<RecordingObject>> made_;
+};
+
+// The engine's collector decides how long a host object lives: while a script value refers to
+// it, it stays and answers; once none does, a collection lets it go, and the host going lets
+// go of everything.
+TEST(ModuleHost, HostObjectsLiveWhileAScriptHoldsThemAndGoWhenNoneDoes) {
+  auto maker = std::make_shared<Maker>();
+  {
+    auto host = HostWith(
+        "var kept = [];\n"
+        "function Keep(n) { for (var i = 0; i < n; i++) kept.push(objMaker.make(i)); objMaker.make(-1); }\n"
+        "function Churn() { var last; for (var i = 0; i < 30000; i++) last = { i: i, text: 'piece ' + i }; "
+        "}\n"
+        "function Sum() { var sum = 0; for (var i = 0; i < kept.length; i++) sum += kept[i].value; return "
+        "sum; }\n"
+        "function Drop() { kept = []; }");
+    host->AddObject("objMaker", maker);
+    // Collecting at every allocation, as the collector tests run it, takes far longer.
+    host->SetTimeLimit(std::chrono::minutes(5));
+    host->Run("Docs", "Keep", {50.0});
+    host->Run("Docs", "Churn");
+    EXPECT_EQ(maker->Alive(), 50u);  // the one no script value holds went
+    EXPECT_EQ(host->Run("Docs", "Sum"), HostValue(1225.0));
+    host->Run("Docs", "Drop");
+    host->Run("Docs", "Churn");
+    EXPECT_EQ(maker->Alive(), 0u);
+    host->Run("Docs", "Keep", {3.0});
+  }
+  EXPECT_EQ(maker->Alive(), 0u);
+}
+
+// Only the host's own objects pass to the host; what a script made itself is refused, and a
+// proxy of the script's own is asked in script time, where a loop in it is stopped.
+TEST(ModuleHost, WhatAScriptMadeItselfIsRefusedInScriptTime) {
+  auto process = std::make_shared<RecordingObject>(std::set<std::string>{"Take"});
+  auto host = HostWith(
+      "function Plain() { return objProcess.Take({ a: 1 }); }\n"
+      "function List() { return objProcess.Take([objProcess]); }\n"
+      "function Wrapped() { return objProcess.Take(new Proxy(objProcess, {})); }\n"
+      "function Looping() { return objProcess.Take(new Proxy({}, { get: function () { for (;;) {} } })); }\n"
+      "function Kept() { objProcess.self = objProcess; return objProcess.Take(objProcess.self); }\n"
+      "function Returned() { return new Proxy({}, {}); }");
+  host->AddObject("objProcess", process);
+  host->SetTimeLimit(std::chrono::milliseconds(300));
+  for (const char* function : {"Plain", "List", "Returned"}) {
+    EXPECT_EQ(Catch([&] { host->Run("Docs", function); }).number(), com::kTypeMismatch) << function;
+  }
+  // A proxy of the script's own around a host object reaches the object's own answer.
+  host->Run("Docs", "Wrapped");
+  ASSERT_EQ(process->calls.size(), 1u);
+  EXPECT_EQ(process->calls[0].second, (std::vector<HostValue>{HostObjectPtr(process)}));
+  EXPECT_NE(Catch([&] { host->Run("Docs", "Looping"); }).description().find("stopped"), std::string::npos);
+  host->Run("Docs", "Kept");
+  EXPECT_EQ(process->properties["self"], HostValue(HostObjectPtr(process)));
+  EXPECT_EQ(process->calls.back().second, (std::vector<HostValue>{HostObjectPtr(process)}));
+}
+
 TEST(ModuleHost, TheStartFunctionRunsTheFillerWhichRunsModuleFunctions) {
   ModuleHost host;
   host.AddModule("Docs", "JScript");

@@ -25,6 +25,14 @@ struct RecordedRequest {
   std::string proxyAuthorization;
 };
 
+// One request as it reached the peer, WSDL fetches included, in the order they came.
+struct SeenRequest {
+  std::string method;
+  std::string path;
+  std::string soapAction;
+  std::string body;
+};
+
 using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
 class SoapTestServer {
@@ -33,6 +41,7 @@ class SoapTestServer {
       : server_(std::move(server)) {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
+      seen_.push_back({"GET", request.path, {}, {}});
       auto found = documents_.find(request.path);
       if (found == documents_.end()) {
         response.status = 404;
@@ -47,6 +56,7 @@ class SoapTestServer {
         requests_.push_back({request.path, request.body, request.get_header_value("Content-Type"),
                              request.get_header_value("SOAPAction"),
                              request.get_header_value("Proxy-Authorization")});
+        seen_.push_back({"POST", request.path, request.get_header_value("SOAPAction"), request.body});
         handler = handler_;
       }
       if (handler) handler(request, response);
@@ -83,6 +93,10 @@ class SoapTestServer {
     std::lock_guard lock(mutex_);
     return requests_;
   }
+  std::vector<SeenRequest> Seen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -91,6 +105,7 @@ class SoapTestServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::string> documents_;
   std::vector<RecordedRequest> requests_;
+  std::vector<SeenRequest> seen_;
   Handler handler_;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -44,17 +45,18 @@ class PluginHostTest : public ::testing::Test {
     fs::WriteFileAtomic(data.file("in.xml"), document);
     return RunCommand(arguments + " " + Quoted(data.file("in.xml")));
   }
-  Outcome RunCommand(const std::string& tail) {
+  // `run` names the output files, so that several drivers may run at once.
+  Outcome RunCommand(const std::string& tail, const std::string& run = "") {
     // A config folder of the test's own, and Qt's run-time folder where Qt wants it.
-    const std::string command = "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) +
-                                " XDG_RUNTIME_DIR=" + Quoted(data.path()) + " " +
-                                Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(plugins) + " --data " +
-                                Quoted(pathData) + " " + tail + " >" + Quoted(data.file("out.txt")) + " 2>" +
-                                Quoted(data.file("err.txt")) + "; }";
+    const std::string out = data.file("out" + run + ".txt"), err = data.file("err" + run + ".txt");
+    const std::string command =
+        "{ env FLOWQUILL_HOME=" + Quoted(data.file("home")) + " XDG_RUNTIME_DIR=" + Quoted(data.path()) +
+        " " + Quoted(FLOWQUILL_PLUGIN_HOST) + " --plugins " + Quoted(plugins) + " --data " +
+        Quoted(pathData) + " " + tail + " >" + Quoted(out) + " 2>" + Quoted(err) + "; }";
     Outcome outcome;
     outcome.status = WEXITSTATUS(testkit::RunCommand(command).first);
-    outcome.out = fs::ReadFile(data.file("out.txt")).value_or("");
-    outcome.err = fs::ReadFile(data.file("err.txt")).value_or("");
+    outcome.out = fs::ReadFile(out).value_or("");
+    outcome.err = fs::ReadFile(err).value_or("");
     return outcome;
   }
   void Script(const std::string& script) { fs::WriteFileAtomic(data.file(testplugins::kScriptFile), script); }
@@ -72,6 +74,17 @@ class PluginHostTest : public ::testing::Test {
   std::string plugins = testplugins::Folder();
   std::string pathData = data.path();
 };
+
+// The first text sealed by the encoder ("sealed1:" and its base64) in `script`; "" when none.
+inline std::string SealedIn(const std::string& script) {
+  const size_t start = script.find("sealed1:");
+  if (start == std::string::npos) return {};
+  size_t end = start + 8;
+  while (end < script.size() && (std::isalnum(static_cast<unsigned char>(script[end])) ||
+                                 script[end] == '+' || script[end] == '/' || script[end] == '='))
+    ++end;
+  return script.substr(start, end - start);
+}
 
 inline xml::Document Parsed(const std::string& text) {
   xml::Document document;

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "Encode.h"
+#include "com/convert.h"
 #include "config_folder.h"
 #include "fs/files.h"
 #include "host_options.h"
@@ -19,6 +21,7 @@
 #include "plugin_host_fixture.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
+#include "settings_access.h"
 #include "test_plugins.h"
 #include "testkit.h"
 #include "wsdl_peer.h"
@@ -263,6 +266,24 @@ TEST_F(PluginHostTest, BoxesTakeTheAnswersInOrderAndAnUnansweredQuestionGetsNo) 
   }
 }
 
+// Without --answer the driver never waits on a box: each takes its default answer, the one that
+// goes no further, and standard error says so, traced or not.
+TEST_F(PluginHostTest, ABoxWithoutAnAnswerTakesItsDefaultAndSaysSo) {
+  fs::WriteFileAtomic(data.file("steps.txt"), "click cmdAsk\n");
+  for (const char* trace : {"", "--trace "}) {
+    SCOPED_TRACE(trace);
+    const Outcome outcome = Run(std::string(trace) + "--press ok --steps " + Quoted(data.file("steps.txt")) +
+                                " FlowquillTestDialog");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(HeldOf(Parsed(outcome.out)).getAttribute("Asked"), "no");
+    EXPECT_NE(
+        outcome.err.find("no --answer for the box \"Test dialog: Keep the name?\"; it takes its default "
+                         "answer, no\n"),
+        std::string::npos)
+        << outcome.err;
+  }
+}
+
 TEST_F(PluginHostTest, AStepOnAMissingControlCancelsTheWindowAndFails) {
   fs::WriteFileAtomic(data.file("steps.txt"), "set txtName Ann\nset txtMissing x\n");
   const Outcome outcome =
@@ -490,7 +511,7 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   fs::WriteFileAtomic(data.file("steps.txt"), "set txtWsdlUrl " + peer.Url("/stock") +
                                                   "\n"
                                                   "click cmdLoad\nwait\n"
-                                                  "select tvSoapComponent Stock > Get\n"
+                                                  "select tvSoapComponent StockSoap > Get\n"
                                                   "click cmdNext\nclick cmdNext\n"
                                                   "cell dtMethodsParameters 0 2 Code\n"
                                                   "click cmdNext\nclick cmdNext\nclick cmdNext\n");
@@ -507,6 +528,8 @@ TEST_F(WebCallHostTest, AFinishedWizardGivesOneWithItsScriptAndItsDefinition) {
   ASSERT_EQ(script.selectNodes("Definition").size(), 1u);
   const xml::Node definition = script.selectSingleNode("Definition");
   EXPECT_EQ(definition.selectSingleNode("WebService/ServiceName").text(), "Stock");
+  EXPECT_EQ(definition.selectSingleNode("WebService/ClassName").text(), "StockSoap")
+      << "the port the WSDL has";
   EXPECT_EQ(definition.selectSingleNode("Method/Name").text(), "Get");
   const std::vector<xml::Node> parameters = definition.selectNodes("Method/Parameters/Parameter");
   ASSERT_FALSE(parameters.empty()) << definition.xml();
@@ -617,7 +640,8 @@ class RosterPageHostTest : public RosterHostTest {
     RosterHostTest::SetUp();
     prefs::PrepareConfigFolder();
     studio_test::UseTestServersDirectly();
-    ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+    if (withKey)
+      ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
     server.Edit([](repotest::RepositoryStore& store) {
       store.orgChartProfiles =
           "<Profiles><Profile><PrfId>Boss</PrfId><Parent/></Profile>"
@@ -625,23 +649,28 @@ class RosterPageHostTest : public RosterHostTest {
     });
   }
 
+  // Connects, ticks the chain Boss > Clerk with the mail option and finishes the page.
+  Outcome RunNewDispatcher(const std::string& pOptions = "--trace") {
+    fs::WriteFileAtomic(data.file("steps.txt"),
+                        "set cmbURL " + server.Url() +
+                            "\nset txtUser ana\nset txtPassword s3cret\nclick cmdConnect\n"
+                            "tick TreeViewCtl Boss\ntick TreeViewCtl Boss > Clerk\n"
+                            "tick chkSendMail\nclick cmdNext\n");
+    const std::string newDispatcher =
+        "<DataExchange><Definition><Operation>0</Operation><Result>5</Result><Description/>"
+        "<Language>English</Language><LogErrorPath/><Attributes/><ExtraProperties><ExecutionEngine/>"
+        "</ExtraProperties></Definition></DataExchange>";
+    return Run(pOptions + " --steps " + Quoted(data.file("steps.txt")) + " VireoRoster", newDispatcher);
+  }
+
+  bool withKey = true;
   const std::string homePath = data.file("home");
   testkit::ScopedEnv env{"FLOWQUILL_HOME", homePath};
   repotest::RepositoryTestServer server;
 };
 
 TEST_F(RosterPageHostTest, ConnectATickAndFinishAnswerOneWithTheChainAndTheScript) {
-  fs::WriteFileAtomic(data.file("steps.txt"),
-                      "set cmbURL " + server.Url() +
-                          "\nset txtUser ana\nset txtPassword s3cret\nclick cmdConnect\n"
-                          "tick TreeViewCtl Boss\ntick TreeViewCtl Boss > Clerk\n"
-                          "tick chkSendMail\nclick cmdNext\n");
-  const std::string newDispatcher =
-      "<DataExchange><Definition><Operation>0</Operation><Result>5</Result><Description/>"
-      "<Language>English</Language><LogErrorPath/><Attributes/><ExtraProperties><ExecutionEngine/>"
-      "</ExtraProperties></Definition></DataExchange>";
-  const Outcome outcome =
-      Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoRoster", newDispatcher);
+  const Outcome outcome = RunNewDispatcher();
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
@@ -658,6 +687,32 @@ TEST_F(RosterPageHostTest, ConnectATickAndFinishAnswerOneWithTheChainAndTheScrip
   const size_t click = outcome.err.find("ButtonClick(1)");
   EXPECT_NE(click, std::string::npos) << outcome.err;
   EXPECT_EQ(outcome.err.rfind("ButtonClick(1)"), click) << "one OK click: " << outcome.err;
+}
+
+// In a fresh config folder the shipped settings name no deployment key: the first dispatcher
+// makes one, owner-only, in the config folder, says where it is, and seals the chain with it.
+class FreshRosterPageHostTest : public RosterPageHostTest {
+ protected:
+  FreshRosterPageHostTest() { withKey = false; }
+};
+
+TEST_F(FreshRosterPageHostTest, TheFirstDispatcherMakesTheKeyAndSealsTheChainWithIt) {
+  ASSERT_EQ(com::Trim(prefs::ReadSetting("Paths/DeploymentKey")), "");
+  const Outcome outcome = RunNewDispatcher("");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const std::string keyFile = com::Trim(prefs::ReadSetting("Paths/DeploymentKey"));
+  EXPECT_EQ(keyFile, prefs::DeploymentKeyPath());
+  EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_NE(outcome.err.find("no --answer for the box"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find(keyFile), std::string::npos) << outcome.err;
+  const std::string script =
+      answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/EvalCode").text();
+  const std::string chain = Encode(keyFile).Decrypt(hosttest::SealedIn(script));
+  EXPECT_NE(chain.find("Clerk"), std::string::npos) << chain;
+  EXPECT_NE(chain.find("<Profiles>"), std::string::npos) << chain;
 }
 
 }  // namespace

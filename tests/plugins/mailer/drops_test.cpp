@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "com/com_error.h"
 #include "mail_drops.h"
 
 namespace VireoMailer {
@@ -53,6 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"QuotesCannotCloseTheCall", MailField::CC, "", P, "\") + x + (\"",
                  " UsersOfProfile(\"\"\") + x + (\"\"\") "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A line break would end the script string the id stands in, as in every script generator.
+TEST(DroppedCall, AnIdWithALineBreakIsRefused) {
+  for (const DropSource source : {A, P})
+    for (const char* id : {"12\n", "a\rb", "\n"}) {
+      try {
+        ComposeDrop(MailField::To, "", source, id);
+        ADD_FAILURE() << "accepted " << id;
+      } catch (const com::ComError& error) {
+        EXPECT_EQ(error.number(), com::kInvalidProcedureCall) << id;
+      }
+    }
+}
 
 TEST(DropNames, TellFieldsAndListsApartByControlName) {
   EXPECT_EQ(MailFieldNamed("txtTo"), MailField::To);

@@ -256,6 +256,11 @@ TEST_F(MailEditorTest, RowsOfTheListsDroppedOnTheFieldsBecomeCalls) {
   EXPECT_TRUE(window->DropOnField("rtfBody", "dtAttributes", "a\"b"));
   EXPECT_EQ(Find<QTextEdit>("rtfBody").toPlainText().toStdString(), " RevuVeziz(\"a\"\"b\") ");
   EXPECT_FALSE(window->DropOnField("txtTo", "cmdOk", "12")) << "only the two lists are sources";
+  // An id with a line break cannot stand in a script string: the drop is refused and reported.
+  const size_t boxes = ui.messages.size();
+  EXPECT_FALSE(window->DropOnField("txtTo", "dtAttributes", "12\nx"));
+  EXPECT_EQ(Find<QLineEdit>("txtTo").text().toStdString(), " RevuVeziz(\"12\") ; UsersOfProfile(\"3\") ");
+  EXPECT_EQ(ui.messages.size(), boxes + 1);
 }
 
 TEST_F(MailEditorTest, TheSenderKeepsAnAddressTypedIntoIt) {
@@ -384,6 +389,31 @@ TEST_F(MailOpenTest, AProgramIsNeverOpenedButMayBeSavedAs) {
   EXPECT_EQ(ui.saveChoices[0].fileName, "run.sh");
   std::ifstream kept(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#!/bin/sh\necho hi\n");
+}
+
+// The program is kept the way every file is saved: written whole under another name and then
+// put in place, so a file that was there is replaced, never rewritten where it lies (a second
+// name of the old file keeps the old bytes), and a save that cannot be made leaves it as it was.
+TEST_F(MailOpenTest, AProgramSavedOverAFileReplacesItWhole) {
+  OpenWith({"run.sh"}, "#!/bin/sh\necho hi\n");
+  const std::string target = home.path() + "/kept.sh";
+  const std::string otherName = home.path() + "/old.sh";
+  std::ofstream(target, std::ios::binary) << "old bytes";
+  std::filesystem::create_hard_link(target, otherName);
+  ui.files.push_back(target);
+  RunRow(1, ui::Answer::Yes);
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(target), "#!/bin/sh\necho hi\n");
+  EXPECT_EQ(read(otherName), "old bytes");
+
+  const size_t boxes = ui.messages.size();
+  ui.files.push_back(home.path() + "/no such folder/kept.sh");
+  RunRow(1, ui::Answer::Yes);
+  EXPECT_FALSE(std::filesystem::exists(home.path() + "/no such folder"));
+  EXPECT_GT(ui.messages.size(), boxes) << "the failed save is reported";
 }
 
 }  // namespace

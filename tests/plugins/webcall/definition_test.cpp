@@ -134,16 +134,26 @@ TEST_F(DefinitionTest, AddingAParameterAgainReplacesItAndMovesItLast) {
 }
 
 // With the plug-in's data folder the builder makes the script pieces from the shipped code
-// pieces: each parameter's own as it is added, a name the script cannot take refused with
-// nothing stored, and the whole script stored with its language.
+// pieces: each parameter's own as it is added (a name the script cannot take as it is gets a
+// script name of its own), a method name the script cannot take refused with nothing stored,
+// and the whole script stored with its language.
 TEST_F(DefinitionTest, TheBuilderMakesItsScriptFromTheShippedPieces) {
   DspScriptXml making(keyFile(), testkit::DataPath("plugins/VireoWebCall"));
   making.ParamAdd("a", "string", "[None]", "x");
   EXPECT_NE(kit::XmlFncs::xmlNodeValueGet(making.pubNodeDefMetParams, "Parameter/EvalCode").find("\"x\""),
             std::string::npos);
-  EXPECT_NE(testkit::Catch([&] { making.ParamAdd("x();bad", "string"); }).description().find("x();bad"),
+  making.ParamAdd("x();bad", "string");
+  EXPECT_NE(making.pubNodeDefMetParams.selectNodes("Parameter")
+                .back()
+                .selectSingleNode("EvalCode")
+                .text()
+                .find("Function x___badGet()"),
             std::string::npos);
-  EXPECT_EQ(making.pubNodeDefMetParams.selectNodes("Parameter").size(), 1u);
+  EXPECT_EQ(making.pubNodeDefMetParams.selectNodes("Parameter").size(), 2u);
+  making.MethodDataSet("_GetOrder", "", "", "");
+  EXPECT_NE(testkit::Catch([&] { making.MainEvalCodeMake(); }).description().find("_GetOrder"),
+            std::string::npos);
+  EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(making.pubNodeRoot, "EvalCode"), "");
   making.MethodDataSet("GetOrder", "", "", "");
   const std::string script = making.MainEvalCodeMake();
   EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(making.pubNodeRoot, "EvalCode"), script);

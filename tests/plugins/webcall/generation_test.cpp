@@ -8,6 +8,7 @@
 #include "DspConfig.h"
 #include "Encode.h"
 #include "com/com_error.h"
+#include "generation_support.h"
 #include "kit/XmlFncs.h"
 #include "script/script_engine.h"
 #include "script_code_maker.h"
@@ -16,20 +17,10 @@
 
 namespace {
 
-using kit::XmlFncs::Data;
 using kit::XmlFncs::xmlAddCDATA;
-using kit::XmlFncs::xmlMakeAndAddElement;
 using VireoWebCall::ScriptCodeMaker;
-
-// A fresh definition's `Script` element with its skeleton at the defaults.
-constexpr const char* kSkeleton =
-    "<Script><Language/><EvalCode/><Definition>"
-    "<WebService><Path/><Wsdl/><LoadFromPath>0</LoadFromPath><ClassName/><ServiceName/><ACE>0</ACE></"
-    "WebService>"
-    "<Method><Name/><Parameters/><Return><Type/><AtrId/><DefValue/></Return></Method>"
-    "<Proxy><UseProxy>0</UseProxy><UseSSL>0</UseSSL><Server/><Port/><User/><Password/><Timeout>0</Timeout></"
-    "Proxy>"
-    "</Definition></Script>";
+using webcalltest::AddParameter;
+using webcalltest::kSkeleton;
 
 // Pieces that show each placeholder's value between marks.
 constexpr const char* kFixtureConfig = R"(<DspWebServiceConfig><Sections>
@@ -60,11 +51,7 @@ class GenerationTest : public testing::Test {
   // Records a parameter with its piece, as the builder does.
   void addParameter(const ScriptCodeMaker& with, const std::string& name, const std::string& type = "string",
                     const std::string& atrId = "", const std::string& defValue = "") const {
-    const std::string code = with.ParamEvalCodeMake(name, type, atrId, defValue);
-    const xml::Node parameter = xmlMakeAndAddElement(at("Method/Parameters"), "Parameter", "", Data::Text);
-    for (const auto& [child, value] : std::vector<std::pair<std::string, std::string>>{
-             {"Name", name}, {"Type", type}, {"AtrId", atrId}, {"DefValue", defValue}, {"EvalCode", code}})
-      xmlMakeAndAddElement(parameter, child, value, Data::Text);
+    AddParameter(at("Method/Parameters"), with, name, type, atrId, defValue);
   }
 
   testkit::TempDir folder;
@@ -77,8 +64,27 @@ struct DefaultCase {
 
 TEST_F(GenerationTest, WritesEachDefaultAsALiteralOfItsType) {
   const std::vector<DefaultCase> cases = {
-      {"string", "abc", "\"abc\""}, {"int", "", "0"},         {"int", "12abc", "12"}, {"double", "", "\"\""},
-      {"String", "", "\"\""},       {"double", "2.5", "2.5"}, {"date", "x", "\"\""},  {"int", "abc", "0"}};
+      {"string", "abc", "\"abc\""},
+      {"int", "", "0"},
+      {"int", "12abc", "12"},
+      {"double", "", "0"},
+      {"String", "", "\"\""},
+      {"double", "2.5", "2.5"},
+      {"int", "abc", "0"},
+      // A typed parameter without a default takes its type's empty value, or Empty, which the
+      // client leaves out where the schema allows; never "" for a number, a switch or a date.
+      {"long", "", "0"},
+      {"boolean", "", "False"},
+      {"boolean", "true", "True"},
+      {"boolean", "0", "False"},
+      {"date", "", "Empty"},
+      {"dateTime", "", "Empty"},
+      {"positiveInteger", "", "Empty"},
+      {"Item", "", "Empty"},
+      {"token", "", "\"\""},
+      // A default that is no number is kept as text, not dropped.
+      {"date", "2024-05-01", "\"2024-05-01\""},
+      {"token", "abc", "\"abc\""}};
   for (const DefaultCase& c : cases)
     EXPECT_EQ(maker().ParamEvalCodeMake("p", c.type, "", c.value),
               "S|p|" + c.type + "|" + c.literal + "||<parname>")
@@ -185,10 +191,17 @@ TEST_F(ShippedPiecesTest, TextsStayLiteralsAndTheScriptCompiles) {
   Check(code);
 }
 
-TEST_F(ShippedPiecesTest, NamesThatCannotBeScriptNamesAreRefused) {
-  ExpectRefused([&] { shipped().ParamEvalCodeMake("x();bad", "string", "", ""); }, "x();bad");
-  set("Method/Name", "Get All");
-  ExpectRefused([&] { shipped().MainEvalCodeMake(); }, "Get All");
+TEST_F(ShippedPiecesTest, NamesThatCannotBeScriptNamesAreRefusedOrMadeScriptNames) {
+  // A parameter's getter takes a script name of its own: the service knows the parameter by its
+  // place, and nothing of the name can reach the script's code.
+  EXPECT_NE(shipped().ParamEvalCodeMake("x();bad", "string", "", "").find("Function x___badGet()"),
+            std::string::npos);
+  EXPECT_NE(shipped().ParamEvalCodeMake("_this", "string", "", "").find("Function p_thisGet()"),
+            std::string::npos);
+  for (const char* method : {"Get All", "_Get", "9Get"}) {
+    set("Method/Name", method);
+    ExpectRefused([&] { shipped().MainEvalCodeMake(); }, method);
+  }
   set("Method/Name", "GetAll");
   set("Proxy/User", "u\r\nMsgBox 1");
   ExpectRefused([&] { shipped().MainEvalCodeMake(); }, "proxy user");

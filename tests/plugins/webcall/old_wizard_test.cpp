@@ -166,10 +166,11 @@ TEST_F(OldWizardTest, ShowOpensTheWizardWithoutWaitingAndTheTimerFinishesTheLoad
   ASSERT_EQ(peer.targets().size(), 1u);
   EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u)
       << "fetched as typed: " << peer.targets().front();
+  // Each port is offered by its own name, the class the calls go to.
   QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
   ASSERT_EQ(tree.topLevelItemCount(), 2);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Orders");
-  EXPECT_EQ(tree.topLevelItem(1)->text(0), "Stock");
+  EXPECT_EQ(tree.topLevelItem(0)->text(0), "OrdersSoapPortXYZ");
+  EXPECT_EQ(tree.topLevelItem(1)->text(0), "StockSoapPortXYZ");
   EXPECT_EQ(tree.topLevelItem(0)->childCount(), 2);
 }
 
@@ -197,7 +198,7 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
       });
   for (const Case& c : {Case{"nothing loaded", nullptr, nullptr, "msgNoMethod"},
                         Case{"no method clicked", "fixture", nullptr, "msgNoMethod"},
-                        Case{"a class node clicked", "fixture", "Orders", "msgNoMethod"},
+                        Case{"a class node clicked", "fixture", "OrdersSoapPortXYZ", "msgNoMethod"},
                         Case{"no service named", "no service", "Count", "msgNoServiceName"},
                         Case{"not well-formed", "<definitions>", nullptr, "msgNoMethod"},
                         Case{"reloaded after a click", "reload", nullptr, "msgNoMethod"}}) {
@@ -219,7 +220,7 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
     }
     if (c.clicked) ClickNode(c.clicked);
     const size_t before = ui.messages.size();
-    if (c.clicked && std::string(c.clicked) == "Orders") {
+    if (c.clicked && std::string(c.clicked) == "OrdersSoapPortXYZ") {
       ASSERT_EQ(reported.size(), 1u) << "a class node names no method: the click is reported";
       EXPECT_EQ(reported.front(), "91  frmWizard.tvSoapComponent_NodeClick()  shown");
     }
@@ -246,7 +247,7 @@ TEST_F(OldWizardTest, TheClickedNodeGivesClassMethodGridAndReturnType) {
   ASSERT_EQ(wizard.CurrentPage(), 2);
   const std::map<std::string, std::string> review = {{"txtWsdlUrl2", peer.Url("/orders")},
                                                      {"txtServiceName2", "OrderService"},
-                                                     {"txtClassName", "Orders"},
+                                                     {"txtClassName", "OrdersSoapPortXYZ"},
                                                      {"txtMethodName", "Place"},
                                                      {"txtReturnType", "xsd:int"}};
   for (const auto& [box, text] : review) EXPECT_EQ(Text(box.c_str()), text) << box;
@@ -301,7 +302,7 @@ TEST_F(OldWizardTest, TheFinishWritesEveryNamedRowAndHidesTheWizard) {
                                                      {"Method/Parameters/Parameter[2]/DefValue", "12.5"},
                                                      {"Method/Parameters/Parameter[3]/Name", "extra"},
                                                      {"Method/Parameters/Parameter[3]/AtrId", "Qty"},
-                                                     {"WebService/ClassName", "Orders"},
+                                                     {"WebService/ClassName", "OrdersSoapPortXYZ"},
                                                      {"WebService/ServiceName", "OrderService"},
                                                      {"WebService/ACE", "1"},
                                                      {"Method/Return/AtrId", ""},
@@ -361,9 +362,17 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   robot.SetAdditionalDefinition(wizard.Definition().xml());
 
   frmWizard::DropShared(engine->State());
+  const size_t boxes = ui.messages.size();
   frmWizard& reopened = Show();
   EXPECT_TRUE(reopened.blnDefLoadFromDispatcher);
   EXPECT_EQ(reopened.CurrentPage(), 1);
+  // Page 1's checks ran on the stored definition and passed: the review page is filled already.
+  EXPECT_EQ(ui.messages.size(), boxes);
+  EXPECT_EQ(Text("txtWsdlUrl2"), peer.Url("/orders"));
+  EXPECT_EQ(Text("txtMethodName"), "Place");
+  EXPECT_EQ(Text("txtMethodName2"), "Place");
+  EXPECT_FALSE(Text("txtClassName").empty());
+  EXPECT_FALSE(Text("txtServiceName2").empty());
   EXPECT_FALSE(Find<QPushButton>("cmdBack").isVisibleTo(&reopened));
   EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/orders"));
   EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 2);
@@ -377,6 +386,36 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   ASSERT_EQ(reopened.CurrentPage(), 3) << "the stored class and method pass pages 1 and 2";
   EXPECT_EQ(Grid().item(0, 2)->text(), "Code") << "the stored mappings stay";
   EXPECT_EQ(Grid().item(1, 3)->text(), "7");
+}
+
+// A stored definition without its WSDL text has no service: page 1's checks, run while the
+// definition loads, show "msgNoServiceName" before the window is shown, and the wizard stays on
+// page 1 with the stored address and method.
+TEST_F(OldWizardTest, AStoredDefinitionWithoutItsWsdlStopsOnTheServiceCheckAsItLoads) {
+  frmWizard& wizard = Show();
+  Load(peer.Url("/orders"));
+  ClickNode("Place");
+  Next(5);
+  ASSERT_TRUE(wizard.Definition());
+  xml::Document stored;
+  ASSERT_TRUE(stored.loadXML(wizard.Definition().xml()));
+  const xml::Node wsdlText = stored.selectSingleNode("Definition/WebService/Wsdl");
+  ASSERT_TRUE(wsdlText);
+  while (xml::Node child = wsdlText.firstChild()) wsdlText.removeChild(child);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(engine->State().oFreeDefinition);
+  robot.SetAdditionalDefinition(stored.documentElement().xml());
+
+  frmWizard::DropShared(engine->State());
+  ui.messages.clear();
+  frmWizard& reopened = Show();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, English("msgNoServiceName"));
+  EXPECT_EQ(ui.messages[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(reopened.CurrentPage(), 1);
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
+  EXPECT_EQ(Text("txtWsdlUrl"), peer.Url("/orders"));
+  EXPECT_TRUE(Text("txtMethodName").empty()) << "a failed check fills no review page";
 }
 
 // LngSet before any engine exists still gives the wizard its language and folder once an

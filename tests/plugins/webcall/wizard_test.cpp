@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -167,10 +168,41 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
   EXPECT_EQ(peer.targets().front().rfind("/stock?WSDL", 0), 0u) << peer.targets().front();
   QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
   ASSERT_EQ(tree.topLevelItemCount(), 1);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Stock");
-  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 2) << "Reset returns nothing and is not offered";
+  // The service's port, by its own name, with every method: Reset returns nothing and is called
+  // without taking a result.
+  EXPECT_EQ(tree.topLevelItem(0)->text(0), "StockSoap");
+  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 3);
   EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "Get");
   EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "GetAll");
+  EXPECT_EQ(tree.topLevelItem(0)->child(2)->text(0), "Reset");
+}
+
+// A server that accepts the request and never answers holds nobody: the window keeps running
+// while it waits, and Cancel ends the download at once and closes the wizard.
+TEST_F(WizardTest, CancelEndsALoadThatWaitsOnAStalledServer) {
+  std::atomic<bool> released{false};
+  peer.Answer([&released](const httplib::Request&, httplib::Response& r) {
+    for (int i = 0; i < 400 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    r.set_content("<late/>", "text/xml");
+  });
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(20);
+  int ticksBeforeCancel = 0;
+  QTimer::singleShot(400, [&] {
+    ticksBeforeCancel = ticks;
+    Click("cmdCancel");
+  });
+  const auto started = std::chrono::steady_clock::now();
+  Box("txtWsdlUrl").setText(QString::fromStdString(peer.Url("/stock")));
+  Click("cmdLoad");
+  const auto waited = std::chrono::steady_clock::now() - started;
+  released = true;
+  EXPECT_GE(ticksBeforeCancel, 5) << "the window's timers tick while it waits";
+  EXPECT_LT(waited, std::chrono::seconds(2));
+  EXPECT_TRUE(wizard->Cancelado());
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
 }
 
 // The buttons answer again as soon as the load is over, not only at the timer's next tick: a
@@ -215,7 +247,8 @@ TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailing
   EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgReviewWsdlData"));
   EXPECT_EQ(Text("txtWsdlUrl2"), peer.Url("/stock"));
   EXPECT_EQ(Text("txtServiceName2"), "Stock");
-  EXPECT_EQ(Text("txtClassName"), "Stock");
+  // The class is the port the WSDL really has.
+  EXPECT_EQ(Text("txtClassName"), "StockSoap");
   EXPECT_EQ(Text("txtMethodName"), "Get");
   EXPECT_EQ(Text("txtReturnType"), "string");
   EXPECT_TRUE(Find<QPushButton>("cmdBack").isVisibleTo(wizard.get()));
@@ -298,7 +331,7 @@ TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
         {"Method/Parameters/Parameter/DefValue", "A-1"},
         {"WebService/Path", ""},
         {"WebService/ServiceName", "Stock"},
-        {"WebService/ClassName", "Stock"},
+        {"WebService/ClassName", "StockSoap"},
         {"Method/Name", "Get"}}},
       {"time-out 2.5",
        {},
@@ -334,7 +367,10 @@ TEST_F(WizardTest, TheFinishStoresThePagesAndMakesACheckedScript) {
        [](WizardTest& t) { t.Find<QCheckBox>("chkACE").setChecked(true); },
        {{"WebService/ACE", "1"}, {"Method/Return/AtrId", ""}}},
       {"method without a return type",
-       [](WizardTest& t) { t.Box("txtPrefijos").setText("xsd"); },
+       [](WizardTest& t) {
+         t.Find<QTreeWidget>("tvSoapComponent").clearSelection();
+         t.SelectMethod("Reset");
+       },
        [](WizardTest& t) {
          EXPECT_TRUE(t.Find<QLabel>("lblMen1").isVisibleTo(t.wizard.get()));
          EXPECT_FALSE(t.Find<QCheckBox>("chkACE").isEnabled());

@@ -41,8 +41,8 @@ TEST_F(SpyneWebServiceRead, NamesTheServiceAndListsEveryOperationWithATypedResul
   EXPECT_EQ(ws_.SelectedWebService, "StockService");
   EXPECT_EQ(ws_.lastFailure, "");
   EXPECT_EQ(ws_.BuscarMedotosWs(kPrefixes), "GetItem,Reserve,Count,");
-  // The schema is written with "xs": prefixes the service does not use find nothing.
-  EXPECT_EQ(ws_.BuscarMedotosWs("xsd,s"), "");
+  // The schema is read by its namespace, whatever prefixes are typed.
+  EXPECT_EQ(ws_.BuscarMedotosWs("xsd,s"), "GetItem,Reserve,Count,");
 }
 
 struct OperationCase {
@@ -53,8 +53,8 @@ struct OperationCase {
 
 TEST_F(SpyneWebServiceRead, ReadsEachOperationsParametersAndReturnTypeThroughNamedTypes) {
   const OperationCase cases[] = {
-      {"GetItem", {{"code", "string"}}, "tns:Item"},
-      {"Reserve", {{"item", "tns:Item"}, {"customer", "string"}}, "string"},
+      {"GetItem", {{"code", "string"}}, "Item"},
+      {"Reserve", {{"item", "Item"}, {"customer", "string"}}, "string"},
       {"Count", {{"warehouse", "string"}, {"minimum", "integer"}}, "integer"},
   };
   for (const OperationCase& c : cases) {
@@ -62,7 +62,6 @@ TEST_F(SpyneWebServiceRead, ReadsEachOperationsParametersAndReturnTypeThroughNam
     ws_.SelectedMethod = c.method;
     ws_.Prefijos = kPrefixes;
     ASSERT_TRUE(ws_.BuscarParametrosRetorno());
-    EXPECT_EQ(ws_.cPrefijo, "xs");
     EXPECT_EQ(ws_.ReturnType, c.returnType);
 
     VireoWebCall::ParameterGrid grid;

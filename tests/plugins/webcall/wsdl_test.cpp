@@ -19,7 +19,6 @@
 #include "testkit.h"
 #include "wsdl_download.h"
 #include "wsdl_peer.h"
-#include "wsdl_schema.h"
 
 namespace {
 
@@ -40,14 +39,17 @@ TEST(WebServiceRead, DownloadsOnceWithTheHeaderAndReadsServiceMethodsAndTypes) {
   EXPECT_EQ(peer.targets(), (std::vector<std::string>{"/stock.asmx?WSDL text/xml; charset=utf-8",
                                                       "/stock.asmx?wsdl text/xml; charset=utf-8"}));
   EXPECT_EQ(ws.SelectedWebService, "Stock");
-  EXPECT_EQ(ws.SelectedClass, "Stock");
-  EXPECT_EQ(ws.BuscarMedotosWs("xsd,xsi,xs,s"), "Get,GetAll,");
-  EXPECT_EQ(ws.BuscarMedotosWs("xsd, s"), "");
+  // The class is the port the calls go to.
+  EXPECT_EQ(ws.SelectedClass, "StockSoap");
+  // Every method is listed, whatever prefixes are typed: the schema is read by its namespace.
+  EXPECT_EQ(ws.BuscarMedotosWs("xsd,xsi,xs,s"), "Get,GetAll,Reset,");
+  EXPECT_EQ(ws.BuscarMedotosWs("xsd, s"), "Get,GetAll,Reset,");
 
+  ws.SelectedMethod = "Reset";
+  EXPECT_FALSE(ws.BuscarParametrosRetorno());
   ws.SelectedMethod = "Get";
   ws.Prefijos = "xsd,xsi,xs,s";
   ASSERT_TRUE(ws.BuscarParametrosRetorno());
-  EXPECT_EQ(ws.cPrefijo, "s");
   EXPECT_EQ(ws.ReturnType, "string");
   VireoWebCall::ParameterGrid grid;
   VireoWebCall::TextBox returnType;
@@ -63,19 +65,18 @@ TEST(WebServiceRead, DownloadsOnceWithTheHeaderAndReadsServiceMethodsAndTypes) {
   EXPECT_EQ(ws.BuscarParametrosWs(), "<OPTION>code</OPTION><OPTION>count</OPTION>");
 }
 
-TEST(WebServiceRead, DefaultNamespaceDocumentGivesNoServiceAndNoMethods) {
+// The same service written in the WSDL's default namespace reads as the prefixed one does, and
+// its types are shown without their prefixes.
+TEST(WebServiceRead, DefaultNamespaceDocumentReadsAsThePrefixedOne) {
   WsdlPeer peer;
   peer.Serve(FixtureText("default_namespace.wsdl"));
   VireoWebCall::WebService ws;
   ws.strUrl = peer.Url("/stock.asmx");
-  EXPECT_EQ(ws.BuscarClasesWs(), "");
-  EXPECT_EQ(ws.BuscarMedotosWs("xsd,xsi,xs,s"), "");
-}
-
-TEST(WebServiceRead, PrefixIsDroppedOnlyWhenTheTypeStartsWithIt) {
-  EXPECT_EQ(VireoWebCall::WithoutPrefix("s:string", "s"), "string");
-  EXPECT_EQ(VireoWebCall::WithoutPrefix("s:string", ""), "s:string");
-  EXPECT_EQ(VireoWebCall::WithoutPrefix("xs:string", "s"), "xs:string");
+  EXPECT_EQ(ws.BuscarClasesWs(), "Stock") << ws.lastFailure;
+  EXPECT_EQ(ws.BuscarMedotosWs(""), "Get,GetAll,Reset,");
+  ws.SelectedMethod = "GetAll";
+  ASSERT_TRUE(ws.BuscarParametrosRetorno());
+  EXPECT_EQ(ws.ReturnType, "int");
 }
 
 struct FailureCase {
@@ -153,7 +154,8 @@ TEST(WebServiceDefRead, ClassesFromPortsMethodsFromBindingsAndTypedRows) {
   def.WebServiceClassLoad(FixtureText("definition.wsdl"), "Orders", "Place");
   EXPECT_EQ(def.pubstrServiceName, "OrderService");
   ASSERT_EQ(tree.nodes.size(), 2u);
-  EXPECT_EQ(tree.nodes[0].text + "/" + tree.nodes[1].text, "Orders/Stock");
+  // Each port is offered by its own name; its older class name still selects it.
+  EXPECT_EQ(tree.nodes[0].text + "/" + tree.nodes[1].text, "OrdersSoapPortXYZ/StockSoapPortXYZ");
   EXPECT_TRUE(tree.nodes[0].selected);
   ASSERT_EQ(tree.nodes[0].children.size(), 2u);
   EXPECT_TRUE(tree.nodes[0].children[0].selected);

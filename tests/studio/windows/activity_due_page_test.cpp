@@ -78,6 +78,10 @@ class DuePage : public studio_test::FrameHome {
   void current(int row, int column) const { grid().setCurrentCell(row, column); }
   void cellButton() const { find<QToolButton>("dtWorkDaysCellButton").click(); }
   void enter() const { QTest::keyClick(&grid(), Qt::Key_Return); }
+  void click(int row, int column) const {
+    const QPoint at = grid().visualItemRect(grid().item(row, column)).topLeft() + QPoint(8, 8);
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+  }
   void doubleClick(int row, int column) const {
     const QPoint at = grid().visualItemRect(grid().item(row, column)).center();
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
@@ -206,6 +210,8 @@ TEST_F(DuePage, EveryGridActionOnTheMarkTogglesTheDayWithTheDefaultHours) {
       {"cell button", [](DuePage& t) { t.cellButton(); }},
       {"Enter", [](DuePage& t) { t.enter(); }},
       {"attempt to edit", [](DuePage& t) { t.doubleClick(4, kWork); }},
+      // A click on the tick box itself, as on any tick box.
+      {"click", [](DuePage& t) { t.click(4, kWork); }},
   };
   for (const Case& c : cases) {
     open(2);

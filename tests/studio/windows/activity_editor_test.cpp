@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -417,6 +419,39 @@ TEST_F(ActivityEditorWindow, TheDueChecksRefuseOkOnTheirTabAndDueZeroDropsTheWor
   });
   EXPECT_EQ(Activity("2")->GetDueTime(), 0);
   EXPECT_TRUE(Activity("2")->GetWorkDaysAsCollection().empty());
+}
+
+// Every drop-down list of the editor opens at its box: right under it or over it, its left edge
+// at the box's. The list of priorities is left open for a look under a virtual display.
+TEST_F(ActivityEditorWindow, EveryDropDownListOpensAtItsBox) {
+  Open();
+  Edit("K|2", [](QDialog& dialog) {
+    auto& tabs = Find<QTabWidget>(dialog, "ssTabProperties");
+    int lists = 0;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+      if (!tabs.isTabVisible(tab)) continue;
+      tabs.setCurrentIndex(tab);
+      for (QComboBox* combo : tabs.widget(tab)->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() == 0) continue;
+        SCOPED_TRACE(combo->objectName().toStdString());
+        ++lists;
+        combo->showPopup();
+        QApplication::processEvents();
+        QWidget* popup = combo->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect list = popup->geometry();
+        EXPECT_LE(std::abs(list.left() - box.left()), 4) << "box at " << box.x() << " list at " << list.x();
+        EXPECT_TRUE(list.intersects(box.adjusted(0, -4, 0, 4)) || std::abs(list.top() - box.bottom()) <= 4 ||
+                    std::abs(list.bottom() - box.top()) <= 4)
+            << "box at " << box.y() << "-" << box.bottom() << ", list at " << list.y() << "-"
+            << list.bottom();
+        if (combo->objectName() == "cmbPrioridad") studio_test::ShotIfAsked("i62a-activity-editor-open-list");
+        combo->hidePopup();
+      }
+    }
+    EXPECT_GE(lists, 4);
+  });
 }
 
 // Run by hand (--gtest_also_run_disabled_tests) to look at the General tab of the example's

@@ -17,6 +17,7 @@
 #include "cSinchronize.h"
 #include "com/dispatch.h"
 #include "frmConnect.h"
+#include "repository_call.h"
 #include "repository_home.h"
 
 namespace {
@@ -81,7 +82,7 @@ class ConnectDialog : public studio_test::RepositoryHome {
     dialog.txtUser->setText(QString::fromStdString(user));
     dialog.txtPassword->setText(QString::fromStdString(password));
     dialog.cmdOk->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isEnabled() || !dialog.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Waiting() || !dialog.isVisible(); }, 5000));
   }
 
   static std::string Log(const frmConnect& dialog) { return dialog.txtErrors->toPlainText().toStdString(); }
@@ -207,27 +208,63 @@ TEST_F(ConnectDialog, WithoutALanguageFileTheDesignTextsShowAndTheMessagesAreEmp
   EXPECT_EQ(ui.messages[0].text, "");
 }
 
-TEST_F(ConnectDialog, WhileTheServerIsAskedTheBarMovesAndTheDialogIsBusy) {
+TEST_F(ConnectDialog, WhileTheServerIsAskedTheBarMovesAndOnlyCancelIsOn) {
   Script().stall = std::chrono::milliseconds(300);
   auto dialog = Open();
   dialog->cmbURL->setEditText("http://srv/repo");
   dialog->txtPassword->setText("secret");
   dialog->cmdOk->click();
-  EXPECT_FALSE(dialog->isEnabled());
+  EXPECT_TRUE(dialog->isEnabled());
+  EXPECT_FALSE(dialog->panelData->isEnabled());
+  EXPECT_FALSE(dialog->cmdOk->isEnabled());
+  EXPECT_TRUE(dialog->cmdCancel->isEnabled());
+  EXPECT_EQ(dialog->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(dialog->cmdCancel->cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(dialog->PanelProgress->isVisible());
   EXPECT_TRUE(dialog->tmrSyncro->isActive());
   EXPECT_EQ(dialog->tmrSyncro->interval(), 25);
   QTest::qWait(150);
   EXPECT_GT(dialog->PanelProgress->value(), 1);
-  // Neither Cancel nor the window's close ends the dialog while the call runs.
-  dialog->reject();
-  dialog->close();
-  EXPECT_TRUE(dialog->isVisible());
+  // A second OK while the first attempt runs starts nothing.
+  dialog->Ok();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
   EXPECT_FALSE(dialog->Cancelado());
   EXPECT_TRUE(sinchronize.IsConnected());
+  EXPECT_EQ(Script().connects.size(), 1u);
   EXPECT_FALSE(dialog->tmrSyncro->isActive());
   EXPECT_EQ(dialog->PanelProgress->value(), 0);
+  EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Cancel and the close box give a running attempt up at once; its late answer connects
+// nothing.
+TEST_F(ConnectDialog, CancelWhileTheServerIsAskedLeavesTheObjectDisconnected) {
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
+    Script() = EngineScript{};
+    Script().stall = std::chrono::milliseconds(300);
+    auto dialog = Open();
+    dialog->cmbURL->setEditText("http://srv/repo");
+    dialog->txtUser->setText("ann");
+    dialog->txtPassword->setText("secret");
+    dialog->cmdOk->click();
+    ASSERT_TRUE(dialog->Waiting());
+    if (closeBox)
+      dialog->close();
+    else
+      dialog->cmdCancel->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->Cancelado());
+    EXPECT_FALSE(dialog->Waiting());
+    VireoStudio::RepositoryCall::WaitForAbandoned();
+    QTest::qWait(20);
+    EXPECT_EQ(Script().connects.size(), 1u);
+    EXPECT_FALSE(sinchronize.IsConnected());
+    EXPECT_EQ(sinchronize.Url(), "");
+    EXPECT_EQ(sinchronize.UsrId(), "");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(dialog->tmrSyncro->isActive());
+  }
 }
 
 TEST_F(ConnectDialog, TypedLettersBecomeLowerCase) {

@@ -143,11 +143,11 @@ TEST_F(DiagramInput, ARefusedLinkAndOneGivenUpLeaveNothing) {
   const int listening = Flow().LinkAddedEvent.Subscribe([&drawn](diagram::FlowLink&) { ++drawn; });
 
   Drag(Shown(studio_test::RimOf(Flow(), Node("K|3"))), Shown(studio_test::InsideOf(Flow(), Node("K|2"))));
-  EXPECT_EQ(drawn, 1) << "the control drew the link before the rules refused it";
+  EXPECT_EQ(drawn, 0) << "the rules refused the link while it was dragged";
   Flow().deselectAll();
   Drag(Shown(studio_test::RimOf(Flow(), Node("K|1"))), Shown(studio_test::InsideOf(Flow(), Node("K|2"))),
        true);
-  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(drawn, 0);
   Flow().LinkAddedEvent.Unsubscribe(listening);
 
   EXPECT_EQ(Flow().linkCount(), links);

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -32,6 +33,7 @@
 
 #include "../repository_session.h"
 #include "../studio_home.h"
+#include "Encode.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cApplication.h"
@@ -42,6 +44,8 @@
 #include "cDispatchersConditions.h"
 #include "cEvent.h"
 #include "cEvents.h"
+#include "com/convert.h"
+#include "config_folder.h"
 #include "dialog_ui.h"
 #include "dispatcher_plugins_home.h"
 #include "document_diagram.h"
@@ -51,6 +55,7 @@
 #include "qt_app.h"
 #include "repository_test_server.h"
 #include "roster_page_steps.h"
+#include "settings_access.h"
 #include "testkit.h"
 #include "uddi_registry.h"
 #include "ui/recording_ui_services.h"
@@ -396,6 +401,53 @@ TEST_F(DispatcherPluginsInTheProgram, AnOrgChartDispatcherKeepsItsChainAndMailOp
   EXPECT_EQ(mailShown, std::optional<bool>(true)) << "the editor hands its send-mail option to the page";
   EXPECT_EQ(tickedShown, (std::vector<std::string>{"Clerk+", "Director+", "Manager+"}));
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
+}
+
+// A fresh config folder names no deployment key. The first dispatcher that seals its data makes
+// one, owner-only, in the config folder, writes its path into the settings and says once where it
+// is; the next one uses it without a word. Both scripts open with that key.
+TEST_F(DispatcherPluginsInTheProgram, InAFreshConfigFolderTheFirstDispatcherMakesTheOneKeyBothUse) {
+  server.Edit([](repotest::RepositoryStore& store) { store.orgChartProfiles = rostertest::kChart; });
+  Open();
+  ASSERT_EQ(com::Trim(prefs::ReadSetting("Paths/DeploymentKey")), "");
+  AnswerTheNewOrgChartWindows(server.Url());
+  AddDispatcherSaveAndReopen();
+  const std::string keyFile = com::Trim(prefs::ReadSetting("Paths/DeploymentKey"));
+  ASSERT_EQ(keyFile, prefs::DeploymentKeyPath());
+  EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const auto notices = [&] {
+    return std::ranges::count_if(
+        ui.messages, [&](const ui::Message& m) { return m.text.find(keyFile) != std::string::npos; });
+  };
+  EXPECT_EQ(notices(), 1);
+
+  dialogs::SetModalWindowListener([](QWidget& window) {
+    const std::string name = window.objectName().toStdString();
+    if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "Due Date");
+    if (name == "frmTimeData")
+      QTimer::singleShot(0, &window, [page = &window] {
+        auto& attributes = Find<QComboBox>(*page, "cmbAttributes");
+        attributes.setCurrentIndex(attributes.findText("OrderNo"));
+        Find<QRadioButton>(*page, "optUnitTime0").click();
+        auto& units = Find<QComboBox>(*page, "cmbUnitTime");
+        units.setCurrentIndex(units.findText("Day(s)"));
+        Click(*page, "btnFinish");
+      });
+  });
+  AddDispatcherSaveAndReopen();
+  EXPECT_EQ(notices(), 1) << "said once";
+  for (const int32_t id : {2, 3}) {
+    const std::shared_ptr<cDispatcher> made = StoredDispatcher(id);
+    ASSERT_NE(made, nullptr) << id;
+    const std::string script =
+        made->GetFreeDefinition().selectSingleNode("RobotScript/Script/EvalCode").text();
+    const size_t sealed = script.find("sealed1:");
+    ASSERT_NE(sealed, std::string::npos) << script;
+    const size_t end = script.find_first_of("\"' \r\n", sealed);
+    EXPECT_FALSE(Encode(keyFile).Decrypt(script.substr(sealed, end - sealed)).empty()) << id;
+  }
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
 

@@ -169,19 +169,27 @@ TEST_F(EditProcessWindow, TheSynchronizePageListsTheRecordsInAFixedPitchFont) {
   EXPECT_TRUE(logger.calls.empty()) << "the load fails nowhere";
 }
 
-TEST_F(EditProcessWindow, TheDatesOfTheDocumentsFileFollowTheirLabelsButCreationWhichLinuxDoesNotKeep) {
+// The test folder's file system keeps birth times, so the creation date is the file's own and
+// its label has no tool tip. A document whose file is gone (as one never saved) shows the
+// three captions alone.
+TEST_F(EditProcessWindow, TheDatesOfTheDocumentsFileFollowTheirLabelsAndAFileThatIsGoneShowsNone) {
   Open();
   const std::string fileName =
       document->Nets().ownerDocument().selectSingleNode("/BPDefinition/Properties/FileName").text();
   ASSERT_TRUE(std::filesystem::is_regular_file(fileName)) << fileName;
+  const std::pair<const char*, QString> labels[] = {
+      {"lblCreated", "Created:"}, {"lblModified", "Modified:"}, {"lblLastAccess", "Last Access:"}};
   Edit([&](QDialog& dialog) {
-    EXPECT_EQ(Find<QLabel>(dialog, "lblCreated").text(), "Created:");
-    for (const char* name : {"lblModified", "lblLastAccess"}) {
+    for (const auto& [name, caption] : labels) {
       const QString text = Find<QLabel>(dialog, name).text();
-      EXPECT_TRUE(text.startsWith(name == std::string("lblModified") ? "Modified: " : "Last Access: "))
-          << name;
-      EXPECT_GT(text.size(), 14) << name;
+      EXPECT_TRUE(text.startsWith(caption + " ")) << name;
+      EXPECT_GT(text.size(), caption.size() + 6) << name;
     }
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblCreated").toolTip().isEmpty());
+  });
+  std::filesystem::remove(fileName);
+  Edit([&](QDialog& dialog) {
+    for (const auto& [name, caption] : labels) EXPECT_EQ(Find<QLabel>(dialog, name).text(), caption) << name;
   });
 }
 

@@ -72,19 +72,6 @@ Control& Find(const QWidget& dialog, const char* name) {
   return testkit::FindControl<Control>(dialog, name);
 }
 
-// Answers the next modal window named `name` as soon as it is up, from inside its own loop.
-void AnswerWindow(const QString& name, const std::function<void(QDialog&)>& answer) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, name, answer] {
-    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!modal || modal->objectName() != name) return;
-    poll->stop();
-    poll->deleteLater();
-    answer(*modal);
-  });
-  poll->start(5);
-}
-
 // The example opened in the program; the user double-clicks a state or a sub-process on its
 // real diagram and works the editor that opens.
 class StateEditorWindow : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
@@ -98,7 +85,7 @@ class StateEditorWindow : public studio_test::DocumentEditorHome<studio_test::St
   // leaves open is cancelled.
   void Edit(const char* key, const char* name, const std::function<void(QDialog&)>& act) {
     bool shown = false;
-    AnswerWindow(name, [&](QDialog& dialog) {
+    studio_test::AnswerWindow(name, [&](QDialog& dialog) {
       shown = true;
       act(dialog);
       if (dialog.isVisible()) dialog.reject();
@@ -110,7 +97,7 @@ class StateEditorWindow : public studio_test::DocumentEditorHome<studio_test::St
   // Opens the condition of `row` through its cell button and gives it `text` in the language
   // the condition editor shows; OK or Cancel there.
   static void EditConditionText(QDialog& editor, int row, const QString& text, bool ok) {
-    AnswerWindow("frmEditCondition", [&](QDialog& condition) {
+    studio_test::AnswerWindow("frmEditCondition", [&](QDialog& condition) {
       Find<QTextEdit>(condition, "rtfDescription").setPlainText(text);
       Find<QPushButton>(condition, ok ? "cmdOk" : "cmdCancel").click();
       EXPECT_FALSE(condition.isVisible()) << "the condition editor closes";

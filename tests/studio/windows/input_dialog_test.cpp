@@ -8,11 +8,13 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../studio_home.h"
 #include "frmInputDialog.h"
 #include "qt_app.h"
+#include "qt_ui_services.h"
 
 namespace {
 
@@ -108,27 +110,44 @@ TEST_F(InputDialog, EscapeDoesNothingAndEveryOtherWayOutButOkCancels) {
   }
 }
 
-TEST_F(InputDialog, TheRoutineHandsBackTheTextOnlyWhenConfirmed) {
+// The routine asks the user-interface services, so a scripted caller answers it like any other
+// box; a blank title becomes the program's.
+TEST_F(InputDialog, TheRoutineAsksTheServicesAndHandsBackTheTextOnlyWhenConfirmed) {
   std::string value = "Sales";
   std::string title;
+  ui.texts = {std::nullopt, std::string(" Claims ")};
+  EXPECT_FALSE(General::InputDialog("Name:", value, title, "abc"));
+  EXPECT_EQ(value, "Sales");
+  EXPECT_EQ(title, "Flowquill");
+  ASSERT_EQ(ui.textInputs.size(), 1u);
+  EXPECT_EQ(ui.textInputs[0].caption, "Flowquill");
+  EXPECT_EQ(ui.textInputs[0].prompt, "Name:");
+  EXPECT_EQ(ui.textInputs[0].value, "Sales");
+  EXPECT_EQ(ui.textInputs[0].allowedChars, "abc");
+
+  title = "Profiles";
+  EXPECT_TRUE(General::InputDialog("Name:", value, title, ""));
+  EXPECT_EQ(value, " Claims ");
+  EXPECT_EQ(title, "Profiles");
+  EXPECT_EQ(ui.textInputs.at(1).caption, "Profiles");
+}
+
+// The program's services answer a text input with its own box.
+TEST_F(InputDialog, TheProgramsServicesShowTheBox) {
+  VireoStudio::QtUiServices services;
   studio_test::AnswerNext<frmInputDialog>([](frmInputDialog& shown) {
     QTest::keyClicks(shown.findChild<QLineEdit*>("txtTexto"), "Claims");
     shown.findChild<QPushButton*>("cmdCancel")->click();
   });
-  EXPECT_FALSE(General::InputDialog("Name:", value, title, ""));
-  EXPECT_EQ(value, "Sales");
-  EXPECT_EQ(title, "Flowquill");
+  EXPECT_EQ(services.InputText({"Profiles", "Name:", "Sales", ""}), std::nullopt);
 
   std::string shownTitle;
-  title = "Profiles";
   studio_test::AnswerNext<frmInputDialog>([&](frmInputDialog& shown) {
     shownTitle = shown.windowTitle().toStdString();
     QTest::keyClicks(shown.findChild<QLineEdit*>("txtTexto"), " Claims ");
     shown.findChild<QPushButton*>("cmdOk")->click();
   });
-  EXPECT_TRUE(General::InputDialog("Name:", value, title, ""));
-  EXPECT_EQ(value, " Claims ");
-  EXPECT_EQ(title, "Profiles");
+  EXPECT_EQ(services.InputText({"Profiles", "Name:", "", ""}), std::optional<std::string>(" Claims "));
   EXPECT_EQ(shownTitle, " Profiles");
 }
 

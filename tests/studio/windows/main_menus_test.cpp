@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
@@ -308,9 +309,9 @@ class MenuWalk : public MainMenus {
 
 TEST_F(MenuWalk, EveryEnabledCommandWithoutADocumentDoesSomething) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Walk([] {}),
-            (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates", "ID_Resources",
-                                   "ID_Options", "ID_ReportStyles", "ID_About", "ID_Exit", "ID_ConnectDisconnect"}));
+  EXPECT_EQ(Walk([] {}), (std::set<std::string>{"ID_New", "ID_Open", "ID_Language", "ID_Templates",
+                                                "ID_Resources", "ID_Options", "ID_ReportStyles", "ID_About",
+                                                "ID_Exit", "ID_ConnectDisconnect"}));
 }
 
 TEST_F(MenuWalk, EveryEnabledCommandWithTheExampleOpenDoesSomething) {
@@ -370,6 +371,38 @@ TEST_F(MainMenus, UndoAndRedoArePlainCommandsOfTheEditMenu) {
   ASSERT_TRUE(action("ID_Redo")->isEnabled());
   action("ID_Redo")->trigger();
   EXPECT_EQ(document.ofrmDocument()->Diagram().xZoom(), zoom + 10);
+}
+
+// The layouts are a sub-menu of the Diagram menu and a drop-down of the format toolbar, in the
+// interface language, enabled only with a document; an entry arranges the net shown.
+TEST_F(MainMenus, TheLayoutsAreOfferedInTheDiagramMenuAndTheFormatToolbar) {
+  ASSERT_TRUE(Start());
+  QMenu* diagram = action("ID_Diagram")->menu();
+  ASSERT_NE(diagram, nullptr);
+  QMenu* layouts = nullptr;
+  for (QAction* entry : diagram->actions())
+    if (entry->objectName() == "ID_Layouts") layouts = entry->menu();
+  ASSERT_NE(layouts, nullptr);
+  QStringList entries;
+  for (QAction* entry : layouts->actions()) entries << entry->objectName() + "=" + entry->text();
+  EXPECT_EQ(entries, (QStringList{"ID_LayoutTree=Árbol", "ID_LayoutHierarchical=Jerárquica",
+                                  "ID_LayoutSymmetric=Simétrica"}));
+  QToolBar* format = window().findChild<QToolBar*>("tbFormat");
+  ASSERT_NE(format, nullptr);
+  EXPECT_TRUE(format->actions().contains(action("ID_DiagramLayout")));
+  EXPECT_FALSE(action("ID_DiagramLayout")->isEnabled());
+  EXPECT_FALSE(action("ID_LayoutTree")->isEnabled());
+
+  Open(files[0]);
+  cDocument& document = *app().ActiveDocument();
+  EXPECT_TRUE(action("ID_DiagramLayout")->isEnabled());
+  EXPECT_TRUE(action("ID_LayoutHierarchical")->isEnabled());
+  const std::vector<uint8_t> drawn = document.ofrmDocument()->Diagram().saveBytes();
+  action("ID_LayoutHierarchical")->trigger();
+  EXPECT_NE(document.ofrmDocument()->Diagram().saveBytes(), drawn);
+  ASSERT_TRUE(action("ID_Undo")->isEnabled());
+  action("ID_Undo")->trigger();
+  EXPECT_EQ(document.ofrmDocument()->Diagram().saveBytes(), drawn);
 }
 
 // The windows' arrangements with two documents: each window stays usable, its diagram shown.

@@ -319,7 +319,9 @@ TEST_F(MainWindow, TheExampleOnTheCommandLineOpensInItsWindow) {
   ASSERT_TRUE(General::Main(withExample));
   const QList<QMdiSubWindow*> documents = find<QMdiArea>("MDIClient")->subWindowList();
   ASSERT_EQ(documents.size(), 1);
-  EXPECT_EQ(documents[0]->widget()->windowTitle().toStdString(), example);
+  // The title holds the place of the mark of an unsaved change, shown only while there is one.
+  EXPECT_EQ(documents[0]->widget()->windowTitle().toStdString(), example + "[*]");
+  EXPECT_FALSE(documents[0]->widget()->isWindowModified());
   cDocument* document = General::oApplication->ActiveDocument();
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->CurrentNetId(), document->RootNetId());

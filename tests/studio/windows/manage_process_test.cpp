@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -65,7 +66,13 @@ class ManageProcess : public studio_test::RepositoryHome {
     auto window = std::make_unique<frmManageProcess>();
     window->oSinchronize = &sinchronize;
     window->show();
+    Settle(*window);
     return window;
+  }
+
+  // Waits until the window has its answer from the server.
+  static void Settle(frmManageProcess& window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Waiting(); }, 5000));
   }
 
   static QTreeWidgetItem* Process(frmManageProcess& window, const std::string& text) {
@@ -106,6 +113,7 @@ class ManageProcess : public studio_test::RepositoryHome {
   static void SelectVersion(frmManageProcess& window, int32_t versionId) {
     QTreeWidgetItem* folder = Folder(window);
     folder->setExpanded(true);
+    Settle(window);
     for (int i = 0; i < folder->childCount(); ++i)
       if (folder->child(i)->data(0, frmManageProcess::kTagRole).toInt() == versionId)
         window.TreeProcess->setCurrentItem(folder->child(i));
@@ -145,6 +153,7 @@ TEST_F(ManageProcess, ListsEachProcessWithAVersionsFolderLoadedOnlyWhenExpanded)
   EXPECT_EQ(EnabledTools(*window), std::vector<std::string>{"ID_RefreshProcess"});
 
   folder->setExpanded(true);
+  Settle(*window);
   ASSERT_EQ(CallsOf("BusinessProcessGetOneAllVersions"), 1);
   EXPECT_EQ(server.Calls().back().arguments.at(2), "12");
   EXPECT_EQ(folder->data(0, frmManageProcess::kDataRole).toInt(), 1);
@@ -179,9 +188,11 @@ TEST_F(ManageProcess, ListsEachProcessWithAVersionsFolderLoadedOnlyWhenExpanded)
   // A loaded folder is not asked for again; Refresh Versions asks and rebuilds it.
   folder->setExpanded(false);
   folder->setExpanded(true);
+  Settle(*window);
   EXPECT_EQ(CallsOf("BusinessProcessGetOneAllVersions"), 1);
   window->TreeProcess->setCurrentItem(folder);
   Tool(*window, "ID_RefreshVersions").trigger();
+  Settle(*window);
   EXPECT_EQ(CallsOf("BusinessProcessGetOneAllVersions"), 2);
   EXPECT_EQ(folder->childCount(), 2);
   EXPECT_TRUE(ui.messages.empty());
@@ -193,6 +204,7 @@ TEST_F(ManageProcess, ToolsFollowTheSelectionAndNoneWorksOnThePlaceholder) {
   auto window = Open();
   QTreeWidgetItem* folder = Folder(*window);
   folder->setExpanded(true);
+  Settle(*window);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(folder->data(0, frmManageProcess::kDataRole).toInt(), 0);
   ASSERT_EQ(folder->childCount(), 1);
@@ -212,6 +224,7 @@ TEST_F(ManageProcess, ToolsFollowTheSelectionAndNoneWorksOnThePlaceholder) {
   EXPECT_EQ(EnabledTools(*window), (std::vector<std::string>{"ID_RefreshVersions", "ID_RefreshProcess"}));
   server.Restore();
   Tool(*window, "ID_RefreshVersions").trigger();
+  Settle(*window);
   SelectVersion(*window, 3);
   EXPECT_EQ(EnabledTools(*window), (std::vector<std::string>{"ID_LocalCopy", "ID_SetVersionAsActive",
                                                              "ID_DeleteVersion", "ID_RefreshProcess"}));
@@ -226,6 +239,7 @@ TEST_F(ManageProcess, DeleteAsksWithNoAsTheDefaultAndDeletesOnlyOnYes) {
   SelectVersion(*window, 3);
   ui.answers = {ui::Answer::No};
   Tool(*window, "ID_DeleteVersion").trigger();
+  Settle(*window);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(ui.messages[0].icon, ui::Icon::Question);
@@ -236,6 +250,7 @@ TEST_F(ManageProcess, DeleteAsksWithNoAsTheDefaultAndDeletesOnlyOnYes) {
 
   ui.answers = {ui::Answer::Yes};
   Tool(*window, "ID_DeleteVersion").trigger();
+  Settle(*window);
   EXPECT_EQ(StoredVersionIds(), std::vector<int32_t>{1});
   QTreeWidgetItem* folder = Folder(*window);
   EXPECT_EQ(window->TreeProcess->currentItem(), folder);
@@ -249,6 +264,7 @@ TEST_F(ManageProcess, SetActiveMakesTheVersionActiveAndReloadsTheFolder) {
   auto window = Open();
   SelectVersion(*window, 1);
   Tool(*window, "ID_SetVersionAsActive").trigger();
+  Settle(*window);
   QTreeWidgetItem* folder = Folder(*window);
   EXPECT_EQ(window->TreeProcess->currentItem(), folder);
   EXPECT_EQ(folder->child(0)->text(0), "(ACTIVE) Version: 1 - Orders");
@@ -261,6 +277,7 @@ TEST_F(ManageProcess, AFolderWhoseProcessIsGoneTakesItsProcessNodeAway) {
   window->TreeProcess->setCurrentItem(Folder(*window));
   server.Edit([](RepositoryStore& store) { store.versions.clear(); });
   Tool(*window, "ID_RefreshVersions").trigger();
+  Settle(*window);
   EXPECT_EQ(window->TreeProcess->topLevelItemCount(), 0);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -307,6 +324,7 @@ TEST_F(ManageProcess, LocalCopyWritesTheVersionWithItsFullPathAndTheExtension) {
     ui.files = {home.path() + "/" + c.typed};
     ui.saveChoices.clear();
     Tool(*window, "ID_LocalCopy").trigger();
+    Settle(*window);
     ASSERT_EQ(ui.saveChoices.size(), 1u) << c.typed;
     EXPECT_EQ(ui.saveChoices[0].fileName, "Orders");
     EXPECT_EQ(ui.saveChoices[0].defaultSuffix, "wfz");
@@ -327,17 +345,20 @@ TEST_F(ManageProcess, ACancelledLocalCopyWritesNothingAndAFailingOneIsReported) 
   auto window = Open();
   SelectVersion(*window, 3);
   Tool(*window, "ID_LocalCopy").trigger();
+  Settle(*window);
   EXPECT_EQ(ui.saveChoices.size(), 1u);
   EXPECT_TRUE(ui.messages.empty());
 
   ui.files = {target.path() + "/missing/copy"};
   Tool(*window, "ID_LocalCopy").trigger();
+  Settle(*window);
   EXPECT_FALSE(fs::FolderExists(target.path() + "/missing"));
   ExpectCopyReported(*window, "a folder that does not exist");
 
   server.Edit([](RepositoryStore& store) { store.versions.back().definition = "not a document"; });
   ui.files = {target.path() + "/copy"};
   Tool(*window, "ID_LocalCopy").trigger();
+  Settle(*window);
   EXPECT_EQ(ui.saveChoices.size(), 2u);
   EXPECT_FALSE(fs::FileExists(target.path() + "/copy.wfz"));
   ExpectCopyReported(*window, "a version without a definition");
@@ -351,6 +372,7 @@ TEST_F(ManageProcess, ALocalCopyIntoAReadOnlyFolderIsReported) {
   ASSERT_EQ(chmod(target.path().c_str(), 0555), 0);
   ui.files = {target.path() + "/copy"};
   Tool(*window, "ID_LocalCopy").trigger();
+  Settle(*window);
   chmod(target.path().c_str(), 0755);
   EXPECT_FALSE(fs::FileExists(target.path() + "/copy.wfz"));
   ExpectCopyReported(*window, "a read-only folder");

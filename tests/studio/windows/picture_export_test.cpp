@@ -5,9 +5,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -78,6 +82,71 @@ class PictureExport : public studio_test::DocumentEditorHome<studio_test::Studio
     return false;
   }
 };
+
+// A picture file as outside programs read it: ImageMagick's name of the format of a PNG
+// picture, and whether librsvg draws an SVG picture; empty when the tool is missing or fails.
+std::string FormatReadBack(const std::string& pPath, const std::string& pOut) {
+  const auto run = [](const char* pTool, const QStringList& pArgs) -> std::string {
+    const QString tool = QStandardPaths::findExecutable(pTool);
+    if (tool.isEmpty()) return {};
+    QProcess process;
+    process.start(tool, pArgs);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput().trimmed().toStdString();
+  };
+  const QString path = QString::fromStdString(pPath);
+  if (run("rsvg-convert", {"-f", "png", "-o", QString::fromStdString(pOut), path}) == "" &&
+      std::filesystem::exists(pOut) && std::filesystem::file_size(pOut) > 0)
+    return "SVG";
+  return run("identify", {"-format", "%m", "png:" + path});
+}
+
+// The type chosen in the export's file dialog and the name typed there, the file written and the
+// format outside programs read in it.
+struct ExportCase {
+  const char* name;
+  size_t type;  // 0: PNG, 1: SVG, as the dialog lists them
+  const char* typed;
+  const char* written;
+  const char* format;
+};
+std::ostream& operator<<(std::ostream& out, const ExportCase& c) { return out << c.name; }
+
+const ExportCase kExportCases[] = {
+    {"PngChosenNoExtension", 0, "net", "net.png", "PNG"},
+    {"SvgChosenNoExtension", 1, "net", "net.svg", "SVG"},
+    {"SvgChosenPngTyped", 1, "net.png", "net.png", "PNG"},
+    {"PngChosenSvgTyped", 0, "net.SVG", "net.SVG", "SVG"},
+    {"SvgChosenOtherExtension", 1, "net.v2", "net.v2.svg", "SVG"},
+    {"PngChosenOtherExtension", 0, "Alta de cliente.v2", "Alta de cliente.v2.png", "PNG"},
+};
+
+class ExportTable : public PictureExport, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportTable, TheTypeChosenOrTheExtensionTypedDecidesTheFormat) {
+  const ExportCase& c = GetParam();
+  ASSERT_FALSE(QStandardPaths::findExecutable("identify").isEmpty() ||
+               QStandardPaths::findExecutable("rsvg-convert").isEmpty())
+      << "imagemagick or librsvg2-bin is not installed: run scripts/setup.sh";
+  ui.answers = {ui::Answer::Yes};
+  ui.files = {home.file(c.typed)};
+  ui.fileTypes = {c.type};
+  document->ExportAsPictureToDisk("");
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_EQ(ui.saveChoices[0].fileName, document->GetActualNetName() + ".png");
+  EXPECT_EQ(ui.saveChoices[0].fileName.find("  "), std::string::npos);
+  const std::string written = home.file(c.written);
+  ASSERT_TRUE(std::filesystem::exists(written)) << written;
+  if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(home.file(c.typed)));
+  EXPECT_EQ(FormatReadBack(written, home.file("drawn.png")), c.format);
+  EXPECT_TRUE(ui.messages.size() == 1u && ui.messages[0].buttons == ui::Buttons::YesNoCancel)
+      << "only the question before the export";
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureExport, ExportTable, testing::ValuesIn(kExportCases),
+                         [](const testing::TestParamInfo<ExportCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(PictureExport, ThePngPictureDrawsEveryShapeOfTheNetAndChangesNothing) {
   const std::string xml = document->GetDocumentAsXML();

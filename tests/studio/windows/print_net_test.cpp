@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,21 +58,43 @@ class PrintNet : public studio_test::DocumentEditorHome<studio_test::StudioHome>
   print::PrinterSource previous_;
 };
 
-TEST_F(PrintNet, TheRootNetPrintsEveryPageWithItsHeaderAndFooter) {
+// Where a print of the net goes: the installed printer (here one that writes PDF), or, with none
+// installed, the PDF file the user names in the file dialog.
+struct PrintRoad {
+  const char* name;
+  int printers;
+};
+std::ostream& operator<<(std::ostream& out, const PrintRoad& road) { return out << road.name; }
+
+class EveryPrintRoad : public PrintNet, public testing::WithParamInterface<PrintRoad> {};
+
+TEST_P(EveryPrintRoad, TheRootNetPrintsEveryPageWithItsHeaderAndFooter) {
   ASSERT_FALSE(testkit::PdfToText().isEmpty())
       << "pdftotext (poppler-utils) is not installed: run scripts/setup.sh";
-  UsePrinters(1);
+  UsePrinters(GetParam().printers);
   SetPageTexts();
   OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   auto* window = dynamic_cast<frmDocument*>(document->ofrmDocument());
   ASSERT_NE(window, nullptr);
   const std::string netName = document->GetActualNetName();
   const std::string caption = window->Caption();
+  QString written = pdf;
+  if (GetParam().printers == 0) {
+    written = QString::fromStdString(home.file("chosen.pdf"));
+    ui.files = {written.toStdString()};
+  }
   Print();
   EXPECT_TRUE(ui.messages.empty());
+  if (GetParam().printers == 0) {
+    ASSERT_EQ(ui.saveChoices.size(), 1u);
+    EXPECT_EQ(ui.saveChoices[0].fileName, netName + ".pdf");
+    EXPECT_FALSE(QFile::exists(pdf)) << "no printer was used";
+  } else {
+    EXPECT_TRUE(ui.saveChoices.empty()) << "with a printer nothing is asked";
+  }
   const int32_t total = window->PrnFlow()->TotalPages();
   EXPECT_GT(total, 1) << "the wide margins cut the net";
-  const std::vector<std::string> pages = testkit::PdfPages(pdf);
+  const std::vector<std::string> pages = testkit::PdfPages(written);
   ASSERT_EQ(pages.size(), size_t(total));
   for (int32_t i = 0; i < total; ++i) {
     const std::string& text = pages[size_t(i)];
@@ -95,12 +118,20 @@ TEST_F(PrintNet, TheRootNetPrintsEveryPageWithItsHeaderAndFooter) {
   EXPECT_FALSE(document->DocumentChanged());
 }
 
-TEST_F(PrintNet, WithoutAPrinterItSaysSoAndPrintsNothing) {
+INSTANTIATE_TEST_SUITE_P(PrintNet, EveryPrintRoad,
+                         testing::Values(PrintRoad{"ToThePrinter", 1},
+                                         PrintRoad{"IntoAPdfWithoutAPrinter", 0}),
+                         [](const testing::TestParamInfo<PrintRoad>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Without a printer, a file choice the user cancels prints nothing and says nothing.
+TEST_F(PrintNet, WithoutAPrinterACancelledFileChoicePrintsNothing) {
   UsePrinters(0);
   OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   Print();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "No printer is installed. Install a printer to print the net.");
+  EXPECT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(QFile::exists(pdf));
 }
 

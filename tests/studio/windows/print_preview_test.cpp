@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -106,19 +108,49 @@ class PrintPreviewWindow : public studio_test::DocumentEditorHome<studio_test::S
   std::unique_ptr<frmPrintPreview> window;
 };
 
-TEST_F(PrintPreviewWindow, WithNoPrinterItSaysSoAndCloses) {
+// Without a printer the pages are laid out on A4 and shown; Print asks for the PDF file, the
+// net's name proposed, and writes every page into it.
+TEST_F(PrintPreviewWindow, WithNoPrinterItShowsThePagesAndPrintsIntoThePdfTheUserNames) {
+  ASSERT_FALSE(testkit::PdfToText().isEmpty())
+      << "pdftotext (poppler-utils) is not installed: run scripts/setup.sh";
+  WidenNet();
   UsePrinters(0);
   Open();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
-            "There is no printer installed. Install a printer to preview and print the diagram.");
-  EXPECT_EQ(ui.messages[0].icon, ui::Icon::Information);
-  EXPECT_EQ(ui.messages[0].buttons, ui::Buttons::Ok);
-  EXPECT_EQ(ui.messages[0].caption, " Print Preview");
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->PrnFlow().View()->isVisible());
-  EXPECT_EQ(Pages(), "0 - 0");
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(window->isVisible());
+  QWidget* view = window->PrnFlow().View();
+  EXPECT_TRUE(view->isVisible());
+  const int32_t total = Total();
+  ASSERT_GT(total, 1);
+  EXPECT_EQ(Pages(), PagesOf(1, total));
+  EXPECT_EQ(window->PrnFlow().PaperSize(), QPageSize(QPageSize::A4).size(QPageSize::Point));
+  // The page stands out white against the colour around it.
+  const QImage shown = view->grab().toImage();
+  int white = 0;
+  for (int y = 0; y < shown.height(); y += 4)
+    for (int x = 0; x < shown.width(); x += 4) white += shown.pixelColor(x, y) == Qt::white;
+  EXPECT_GT(white, 100);
+  studio_test::ShotIfAsked("i62a-preview-without-printer");
+
+  const std::string chosen = home.file("Claims net.pdf");
+  ui.files = {std::nullopt, chosen};
+  Find<QPushButton>("cmdPrint").click();
+  EXPECT_FALSE(std::filesystem::exists(chosen)) << "cancelled";
+  Find<QPushButton>("cmdPrint").click();
+  ASSERT_EQ(ui.saveChoices.size(), 2u);
+  EXPECT_EQ(ui.saveChoices[1].fileName, document->GetActualNetName() + ".pdf");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->PrnFlow().PreviewOnScreen);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+  const std::vector<std::string> pages = testkit::PdfPages(QString::fromStdString(chosen));
+  ASSERT_EQ(pages.size(), size_t(total));
+  const std::string process = document->GetBusinessProcess()->GetDefaultDescription();
+  for (size_t page = 0; page < pages.size(); ++page) {
+    EXPECT_NE(pages[page].find(process), std::string::npos) << page + 1 << ": " << pages[page];
+    EXPECT_NE(pages[page].find(document->GetActualNetName()), std::string::npos) << pages[page];
+    EXPECT_TRUE(testkit::EndsWith(LastLine(pages[page]), " " + std::to_string(page + 1))) << pages[page];
+  }
 }
 
 TEST_F(PrintPreviewWindow, OpensOnTheFirstPageAtFullSizeWithItsTexts) {

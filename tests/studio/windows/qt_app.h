@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -40,6 +43,29 @@ void AnswerNext(const std::function<void(Modal&)>& answer) {
     }
   });
   poll->start(5);
+}
+
+// Answers the next modal dialog named `name` as soon as it is up, from inside its own loop.
+inline void AnswerWindow(const QString& name, const std::function<void(QDialog&)>& answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, name, answer] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || modal->objectName() != name) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(*modal);
+  });
+  poll->start(5);
+}
+
+// With FLOWQUILL_SHOTS naming a folder, saves the whole screen there as `name`.png, popups
+// included: the screenshots of a test run under a virtual display with QT_QPA_PLATFORM=xcb.
+inline void ShotIfAsked(const char* name) {
+  const char* folder = std::getenv("FLOWQUILL_SHOTS");
+  if (!folder || !*folder) return;
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    screen->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
 }
 
 }  // namespace studio_test

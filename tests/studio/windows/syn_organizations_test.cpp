@@ -67,6 +67,8 @@ class SynOrganizations : public studio_test::RepositoryHome {
     dialog->oProfiles = std::make_shared<cProfiles>();
     dialog->oProfiles->SetProfilesXML(profilesDocument.documentElement());
     dialog->show();
+    // The server's list arrives off the user-interface thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Waiting(); }, 5000));
     return dialog;
   }
 

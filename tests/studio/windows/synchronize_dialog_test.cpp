@@ -24,6 +24,7 @@
 #include "cServer.h"
 #include "cServers.h"
 #include "cSinchronize.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "frmDisplayProfilesOrgs.h"
 #include "frmSynOrganizations.h"
@@ -44,12 +45,14 @@ class SynchronizeDialog : public studio_test::DocumentHome {
     dialogs::FrameDialog::SetCloseSpeed(0);
     ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()))
         << sinchronize.GetErrorDescription();
-    // Every organisations dialog is answered as soon as it is up, and counted.
+    // Every organisations dialog is answered as soon as its list is up, and counted.
     connect_ = QObject::connect(&poll_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || modal->objectName() != "frmSynOrganizations") return;
-      ++organisationDialogs;
       auto* organisations = static_cast<frmSynOrganizations*>(modal);
+      // It is answered once its list has arrived.
+      if (organisations->Waiting()) return;
+      ++organisationDialogs;
       if (acceptOrganisations)
         organisations->accept();
       else
@@ -85,6 +88,11 @@ class SynchronizeDialog : public studio_test::DocumentHome {
     dialog->oDocument = document.get();
     dialog->show();
     QTest::qWait(30);
+    Settle();
+  }
+  // Waits until the dialog has its answer from the server.
+  void Settle() const {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->Waiting(); }, 5000));
   }
 
   QTableWidget& Grid() const { return *dialog->dtProcess; }
@@ -156,6 +164,7 @@ TEST_F(SynchronizeDialog, AProcessNeverPublishedHereListsNothingAndAsksForItsOrg
   dialog->hide();
   dialog->show();
   QTest::qWait(30);
+  Settle();
   EXPECT_EQ(organisationDialogs, 1);
 }
 
@@ -229,6 +238,7 @@ TEST_F(SynchronizeDialog, ARefusedListingIsOneBoxAndLeavesTheToolsOffWhileCloseS
   // The tools stay off for the dialog's life, even once the server lists again.
   server.Restore();
   dialog->FillVersions();
+  Settle();
   EXPECT_EQ(Grid().rowCount(), 2);
   EXPECT_EQ(ToolsOn(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(ui.messages.size(), 1u);
@@ -245,6 +255,7 @@ TEST_F(SynchronizeDialog, PublishingANewProcessAddsItsRecordSavesTheFileAndSelec
   ASSERT_EQ(organisationDialogs, 1);
   dialog->chkSetAsActive->click();
   dialog->cmdNewVersion->click();
+  Settle();
 
   ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
   const std::shared_ptr<cServer> record = Record();
@@ -275,6 +286,7 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
 
   Grid().clearSelection();
   dialog->cmdUpdateVersion->click();
+  Settle();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Must select Business Process To Update first.");
   EXPECT_EQ(testkit::ReadAll(path), before);
@@ -284,6 +296,7 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
 
   Grid().setCurrentCell(0, 0);
   dialog->cmdUpdateVersion->click();
+  Settle();
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Record()->GetVersionId(), 1);
   // The server holds the document, whose record already names the version it overwrote.
@@ -293,6 +306,40 @@ TEST_F(SynchronizeDialog, UpdateAsksForARowFirstAndOverwritesTheChosenVersion) {
   EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
   EXPECT_EQ(dialog->CurrentRow(), 0);
   ExpectReady();
+}
+
+// Publishing over a log-on whose answer holds no EMail: the user is told in the interface's
+// language what is missing and what to do, and the server is asked for no id.
+TEST_F(SynchronizeDialog, ALogOnWithoutAnEMailIsToldInTheInterfaceLanguageAndNoIdIsTaken) {
+  server.Edit([](repotest::RepositoryStore& store) { store.users[0].answersEMail = false; });
+  std::vector<std::string> told;
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    OpenExample(std::nullopt);
+    acceptOrganisations = true;
+    ShowDialog();
+    const std::string before = testkit::ReadAll(path);
+    const size_t calls = server.Calls().size();
+    ui.messages.clear();
+    dialog->cmdNewVersion->click();
+    Settle();
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    std::string expected = prefs::ReadWindowTexts("frmSynchronize")->Text("msgMissingLogOn");
+    expected.replace(expected.find("%1"), 2, "EMail");
+    EXPECT_EQ(ui.messages[0].text, expected);
+    EXPECT_EQ(ui.messages[0].icon, ui::Icon::Warning);
+    told.push_back(ui.messages[0].text);
+    const std::vector<repotest::ReceivedCall> received = server.Calls();
+    EXPECT_EQ(received.size(), calls) << received.back().operation;
+    EXPECT_EQ(Record(), nullptr);
+    EXPECT_EQ(testkit::ReadAll(path), before);
+    ExpectReady();
+    dialog.reset();
+  }
+  EXPECT_NE(told[0], told[1]);
 }
 
 }  // namespace

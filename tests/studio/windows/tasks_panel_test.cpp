@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "../studio_home.h"
 #include "cBusinessProcess.h"
+#include "cCustomize.h"
 #include "cTasks.h"
 #include "frmDocument.h"
 #include "frmTasks.h"
@@ -181,6 +183,70 @@ TEST_F(TasksPanel, EachPopUpWritesItsCellIntoTheTaskOrChangesNothingOnEscape) {
   EXPECT_EQ(Cell(*grid, 1, kTaskPriority), "Low");
   // A completed task opens no editor, yet its row is saved.
   EXPECT_FALSE(EditCell(*grid, 1, kTaskSubject, [](QDialog&) {}));
+}
+
+// A stored day number past what a date can show appears as the number; its calendar opens on
+// today and offers no day outside 0001-01-01 to 9999-12-31, so none can be chosen there.
+TEST_F(TasksPanel, ADayNumberNoDateCanShowAppearsAsTheNumberAndCannotBeChosen) {
+  task(1)->SetDueDate("2147483000");
+  panel->FillTasks(tasks);
+  EXPECT_EQ(Cell(*grid, 0, kTaskDueDate), "2147483000");
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskDueDate, [](QDialog& popup) {
+    auto* calendar = popup.findChild<QCalendarWidget*>("MonthView");
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(calendar->minimumDate(), QDate(1, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(9999, 12, 31));
+    calendar->setSelectedDate(QDate(-40, 6, 1));
+    EXPECT_NE(calendar->selectedDate().year(), -40);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+  }));
+  EXPECT_EQ(task(1)->GetDueDate(), "2147483000") << "Escape keeps it";
+}
+
+// The calendar takes the skin's font colour for its text and the form colour for its ground; the
+// text pop-up's button the font and button colours; the window the form colour. A colour the
+// skin leaves empty changes nothing.
+TEST_F(TasksPanel, ThePopUpsTakeTheSkinsCalendarAndButtonColours) {
+  const std::string skins = home.file("skins");
+  std::filesystem::create_directories(skins);
+  testkit::WriteAll(skins + "/Loud.sk",
+                    "<Skin><ButtonBackColor>00FF00</ButtonBackColor><FormForeColor>FF0000</FormForeColor>"
+                    "<TitleNetForeColor/><SplitterBackColor/><FormBackColor>0000FF</FormBackColor>"
+                    "<ApplicationBackColor/><TabBackColor/><ToolbarBackColor/><ToolbarForeColor/></Skin>");
+  testkit::WriteAll(skins + "/Quiet.sk",
+                    "<Skin><ButtonBackColor/><FormForeColor/><TitleNetForeColor/><SplitterBackColor/>"
+                    "<FormBackColor>00FFFF</FormBackColor><ApplicationBackColor/><TabBackColor/>"
+                    "<ToolbarBackColor/><ToolbarForeColor/></Skin>");
+  cCustomize().SetSkinsPath(skins);
+  panel->FillTasks(tasks);
+  const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0);
+
+  cCustomize().SetCurrentSkin("Loud");
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskDueDate, [&](QDialog& popup) {
+    const QPalette& calendar = popup.findChild<QCalendarWidget*>("MonthView")->palette();
+    EXPECT_EQ(calendar.color(QPalette::Text), blue);
+    EXPECT_EQ(calendar.color(QPalette::Base), red);
+    EXPECT_EQ(popup.palette().color(QPalette::Window), red);
+  }));
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskSubject, [&](QDialog& popup) {
+    const QPalette& button = popup.findChild<QPushButton*>("cmdClose")->palette();
+    EXPECT_EQ(button.color(QPalette::ButtonText), blue);
+    EXPECT_EQ(button.color(QPalette::Button), green);
+    EXPECT_EQ(popup.palette().color(QPalette::Window), red);
+  }));
+
+  cCustomize().SetCurrentSkin("Quiet");
+  const QPalette plain = QApplication::palette();
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskDueDate, [&](QDialog& popup) {
+    const QPalette& calendar = popup.findChild<QCalendarWidget*>("MonthView")->palette();
+    EXPECT_EQ(calendar.color(QPalette::Text), plain.color(QPalette::Text));
+    EXPECT_EQ(calendar.color(QPalette::Base), yellow);
+  }));
+  ASSERT_TRUE(EditCell(*grid, 0, kTaskSubject, [&](QDialog& popup) {
+    const QPalette& button = popup.findChild<QPushButton*>("cmdClose")->palette();
+    EXPECT_EQ(button.color(QPalette::ButtonText), plain.color(QPalette::ButtonText));
+    EXPECT_EQ(button.color(QPalette::Button), plain.color(QPalette::Button));
+  }));
 }
 
 TEST_F(TasksPanel, TheStatusColumnTogglesCompletionAndTheKeysAddAndDelete) {

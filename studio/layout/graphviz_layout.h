@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "layout_engine.h"
+
+namespace VireoStudio {
+
+// The arrangements a document offers, numbered as ChangeLayout takes them.
+enum class LayoutKind : int32_t { Tree = 0, Hierarchical = 1, Symmetric = 2 };
+
+// An automatic arrangement computed by Graphviz's library in this process. It places every
+// shape of the diagram by its size (which stays as it is), so that no two shapes overlap and
+// the arrangement starts where the shapes started: the tree runs from left to right along the
+// links that first reach each shape from a shape without incoming links; the hierarchical
+// arrangement puts every link's source above its target where the links allow it; the
+// symmetric one spreads the shapes by the length of the paths between them. The hierarchical
+// arrangement routes every link around the shapes and gives it those bend points, the tree its
+// tree links; the other links of the tree and all of the symmetric one are drawn straight.
+// Shapes no link joins stand in rows above a layered arrangement. Texts, sizes and every other
+// property of the shapes and links stay as they are. An empty diagram is left untouched.
+class GraphvizLayout : public LayoutEngine {
+ public:
+  explicit GraphvizLayout(LayoutKind pKind);
+  void Layout(diagram::FlowDiagram& pDiagram) override;
+
+ private:
+  LayoutKind kind_;
+};
+
+// One engine for each kind, in the order of the kinds.
+std::array<std::shared_ptr<LayoutEngine>, 3> MakeLayoutEngines();
+
+}  // namespace VireoStudio

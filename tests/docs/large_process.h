@@ -1,0 +1,102 @@
+#pragma once
+
+// A process document of many activities spread over several nets, every activity named and
+// documented in English and Spanish, with one report filter (id 1) that holds every net and
+// every activity. The shipped documentation modules read exactly these elements.
+
+#include <filesystem>
+#include <string>
+
+namespace docs_test {
+
+inline constexpr const char* kEnglish = "English";
+inline constexpr const char* kSpanish = "Spanish";
+
+// The texts the process holds for activity `id` in `language` (kEnglish or kSpanish).
+inline std::string ActivityName(int id, const std::string& language) {
+  return language == kEnglish ? "Review claim number " + std::to_string(id)
+                              : "Revisar la reclamaci\xC3\xB3n n\xC3\xBAmero " + std::to_string(id);
+}
+
+inline std::string ActivityDocumentation(int id, const std::string& language) {
+  return language == kEnglish
+             ? "The clerk checks the papers of case " + std::to_string(id) + " & signs."
+             : "El empleado comprueba los papeles del caso " + std::to_string(id) + " y firma.";
+}
+
+namespace detail {
+
+inline std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    out += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+  }
+  return out;
+}
+
+inline std::string Languages(const std::string& english, const std::string& spanish) {
+  return "<Languages><Language><LanguageId>English</LanguageId><Default>0</Default><Description>" +
+         Escaped(english) +
+         "</Description></Language><Language><LanguageId>Spanish</LanguageId><Default>1</Default>"
+         "<Description>" +
+         Escaped(spanish) + "</Description></Language></Languages>";
+}
+
+}  // namespace detail
+
+// `activities` activities numbered from 1, dealt out to `nets` nets in turn (activity a stands
+// in net (a - 1) % nets + 1 as its entity a).
+inline std::string LargeProcess(int activities, int nets) {
+  using detail::Languages;
+  std::string graph, model, filter;
+  for (int net = 1; net <= nets; ++net) {
+    const std::string id = std::to_string(net);
+    std::string entities, filtered;
+    for (int a = net; a <= activities; a += nets) {
+      const std::string act = std::to_string(a);
+      entities += "<Entity><EntityId>" + act +
+                  "</EntityId><Type>Activity</Type><SubProId>0</SubProId><ActId>" + act +
+                  "</ActId><SttId>0</SttId><Documentation>" +
+                  Languages(ActivityDocumentation(a, kEnglish), ActivityDocumentation(a, kSpanish)) +
+                  "</Documentation></Entity>";
+      filtered += "<Entity><EntityId>" + act + "</EntityId><BPEntityId>" + act +
+                  "</BPEntityId><Type>Activity</Type><Order>" + act + "</Order></Entity>";
+    }
+    graph += "<Net><NetId>" + id + "</NetId><Description>Net " + id + "</Description><Documentation>" +
+             Languages("Net " + id + " in English", "Red " + id + " en castellano") +
+             "</Documentation><Entities>" + entities + "</Entities></Net>";
+    filter +=
+        "<Net><NetId>" + id + "</NetId><Order>" + id + "</Order><Entities>" + filtered + "</Entities></Net>";
+  }
+  for (int a = 1; a <= activities; ++a) {
+    model += "<Activity><ActId>" + std::to_string(a) + "</ActId><Description>" +
+             Languages(ActivityName(a, kEnglish), ActivityName(a, kSpanish)) + "</Description></Activity>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><BPDefinition><KorvanBPGraph><Nets>" + graph +
+         "</Nets></KorvanBPGraph><KorvanBPEngine><BusinessProcess><Properties><Name>Claims</"
+         "Name><Description>" +
+         Languages("Claims handling", "Tramitaci\xC3\xB3n de reclamaciones") +
+         "</Description></Properties><Documentation>" +
+         Languages("How claims are handled", "C\xC3\xB3mo se tramitan las reclamaciones") +
+         "</Documentation><Activities>" + model +
+         "</Activities><States/><SubProcesses/></BusinessProcess></"
+         "KorvanBPEngine><ReportsFilter><ReportFilter>"
+         "<ReportId>1</ReportId><Nets>" +
+         filter + "</Nets></ReportFilter></ReportsFilter></BPDefinition>";
+}
+
+// A documentation folder below `root` copied from `shipped`, with the picture `picture` as the
+// net picture of nets 1 to `nets` in its Images folder; its path.
+inline std::string DocumentationFolder(const std::string& root, const std::string& shipped,
+                                       const std::string& picture, int nets) {
+  namespace fsys = std::filesystem;
+  const std::string folder = root + "/documentation";
+  fsys::copy(shipped, folder, fsys::copy_options::recursive);
+  fsys::create_directories(folder + "/Images");
+  for (int net = 1; net <= nets; ++net) {
+    fsys::copy_file(picture, folder + "/Images/" + std::to_string(net) + ".png");
+  }
+  return folder;
+}
+
+}  // namespace docs_test

@@ -1,0 +1,290 @@
+// The repository windows against a test repository server that holds one operation's answer:
+// while the server stalls, each window keeps painting with its progress moving; its Cancel or
+// Close acts at once; and what the user gave up does not happen (a log-on leaves the designer
+// disconnected, a publication stores nothing and leaves the document as it was), whenever the
+// server's late answer comes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cBPOrganizations.h"
+#include "cProfiles.h"
+#include "cServers.h"
+#include "cSinchronize.h"
+#include "dialog_settings.h"
+#include "frame_dialog.h"
+#include "frmConnect.h"
+#include "frmManageProcess.h"
+#include "frmSynOrganizations.h"
+#include "frmSynchronize.h"
+#include "qt_app.h"
+#include "repository_call.h"
+#include "repository_road_home.h"
+#include "repository_test_server.h"
+#include "testkit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Counts the paint events of a window and of everything in it.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& pWindow) : window_(pWindow) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if (pEvent->type() == QEvent::Paint && pWatched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(pWatched);
+      if (widget == &window_ || window_.isAncestorOf(widget)) ++count;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// The languages a case runs in.
+const char* const kLanguages[] = {"English", "Spanish"};
+
+class RepositoryStall : public studio_test::RepositoryRoadHome {
+ protected:
+  // Waits until the server holds `operation`, then watches the window for a while: it must
+  // paint, its progress bar must move and the wait pointer must lie over it.
+  void ExpectAnsweringWhileHeld(QWidget& window, const std::string& operation, QProgressBar& bar) {
+    SCOPED_TRACE("while " + operation + " is held");
+    WaitFor([&] { return server.WaitUntilHeld(operation, milliseconds(0)); });
+    PaintCounter paints(window);
+    const int before = bar.value();
+    QTest::qWait(300);
+    RecordProperty("paints_in_300ms_" + std::to_string(++measured_) + "_" + operation, paints.count);
+    EXPECT_GE(paints.count, 5);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_NE(bar.value(), before);
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+
+  // Leaves the window as `leave` does; it must be gone within 0.2 s. Then the server answers,
+  // and any answer that still arrived has had its time.
+  void LeaveAndRelease(QWidget& window, const std::function<void()>& leave) {
+    const Clock::time_point start = Clock::now();
+    leave();
+    WaitFor([&] { return !window.isVisible(); });
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    RecordProperty("left_after_us_" + std::to_string(measured_), static_cast<int>(left));
+    EXPECT_LT(left, 200000);
+    server.Release();
+    VireoStudio::RepositoryCall::WaitForAbandoned();
+    QTest::qWait(50);
+  }
+
+  size_t CallsOf(const std::string& operation) const {
+    size_t count = 0;
+    for (const repotest::ReceivedCall& call : server.Calls()) count += call.operation == operation;
+    return count;
+  }
+
+  static std::string Text(const char* window, const char* key) {
+    const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts(window);
+    return texts ? texts->Text(key) : std::string();
+  }
+
+  // The example opened, its first record naming this server for process 5 at version 2, or
+  // another server's (the process never published here).
+  std::unique_ptr<cDocument> OpenExample(bool known) {
+    path = Example("Claims.wfz", [&](xml::Document& document) {
+      if (!known) return;
+      const xml::Node record = document.selectSingleNode("//Synchronize/Servers/Server");
+      record.selectSingleNode("ServerId").setText(server.Url());
+      record.selectSingleNode("PngId").setText("5");
+      record.selectSingleNode("VersionId").setText("2");
+    });
+    return Open(path);
+  }
+
+  std::string path;
+
+ private:
+  int measured_ = 0;
+};
+
+// A stalled log-on: Cancel (or the close box) closes the dialog at once, and the designer
+// stays disconnected although the server later accepts the log-on.
+TEST_F(RepositoryStall, AStalledLogOnIsCancelledAtOnceAndLeavesTheDesignerDisconnected) {
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
+    server.Hold("Connect");
+    frmConnect dialog;
+    dialog.oSinchronize = &sinchronize;
+    sinchronize.Disconnect();
+    dialog.show();
+    dialog.cmbURL->setEditText(QString::fromStdString(server.Url()));
+    dialog.txtUser->setText("ana");
+    dialog.txtPassword->setText("s3cret");
+    const Clock::time_point clicked = Clock::now();
+    dialog.cmdOk->click();
+    EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - clicked).count(), 200);
+    ExpectAnsweringWhileHeld(dialog, "Connect", *dialog.PanelProgress);
+    EXPECT_TRUE(dialog.cmdCancel->isEnabled());
+    EXPECT_FALSE(dialog.cmdOk->isEnabled());
+    LeaveAndRelease(dialog, [&] { closeBox ? void(dialog.close()) : dialog.cmdCancel->click(); });
+    EXPECT_TRUE(dialog.Cancelado());
+    EXPECT_FALSE(sinchronize.IsConnected());
+    EXPECT_EQ(sinchronize.Url(), "");
+    EXPECT_EQ(sinchronize.UsrId(), "");
+    EXPECT_EQ(sinchronize.Password(), "");
+    EXPECT_GE(CallsOf("Connect"), 1u);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(logger.calls.empty());
+  }
+}
+
+// Each server call of a publication stalled in turn, in both languages: Close closes the
+// dialog at once, the document and its file stay as they were, the user is told whether the
+// server may have the version, and only a document that reached the server is stored there.
+TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
+  struct Case {
+    const char* operation;
+    bool known;
+    bool update;
+    bool sending;
+  };
+  const Case cases[] = {{"BusinessProcessGetNewPngId", false, false, false},
+                        {"BusinessProcessGetNewVersionId", false, false, false},
+                        {"BusinessProcessAdd", false, false, true},
+                        {"BusinessProcessGetNewVersionId", true, false, false},
+                        {"BusinessProcessUpdateNewVersion", true, false, true},
+                        {"BusinessProcessUpdate", true, true, true}};
+  for (const char* language : kLanguages) {
+    UseLanguage(language, testkit::DataPath("languages"));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + ", " + c.operation +
+                   (c.known ? " over a record" : " of a new process"));
+      server.Restore();
+      ui.messages.clear();
+      ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+      std::unique_ptr<cDocument> document = OpenExample(c.known);
+      const std::string before = document->GetDocumentAsXML();
+      const std::string file = testkit::ReadAll(path);
+      const size_t stored = server.Store().versions.size();
+      // The first activation lists the versions of a known process, and asks for the
+      // organisations of a new one.
+      const char* first = c.known ? "BusinessProcessGetOneAllVersions" : "OrganizationsGetAll";
+      const size_t firstCalls = CallsOf(first);
+      auto dialog = std::make_unique<frmSynchronize>();
+      dialog->oSinchronize = &sinchronize;
+      dialog->oDocument = document.get();
+      dialog->show();
+      WaitFor([&] {
+        return CallsOf(first) > firstCalls && !dialog->Waiting() &&
+               !dialog->findChild<frmSynOrganizations*>();
+      });
+      server.Hold(c.operation);
+      if (c.update) dialog->dtProcess->setCurrentCell(0, 0);
+      const Clock::time_point clicked = Clock::now();
+      (c.update ? dialog->cmdUpdateVersion : dialog->cmdNewVersion)->click();
+      EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - clicked).count(), 200);
+      ExpectAnsweringWhileHeld(*dialog, c.operation, *dialog->PanelProgress);
+      // Nothing half-written while the server stalls.
+      EXPECT_EQ(document->GetDocumentAsXML(), before);
+      EXPECT_FALSE(dialog->cmdNewVersion->isEnabled());
+      EXPECT_TRUE(dialog->cmdCancel->isEnabled());
+      LeaveAndRelease(*dialog, [&] { dialog->cmdCancel->click(); });
+
+      EXPECT_TRUE(dialog->Cancelado());
+      EXPECT_EQ(document->GetDocumentAsXML(), before);
+      EXPECT_EQ(testkit::ReadAll(path), file);
+      EXPECT_EQ(server.Store().versions.size(), stored + (c.sending && !c.update ? 1 : 0));
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, Text("frmSynchronize", c.sending ? "msgPublishCancelledSending"
+                                                                      : "msgPublishCancelledUnsent"));
+      EXPECT_FALSE(ui.messages[0].text.empty());
+      EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description;
+    }
+  }
+}
+
+// The listing of the publish dialog, the organisations dialog's list and the version manager's
+// refreshes, each stalled: the window paints and leaves at once, and shows nothing of the late
+// answer.
+TEST_F(RepositoryStall, AStalledListingLeavesAtOnce) {
+  ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+  {
+    SCOPED_TRACE("the publish dialog's versions");
+    std::unique_ptr<cDocument> document = OpenExample(true);
+    server.Hold("BusinessProcessGetOneAllVersions");
+    frmSynchronize dialog;
+    dialog.oSinchronize = &sinchronize;
+    dialog.oDocument = document.get();
+    dialog.show();
+    ExpectAnsweringWhileHeld(dialog, "BusinessProcessGetOneAllVersions", *dialog.PanelProgress);
+    LeaveAndRelease(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.dtProcess->rowCount(), 0);
+  }
+  {
+    SCOPED_TRACE("the organisations dialog");
+    server.Hold("OrganizationsGetAll");
+    frmSynOrganizations dialog;
+    dialog.oSinchronize = &sinchronize;
+    dialog.oOrganizations = std::make_shared<cBPOrganizations>();
+    dialog.oOrganizations->MakeOrganizationsXML();
+    dialog.oProfiles = std::make_shared<cProfiles>();
+    dialog.show();
+    ExpectAnsweringWhileHeld(dialog, "OrganizationsGetAll", *dialog.PanelProgress);
+    LeaveAndRelease(dialog, [&] { dialog.cmdCancel->click(); });
+    EXPECT_TRUE(dialog.Cancelado());
+    EXPECT_EQ(dialog.treeOrgs->topLevelItemCount(), 0);
+  }
+  for (const char* refresh : {"", "ID_RefreshProcess", "ID_RefreshVersions"}) {
+    SCOPED_TRACE(*refresh ? refresh : "the version manager's first listing");
+    server.Restore();
+    frmManageProcess window;
+    window.oSinchronize = &sinchronize;
+    const std::string held = std::string(refresh) == "ID_RefreshVersions" ? "BusinessProcessGetOneAllVersions"
+                                                                          : "BusinessProcessGetAll45";
+    if (!*refresh) server.Hold(held);
+    window.show();
+    if (*refresh) {
+      WaitFor([&] { return !window.Waiting() && window.TreeProcess->topLevelItemCount() == 1; });
+      window.TreeProcess->setCurrentItem(window.TreeProcess->topLevelItem(0)->child(0));
+      server.Hold(held);
+      window.findChild<QAction*>(refresh)->trigger();
+    }
+    ExpectAnsweringWhileHeld(window, held, *window.PanelProgress);
+    EXPECT_TRUE(window.cmdCancel->isEnabled());
+    EXPECT_FALSE(window.TreeProcess->isEnabled());
+    // No tool acts meanwhile, not even one triggered from elsewhere.
+    const size_t calls = server.Calls().size();
+    window.findChild<QAction*>("ID_RefreshProcess")->trigger();
+    EXPECT_TRUE(window.Waiting());
+    EXPECT_TRUE(window.PanelProgress->isVisible());
+    EXPECT_EQ(server.Calls().size(), calls);
+    LeaveAndRelease(window, [&] { window.cmdCancel->click(); });
+    EXPECT_FALSE(window.Waiting());
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
+}  // namespace
