@@ -33,6 +33,7 @@
 #include "log/ErrorLogger.h"
 #include "program_home.h"
 #include "qt/diagram/flow_diagram_view.h"
+#include "scripted_editors.h"
 #include "ui/recording_ui_services.h"
 #include "xml/keyed.h"
 
@@ -139,8 +140,9 @@ void Fail(const std::string& pGesture, const std::string& pWhat) {
 // Opens the file in a document of its own, as the program does: loaded, then shown. Null when
 // it is refused.
 std::unique_ptr<cDocument> OpenDocument(VireoStudio::VireoHerald& pNotifier, const std::string& pPath,
-                                        const cDocument::WindowMaker& pMakeWindow) {
-  auto document = std::make_unique<cDocument>(pNotifier, pMakeWindow);
+                                        const cDocument::WindowMaker& pMakeWindow,
+                                        VireoStudio::PropertyEditors* pEditors = nullptr) {
+  auto document = std::make_unique<cDocument>(pNotifier, pMakeWindow, nullptr, pEditors);
   document->DocKey = "K|1";
   try {
     if (!document->DocLoad(1, pPath)) return nullptr;
@@ -201,11 +203,14 @@ class Session {
     pEdited.window = nullptr;
     pEdited.document.reset();
     ViewedWindow*& window = pEdited.window;
-    pEdited.document = OpenDocument(notifier_, pEdited.path, [this, &window] {
-      auto made = std::make_unique<ViewedWindow>(clipboard_);
-      window = made.get();
-      return made;
-    });
+    pEdited.document = OpenDocument(
+        notifier_, pEdited.path,
+        [this, &window] {
+          auto made = std::make_unique<ViewedWindow>(clipboard_);
+          window = made.get();
+          return made;
+        },
+        &editors_);
     fuzz::Require(pEdited.document && window, "a start document or a saved one does not open");
   }
 
@@ -560,6 +565,8 @@ class Session {
   FuzzedDataProvider& in_;
   VireoStudio::VireoHerald notifier_;
   std::shared_ptr<diagram::MemoryClipboard> clipboard_ = std::make_shared<diagram::MemoryClipboard>();
+  // A double click on a shape opens its editor, which the user cancels.
+  studio_test::ScriptedPropertyEditors editors_;
   std::array<Edited, 2> documents_;
   size_t active_ = 0;
 };
