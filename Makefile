@@ -11,7 +11,7 @@ CMAKE_ARGS ?=
 # What `make run` opens: the shipped example document.
 ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
 
-.PHONY: test run fuzz deps build build-san build-fuzz clean
+.PHONY: test run desktop fuzz deps build build-san build-fuzz clean
 
 deps:
 	@bash scripts/setup.sh
@@ -41,8 +41,13 @@ test: build build-san build-fuzz
 fuzz: build-fuzz
 	fuzz/run_harness.sh all $(BUILD_FUZZ)/bin $(FUZZ_SECONDS) $(CURDIR)/$(BUILD_FUZZ)/fuzz-work/run $(FUZZ_JOBS)
 
+# The desktop entry and icons of the build, for the user's desktop (no root needed).
+desktop: build
+	@bash scripts/install_desktop.sh $(BUILD)
+
 run: build
 	@if [ -x $(BUILD)/studio/VireoStudio ]; then \
+	  bash scripts/install_desktop.sh $(BUILD); \
 	  exec $(BUILD)/studio/VireoStudio $(ARGS); \
 	else \
 	  echo "The designer program VireoStudio was not built: configure with FLOWQUILL_WINDOWS=ON (the default)." >&2; \

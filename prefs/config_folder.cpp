@@ -34,6 +34,31 @@ std::string HomeFolder() {
   return user && user->pw_dir ? user->pw_dir : "";
 }
 
+// The value of the XDG_DOCUMENTS_DIR line of a user-dirs.dirs file: quoted, starting with
+// "$HOME" or "/"; none when the file has no such line or its value has another form.
+std::optional<std::string> DocumentsEntry(const std::string& pFile, const std::string& pHome) {
+  const std::optional<std::string> text = fs::ReadFile(pFile);
+  if (!text) return std::nullopt;
+  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+  std::optional<std::string> found;
+  size_t start = 0;
+  while (start < text->size()) {
+    size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    std::string_view line(text->data() + start, end - start);
+    start = end + 1;
+    if (!line.starts_with(kKey)) continue;
+    line.remove_prefix(kKey.size());
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+    if (line.starts_with("$HOME"))
+      found = pHome + std::string(line.substr(5));
+    else if (line.starts_with('/'))
+      found = std::string(line);
+    if (found && found->size() > 1 && found->back() == '/') found->pop_back();
+  }
+  return found;
+}
+
 bool ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
   bool changed = false;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -74,6 +99,14 @@ std::string ConfigFolder() {
   if (std::optional<std::string> home = Env("FLOWQUILL_HOME")) return *home;
   if (std::optional<std::string> xdg = Env("XDG_CONFIG_HOME")) return *xdg + "/flowquill";
   return HomeFolder() + "/.config/flowquill";
+}
+
+std::string DocumentsFolder() {
+  const std::string home = HomeFolder();
+  const std::string config = Env("XDG_CONFIG_HOME").value_or(home + "/.config");
+  const std::string documents =
+      DocumentsEntry(config + "/user-dirs.dirs", home).value_or(home + "/Documents");
+  return fs::FolderExists(documents) ? documents : home;
 }
 
 std::string DataFolder() {

@@ -12,6 +12,11 @@ namespace prefs {
 // $XDG_CONFIG_HOME/flowquill, else ~/.config/flowquill. An empty variable counts as unset.
 std::string ConfigFolder();
 
+// The user's documents folder, where a first save starts: the XDG documents folder (the
+// XDG_DOCUMENTS_DIR entry of $XDG_CONFIG_HOME/user-dirs.dirs, "$HOME/Documents" without one)
+// when that folder exists, else the home folder.
+std::string DocumentsFolder();
+
 // The installed data folder: $FLOWQUILL_DATA when set, else the data folder of the source tree.
 std::string DataFolder();
 

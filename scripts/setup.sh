@@ -32,6 +32,8 @@ packages=(
   # The desktop opener that opens a finished document, a mail attachment or a link in the
   # program the desktop names for it.
   xdg-utils
+  # The desktop entry of the set-up is checked with desktop-file-validate.
+  desktop-file-utils
   # A virtual display, to run the designer where there is no screen (screenshots).
   xvfb xauth
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.

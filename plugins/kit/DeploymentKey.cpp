@@ -17,9 +17,17 @@ constexpr const char* kNotice =
 std::string DeploymentKeyFile(ui::UiServices* pUi, const std::string& pCaption, const std::string& pNotice) {
   const prefs::DeploymentKey key = prefs::UseDeploymentKey();
   if (key.made && pUi)
-    pUi->Inform(pCaption, ScriptText::Fill(pNotice.empty() ? kNotice : pNotice, {{"%1", key.path}}),
-                ui::Icon::Information);
+    pUi->Inform(
+        pCaption,
+        ScriptText::Fill(pNotice.find("%1") == std::string::npos ? kNotice : pNotice, {{"%1", key.path}}),
+        ui::Icon::Information);
   return key.path;
+}
+
+std::string SealedPassword(const DeploymentKeySource& pKey, const std::string& pPassword,
+                           std::string_view pWhat) {
+  if (pPassword.empty()) return {};
+  return ScriptText::Sealed(pKey ? pKey() : std::string(), pPassword, pWhat);
 }
 
 }  // namespace kit

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Encode.h"
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "com/convert.h"
@@ -20,18 +19,6 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kRule = "' -----------------------------------------------";
 
 std::string Truth(bool value) { return value ? "True" : "False"; }
-
-// The password sealed with the deployment key; the empty password stays empty.
-std::string Sealed(const std::string& keyFile, const std::string& password) {
-  if (password.empty()) return {};
-  if (keyFile.empty())
-    throw com::ComError(
-        com::kFileNotFound,
-        "No deployment key file is set (Paths/DeploymentKey in the settings). The passwords of "
-        "a generated script are sealed with the key the run-time engine shares, so no script "
-        "was made.");
-  return Encode(keyFile).Encrypt(password);
-}
 
 // The template's code with CR LF line ends (the XML parser hands every line end over as LF).
 std::string TemplateCode(const std::string& path) {
@@ -99,8 +86,8 @@ std::string ReturnMapping(const xml::Node& definition) {
 
 }  // namespace
 
-Generator::Generator(std::string pPathData, std::string pDeploymentKeyFile)
-    : pathData_(std::move(pPathData)), deploymentKeyFile_(std::move(pDeploymentKeyFile)) {}
+Generator::Generator(std::string pPathData, kit::DeploymentKeySource pDeploymentKey)
+    : pathData_(std::move(pPathData)), deploymentKey_(std::move(pDeploymentKey)) {}
 
 std::string Generator::GetScript(const std::string& pUrl, int32_t pPngId, int32_t pVerId,
                                  int32_t pInitialActId, const std::string& pSubProId,
@@ -125,7 +112,7 @@ std::string Generator::GetScript(const std::string& pUrl, int32_t pPngId, int32_
         {"||ReplaceToUoId||", Literal("pUoId", pUoId)},
         {"||ReplaceToProfileId||", Literal("pProfileId", pProfileId)},
         {"||ReplaceToUsrId||", Literal("pUsrId", pUsrId)},
-        {"||ReplaceToPwd||", Sealed(deploymentKeyFile_, pPwd)},
+        {"||ReplaceToPwd||", kit::SealedPassword(deploymentKey_, pPwd, "The password")},
         {"||ReplaceToTraceGraphicShow||", Truth(pViewGraphTrace)},
         {"||ReplaceToTraceTextShow||", Truth(pViewTextTrace)},
         {"||ReplaceToExpireTime||", com::DoubleToText(pExpireTime)},
@@ -136,7 +123,7 @@ std::string Generator::GetScript(const std::string& pUrl, int32_t pPngId, int32_
         {"||ReplaceToSoapServer||", Literal("pSoapServer", pSoapServer)},
         {"||ReplaceToSoapPort||", Literal("pSoapPort", pSoapPort)},
         {"||ReplaceToSoapUser||", Literal("pSoapUser", pSoapUser)},
-        {"||ReplaceToSoapPwd||", Sealed(deploymentKeyFile_, pSoapPwd)},
+        {"||ReplaceToSoapPwd||", kit::SealedPassword(deploymentKey_, pSoapPwd, "The proxy password")},
         {"<Guid/>", Literal("BpSelect/Guid", ChildText(oNodeData, "BpSelect/Guid"))},
         {"<SetAttr/>", LaunchMapping(oNodeData)},
         {"<SetAttrDestino/>", ReturnMapping(oNodeData)}};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/DeploymentKey.h"
 #include "xml/xml.h"
 
 // Makes the VBScript that the run-time engine runs to launch another published process: the
@@ -15,15 +16,16 @@
 // string literal: each text is written with its double quotes doubled, and a text holding a
 // carriage return or a line feed is refused with an error naming the input. Numbers are written
 // with a "." whatever the locale. The two passwords are never written in clear: they are sealed
-// by the encoder with the deployment key file, which the run-time engine shares, and without
-// such a file no script is made. The script's line ends are CR LF.
+// by the encoder with the deployment key file, which the run-time engine shares; the key is
+// asked for only when a password is given, and a key that cannot be had makes no script. The
+// script's line ends are CR LF.
 //
 // Nothing is kept between calls: each call reads the template anew.
 class Generator {
  public:
-  // `pPathData` is the plug-in's data folder as the host gave it; `pDeploymentKeyFile` the key
-  // file the settings name for sealing the script's passwords ("" when none is set).
-  Generator(std::string pPathData, std::string pDeploymentKeyFile);
+  // `pPathData` is the plug-in's data folder as the host gave it; `pDeploymentKey` answers the
+  // key file the script's passwords are sealed with.
+  Generator(std::string pPathData, kit::DeploymentKeySource pDeploymentKey);
 
   // The finished script. Any failure raises with " Generator.GetScript() " added to its source,
   // and no script is returned; no error text holds a password.
@@ -38,5 +40,5 @@ class Generator {
 
  private:
   std::string pathData_;
-  std::string deploymentKeyFile_;
+  kit::DeploymentKeySource deploymentKey_;
 };

@@ -18,10 +18,10 @@
 #include "MappingPage.h"
 #include "ProcessPage.h"
 #include "busy_pointer.h"
-#include "cCustomize.h"
 #include "com/dispatch.h"
 #include "dialog_controls.h"
 #include "dialog_ui.h"
+#include "kit/DeploymentKey.h"
 #include "kit/ErrorBoxes.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
@@ -73,6 +73,7 @@ constexpr const char* kMessageKeys[] = {"msgInfoConnectServer",
                                         "msgEncDestino",
                                         "msgDebeSeleccionar",
                                         "msgParAtributos",
+                                        "msgDeploymentKeyMade",
                                         "labelSecond",
                                         "labelMinute",
                                         "labelHour",
@@ -427,7 +428,10 @@ void frmWizardNuevo::Finish() {
   const auto proxyText = [&](const QLineEdit* box) {
     return proxy ? box->text().toStdString() : std::string();
   };
-  const Generator generator(state_.strPathData, cCustomize().GetDeploymentKeyFile());
+  const Generator generator(state_.strPathData, [this] {
+    return kit::DeploymentKeyFile(dialogs::CurrentUiServices(), texts_.Text("msgTitle"),
+                                  texts_.Text("msgDeploymentKeyMade"));
+  });
   EvalCode_ = generator.GetScript(
       connection_.SessionUrl(), chosen.SelectedPngId, chosen.SelectedVersionId, chosen.InitialActId,
       std::to_string(chosen.InitialSubProId), chosen.SelectedOrgId, chosen.SelectedUoId, chosen.SelectedPrfId,

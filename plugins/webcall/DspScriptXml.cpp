@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Encode.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
@@ -75,8 +74,8 @@ xml::Node ParameterNamed(const xml::Node& parameters, const std::string& name) {
 
 }  // namespace
 
-DspScriptXml::DspScriptXml(std::string pDeploymentKeyFile, std::string pPathData)
-    : deploymentKeyFile_(std::move(pDeploymentKeyFile)), pathData_(std::move(pPathData)) {}
+DspScriptXml::DspScriptXml(kit::DeploymentKeySource pDeploymentKey, std::string pPathData)
+    : deploymentKey_(std::move(pDeploymentKey)), pathData_(std::move(pPathData)) {}
 
 ScriptCodeMaker DspScriptXml::Maker() const { return ScriptCodeMaker(pathData_, Bound(pubNodeRoot)); }
 
@@ -190,16 +189,7 @@ void DspScriptXml::WebServiceProxySettingsSet(bool pblnUseProxy, bool pblnUseSSL
                                               const std::string& pstrProxyPassword, double pdblTimeOut) {
   com::WithLocation(" DspScriptXml.WebServiceProxySettingsSet() ", [&] {
     const std::string timeout = com::DoubleToText(pdblTimeOut);
-    std::string sealed;
-    if (!pstrProxyPassword.empty()) {
-      if (deploymentKeyFile_.empty())
-        throw com::ComError(
-            com::kFileNotFound,
-            "No deployment key file is set (Paths/DeploymentKey in the settings). The proxy "
-            "password of a web-service call is sealed with the key the run-time engine shares, "
-            "so the proxy settings were not stored.");
-      sealed = Encode(deploymentKeyFile_).Encrypt(pstrProxyPassword);
-    }
+    const std::string sealed = kit::SealedPassword(deploymentKey_, pstrProxyPassword, "The proxy password");
     NodeRootValidate();
     Put(pubNodeDefProxy, "UseProxy", Flag(pblnUseProxy));
     Put(pubNodeDefProxy, "UseSSL", Flag(pblnUseSSL));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/DeploymentKey.h"
 #include "script_code_maker.h"
 #include "xml/xml.h"
 
@@ -17,10 +18,11 @@ namespace VireoWebCall {
 // gave is stored as text, never read as markup; only `WebService/Wsdl` embeds a document.
 class DspScriptXml {
  public:
-  // `pDeploymentKeyFile` is the key the proxy password is sealed with (the one the run-time
-  // engine shares); `pPathData` the plug-in's data folder, whose code pieces make the script and
-  // each parameter's `EvalCode` (none: parameters are stored without a piece).
-  explicit DspScriptXml(std::string pDeploymentKeyFile, std::string pPathData = "");
+  // `pDeploymentKey` answers the key file the proxy password is sealed with (the one the
+  // run-time engine shares), asked only when there is a password to seal; `pPathData` the
+  // plug-in's data folder, whose code pieces make the script and each parameter's `EvalCode`
+  // (none: parameters are stored without a piece).
+  explicit DspScriptXml(kit::DeploymentKeySource pDeploymentKey, std::string pPathData = "");
 
   // The builder's `Script` element (children `Language`, `EvalCode`, `Definition`) and the
   // parts of its definition; a reference a loaded definition lacks stays null.
@@ -54,7 +56,7 @@ class DspScriptXml {
   void MethodDataSet(const std::string& pstrMethodName, const std::string& pstrReturnType,
                      const std::string& pstrAtrId, const std::string& pstrDefValue);
   // Sets the `Proxy` values. The password is sealed with the deployment key (the empty one
-  // stays empty); without a key file a password raises 53 and nothing is changed.
+  // stays empty and needs no key); a key that cannot be had raises and nothing is changed.
   void WebServiceProxySettingsSet(bool pblnUseProxy = false, bool pblnUseSSL = false,
                                   const std::string& pstrProxyServer = "",
                                   const std::string& pstrProxyPort = "",
@@ -75,7 +77,7 @@ class DspScriptXml {
 
   ScriptCodeMaker Maker() const;
 
-  std::string deploymentKeyFile_;
+  kit::DeploymentKeySource deploymentKey_;
   std::string pathData_;
 };
 

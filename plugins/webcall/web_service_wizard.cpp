@@ -22,6 +22,7 @@
 #include "com/convert.h"
 #include "dialog_ui.h"
 #include "frmUDDIExplorer.h"
+#include "kit/DeploymentKey.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
 #include "ui/ui_services.h"
@@ -60,7 +61,12 @@ void ChooseText(QComboBox& pBox, const std::string& pText) {
 
 WebServiceWizard::WebServiceWizard(const char* pName, kit::PluginState& pState, QWidget* pParent)
     : FrameDialog(pName, "Web Service Wizard", QSize(600, 412), pParent),
-      objDispScript(cCustomize().GetDeploymentKeyFile(), pState.strPathData),
+      objDispScript(
+          [this] {
+            return kit::DeploymentKeyFile(dialogs::CurrentUiServices(), windowTitle().toStdString(),
+                                          msgDeploymentKeyMade);
+          },
+          pState.strPathData),
       state_(pState),
       attributes_(&pState.oDataParser) {
   BuildWizardPages(*this, *this);
@@ -152,6 +158,7 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgstrMetodo", &msgstrMetodo},
                                                            {"msgNoReturnType", &msgNoReturnType},
                                                            {"msgTitle", &msgTitle},
+                                                           {"msgDeploymentKeyMade", &msgDeploymentKeyMade},
                                                            {"msgCol0", &msgCols_[0]},
                                                            {"msgCol1", &msgCols_[1]},
                                                            {"msgCol2", &msgCols_[2]},

@@ -114,7 +114,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   bool loading_ = false;
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
-      msgNoReturnType;
+      msgNoReturnType, msgDeploymentKeyMade;
 
  private:
   void timSoapLoadWsdl_Timer();

@@ -298,7 +298,11 @@ void cApplication::oNotifier_DocDestroy(const std::string& pDocKey) {
     if (wasActive) SetActiveDocument(Documents_.empty() ? nullptr : Documents_.back().get());
     // The tools show what the document now active can undo, not what the closed one could.
     if (wasActive || Documents_.empty()) ShowActiveDocumentOnTools();
-    if (Documents_.empty()) ToolbarChangeStatus(false);
+    if (Documents_.empty()) {
+      ToolbarChangeStatus(false);
+      // No diagram is left for the pointer's position to be over.
+      if (ofrmMain_) ofrmMain_->SetPanelText("XY", "");
+    }
     ChangeStatusConnectTool();
   });
 }

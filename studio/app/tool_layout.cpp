@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* S = kSeparatorTool;
 
-struct MenuLayout {
-  const char* id;
-  std::vector<std::string> entries;
-};
-
 // The colours every colour drop-down offers.
 std::vector<std::string> ColourEntries(bool withTransparent) {
   std::vector<std::string> entries;
@@ -26,7 +21,9 @@ std::vector<std::string> ColourEntries(bool withTransparent) {
   return entries;
 }
 
-const std::vector<MenuLayout>& Menus() {
+}  // namespace
+
+const std::vector<MenuLayout>& MainMenus() {
   static const std::vector<MenuLayout> menus = {
       {"ID_File",
        {"ID_New",
@@ -165,6 +162,8 @@ const std::vector<MenuLayout>& Menus() {
   return menus;
 }
 
+namespace {
+
 // Drop-down buttons and the menus they open.
 const std::vector<std::pair<const char*, const char*>>& DropDowns() {
   static const std::vector<std::pair<const char*, const char*>> dropDowns = {
@@ -255,7 +254,7 @@ Tool NewTool(const std::string& id) {
   tool.id = id;
   tool.caption = id.rfind("ID_", 0) == 0 ? id.substr(3) : id;
   tool.enabled = StartDisabled().count(id) == 0;
-  for (const MenuLayout& menu : Menus())
+  for (const MenuLayout& menu : MainMenus())
     if (id == menu.id) {
       tool.type = ToolType::Menu;
       tool.entries = menu.entries;

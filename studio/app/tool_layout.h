@@ -8,7 +8,8 @@
 
 namespace VireoStudio {
 
-// The id of the one separator tool; every line between entries is an instance of it.
+// The id of the separator tool. It stands for the line between two entries: each place a menu
+// or toolbar holds it shows a line of its own.
 inline constexpr const char* kSeparatorTool = "separator";
 // The group of the entries of the window list.
 inline constexpr const char* kWindowListGroup = "WindowList";
@@ -19,6 +20,13 @@ struct ToolbarLayout {
   std::string name;
   bool startsLine;
   std::vector<std::string> tools;
+};
+
+// A menu of the main window, the menu bar's and those its sub-menus and drop-down buttons open,
+// and its entries in order; each kSeparatorTool among them is a line of its own.
+struct MenuLayout {
+  std::string id;
+  std::vector<std::string> entries;
 };
 
 // The keys of a tool, in the portable text form ("Ctrl+Shift+S"); the first is the one menus show.
@@ -37,6 +45,8 @@ const std::vector<FixedColour>& FixedColours();
 
 // The keyboard shortcuts of the main window's commands. A key acts only while its tool is enabled.
 const std::vector<ToolKeys>& MainToolKeys();
+// Every menu of the main window with its entries.
+const std::vector<MenuLayout>& MainMenus();
 // The menus of the main window's menu bar, in order.
 const std::vector<std::string>& MenuBarMenus();
 // The toolbars of the main window, in order.

@@ -564,6 +564,11 @@ class cDocument {
   void NotifyClickEntity(const diagram::FlowNode& pNode);
   void NotifyClickLink(const diagram::FlowLink& pLink);
   void NotifyFont(const diagram::ItemFont& pFont);
+  // The title the panel shows over a shape's documentation.
+  std::string EntityDocumentationTitle(const diagram::FlowNode& pNode) const;
+  // After a rename: the panel's title follows the new texts of the shapes and of their links
+  // when it shows the documentation of one of them.
+  void RetitleDocumentation(const std::vector<diagram::FlowNode*>& pShapes);
   bool IsActive() const { return !IsActiveDocument || IsActiveDocument(); }
 
   // Loading

@@ -2,6 +2,7 @@
 // the clicked shape or link for the toolbar, through the notifier, and the clicked element's
 // documentation for the window's documentation panel.
 #include <string>
+#include <vector>
 
 #include "General.h"
 #include "VireoHerald.h"
@@ -43,6 +44,32 @@ void cDocument::NotifyFont(const diagram::ItemFont& pFont) {
   notifier_.FontSelectedStatusSize(com::ToText(com::RoundToLong(pFont.Size())));
 }
 
+std::string cDocument::EntityDocumentationTitle(const diagram::FlowNode& pNode) const {
+  const std::string kind = pNode.Tag();
+  if (kind == "TitleEntity") return msgDiagramName + ": " + pNode.Text();
+  std::string title = msgEntityName + ": " + pNode.Text();
+  if (kind == "Refined_Activity")
+    title +=
+        " (" + cNet().GetEntityToolTip(net_, VireoStudio::General::GetNumberFromKey(pNode.Key()), kind) + ")";
+  return title;
+}
+
+void cDocument::RetitleDocumentation(const std::vector<diagram::FlowNode*>& pShapes) {
+  const cNet net;
+  for (const diagram::FlowNode* shape : pShapes) {
+    const std::string kind = shape->Tag();
+    const int32_t entityId = VireoStudio::General::GetNumberFromKey(shape->Key());
+    Window().RetitleDocumentation(
+        kind == "TitleEntity" ? net.GetDocumentation(net_) : net.GetEntityDocumentation(net_, entityId, kind),
+        EntityDocumentationTitle(*shape));
+    for (const diagram::FlowLink& link : shape->OutLinks())
+      Window().RetitleDocumentation(
+          net.GetLinkDocumentation(net_, entityId, kind, VireoStudio::General::GetNumberFromKey(link.Key()),
+                                   link.Tag()),
+          msgLinkName + ": " + link.Text());
+  }
+}
+
 void cDocument::NotifyClickEntity(const diagram::FlowNode& pNode) {
   com::WithLocation(" cDocument.NotifyClickEntity() ", [&] {
     if (!IsActive()) return;
@@ -65,22 +92,17 @@ void cDocument::NotifyClickEntity(const diagram::FlowNode& pNode) {
     if (kind == "TitleEntity") {
       ActividadSeleccionada.clear();
       showText();
-      LoadNetDocumentationToForm(msgDiagramName + ": " + pNode.Text(), true);
+      LoadNetDocumentationToForm(EntityDocumentationTitle(pNode), true);
       return;
     }
     const xml::Node documentation = net.GetEntityDocumentation(net_, entityId, kind);
     const xml::Node extended = net.GetEntityExtendedDocumentation(net_, entityId, kind);
-    const std::string toolTip = net.GetEntityToolTip(net_, entityId, kind);
     ActividadSeleccionada = kind;
     showText();
-    std::string title = msgEntityName + ": " + pNode.Text();
     int32_t netId = kNone;
     int32_t subNetId = kNone;
-    if (kind == "Refined_Activity") {
-      title += " (" + toolTip + ")";
-      subNetId = net.EntityGetSubNetId(net_, pNode.Key(), kind);
-    }
-    LoadDocumentationToForm(documentation, title, netId, subNetId, extended);
+    if (kind == "Refined_Activity") subNetId = net.EntityGetSubNetId(net_, pNode.Key(), kind);
+    LoadDocumentationToForm(documentation, EntityDocumentationTitle(pNode), netId, subNetId, extended);
   });
 }
 

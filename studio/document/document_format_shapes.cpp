@@ -197,6 +197,7 @@ void cDocument::ChangeBusinessProcesDescription(const xml::Node& pDescription) {
     if (currentNetId_ == rootNetId_) {
       for (diagram::FlowNode& node : flow.nodes()) node.setSelected(node.Tag() == kTitleEntity);
       net.ChangeEntityText(nets_, net_, flow, pDescription.cloneNode(true));
+      RetitleDocumentation(flow.SelNodes());
     }
     flow.Refresh();
     changed_ = true;
@@ -209,6 +210,7 @@ void cDocument::ChangeEntityText(const xml::Node& pText) {
   com::WithLocation(" cDocument.ChangeEntityText() ", [&] {
     diagram::FlowDiagram& flow = Window().Diagram();
     cNet().ChangeEntityText(nets_, net_, flow, pText.cloneNode(true));
+    RetitleDocumentation(flow.SelNodes());
     const diagram::FlowNode* current = flow.SelectedNode();
     if (flow.SelNodes().size() >= 2 || (current && current->Tag() == "Refined_Activity"))
       Window().RefreshNets(nets_, currentNetId_);

@@ -9,6 +9,7 @@
 #include "cDocument.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "config_folder.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "fixed_shapes.h"
@@ -42,13 +43,14 @@ int32_t HighestSelectedId(const diagram::FlowDiagram& pFlow) {
 }
 
 // Asks for the pattern file, offering the description as its name in the user's patterns
-// folder; none when the user cancelled. The name always ends with the pattern extension.
+// folder (without one, the user's documents folder); none when the user cancelled. The name
+// always ends with the pattern extension.
 std::optional<std::string> ChoosePatternFile(ui::UiServices& pUi, const std::string& pDescription) {
   const cCustomize settings;
   const std::string patterns = settings.GetPatternsPath();
   ui::FileChoice choice;
-  choice.folder = com::Trim(patterns).empty() ? settings.GetPathApplication() : patterns;
-  choice.fileName = pDescription;
+  choice.folder = com::Trim(patterns).empty() ? prefs::DocumentsFolder() : patterns;
+  choice.fileName = VireoStudio::General::OfferedFileName(pDescription, kPatternExtension);
   choice.filters = {{"KORVAN Pattern Files (*.wft)", {"*.wft"}}};
   choice.defaultSuffix = "wft";
   std::optional<std::string> name = pUi.ChooseSaveFile(choice);

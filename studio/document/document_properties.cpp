@@ -190,6 +190,7 @@ void cDocument::ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText,
     for (const std::shared_ptr<cCondition>& condition : state->GetConditionsAsCollection())
       net.ChangeLinkText(nets_, net_, condition->GetDescription(), pStateId, condition->GetConditionId());
   net.RefreshLinkText(net_, pShape);
+  RetitleDocumentation({&pShape});
   Window().Diagram().Refresh();
 }
 
@@ -216,7 +217,10 @@ bool cDocument::EditProcessProperties() {
   if (currentNetId_ == rootNetId_) {
     const std::string text = VireoCanvas::BlockDefaultText(editing.oEntityDescription);
     diagram::FlowDiagram& flow = Window().Diagram();
-    if (diagram::FlowNode* shape = flow.nodes().find(General::MakeKey(titleId))) shape->setText(text);
+    if (diagram::FlowNode* shape = flow.nodes().find(General::MakeKey(titleId))) {
+      shape->setText(text);
+      RetitleDocumentation({shape});
+    }
     flow.Refresh();
     Window().SetNetTitle(text + "  ");
   }

@@ -14,8 +14,10 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "config_folder.h"
 #include "document_window.h"
 #include "fs/files.h"
+#include "net_title.h"
 #include "save_passes.h"
 #include "ui/ui_services.h"
 #include "xml/keyed.h"
@@ -27,13 +29,13 @@ constexpr const char* kServersPath =
     "/BPDefinition/KorvanBPEngine/BusinessProcess/Properties/Synchronize/Servers";
 constexpr const char* kExtension = ".wfz";
 
-// The file name offered for a new document: its process's name on one line, without tabs and
-// full stops.
-std::string OfferedName(const std::string& pDescription) {
-  std::string name;
-  for (char c : pDescription)
-    if (c != '\r' && c != '\n' && c != '\t' && c != '.') name += c;
-  return name;
+// The name a save proposes: the process's, else the file name the document has (a new one's
+// "Process1"), with the document extension.
+std::string OfferedName(const std::string& pProcessName, const std::string& pFileName) {
+  std::string name = VireoStudio::General::OfferedFileName(pProcessName, kExtension);
+  if (!name.empty()) return name;
+  name = VireoStudio::General::OfferedFileName(VireoStudio::General::GetFileNameFromPath(pFileName), "");
+  return name.empty() ? name : VireoStudio::General::WithExtension(name, kExtension);
 }
 
 // True when the path exists and nobody, or not this user, may write to it.
@@ -80,17 +82,18 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   });
 }
 
-// Asks for the file until the user picks one that is not open as a document and is no folder,
-// pipe, device or socket, or cancels.
+// Asks for the file until the user picks one that does not exist yet and is no folder, pipe,
+// device or socket, or cancels. The dialog starts in the folder saved in last, before any save in
+// the user's documents folder, and proposes the process's name; a process without one keeps the
+// document's file name.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {
     ui::FileChoice choice;
-    choice.folder = com::Trim(settings.GetPathLastSaved()).empty() ? settings.GetPathApplication()
-                                                                   : settings.GetPathLastSaved();
+    const std::string lastSaved = settings.GetPathLastSaved();
+    choice.folder = com::Trim(lastSaved).empty() ? prefs::DocumentsFolder() : lastSaved;
     choice.fileName =
-        pSaveAs ? VireoStudio::General::GetFileNameFromPath(dom_.selectSingleNode(kFileNamePath).text())
-                : OfferedName(process_->GetDefaultDescription());
+        OfferedName(VireoStudio::RootNetTitle(nets_), dom_.selectSingleNode(kFileNamePath).text());
     choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;

@@ -90,6 +90,9 @@ class DocumentWindow {
   virtual void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle,
                                  const xml::Node& pLanguages, int32_t& pNetId, int32_t& pSubNetId,
                                  xml::Node& pExtendedDocumentation) = 0;
+  // While the documentation panel shows `pDocumentation`, its title becomes `pTitle`; the
+  // documentation shown stays as it is. Does nothing otherwise.
+  virtual void RetitleDocumentation(const xml::Node& pDocumentation, const std::string& pTitle) = 0;
   // Shows or hides the side panel of that name ("frmTrees", "frmDocumentation", "frmTasks").
   virtual void FormShow(const std::string& pName) = 0;
   virtual void FormHide(const std::string& pName) = 0;

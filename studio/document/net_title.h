@@ -15,6 +15,9 @@ namespace VireoStudio {
 // `pEntry` and names the net after it.
 void AddNetTitle(const cNet& pNetObject, const xml::Node& pNet, const std::string& pEntitiesPatternPath,
                  const xml::Node& pLanguages, const xml::Node& pEntry);
+// The text of the root net's title in the default language, which names the process; the root
+// net's own description when there is no such title entry, empty when there is no root net.
+std::string RootNetTitle(const xml::Node& pNets);
 // Replaces the children of `pLanguages` with a copy of the one entry; a missing element raises 91.
 void ReplaceLanguages(const xml::Node& pLanguages, const xml::Node& pEntry);
 

@@ -45,8 +45,10 @@ std::string SetTypeProcess(const xml::Node& pTypes, const std::string& pTypeId) 
   return std::string();
 }
 
-std::string DefaultProcessTypeIcon(bool pLarge) {
+std::string ProgramIconFile(bool pLarge) {
   return cCustomize().GetPathApplication() + (pLarge ? "/Default32.ico" : "/Default.ico");
 }
+
+std::string DefaultProcessTypeIcon(bool pLarge) { return ProgramIconFile(pLarge); }
 
 }  // namespace VireoStudio

@@ -28,8 +28,10 @@ std::vector<ProcessTypeEntry> ListProcessTypes(const xml::Node& pTypes, const st
 // (letter case counts); "" when none is.
 std::string SetTypeProcess(const xml::Node& pTypes, const std::string& pTypeId);
 
-// The icon that stands in for a process type's icon that cannot be loaded: "Default.ico"
-// (16 pixels) or "Default32.ico" (32 pixels) in the program's folder.
+// The program's own icon in the program's folder: "Default.ico" (16 pixels) or "Default32.ico"
+// (32 pixels).
+std::string ProgramIconFile(bool pLarge);
+// The icon that stands in for a process type's icon that cannot be loaded: the program's own.
 std::string DefaultProcessTypeIcon(bool pLarge);
 
 }  // namespace VireoStudio

@@ -180,6 +180,11 @@ std::string GetFileNameFromPath(const std::string& pPath);
 // The path ending with `pExtension` (".wfz"): unchanged when it ends so in any letter case, else
 // with the extension appended ("x.txt" becomes "x.txt.wfz").
 std::string WithExtension(const std::string& pPath, const std::string& pExtension);
+// The file name a save dialog proposes for a document named `pName`: the name with "/", NUL and
+// the control characters (line breaks and tabs among them) turned into blanks, its runs of
+// blanks made one and its ends trimmed, cut to what one file name may hold, then followed by
+// `pExtension`. Empty when nothing is left of the name.
+std::string OfferedFileName(const std::string& pName, const std::string& pExtension);
 // The display text of a path: when its folder part is longer than 25 characters, the folder's
 // first three characters, ".../" and the file name; otherwise, and for a path without a
 // separator, the path unchanged.

@@ -9,6 +9,8 @@ namespace VireoStudio::General {
 namespace {
 
 constexpr size_t kShortFolderLimit = 25;
+// The longest file name, in bytes, that the file systems of this platform hold.
+constexpr size_t kFileNameLimit = 255;
 
 // Where a path splits into folder and file name: its last "/" or "\".
 size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
@@ -18,6 +20,21 @@ std::string FolderPart(const std::string& path, size_t at) {
   std::string folder = path.substr(0, at);
   if (folder.empty() || (folder.size() == 2 && folder[1] == ':')) folder += path[at];
   return folder;
+}
+
+// A byte that a file name cannot hold or that is a control character: "/", NUL and the C0
+// controls, and DEL. The C1 controls (U+0080 to U+009F) are the two bytes 0xC2 0x80..0x9F.
+bool Unfit(const std::string& text, size_t at, size_t& length) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  length = 1;
+  if (byte == '/' || byte < 0x20 || byte == 0x7F) return true;
+  if (byte == 0xC2 && at + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    length = 2;
+    if (next >= 0x80 && next <= 0x9F) return true;
+  }
+  length = 1;
+  return false;
 }
 
 }  // namespace
@@ -39,6 +56,26 @@ std::string WithExtension(const std::string& pPath, const std::string& pExtensio
   const bool ends =
       pPath.size() >= size && com::LCase(pPath.substr(pPath.size() - size)) == com::LCase(pExtension);
   return ends ? pPath : pPath + pExtension;
+}
+
+std::string OfferedFileName(const std::string& pName, const std::string& pExtension) {
+  std::string name;
+  for (size_t at = 0, length = 1; at < pName.size(); at += length) {
+    const bool blank = Unfit(pName, at, length) || pName[at] == ' ';
+    if (!blank)
+      name += pName[at];
+    else if (!name.empty() && name.back() != ' ')
+      name += ' ';
+  }
+  const size_t limit = kFileNameLimit > pExtension.size() ? kFileNameLimit - pExtension.size() : 0;
+  if (name.size() > limit) {
+    // The cut never splits a character: it backs up over the bytes that continue one.
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name.empty() ? std::string() : name + pExtension;
 }
 
 std::string GetFileNameFromPath(const std::string& pPath) {

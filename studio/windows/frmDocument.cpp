@@ -465,6 +465,12 @@ void frmDocument::LoadDocumentation(xml::Node& pDocumentation, const std::string
   });
 }
 
+void frmDocument::RetitleDocumentation(const xml::Node& pDocumentation, const std::string& pTitle) {
+  General::ReportingErrors(" frmDocument.RetitleDocumentation() ", [&] {
+    if (tabDock_->FormShown(NameOf(*ofrmDocumentation_))) ofrmDocumentation_->Retitle(pDocumentation, pTitle);
+  });
+}
+
 void frmDocument::FormShow(const std::string& pName) {
   General::ReportingErrors(" frmDocument.FormShow() ", [&] { tabDock_->FormShow(pName); });
 }

@@ -77,6 +77,7 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   std::shared_ptr<cProfiles> GetProfilesFromTree() override;
   void LoadDocumentation(xml::Node& pDocumentation, const std::string& pTitle, const xml::Node& pLanguages,
                          int32_t& pNetId, int32_t& pSubNetId, xml::Node& pExtendedDocumentation) override;
+  void RetitleDocumentation(const xml::Node& pDocumentation, const std::string& pTitle) override;
   void FormShow(const std::string& pName) override;
   void FormHide(const std::string& pName) override;
   void FlashEntity(bool pStart, const std::string& pKey) override;

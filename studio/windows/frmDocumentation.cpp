@@ -168,7 +168,14 @@ void frmDocumentation::Unload() {
 }
 
 void frmDocumentation::ShowCaption(const std::string& pMiddle) {
+  captionMiddle_ = pMiddle;
   setWindowTitle(QString::fromStdString(captionText_ + " - " + pMiddle + ElementTitle));
+}
+
+void frmDocumentation::Retitle(const xml::Node& pDocumentation, const std::string& pTitle) {
+  if (!oDocumentation || oDocumentation != pDocumentation) return;
+  ElementTitle = pTitle;
+  ShowCaption(captionMiddle_);
 }
 
 // ---- The element shown

@@ -42,6 +42,10 @@ class frmDocumentation : public QWidget {
   void LoadLanguages(xml::Node& pDocumentation, const xml::Node& pLanguages, int32_t& pNetId,
                      int32_t& pSubNetId, xml::Node& pExtendedDocumentation);
 
+  // The element shown was renamed: when its documentation is `pDocumentation`, the title takes
+  // `pTitle`; the text and the pages stay.
+  void Retitle(const xml::Node& pDocumentation, const std::string& pTitle);
+
   // Edits of the shown page's block, written into the element.
   void ClearDefaultLanguage();
   void SetLanguageAsDefault(const std::string& pLang);
@@ -106,6 +110,8 @@ class frmDocumentation : public QWidget {
   // The box's RTF as last loaded or written: a text change that leaves it so writes nothing.
   std::string shownRtf_;
   std::string captionText_ = "Documentation";
+  // What the caption shows between its text and the element's title.
+  std::string captionMiddle_;
   bool changed_ = false;
   bool bLoading = false;
   bool bBusy = false;

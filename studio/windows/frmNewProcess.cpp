@@ -97,6 +97,9 @@ void frmNewProcess::BuildControls() {
   lstViewTypeProcess_->setObjectName("lstViewTypeProcess");
   lstViewTypeProcess_->SetColumns({"Tipo Producto", "Descripción"});
   layout->addWidget(lstViewTypeProcess_, 1);
+  // OK can act only with a process type selected.
+  connect(lstViewTypeProcess_, &ListView::SelectionChanged, this,
+          [this] { cmdOk_->setEnabled(lstViewTypeProcess_->SelectedRow().has_value()); });
   resize(440, 320);
 
   // The dialog sees Enter and Escape before its controls do; an open menu keeps its own keys.
@@ -164,6 +167,9 @@ void frmNewProcess::FillTypes() {
     lstViewTypeProcess_->AddItem(Text(entries[i].id), Text(entries[i].id), {Text(entries[i].description)},
                                  QIcon(Image16_[key]), QIcon(Image32_[key]));
   }
+  // The only type there is needs no choosing.
+  if (lstViewTypeProcess_->Count() == 1) lstViewTypeProcess_->Select(0);
+  cmdOk_->setEnabled(lstViewTypeProcess_->SelectedRow().has_value());
 }
 
 // A type whose icon cannot be loaded gets the default icon, so that a missing or damaged icon
@@ -258,7 +264,8 @@ bool frmNewProcess::TakeKey(int pKey) {
   switch (pKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Aceptar();
+      // Enter is OK, and does nothing while OK cannot act.
+      if (cmdOk_->isEnabled()) Aceptar();
       return true;
     case Qt::Key_Escape:
       Cancel();

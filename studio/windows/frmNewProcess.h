@@ -18,8 +18,9 @@ class ListView;
 // The modal dialog in which the user names a new process and chooses its process type before
 // the new document is made. The types come from the process-types template, each with its small
 // and large icon (a placeholder stands in for an icon that cannot be loaded); the list shows
-// them as large icons, small icons, a list or a report with their descriptions. OK (or Enter)
-// needs a name and a type; Cancel, Escape and closing the window cancel.
+// them as large icons, small icons, a list or a report with their descriptions; a list of one
+// type has it selected. OK (or Enter) needs a name and a type, and is enabled only while a type
+// is selected; Cancel, Escape and closing the window cancel.
 class frmNewProcess : public QDialog {
   Q_OBJECT
 

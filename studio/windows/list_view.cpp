@@ -35,6 +35,7 @@ ListView::ListView(QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidget(view);
   }
+  connect(selection_, &QItemSelectionModel::selectionChanged, this, &ListView::SelectionChanged);
   icons_->setResizeMode(QListView::Adjust);
   icons_->setMovement(QListView::Static);
   report_->setRootIsDecorated(false);

@@ -44,6 +44,10 @@ class ListView : public QStackedWidget {
   // The widget that shows the items in the current view.
   QAbstractItemView* Shown() const;
 
+ signals:
+  // An item became selected, or none is any more.
+  void SelectionChanged();
+
  private:
   void ShowIcons(bool pLarge);
 

@@ -18,6 +18,7 @@ namespace General = VireoStudio::General;
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("VireoStudio");
+  QGuiApplication::setDesktopFileName(FLOWQUILL_DESKTOP_NAME);
   diagram::ContentMeasureScope measure(&diagram_view::ProgramContentMeasure());
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;

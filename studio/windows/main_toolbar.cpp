@@ -71,6 +71,9 @@ MainToolbar::MainToolbar(QMainWindow& window, ToolModel& model, const ToolbarIma
 }
 
 void MainToolbar::Create(const Tool& tool) {
+  // A widget shows an action once, so one line shared by all the places a separator stands
+  // would show only at the last; each place gets its own (Fill, BuildToolbars).
+  if (tool.type == ToolType::Separator) return;
   const QString id = Text(tool.id);
   if (tool.type == ToolType::Menu) {
     auto* menu = new QMenu(&window_);
@@ -83,7 +86,6 @@ void MainToolbar::Create(const Tool& tool) {
   if (tool.type == ToolType::ComboBox || tool.type == ToolType::TextBox) return CreateField(tool);
   auto* action = new QAction(&window_);
   action->setObjectName(id);
-  action->setSeparator(tool.type == ToolType::Separator);
   action->setCheckable(tool.type == ToolType::StateButton);
   const std::string toolId = tool.id;
   connect(action, &QAction::triggered, this, [this, toolId](bool checked) { Triggered(toolId, checked); });
@@ -126,9 +128,17 @@ void MainToolbar::CreateField(const Tool& tool) {
 void MainToolbar::Fill(const Tool& menuTool) {
   QMenu* menu = Menu(menuTool.id);
   if (!menu) return;
+  // The menu's own separator lines go with what it showed: deleting one takes it out of the
+  // drop-down copies that show it too.
+  for (QAction* shown : menu->actions())
+    if (shown->isSeparator() && shown->parent() == menu) delete shown;
   menu->clear();
-  for (const std::string& entry : menuTool.entries)
-    if (QAction* action = Action(entry)) menu->addAction(action);
+  for (const std::string& entry : menuTool.entries) {
+    if (IsSeparator(entry))
+      menu->addSeparator();
+    else if (QAction* action = Action(entry))
+      menu->addAction(action);
+  }
 }
 
 void MainToolbar::Show(const Tool& tool) {
@@ -194,6 +204,10 @@ void MainToolbar::BuildToolbars() {
     toolbar->setObjectName(Text(layout.name));
     toolbar->setIconSize(QSize(16, 16));
     for (const std::string& id : layout.tools) {
+      if (IsSeparator(id)) {
+        toolbar->addSeparator();
+        continue;
+      }
       QAction* action = Action(id);
       if (!action) continue;
       toolbar->addAction(action);
@@ -277,6 +291,11 @@ bool MainToolbar::PassKey(const std::string& id, const QKeyEvent& key) {
     code = static_cast<int16_t>(text.at(0).unicode());
   }
   return model().KeyPress(id, code) != 0;
+}
+
+bool MainToolbar::IsSeparator(const std::string& id) {
+  const Tool* tool = model().Find(id);
+  return tool && tool->type == ToolType::Separator;
 }
 
 void MainToolbar::Triggered(const std::string& id, bool checked) {

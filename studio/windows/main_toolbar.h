@@ -23,7 +23,8 @@ namespace VireoStudio {
 class ToolbarImages;
 
 // The main toolbar control over the tool model: one action per tool (a child of the window named
-// after the tool), shared by every menu and toolbar that shows it, the menu bar, the toolbars, the lists and
+// after the tool), shared by every menu and toolbar that shows it (a separator line is made anew
+// for each place it stands), the menu bar, the toolbars, the lists and
 // the text field. It shows what the model holds and tells the model what the user did. Its layout file keeps
 // the window's toolbar and pane arrangement and each tool's visibility and state; a file that cannot be read
 // leaves the layout as it is and goes to the error log.
@@ -62,6 +63,8 @@ class MainToolbar : public QObject, public ToolModelControl {
   // Whether a character typed into a field reaches it: the model may drop it.
   bool PassKey(const std::string& id, const QKeyEvent& key);
   void Triggered(const std::string& id, bool checked);
+  // Whether the entry `id` of a menu or toolbar stands for a separator line.
+  bool IsSeparator(const std::string& id);
   // The bars whose colours and repainting the control sets.
   std::vector<QWidget*> Bars() const;
 

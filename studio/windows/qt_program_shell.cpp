@@ -6,10 +6,15 @@
 
 #include "frmMain.h"
 #include "frmSplash.h"
+#include "program_icon.h"
 
 namespace VireoStudio {
 
-std::unique_ptr<SplashWindow> QtProgramShell::ShowSplash() { return std::make_unique<frmSplash>(); }
+// The splash is the program's first window: from it on, every window carries the program's icon.
+std::unique_ptr<SplashWindow> QtProgramShell::ShowSplash() {
+  UseProgramIcon();
+  return std::make_unique<frmSplash>();
+}
 
 std::unique_ptr<AppMainWindow> QtProgramShell::CreateMainWindow() { return std::make_unique<frmMain>(); }
 

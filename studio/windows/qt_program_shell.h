@@ -7,9 +7,9 @@
 
 namespace VireoStudio {
 
-// The program shell over Qt: the splash and main windows, the screen fonts, the command line of
-// the program's arguments, the application's display name, Qt's own translations and the end of
-// Qt's event loop.
+// The program shell over Qt: the program's icon, the splash and main windows, the screen fonts, the command
+// line of the program's arguments, the application's display name, Qt's own translations and the end of Qt's
+// event loop.
 class QtProgramShell : public ProgramShell {
  public:
   // `arguments` as Qt gives them: the program's name first.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cCustomize.h"
 #include "fs/files.h"
@@ -35,6 +37,57 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"XdgConfigHome", "", "/xdg", "/home/u", "/xdg/flowquill"},
                     FolderCase{"HomeFolder", "", "", "/home/u", "/home/u/.config/flowquill"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+// The documents folder under a home of the test's own: the user-dirs file's entries ("" writes
+// no file, "@HOME@" stands for the home's path), the folders made under the home, and the
+// folder expected ("~" the home).
+struct DocumentsCase {
+  const char* name;
+  std::string userDirs;
+  std::vector<std::string> made;
+  std::string expected;
+};
+
+class DocumentsFolderChoice : public testing::TestWithParam<DocumentsCase> {
+ protected:
+  testkit::UserHome home;
+};
+
+TEST_P(DocumentsFolderChoice, IsTheXdgDocumentsFolderWhenItExistsElseTheHome) {
+  const DocumentsCase& c = GetParam();
+  std::string userDirs = c.userDirs;
+  if (const size_t at = userDirs.find("@HOME@"); at != std::string::npos)
+    userDirs.replace(at, 6, home.path());
+  if (!userDirs.empty())
+    testkit::WriteAll(home.file(".config/user-dirs.dirs"), "# written by xdg-user-dirs-update\n" + userDirs);
+  for (const std::string& folder : c.made) std::filesystem::create_directories(home.file(folder));
+  const std::string expected = c.expected == "~" ? home.path() : home.file(c.expected.substr(2));
+  EXPECT_EQ(prefs::DocumentsFolder(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserDirs, DocumentsFolderChoice,
+    testing::Values(
+        DocumentsCase{"NoFileMeansDocumentsInTheHome", "", {"Documents"}, "~/Documents"},
+        DocumentsCase{"NoFileAndNoDocumentsFolderIsTheHome", "", {}, "~"},
+        DocumentsCase{
+            "EntryBelowTheHome", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", {"Papers", "Documents"}, "~/Papers"},
+        DocumentsCase{"EntryWithATrailingSlashAndNoQuotes",
+                      "XDG_DOCUMENTS_DIR=$HOME/Papers/\n",
+                      {"Papers"},
+                      "~/Papers"},
+        DocumentsCase{"AbsoluteEntry",
+                      "XDG_DESKTOP_DIR=\"$HOME/Desk\"\nXDG_DOCUMENTS_DIR=\"@HOME@/Mine\"",
+                      {"Mine"},
+                      "~/Mine"},
+        DocumentsCase{"EntryThatIsTheHomeItself", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, "~"},
+        DocumentsCase{
+            "EntryOfAMissingFolderIsTheHome", "XDG_DOCUMENTS_DIR=\"$HOME/Gone\"\n", {"Documents"}, "~"},
+        DocumentsCase{"CommentedEntryIsNoEntry",
+                      "#XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+                      {"Papers", "Documents"},
+                      "~/Documents"}),
+    [](const testing::TestParamInfo<DocumentsCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFolder, IsTheEnvironmentsOrTheSourceTreesDataFolder) {
   {

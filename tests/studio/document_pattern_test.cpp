@@ -119,7 +119,7 @@ TEST_F(PatternSave, TheSelectionBecomesATopNetUnderATitleOfTheTypedDescription) 
   ASSERT_EQ(ui.saveChoices.size(), 1u);
   const ui::FileChoice& choice = ui.saveChoices[0];
   EXPECT_EQ(choice.folder, startFolder);
-  EXPECT_EQ(choice.fileName, "Claim intake");
+  EXPECT_EQ(choice.fileName, "Claim intake.wft");
   ASSERT_EQ(choice.filters.size(), 1u);
   EXPECT_EQ(choice.filters[0].name, "KORVAN Pattern Files (*.wft)");
   EXPECT_EQ(choice.filters[0].patterns, std::vector<std::string>{"*.wft"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -106,10 +107,95 @@ TEST_F(DocumentSave, ANewDocumentIsOfferedItsProcessNameOnOneLine) {
   ui.files = {folder.file("New.txt")};
   ASSERT_TRUE(document->DocSave());
   ASSERT_EQ(ui.saveChoices.size(), 1u);
-  EXPECT_EQ(ui.saveChoices.front().fileName.find_first_of("\r\n\t."), std::string::npos);
+  EXPECT_EQ(ui.saveChoices.front().fileName, "Claims.wfz");
   EXPECT_TRUE(document->HasFile());
   EXPECT_TRUE(testkit::ReadAll(folder.file("New.txt.wfz")).find("<BPDefinition>") != std::string::npos);
 }
+
+// Where Save As starts and what it proposes, for a new process on a fresh config folder under a
+// home of the test's own: the name typed for the process, the folder a first save went to
+// ("" none), and the folder the dialog opens in ("~" the home, "@" the folder of the first
+// save) with the name it proposes. The home holds a Documents folder unless the case says not.
+struct SaveStartCase {
+  const char* name;
+  std::string processName;
+  std::string earlierSave;
+  std::string expectedFolder;
+  std::string expectedName;
+  bool documentsFolder = true;
+};
+void PrintTo(const SaveStartCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveAsStart : public DocumentHome, public testing::WithParamInterface<SaveStartCase> {
+ protected:
+  testkit::UserHome user;
+};
+
+TEST_P(SaveAsStart, OpensInTheDocumentsOrTheLastSavedFolderProposingTheProcessName) {
+  const SaveStartCase& c = GetParam();
+  if (c.documentsFolder) std::filesystem::create_directories(user.file("Documents"));
+  ASSERT_TRUE(cCustomize().GetPathLastSaved().empty());
+  std::unique_ptr<cDocument> document = NewDocument();
+  ASSERT_TRUE(document->DocCreate(1, c.processName, ""));
+  document->DocShow();
+  const std::string earlier = folder.file(c.earlierSave);
+  if (!c.earlierSave.empty()) {
+    std::filesystem::create_directories(earlier);
+    ui.files = {earlier + "/first"};
+    ASSERT_TRUE(document->DocSave());
+  }
+  // Both the first save of a new document and every Save As ask the same way.
+  ui.files = {std::nullopt, std::nullopt};
+  EXPECT_FALSE(document->DocSaveAs());
+  if (c.earlierSave.empty()) {
+    EXPECT_FALSE(document->DocSave());
+  }
+  const std::string expected = c.expectedFolder == "@"   ? earlier
+                               : c.expectedFolder == "~" ? user.path()
+                                                         : user.file(c.expectedFolder.substr(2));
+  for (const ui::FileChoice& choice :
+       std::vector(ui.saveChoices.end() - (c.earlierSave.empty() ? 2 : 1), ui.saveChoices.end())) {
+    EXPECT_EQ(choice.folder, expected);
+    EXPECT_EQ(choice.fileName, c.expectedName);
+  }
+}
+
+const SaveStartCase kSaveStartCases[] = {
+    {"FirstSaveInTheDocumentsFolder", "Order handling", "", "~/Documents", "Order handling.wfz"},
+    {"FirstSaveInTheHomeWithoutADocumentsFolder", "Order handling", "", "~", "Order handling.wfz", false},
+    {"LaterInTheFolderSavedInLast", "Order handling", "projects/2024", "@", "Order handling.wfz"},
+    {"LineBreaksTabsAndRunsOfBlanksBecomeOneBlank", "  Claims\r\nand \t  refunds\t", "", "~/Documents",
+     "Claims and refunds.wfz"},
+    {"SlashesBecomeBlanks", "Buy/sell / trade", "", "~/Documents", "Buy sell trade.wfz"},
+    {"FullStopsStay", "Release 1.2", "", "~/Documents", "Release 1.2.wfz"},
+    {"DeleteAndOtherControlsGo",
+     "Pay\x7f"
+     "ments\xc2\x85"
+     "due",
+     "", "~/Documents", "Pay ments due.wfz"},
+    {"LettersOutsideAsciiStay", "Tr\xc3\xa1mite de p\xc3\xb3liza", "", "~/Documents",
+     "Tr\xc3\xa1mite de p\xc3\xb3liza.wfz"},
+    {"ANameOfBlanksOnlyKeepsTheDocumentsFileName", "  \t ", "", "~/Documents", "Process1.wfz"},
+    {"ALongNameIsCutToWhatAFileNameHolds", std::string(300, 'x'), "", "~/Documents",
+     std::string(251, 'x') + ".wfz"},
+    {"TheCutNeverSplitsALetter",
+     [] {
+       std::string name;
+       for (int i = 0; i < 200; ++i) name += "\xc3\xa9";
+       return name;
+     }(),
+     "", "~/Documents",
+     [] {
+       std::string name;
+       for (int i = 0; i < 125; ++i) name += "\xc3\xa9";
+       return name + ".wfz";
+     }()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsStart, testing::ValuesIn(kSaveStartCases),
+                         [](const testing::TestParamInfo<SaveStartCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The rights of the first profile, as "NetId/EntityId" in document order.
 std::vector<std::string> Rights(const xml::Document& pDocument) {

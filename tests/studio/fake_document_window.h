@@ -97,6 +97,9 @@ class FakeDocumentWindow : public VireoStudio::DocumentWindow {
     record("LoadDocumentation " + pTitle + " " + std::to_string(pNetId));
     documentation.push_back({pDocumentation, pTitle, pLanguages, pNetId, pSubNetId, pExtendedDocumentation});
   }
+  void RetitleDocumentation(const xml::Node&, const std::string& pTitle) override {
+    record("RetitleDocumentation " + pTitle);
+  }
   void FlashEntity(bool pStart, const std::string& pKey) override {
     record(std::string(pStart ? "FlashEntity " : "StopFlash ") + pKey);
   }

@@ -20,6 +20,10 @@ ScopedEnv::~ScopedEnv() {
     ::unsetenv(name_.c_str());
 }
 
+UserHome::UserHome() : home_("HOME", path()), config_("XDG_CONFIG_HOME", file(".config")) {
+  std::filesystem::create_directories(file(".config"));
+}
+
 std::string Fixture(const std::string& relative) { return std::string(FLOWQUILL_FIXTURES) + "/" + relative; }
 
 std::string DataPath(const std::string& relative) { return std::string(FLOWQUILL_DATA_DIR) + "/" + relative; }

@@ -33,6 +33,17 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// A home folder of the test's own while the object lives: $HOME, with its ".config" made and
+// named by $XDG_CONFIG_HOME.
+class UserHome : public TempDir {
+ public:
+  UserHome();
+
+ private:
+  ScopedEnv home_;
+  ScopedEnv config_;
+};
+
 // The path of a file under tests/fixtures.
 std::string Fixture(const std::string& relative);
 // The path of a file under the shipped data folder.

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "com/convert.h"
+#include "config_folder.h"
 #include "fs/files.h"
+#include "settings_access.h"
 #include "test_plugins.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -37,6 +40,19 @@ inline std::vector<std::string> Lines(const std::string& text) {
 }
 
 inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The deployment key file a run made in a fresh config folder: the settings name the program's
+// own path in the config folder, readable and writable by its owner only, and the run's standard
+// error says where it is.
+inline std::string MadeDeploymentKey(const Outcome& outcome) {
+  const std::string path = com::Trim(prefs::ReadSetting("Paths/DeploymentKey"));
+  EXPECT_EQ(path, prefs::DeploymentKeyPath());
+  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << path;
+  EXPECT_NE(outcome.err.find(path), std::string::npos) << "the notice names the file: " << outcome.err;
+  return path;
+}
 
 class PluginHostTest : public ::testing::Test {
  protected:

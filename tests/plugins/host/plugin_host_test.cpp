@@ -410,7 +410,9 @@ class WizardHostTest : public LaunchHostTest {
     LaunchHostTest::SetUp();
     prefs::PrepareConfigFolder();
     studio_test::UseTestServersDirectly();
-    ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+    if (withKey) {
+      ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+    }
   }
 
   // The steps from page 1 to the first mapping page.
@@ -432,18 +434,21 @@ class WizardHostTest : public LaunchHostTest {
     fs::WriteFileAtomic(data.file("steps.txt"), steps);
     return Run("--trace --steps " + Quoted(data.file("steps.txt")) + " VireoLaunch", Exchange(0, 1));
   }
+  // From the mapping page on: one pair, the launch user with a password, and Finish.
+  static std::string ToFinish() {
+    return "tick tvAttrSource OrderNo\ntick tvAttrDest 23\nclick cmdAdd\nclick cmdNext\n"
+           "click cmdNext\nset txtUserProcess launcher\nset txtPwdProcess launch-Pwd&1\n"
+           "click cmdNext\nclick cmdNext\n";
+  }
 
+  bool withKey = true;
   const std::string homePath = data.file("home");
   testkit::ScopedEnv env{"FLOWQUILL_HOME", homePath};
   repotest::RepositoryTestServer server{launchtest::LaunchStore()};
 };
 
 TEST_F(WizardHostTest, ANewDispatcherDrivenToFinishAnswersOneWithTheScriptOfTheChoice) {
-  const Outcome outcome =
-      RunSteps(ToMapping() +
-               "tick tvAttrSource OrderNo\ntick tvAttrDest 23\nclick cmdAdd\nclick cmdNext\n"
-               "click cmdNext\nset txtUserProcess launcher\nset txtPwdProcess launch-Pwd&1\n"
-               "click cmdNext\nclick cmdNext\n");
+  const Outcome outcome = RunSteps(ToMapping() + ToFinish());
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
@@ -482,6 +487,26 @@ TEST_F(WizardHostTest, AStepOnAMissingTreeItemInANestedWindowClosesBothWindowsAn
             std::string::npos)
       << outcome.err;
   EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
+// In a fresh config folder the shipped settings name no deployment key: Finish makes one for the
+// launch password, owner-only, says where it is, and seals the password with it.
+class FreshWizardHostTest : public WizardHostTest {
+ protected:
+  FreshWizardHostTest() { withKey = false; }
+};
+
+TEST_F(FreshWizardHostTest, TheFinishMakesTheKeyAndSealsTheLaunchPasswordWithIt) {
+  ASSERT_EQ(com::Trim(prefs::ReadSetting("Paths/DeploymentKey")), "");
+  const Outcome outcome = RunSteps(ToMapping() + ToFinish());
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const xml::Document answer = Parsed(outcome.out);
+  EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
+  const std::string keyFile = hosttest::MadeDeploymentKey(outcome);
+  EXPECT_EQ(Count(outcome.err, "Box("), 1) << "told once: " << outcome.err;
+  const std::string script = ScriptOf(answer);
+  EXPECT_EQ(script.find("launch-Pwd&1"), std::string::npos);
+  EXPECT_EQ(Encode(keyFile).Decrypt(hosttest::SealedIn(script)), "launch-Pwd&1");
 }
 
 // The web-service plug-in run by the driver over a copy of its shipped data folder: a new
@@ -702,12 +727,8 @@ TEST_F(FreshRosterPageHostTest, TheFirstDispatcherMakesTheKeyAndSealsTheChainWit
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "1");
-  const std::string keyFile = com::Trim(prefs::ReadSetting("Paths/DeploymentKey"));
-  EXPECT_EQ(keyFile, prefs::DeploymentKeyPath());
-  EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string keyFile = hosttest::MadeDeploymentKey(outcome);
   EXPECT_NE(outcome.err.find("no --answer for the box"), std::string::npos) << outcome.err;
-  EXPECT_NE(outcome.err.find(keyFile), std::string::npos) << outcome.err;
   const std::string script =
       answer.selectSingleNode("DataExchange/FreeDefinition/RobotScript/Script/EvalCode").text();
   const std::string chain = Encode(keyFile).Decrypt(hosttest::SealedIn(script));

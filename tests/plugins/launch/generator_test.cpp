@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <filesystem>
 #include <locale>
 #include <random>
 #include <regex>
@@ -13,6 +14,7 @@
 #include "Encode.h"
 #include "com/com_error.h"
 #include "config_folder.h"
+#include "fresh_deployment_key.h"
 #include "script/script_engine.h"
 #include "testkit.h"
 
@@ -75,6 +77,10 @@ class GetScriptTest : public testing::Test {
   static std::string dataFolder() { return prefs::DataFolder() + "/plugins/VireoLaunch"; }
 
   std::string Run(const Arguments& a, const xml::Node& definition, const std::string& key) const {
+    return RunWith([key] { return key; }, a, definition);
+  }
+  std::string RunWith(const kit::DeploymentKeySource& key, const Arguments& a = {},
+                      const xml::Node& definition = Definition().Node()) const {
     return Generator(dataFolder(), key)
         .GetScript(a.url, a.pngId, a.verId, a.initialActId, a.subProId, a.orgId, a.uoId, a.profileId, a.usrId,
                    a.pwd, a.graph, a.text, a.expireTime, a.expireUnit, a.soapTimeOut, a.useSsl, a.useProxy,
@@ -84,12 +90,13 @@ class GetScriptTest : public testing::Test {
 
   // The sealed text assigned to `variable`, which the deployment key must open to `expected`;
   // the script comes back with that text replaced by "<sealed>", so it can be compared.
-  std::string OpenSealed(std::string script, const std::string& variable, const std::string& expected) const {
+  std::string OpenSealed(std::string script, const std::string& variable, const std::string& expected,
+                         const std::string& key = "") const {
     const std::regex assignment(variable + " = \"(sealed1:[A-Za-z0-9+/=]+)\"");
     std::smatch match;
     EXPECT_TRUE(std::regex_search(script, match, assignment)) << variable;
     if (match.empty()) return script;
-    EXPECT_EQ(Encode(keyFile()).Decrypt(match[1]), expected);
+    EXPECT_EQ(Encode(key.empty() ? keyFile() : key).Decrypt(match[1]), expected);
     return script.replace(match.position(1), match.length(1), "<sealed>");
   }
 
@@ -143,8 +150,13 @@ TEST_F(GetScriptTest, FailsWithTheGeneratorsLocationAndNoSecret) {
     const char* inDescription;
   };
   const Case cases[] = {
-      {"no deployment key", [](GetScriptTest& t) { return t.Run({}, Definition().Node(), ""); },
-       "No deployment key file is set"},
+      {"deployment key open to other users",
+       [](GetScriptTest& t) {
+         plugintest::FreshKeyHome fresh;
+         fresh.LeaveAKeyOpenToOthers();
+         return t.RunWith(fresh.Source());
+       },
+       "mode 0600"},
       {"deployment key missing",
        [](GetScriptTest& t) { return t.Run({}, Definition().Node(), t.folder.file("none.key")); },
        "does not exist"},
@@ -159,7 +171,7 @@ TEST_F(GetScriptTest, FailsWithTheGeneratorsLocationAndNoSecret) {
        "oNodeData"},
       {"missing template",
        [](GetScriptTest& t) {
-         return Generator(t.folder.path(), t.keyFile())
+         return Generator(t.folder.path(), [&t] { return t.keyFile(); })
              .GetScript("u", 1, 1, 1, "", "", "", "", "", kPwd, false, false, 0, "", 0, false, false, "", "",
                         "", "", Definition().Node());
        },
@@ -177,6 +189,42 @@ TEST_F(GetScriptTest, FailsWithTheGeneratorsLocationAndNoSecret) {
         EXPECT_EQ((e.description() + e.source()).find(secret), std::string::npos) << c.name;
     }
   }
+}
+
+// In a fresh config folder the wizard's key source makes the key when the first password is
+// sealed: once, owner-only, named in the settings and told once; both passwords of the script open
+// with it. A script without a password asks for no key.
+TEST_F(GetScriptTest, AFreshConfigFolderGetsItsKeyWithTheFirstPasswordAndTellsItOnce) {
+  plugintest::FreshKeyHome fresh;
+  Arguments none;
+  none.pwd.clear();
+  none.soapPwd.clear();
+  EXPECT_NE(RunWith(fresh.Source(), none), "");
+  EXPECT_EQ(fresh.KeyFile(), "");
+  EXPECT_FALSE(std::filesystem::exists(prefs::DeploymentKeyPath()));
+  EXPECT_TRUE(fresh.ui.messages.empty());
+
+  for (int run = 1; run <= 2; ++run) {
+    std::string script = RunWith(fresh.Source());
+    const std::string keyFile = plugintest::MadeDeploymentKey();
+    EXPECT_EQ(fresh.ui.messages.size(), 1u) << run;
+    EXPECT_EQ(fresh.Notices(keyFile), 1) << run;
+    script = OpenSealed(script, "strPwd", kPwd, keyFile);
+    script = OpenSealed(script, "strSoapPwd", kSoapPwd, keyFile);
+    EXPECT_EQ(script, testkit::ReadAll(testkit::Fixture("launch/GetScript.golden.vbs"))) << run;
+  }
+}
+
+// A key file the program finds in the config folder open to other users is refused as the
+// encoder refuses its own: no script, nothing named in the settings, nothing told.
+TEST_F(GetScriptTest, AKeyFileOpenToOtherUsersIsRefusedAndNamedNowhere) {
+  plugintest::FreshKeyHome fresh;
+  fresh.LeaveAKeyOpenToOthers();
+  const com::ComError error = testkit::Catch([&] { RunWith(fresh.Source()); });
+  EXPECT_EQ(error.number(), com::kPermissionDenied);
+  EXPECT_EQ(fresh.KeyFile(), "");
+  EXPECT_TRUE(fresh.ui.messages.empty());
+  EXPECT_EQ(testkit::ReadAll(prefs::DeploymentKeyPath()), std::string(32, 'k')) << "left as it was";
 }
 
 TEST_F(GetScriptTest, EmptyMappingsLeaveOnlyTheReturnHeader) {

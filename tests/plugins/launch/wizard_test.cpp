@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 
+#include "Encode.h"
 #include "MappingPage.h"
 #include "ProcessPage.h"
 #include "TraceCtl.h"
@@ -27,6 +29,7 @@
 #include "config_folder.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
+#include "fresh_deployment_key.h"
 #include "frmPreviewProcess.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
@@ -144,6 +147,49 @@ class WizardTest : public testing::Test {
     return pairs;
   }
 
+  // Maps attribute 1 onto 23 and 12 onto 3 on the launch mapping page.
+  void MapTwoPairs() {
+    Tick(*wizard, "tvAttrSource", "1");
+    Tick(*wizard, "tvAttrDest", "23");
+    Find<QPushButton>("cmdAdd").click();
+    Tick(*wizard, "tvAttrSource", "12");
+    Tick(*wizard, "tvAttrDest", "3");
+    Find<QPushButton>("cmdAdd").click();
+  }
+
+  // The analyst's whole run: connect, choose process, version, organisation, profile and initial
+  // activity in the two dialogs, map two attributes out and one back, give the launch user and
+  // finish with the proxy settings off.
+  void RunToFinish() {
+    AnswerTheDialogs();
+    Connect();
+    ChooseProcess(7);
+    EXPECT_EQ(Find<QLineEdit>("txtOrgUo").text().toStdString(), " 12 - Sales - 3");
+    EXPECT_EQ(Find<QLineEdit>("txtBusinessProcess").text().toStdString(), " Claims");
+    ASSERT_EQ(Find<QLineEdit>("txtActId").text().toStdString(), "12");
+    dialogs::SetModalWindowListener({});
+    Next();
+    ASSERT_EQ(Page(), 2) << Box();
+    MapTwoPairs();
+    Next();
+    ASSERT_EQ(Page(), 3);
+    Tick(*wizard, "tvAtrDesRet", "3");
+    Tick(*wizard, "tvAtrSourceRet", "12");
+    Find<QPushButton>("btnAdd").click();
+    Next();
+    wizard->txtUserProcess->setText("launcher");
+    wizard->txtPwdProcess->setText(kLaunchPassword);
+    wizard->chkGraphicTrace->setChecked(true);
+    wizard->pvTimeExpires->setValue(2);
+    wizard->cmbUnit->setCurrentIndex(6);
+    Next();
+    ASSERT_EQ(Page(), 5);
+    wizard->pvTimeOut->setValue(30);
+    wizard->chkUseSSL->setChecked(true);
+    wizard->txtProxyServer->setText("proxy.example");
+    Next();
+  }
+
   // The one box shown since the last call, as "title|text"; "" when none.
   std::string Box() {
     std::string shown;
@@ -226,44 +272,11 @@ TEST_F(WizardTest, TheProxySwitchesEnableTheirControls) {
   EXPECT_EQ(wizard->txtProxyPassword->echoMode(), QLineEdit::Password);
 }
 
-// The analyst's whole run: connect, choose process, version, organisation, profile and initial
-// activity in the two dialogs, map two attributes out and one back, give the launch user and
-// finish with the proxy settings off. The script names what was chosen, the connected address
-// and the launch's GUID, and holds the passwords only sealed.
+// The whole run. The script names what was chosen, the connected address and the launch's GUID,
+// and holds the passwords only sealed.
 TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   ASSERT_TRUE(launchtest::UseDeploymentKey(home.file("BPSettings.xml"), home.file("deployment.key")));
-  AnswerTheDialogs();
-  Connect();
-  ChooseProcess(7);
-  EXPECT_EQ(Find<QLineEdit>("txtOrgUo").text().toStdString(), " 12 - Sales - 3");
-  EXPECT_EQ(Find<QLineEdit>("txtBusinessProcess").text().toStdString(), " Claims");
-  ASSERT_EQ(Find<QLineEdit>("txtActId").text().toStdString(), "12");
-  dialogs::SetModalWindowListener({});
-  Next();
-  ASSERT_EQ(Page(), 2) << Box();
-  Tick(*wizard, "tvAttrSource", "1");
-  Tick(*wizard, "tvAttrDest", "23");
-  Find<QPushButton>("cmdAdd").click();
-  Tick(*wizard, "tvAttrSource", "12");
-  Tick(*wizard, "tvAttrDest", "3");
-  Find<QPushButton>("cmdAdd").click();
-  Next();
-  ASSERT_EQ(Page(), 3);
-  Tick(*wizard, "tvAtrDesRet", "3");
-  Tick(*wizard, "tvAtrSourceRet", "12");
-  Find<QPushButton>("btnAdd").click();
-  Next();
-  wizard->txtUserProcess->setText("launcher");
-  wizard->txtPwdProcess->setText(kLaunchPassword);
-  wizard->chkGraphicTrace->setChecked(true);
-  wizard->pvTimeExpires->setValue(2);
-  wizard->cmbUnit->setCurrentIndex(6);
-  Next();
-  ASSERT_EQ(Page(), 5);
-  wizard->pvTimeOut->setValue(30);
-  wizard->chkUseSSL->setChecked(true);
-  wizard->txtProxyServer->setText("proxy.example");
-  Next();
+  ASSERT_NO_FATAL_FAILURE(RunToFinish());
   const std::string box = Box();
   ASSERT_TRUE(box.empty()) << box;
 
@@ -290,6 +303,21 @@ TEST_F(WizardTest, AWholeRunGivesTheScriptOfWhatWasChosen) {
   EXPECT_FALSE(wizard->isVisible());
 }
 
+// On a fresh install the settings name no deployment key: Finish makes it for the launch
+// password, tells once in the wizard's own text where it is, and seals the password with it.
+TEST_F(WizardTest, AWholeRunOnAFreshInstallMakesTheKeyAndTellsWhereItIs) {
+  ASSERT_EQ(plugintest::FreshKeyHome::KeyFile(), "");
+  ASSERT_NO_FATAL_FAILURE(RunToFinish());
+  const std::string keyFile = plugintest::MadeDeploymentKey();
+  EXPECT_EQ(Box(), Fixture("msgTitle") + "|" + Fixture("msgDeploymentKeyMade") + " " + keyFile);
+  const std::string script = wizard->EvalCode();
+  std::smatch sealed;
+  ASSERT_TRUE(std::regex_search(script, sealed, std::regex("strPwd = \"(sealed1:[A-Za-z0-9+/=]+)\"")))
+      << script;
+  EXPECT_EQ(Encode(keyFile).Decrypt(sealed[1]), kLaunchPassword);
+  EXPECT_FALSE(wizard->isVisible());
+}
+
 // Another process chosen after the pairs were made clears the initial activity; the next Next
 // reads the new version's attributes and keeps only the pairs whose attributes are still there.
 TEST_F(WizardTest, AnotherProcessClearsTheActivityAndDropsThePairsItCannotKeep) {
@@ -297,12 +325,7 @@ TEST_F(WizardTest, AnotherProcessClearsTheActivityAndDropsThePairsItCannotKeep) 
   Connect();
   ChooseProcess(7);
   Next();
-  Tick(*wizard, "tvAttrSource", "1");
-  Tick(*wizard, "tvAttrDest", "23");
-  Find<QPushButton>("cmdAdd").click();
-  Tick(*wizard, "tvAttrSource", "12");
-  Tick(*wizard, "tvAttrDest", "3");
-  Find<QPushButton>("cmdAdd").click();
+  MapTwoPairs();
   ASSERT_EQ(LaunchPairs(), (std::vector<std::string>{"1>23", "12>3"}));
   wizard->cmdBack->click();
   chosen = 9;

@@ -9,6 +9,7 @@
 #include "cRobot.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "fresh_deployment_key.h"
 #include "kit/XmlFncs.h"
 #include "testkit.h"
 
@@ -68,9 +69,13 @@ class DefinitionTest : public testing::Test {
   }
 
   std::string keyFile() const { return folder.file("deployment.key"); }
+  // The key source of a wizard whose settings name the test's key file.
+  kit::DeploymentKeySource Key() const {
+    return [file = keyFile()] { return file; };
+  }
 
   testkit::TempDir folder;
-  DspScriptXml builder{keyFile()};
+  DspScriptXml builder{Key()};
 };
 
 TEST_F(DefinitionTest, ProxySettingsOnAFreshBuilderMakeTheWholeSkeletonWithASealedPassword) {
@@ -89,17 +94,41 @@ TEST_F(DefinitionTest, ProxySettingsOnAFreshBuilderMakeTheWholeSkeletonWithASeal
   EXPECT_TRUE(com::ToBoolean(kit::XmlFncs::xmlNodeValueGet(builder.pubNodeDefProxy, "UseProxy")));
 }
 
-TEST_F(DefinitionTest, APasswordWithoutADeploymentKeyIsRefusedAndNothingIsStored) {
-  DspScriptXml unkeyed("");
-  const com::ComError error =
-      testkit::Catch([&] { unkeyed.WebServiceProxySettingsSet(true, true, "px", "", "", "pw"); });
-  EXPECT_EQ(error.number(), com::kFileNotFound);
-  EXPECT_EQ(error.source(), " DspScriptXml.WebServiceProxySettingsSet() ");
-  EXPECT_FALSE(unkeyed.pubNodeRoot);
-
+// Settings that name no deployment key: the wizard's key source makes it with the first proxy
+// password sealed and tells it once; a later password uses it without a word, and proxy settings
+// without a password ask for no key.
+TEST_F(DefinitionTest, APasswordWithoutADeploymentKeyGetsTheKeyMadeOnceAndToldOnce) {
+  plugintest::FreshKeyHome fresh;
+  DspScriptXml unkeyed(fresh.Source());
   unkeyed.WebServiceProxySettingsSet(true, true, "px");
   EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(unkeyed.pubNodeDefProxy, "Password"), "");
   EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(unkeyed.pubNodeDefProxy, "UseSSL"), "1");
+  EXPECT_EQ(fresh.KeyFile(), "");
+  EXPECT_TRUE(fresh.ui.messages.empty());
+
+  for (const std::string password : {"pw", "pw2"}) {
+    unkeyed.WebServiceProxySettingsSet(true, true, "px", "", "", password);
+    const std::string keyFile = plugintest::MadeDeploymentKey();
+    EXPECT_EQ(fresh.ui.messages.size(), 1u) << password;
+    EXPECT_EQ(fresh.Notices(keyFile), 1) << password;
+    EXPECT_EQ(Encode(keyFile).Decrypt(kit::XmlFncs::xmlNodeValueGet(unkeyed.pubNodeDefProxy, "Password")),
+              password);
+  }
+}
+
+// A key file left in the config folder open to other users is refused: the proxy settings are
+// not stored, the settings name no key and nothing is told.
+TEST_F(DefinitionTest, APasswordWithAKeyFileOpenToOtherUsersIsRefusedAndNothingIsStored) {
+  plugintest::FreshKeyHome fresh;
+  fresh.LeaveAKeyOpenToOthers();
+  DspScriptXml refused(fresh.Source());
+  const com::ComError error =
+      testkit::Catch([&] { refused.WebServiceProxySettingsSet(true, true, "px", "", "", "pw"); });
+  EXPECT_EQ(error.number(), com::kPermissionDenied);
+  EXPECT_TRUE(error.source().ends_with(" DspScriptXml.WebServiceProxySettingsSet() ")) << error.source();
+  EXPECT_FALSE(refused.pubNodeRoot);
+  EXPECT_EQ(fresh.KeyFile(), "");
+  EXPECT_TRUE(fresh.ui.messages.empty());
 }
 
 TEST_F(DefinitionTest, TheDefaultTemplateHoldsTheEmptySkeleton) {
@@ -112,7 +141,7 @@ TEST_F(DefinitionTest, TheDefaultTemplateHoldsTheEmptySkeleton) {
 
   builder.NodeRootValidate(robot.GetAdditionalDefinition());
   EXPECT_EQ(Outline(builder.pubNodeDefinition), Skeleton());
-  DspScriptXml fresh(keyFile());
+  DspScriptXml fresh(Key());
   fresh.NodeRootValidate();
   EXPECT_EQ(Outline(fresh.pubNodeDefinition), Skeleton());
 }
@@ -138,7 +167,7 @@ TEST_F(DefinitionTest, AddingAParameterAgainReplacesItAndMovesItLast) {
 // script name of its own), a method name the script cannot take refused with nothing stored,
 // and the whole script stored with its language.
 TEST_F(DefinitionTest, TheBuilderMakesItsScriptFromTheShippedPieces) {
-  DspScriptXml making(keyFile(), testkit::DataPath("plugins/VireoWebCall"));
+  DspScriptXml making(Key(), testkit::DataPath("plugins/VireoWebCall"));
   making.ParamAdd("a", "string", "[None]", "x");
   EXPECT_NE(kit::XmlFncs::xmlNodeValueGet(making.pubNodeDefMetParams, "Parameter/EvalCode").find("\"x\""),
             std::string::npos);
@@ -167,7 +196,7 @@ TEST_F(DefinitionTest, AnAttributeIdThatMeansNoneIsStoredEmpty) {
   } cases[] = {{"[NONE]", ""}, {"[none]", ""},   {"[None]", ""},        {"\xC3\xBF\xC3\xBF\xC3\xBF", ""},
                {"17", "17"},   {"none", "none"}, {" [none]", " [none]"}};
   for (const auto& c : cases) {
-    DspScriptXml fresh(keyFile());
+    DspScriptXml fresh(Key());
     fresh.ParamAdd("p", "string", c.id);
     fresh.WebServiceMethodReturnSet("int", c.id);
     EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(fresh.pubNodeDefMetParams, "Parameter/AtrId"), c.stored) << c.id;
@@ -179,12 +208,12 @@ TEST_F(DefinitionTest, AnAttributeIdThatMeansNoneIsStoredEmpty) {
 TEST_F(DefinitionTest, TypedValuesThatLookLikeMarkupReadBackUnchanged) {
   const std::vector<std::string> values = {"<b/>", "<a>x</a>", "a]]>b", "  padded  "};
   for (const std::string& value : values) {
-    DspScriptXml fresh(keyFile());
+    DspScriptXml fresh(Key());
     fresh.ParamAdd("p", "string", "", value);
     fresh.MethodDataSet("Get", "string", "", value);
     fresh.WebServiceProxySettingsSet(false, false, value);
 
-    DspScriptXml reloaded(keyFile());
+    DspScriptXml reloaded(Key());
     reloaded.NodeRootValidate(fresh.pubNodeDefinition.xml());
     EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(reloaded.pubNodeDefMetParams, "Parameter/DefValue"), value);
     EXPECT_EQ(kit::XmlFncs::xmlNodeValueGet(reloaded.pubNodeDefMetReturn, "DefValue"), value);
@@ -222,12 +251,12 @@ TEST_F(DefinitionTest, ABoundBuilderKeepsItsDefinitionAndABrokenOneLeavesItUnbou
   EXPECT_EQ(unset.source(), " DspScriptXml.WebServiceProxySettingsSet() ");
 
   for (const char* text : {"<Definition>", "<Definition><Proxy/></Definition>"}) {
-    DspScriptXml broken(keyFile());
+    DspScriptXml broken(Key());
     const com::ComError error = testkit::Catch([&] { broken.NodeRootValidate(text); });
     EXPECT_EQ(error.source(), " DspScriptXml.NodeRootValidate() ") << text;
     EXPECT_FALSE(broken.pubNodeRoot) << text;
   }
-  DspScriptXml unbound(keyFile());
+  DspScriptXml unbound(Key());
   EXPECT_EQ(testkit::Catch([&] { unbound.MethodDataSet("Get", "", "", ""); }).number(), com::kObjectNotSet);
 }
 
@@ -250,7 +279,7 @@ TEST_F(DefinitionTest, StoringADefinitionLeavesExactlyOneAsTheLastChild) {
     children.push_back(child.nodeName());
   EXPECT_EQ(children, (std::vector<std::string>{"EvalCode", "Language", "Keep", "Definition"}));
 
-  DspScriptXml reloaded(keyFile());
+  DspScriptXml reloaded(Key());
   reloaded.NodeRootValidate(robot.GetAdditionalDefinition());
   EXPECT_EQ(Outline(reloaded.pubNodeDefinition), Outline(builder.pubNodeDefinition));
   EXPECT_EQ(robot.GetFreeDefinition(), free.documentElement());

@@ -24,10 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "Encode.h"
 #include "attribute_choice_delegate.h"
 #include "cRobot.h"
 #include "dialog_ui.h"
 #include "frame_dialog.h"
+#include "fresh_deployment_key.h"
 #include "frmWizardNuevo.h"
 #include "kit/PluginState.h"
 #include "plugin_window_setup.h"
@@ -481,6 +483,36 @@ TEST_F(WizardTest, AStoredDefinitionComesBackIntoThePages) {
   EXPECT_EQ(Cell(1, 2), "[none]");
   EXPECT_EQ(Cell(1, 3), "7");
   EXPECT_EQ(Find<QComboBox>("pvAttributesReturn").currentText(), "Qty");
+}
+
+// On a fresh install the settings name no deployment key: the finish makes it for the proxy
+// password, tells once in the wizard's own text where it is and stores the password sealed with
+// it; a new wizard shows the password again, and its finish tells nothing more.
+TEST_F(WizardTest, AProxyPasswordOnAFreshInstallMakesTheKeyAndTellsWhereItIs) {
+  ASSERT_EQ(plugintest::FreshKeyHome::KeyFile(), "");
+  ToPage(5);
+  Find<QCheckBox>("chkProxySetting").setChecked(true);
+  Find<QCheckBox>("chkUseProxy").setChecked(true);
+  Box("txtProxyServer").setText("proxy.local");
+  Box("txtProxyPassword").setText("pr0xy-Pwd");
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  const std::string keyFile = plugintest::MadeDeploymentKey();
+  std::string notice = English("msgDeploymentKeyMade");
+  notice.replace(notice.find("%1"), 2, keyFile);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, notice);
+  EXPECT_EQ(Encode(keyFile).Decrypt(At(definition, "Proxy/Password")), "pr0xy-Pwd");
+  EXPECT_EQ(definition.xml().find("pr0xy-Pwd"), std::string::npos);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(state.oFreeDefinition);
+  robot.SetAdditionalDefinition(definition.xml());
+
+  Open();
+  EXPECT_EQ(Text("txtProxyPassword"), "pr0xy-Pwd");
+  ToPage(5);
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(ui.messages.size(), 1u) << "told once";
 }
 
 // Shown modally as the engine and the editor show it, the wizard is driven once its modal run

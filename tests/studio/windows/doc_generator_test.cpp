@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include "frmDocGenerator.h"
 #include "frmReportFilters.h"
 #include "open_document.h"
+#include "qt_app.h"
 #include "testkit.h"
 
 namespace {
@@ -221,6 +224,36 @@ TEST_F(DocGeneratorWindow, TheFirstStepIsPassedOnlyOnceAFileIsChosen) {
   Button("cmdBack").click();
   EXPECT_FALSE(Button("cmdBack").isVisible());
   EXPECT_EQ(Message(), "Welcome to Report Wizard. Please select Filename for your report:");
+}
+
+// Next looks as it acts in the skinned wizard: on the file step it is disabled and drawn so
+// until a file is chosen; the step's text colour is the skin's only while it can act.
+TEST_F(DocGeneratorWindow, NextLooksDisabledOnTheFileStepUntilAFileIsChosen) {
+  Open();
+  QPushButton& next = Button("cmdNext");
+  const QColor skinText = next.palette().color(QPalette::Active, QPalette::ButtonText);
+  EXPECT_FALSE(next.isEnabled());
+  EXPECT_NE(next.palette().color(QPalette::Disabled, QPalette::ButtonText), skinText);
+  const QImage disabled = next.grab().toImage();
+  next.click();
+  EXPECT_EQ(Message(), "Welcome to Report Wizard. Please select Filename for your report:");
+
+  ChooseFile(out.file("Report"));
+  EXPECT_TRUE(next.isEnabled());
+  EXPECT_EQ(next.palette().color(QPalette::ButtonText), skinText);
+  EXPECT_NE(next.grab().toImage(), disabled);
+  next.click();
+  EXPECT_EQ(Message(), "Select the report filter that the documentation covers:");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// Run by hand (--gtest_also_run_disabled_tests) to look at the skinned wizard on its file step,
+// Next disabled, for five seconds.
+TEST_F(DocGeneratorWindow, DISABLED_ShowsTheFileStepForAWhile) {
+  UseLanguage("Spanish", testkit::DataPath("languages"));
+  Open();
+  QTimer::singleShot(5000, &studio_test::App(), &QApplication::quit);
+  QApplication::exec();
 }
 
 // The languages step preselects the document's default language; with several marked, the last

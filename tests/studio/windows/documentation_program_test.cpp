@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -12,7 +14,10 @@
 #include "document_diagram.h"
 #include "frmDocument.h"
 #include "frmDocumentation.h"
+#include "frmMain.h"
+#include "main_toolbar.h"
 #include "open_document.h"
+#include "qt_app.h"
 #include "testkit.h"
 #include "xml/keyed.h"
 #include "xml/xml.h"
@@ -51,6 +56,33 @@ class DocumentationInTheProgram : public studio_test::DocumentEditorHome<studio_
                          .selectSingleNode("Documentation"));
   }
   std::string Whole() const { return document->Nets().ownerDocument().documentElement().xml(); }
+  std::string Title() const { return Panel().windowTitle().toStdString(); }
+  QAction& Tool(const char* id) const {
+    auto* window = dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain());
+    EXPECT_NE(window, nullptr);
+    return *window->ssToolMain().Action(id);
+  }
+  // The selected shape renamed through the shape-text command.
+  void RenameShape(const QString& text) const {
+    studio_test::AnswerNext<QDialog>([text](QDialog& dialog) {
+      dialog.findChild<QTextEdit*>("txtText")->setPlainText(text);
+      dialog.findChild<QPushButton*>("cmdOk")->click();
+    });
+    Tool("ID_ShapeEditText").trigger();
+  }
+  // The process renamed in its properties, opened from the menu with no shape selected.
+  void RenameProcess(const QString& text) const {
+    bool shown = false;
+    studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+      shown = dialog.objectName() == "frmEditBPProperties";
+      dialog.findChild<QTextEdit*>("rtfDescription")->setPlainText(text);
+      dialog.findChild<QPushButton*>("cmdOk")->click();
+    });
+    view->diagram().deselectAll();
+    Tool("ID_BusinessProcessProperties").trigger();
+    EXPECT_TRUE(shown);
+  }
+  QPoint EmptyPoint() const { return view->viewport()->rect().bottomRight() - QPoint(5, 5); }
 };
 
 TEST_F(DocumentationInTheProgram, ClickingThroughElementsWithoutTypingChangesNothing) {
@@ -90,6 +122,36 @@ TEST_F(DocumentationInTheProgram, ARefinedActivitysDocumentationIsItsSubNetsAlso
   EXPECT_EQ(Box().toPlainText(), "Checks the claim");
   Click(kActivity);
   EXPECT_EQ(Box().toPlainText(), "Plain");
+}
+
+// The panel's title follows a rename of the element it shows at once, on the road the rename
+// takes; a rename of another element leaves it as it is.
+TEST_F(DocumentationInTheProgram, ThePanelsTitleFollowsARenameAtOnce) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  Click(kActivity);
+  EXPECT_EQ(Title(), "Documentation - Shape: Check");
+  RenameShape("Review the claim");
+  EXPECT_EQ(view->diagram().nodes().Item(kActivity).Text(), "Review the claim");
+  EXPECT_EQ(Title(), "Documentation - Shape: Review the claim");
+
+  // The process renamed while the panel shows the shape.
+  RenameProcess("Claim handling");
+  EXPECT_EQ(Title(), "Documentation - Shape: Review the claim");
+
+  // The diagram's documentation, shown by a click where there is no shape, follows the process.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, EmptyPoint());
+  QApplication::processEvents();
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claim handling");
+  RenameProcess("Claims and refunds");
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claims and refunds");
+
+  // A refined activity's title keeps the sub-net's name after the new text.
+  Click(kRefined);
+  const std::string before = Title();
+  ASSERT_EQ(before.rfind("Documentation - Shape: Handle (", 0), 0u) << before;
+  RenameShape("Handle it");
+  EXPECT_EQ(Title(), "Documentation - Shape: Handle it" + before.substr(before.find(" (")));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "qt_app.h"
 #include "qt_program_shell.h"
 #include "testkit.h"
+#include "tool_layout.h"
 
 namespace {
 
@@ -661,6 +662,95 @@ TEST_F(MainMenus, TheWheelWithCtrlZoomsTheDocumentWithinItsBounds) {
   // Without Ctrl the wheel scrolls and leaves the zoom.
   turn(-120, Qt::NoModifier);
   EXPECT_EQ(diagram.xZoom(), 110);
+}
+
+// What a menu or toolbar holds, by tool id, with "|" for each separator line.
+QStringList Shown(const QWidget& bar) {
+  QStringList shown;
+  for (const QAction* entry : bar.actions()) shown << (entry->isSeparator() ? "|" : entry->objectName());
+  return shown;
+}
+
+// The same for entries of the layout table or the tool model.
+QStringList Laid(const std::vector<std::string>& entries) {
+  QStringList laid;
+  for (const std::string& entry : entries)
+    laid << (entry == VireoStudio::kSeparatorTool ? QString("|") : QString::fromStdString(entry));
+  return laid;
+}
+
+// Each place of the layout table that holds a separator shows a line of its own, in every menu
+// and toolbar: so many lines, each a separate object, each where the table puts it.
+TEST_F(MainMenus, EveryMenuAndToolbarShowsEachSeparatorOfItsLayout) {
+  ASSERT_TRUE(Start());
+  std::set<const QAction*> lines;
+  int laidLines = 0;
+  const auto check = [&](const QWidget* bar, const std::string& name,
+                         const std::vector<std::string>& entries) {
+    ASSERT_NE(bar, nullptr) << name;
+    const QStringList shown = Shown(*bar);
+    const QStringList laid = Laid(entries);
+    EXPECT_EQ(shown.count("|"), laid.count("|")) << name;
+    EXPECT_EQ(shown, laid) << name;
+    laidLines += int(laid.count("|"));
+    for (const QAction* entry : bar->actions())
+      if (entry->isSeparator()) lines.insert(entry);
+  };
+  for (const VireoStudio::MenuLayout& menu : VireoStudio::MainMenus())
+    check(window().ssToolMain().Menu(menu.id), menu.id, menu.entries);
+  for (const VireoStudio::ToolbarLayout& toolbar : VireoStudio::MainToolbars())
+    check(window().findChild<QToolBar*>(QString::fromStdString(toolbar.name)), toolbar.name, toolbar.tools);
+  EXPECT_GT(laidLines, 40);
+  EXPECT_EQ(int(lines.size()), laidLines) << "no line is shared";
+}
+
+// What the user sees of the Diagram menu: a line between the grid entries and Automatic Layout
+// and one after it, each drawn where it stands.
+TEST_F(MainMenus, TheDiagramMenuDrawsBothItsLinesAroundTheLayouts) {
+  ASSERT_TRUE(Start());
+  Open(files[0]);
+  QMenu* diagram = window().ssToolMain().Menu("ID_Diagram");
+  ASSERT_NE(diagram, nullptr);
+  diagram->popup(QPoint(0, 0));
+  QApplication::processEvents();
+  const auto top = [&](const char* id) { return diagram->actionGeometry(action(id)).top(); };
+  std::vector<QRect> drawn;
+  for (QAction* entry : diagram->actions())
+    if (entry->isSeparator()) drawn.push_back(diagram->actionGeometry(entry));
+  ASSERT_EQ(drawn.size(), 2u);
+  for (const QRect& line : drawn) EXPECT_GT(line.height(), 0);
+  EXPECT_LT(top("ID_BackColors"), drawn[0].top());
+  EXPECT_LT(drawn[0].top(), top("ID_Layouts"));
+  EXPECT_LT(top("ID_Layouts"), drawn[1].top());
+  EXPECT_LT(drawn[1].top(), top("ID_Lock_UnlockDrawing"));
+  diagram->close();
+}
+
+// A menu filled again (the Window menu as documents open and close) shows the model's entries
+// with new lines and keeps none of the lines it showed before.
+TEST_F(MainMenus, AMenuFilledAgainKeepsOneLinePerSeparator) {
+  ASSERT_TRUE(Start());
+  QMenu* windows = window().ssToolMain().Menu("ID_Window");
+  ASSERT_NE(windows, nullptr);
+  const auto ownLines = [&] {
+    int count = 0;
+    for (const QAction* child : windows->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+      if (child->isSeparator()) ++count;
+    return count;
+  };
+  const auto matchesTheModel = [&](const char* when) {
+    const QStringList laid = Laid(window().ToolMain().Get("ID_Window").entries);
+    EXPECT_EQ(Shown(*windows), laid) << when;
+    EXPECT_EQ(ownLines(), int(laid.count("|"))) << when;
+  };
+  matchesTheModel("at the start");
+  OpenBoth();
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(*windows).count("|"), 1);
+  matchesTheModel("with two documents");
+  action("ID_CloseAll")->trigger();
+  QApplication::processEvents();
+  matchesTheModel("after closing them");
 }
 
 // Run by hand (--gtest_also_run_disabled_tests) to look at the window: two documents cascaded,

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,9 +34,11 @@
 #include "cDocument.h"
 #include "config_folder.h"
 #include "diagram/hit_test.h"
+#include "document_diagram.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "frmMsgBox.h"
+#include "frmNewProcess.h"
 #include "frmTrees.h"
 #include "fs/files.h"
 #include "main_toolbar.h"
@@ -642,6 +645,93 @@ TEST_F(MainWindowWithExample, ADocumentPanelFloatsAndTheDiagramTakesItsPlace) {
   EXPECT_EQ(document->trees()->window(), &window());
   EXPECT_EQ(document->AddFlow()->width(), diagramWidth);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The pointer's position shows while it moves over a diagram, and goes with the last document.
+TEST_F(MainWindowWithExample, WithNoDocumentLeftTheStatusBarShowsNoCoordinates) {
+  auto* position = find<QLabel>("XY");
+  ASSERT_NE(position, nullptr);
+  EXPECT_TRUE(position->text().trimmed().isEmpty()) << position->text().toStdString();
+  diagram_view::FlowDiagramView* view = studio_test::ActiveDiagramView();
+  ASSERT_NE(view, nullptr);
+  QTest::mouseMove(view->viewport(), QPoint(120, 90));
+  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+
+  // A second document closing leaves the first one's position.
+  testkit::WriteAll(home.file("Second.wfz"), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  General::oApplication->AppDocOpen(home.file("Second.wfz"));
+  ASSERT_EQ(General::oApplication->Documents().size(), 2u);
+  QTest::mouseMove(studio_test::ActiveDiagramView()->viewport(), QPoint(140, 100));
+  action("ID_Close")->trigger();
+  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+  action("ID_Close")->trigger();
+  ASSERT_EQ(General::oApplication->ActiveDocument(), nullptr);
+  EXPECT_TRUE(position->text().trimmed().isEmpty()) << position->text().toStdString();
+}
+
+// The program's own pictures in both sizes, as images to compare.
+QImage ProgramPicture(int size) {
+  const std::string file = size == 16 ? "Default.ico" : "Default32.ico";
+  return QImage(QString::fromStdString(testkit::DataPath(file))).convertToFormat(QImage::Format_ARGB32);
+}
+
+// What a window shows as its icon in one size.
+QImage IconOf(const QWidget& window, int size) {
+  return window.windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Every window carries the program's icon: the main window, the document windows in their
+// frames, a panel floating on its own, and the dialogs opened later.
+TEST_F(MainWindowWithExample, EveryWindowCarriesTheProgramsIcon) {
+  ASSERT_FALSE(ProgramPicture(16).isNull());
+  ASSERT_FALSE(ProgramPicture(32).isNull());
+  const auto carries = [](const QWidget& window) {
+    for (int size : {16, 32}) EXPECT_EQ(IconOf(window, size), ProgramPicture(size)) << size;
+  };
+  treesPanel().findChild<QToolButton*>("cmdFloat")->click();
+  Settle();
+  std::vector<QWidget*> windows{&window(), document, document->trees()->window()};
+  for (QMdiSubWindow* frame : find<QMdiArea>("MDIClient")->subWindowList()) windows.push_back(frame);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible()) windows.push_back(top);
+  ASSERT_GE(windows.size(), 5u);
+  for (const QWidget* shown : windows) {
+    SCOPED_TRACE(shown->objectName().toStdString() + " " + shown->metaObject()->className());
+    carries(*shown);
+  }
+
+  bool asked = false;
+  AnswerNext<frmNewProcess>([&](frmNewProcess& dialog) {
+    asked = true;
+    carries(dialog);
+    dialog.reject();
+  });
+  action("ID_New")->trigger();
+  EXPECT_TRUE(asked);
+
+  // A frameless dialog paints the icon in its own caption bar.
+  asked = false;
+  AnswerNext<QDialog>([&](QDialog& dialog) {
+    asked = true;
+    carries(dialog);
+    QWidget* caption = dialog.findChild<QWidget*>("picCaption");
+    ASSERT_NE(caption, nullptr);
+    const QImage painted = caption->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = ProgramPicture(16);
+    const int top = (caption->height() - 16) / 2;
+    // The opaque pixels of the icon show as they are; the others blend into the bar.
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (qAlpha(icon.pixel(x, y)) == 255) {
+          ++opaque;
+          EXPECT_EQ(painted.pixel(3 + x, top + y), icon.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(opaque, 64);
+    dialog.reject();
+  });
+  action("ID_About")->trigger();
+  EXPECT_TRUE(asked);
 }
 
 }  // namespace

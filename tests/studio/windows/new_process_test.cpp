@@ -136,26 +136,73 @@ TEST_F(NewProcess, TheProposedNameIsSelectedForOvertyping) {
 
 TEST_F(NewProcess, OkNeedsANameAndATypeAndKeepsTheDialogOpenUntilThen) {
   Open("");
+  // Without a type OK cannot act, and neither can Enter.
+  EXPECT_FALSE(List().SelectedRow().has_value());
+  EXPECT_FALSE(Action("Aceptar").isEnabled());
+  Action("Aceptar").trigger();
+  QTest::keyClick(&Name(), Qt::Key_Return);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_TRUE(dialog->isVisible());
+
+  List().Select(1);
+  EXPECT_TRUE(Action("Aceptar").isEnabled());
   Action("Aceptar").trigger();
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Korvan: Enter the name of the new process."}));
   EXPECT_EQ(ui.messages[0].icon, ui::Icon::Information);
   EXPECT_TRUE(dialog->isVisible());
-
-  // A name of blanks is a name; without a type the other message comes.
-  Name().setText("   ");
-  QTest::keyClick(&Name(), Qt::Key_Return);
-  EXPECT_EQ(Texts().back(), "Korvan: Select the type of the new process.");
-  EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->Cancelado());
   EXPECT_EQ(dialog->EnteredName(), "");
 
-  List().Select(1);
+  // A name of blanks is a name.
+  Name().setText("   ");
   QTest::keyClick(List().Shown(), Qt::Key_Enter);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(dialog->Cancelado());
   EXPECT_EQ(dialog->EnteredName(), "   ");
   EXPECT_EQ(dialog->ChosenTypeId(), "Insurance");
-  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// OK follows the selection both ways, in every view, and so does Enter.
+TEST_F(NewProcess, OkIsEnabledExactlyWhileATypeIsSelected) {
+  Open();
+  for (const char* view : {"Mosaicos", "Detalles"}) {
+    SCOPED_TRACE(view);
+    Action(view).trigger();
+    List().Select(2);
+    EXPECT_TRUE(Action("Aceptar").isEnabled());
+    List().Shown()->selectionModel()->clearSelection();
+    EXPECT_FALSE(List().SelectedRow().has_value());
+    EXPECT_FALSE(Action("Aceptar").isEnabled());
+    QTest::keyClick(List().Shown(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+  }
+  // A click on a type, as the user makes it, enables OK.
+  QAbstractItemView& shown = *List().Shown();
+  QTest::mouseClick(shown.viewport(), Qt::LeftButton, {},
+                    shown.visualRect(shown.model()->index(3, 0)).center());
+  EXPECT_EQ(List().SelectedRow(), 3);
+  EXPECT_TRUE(Action("Aceptar").isEnabled());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// The only type of a template of one is selected from the start: OK makes the process at once.
+TEST_F(NewProcess, TheOnlyTypeIsSelectedAndOkActsAtOnce) {
+  cCustomize().SetTemplatesPath(testkit::DataPath("templates"));
+  Open("Claims intake");
+  ASSERT_EQ(List().Count(), 1);
+  EXPECT_EQ(List().SelectedRow(), 0);
+  EXPECT_TRUE(Action("Aceptar").isEnabled());
+  Action("Aceptar").trigger();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(dialog->Cancelado());
+  EXPECT_EQ(dialog->ChosenTypeId(), List().Key(0).toStdString());
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Opened again, the one type is selected again.
+  Open("Claims intake");
+  EXPECT_EQ(List().SelectedRow(), 0);
+  EXPECT_TRUE(Action("Aceptar").isEnabled());
 }
 
 // A name with a control character cannot be kept in the document: OK says which one and where,
@@ -320,6 +367,20 @@ TEST_F(NewProcessInTheProgram, TheNewDocumentOpensInItsWindow) {
   EXPECT_TRUE(window().ssToolMain().Action("ID_Save")->isEnabled());
 }
 
+// The shipped template holds one type: the user names the process and presses OK, no more.
+TEST_F(NewProcessInTheProgram, WithTheOneShippedTypeOkNeedsNoClickOnIt) {
+  ASSERT_TRUE(VireoStudio::General::Main(shell));
+  studio_test::AnswerNext<frmNewProcess>([](frmNewProcess& shown) {
+    shown.findChild<QLineEdit*>("txtBusinessProcessName")->setText("Claims intake");
+    shown.findChild<QAction*>("Aceptar")->trigger();
+  });
+  window().ssToolMain().Action("ID_New")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(app().Documents().size(), 1u);
+  EXPECT_EQ(app().ActiveDocument()->ObtenerTipoVertical(), "KORVAN BPM Suite");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 // Run by hand to look at the program with a new document, shown for five seconds.
 TEST_F(NewProcessInTheProgram, DISABLED_ShowsANewDocumentForAWhile) {
   ASSERT_TRUE(VireoStudio::General::Main(shell));
@@ -330,11 +391,10 @@ TEST_F(NewProcessInTheProgram, DISABLED_ShowsANewDocumentForAWhile) {
 }
 
 // Run by hand (--gtest_also_run_disabled_tests) to look at the dialog over the shipped types,
-// shown for five seconds.
+// the only one selected, shown for five seconds.
 TEST_F(NewProcess, DISABLED_ShowsTheDialogForAWhile) {
   cCustomize().SetTemplatesPath(testkit::DataPath("templates"));
   Open();
-  List().Select(0);
   QTimer::singleShot(5000, &studio_test::App(), &QApplication::quit);
   QApplication::exec();
 }

@@ -2,19 +2,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../studio_home.h"
+#include "config_folder.h"
 #include "frmInputDialog.h"
 #include "frmMsgBox.h"
 #include "qt_app.h"
@@ -279,6 +284,28 @@ TEST_F(QtServices, ItemChoicesOpenOnTheCurrentEntryAndGiveTheChosenOneOrNothing)
 
   AnswerNext<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(services.ChooseItem(choice), std::nullopt);
+}
+
+// Where a first save starts is the folder Qt names the documents folder, when it exists, else
+// the home, for the user-dirs files a desktop writes.
+TEST(DocumentsFolder, IsQtsDocumentsLocationWhenItExistsElseTheHome) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {"Documents"}},
+      {"", {}},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", {"Papers"}},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", {"Documents"}},
+      {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Mis documentos\"\n", {"Mis documentos"}},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}},
+  };
+  for (const auto& [userDirs, folders] : cases) {
+    SCOPED_TRACE(userDirs + " with " + std::to_string(folders.size()) + " folders");
+    testkit::UserHome home;
+    if (!userDirs.empty()) testkit::WriteAll(home.file(".config/user-dirs.dirs"), userDirs);
+    for (const std::string& folder : folders) std::filesystem::create_directories(home.file(folder));
+    const QString qt = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QDir(qt).exists() ? qt : QDir::homePath();
+    EXPECT_EQ(prefs::DocumentsFolder(), expected.toStdString());
+  }
 }
 
 TEST(QtFileFilter, OneEntryPerFilter) {
