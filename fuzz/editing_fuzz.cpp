@@ -123,7 +123,14 @@ const bool gTrace = std::getenv("FLOWQUILL_EDITING_TRACE") != nullptr;
 // Totals of the run, told when it ends.
 long gInputs = 0;
 long gGestures = 0;
-void TellTotals() { std::fprintf(stderr, "editing: %ld inputs, %ld gestures\n", gInputs, gGestures); }
+long gOpened = 0;
+long gProven = 0;
+void TellTotals() {
+  std::fprintf(stderr,
+               "editing: %ld inputs, %ld gestures, %ld documents opened, %ld edited states walked back and "
+               "forth and saved twice, %ld ids checked\n",
+               gInputs, gGestures, gOpened, gProven, studio_test::faults_detail::idsMet);
+}
 
 std::string Describe(const std::set<std::string>& pFaults) {
   std::string text;
@@ -144,6 +151,7 @@ std::unique_ptr<cDocument> OpenDocument(VireoStudio::VireoHerald& pNotifier, con
                                         VireoStudio::PropertyEditors* pEditors = nullptr) {
   auto document = std::make_unique<cDocument>(pNotifier, pMakeWindow, nullptr, pEditors);
   document->DocKey = "K|1";
+  ++gOpened;
   try {
     if (!document->DocLoad(1, pPath)) return nullptr;
     document->DocShow();
@@ -501,6 +509,7 @@ class Session {
     if (now == proven) return;
     CheckHistory(pGesture);
     CheckSaveAndReopen(pGesture);
+    ++gProven;
     proven = now;
   }
 

@@ -37,6 +37,9 @@ inline std::string TextAt(const xml::Node& pParent, std::string_view pPath) {
   return found ? found.text() : std::string();
 }
 
+// How many ids the checks below have looked at in this process, for the figures of a long run.
+inline long idsMet = 0;
+
 // Ids of one scope: each met twice is a fault, and so is each above the counter.
 class IdScope {
  public:
@@ -45,6 +48,7 @@ class IdScope {
 
   void meet(const std::string& pWhat, const xml::Node& pItem, const char* pPath,
             std::set<std::string>& pFaults) {
+    ++idsMet;
     const std::string text = com::Trim(TextAt(pItem, pPath));
     if (!seen_.insert(text).second) pFaults.insert(where_ + ": " + pWhat + " id " + text + " met twice");
     const std::optional<int32_t> id = VireoCanvas::NumberOrNone(pItem, pPath);
