@@ -32,6 +32,8 @@ std::string WindowTexts::Text(const std::string& pKey) const {
   return text.empty() ? MissingText(language_) : text;
 }
 
+bool WindowTexts::Has(const std::string& pKey) const { return !catalog_.GetText(section_, pKey).empty(); }
+
 std::optional<WindowTexts> ReadWindowTexts(const std::string& pSection) {
   return ReadWindowTextsFrom(pSection, cCustomize().GetPathLanguages());
 }

@@ -57,6 +57,7 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
       {"MsgImportVrtRefused", &cApplication::MsgImportVrtRefused},
       {"MsgImportVrtUnreadable", &cApplication::MsgImportVrtUnreadable},
       {"MsgImportVrtNotWritten", &cApplication::MsgImportVrtNotWritten},
+      {"MsgImportVrtWorking", &cApplication::MsgImportVrtWorking},
       {"MsgConvertProcessOk", &cApplication::MsgConvertProcessOk},
       {"MsgConvertProcessError", &cApplication::MsgConvertProcessError},
       {"MsgValidConvertProcessError", &cApplication::MsgValidConvertProcessError},
@@ -158,7 +159,7 @@ void cApplication::AppInit() {
 
 void cApplication::FollowCommandLine() {
   const std::string line = shell_.CommandLine();
-  if (com::Trim(line).empty() || !fs::FileExists(line)) return;
+  if (com::Trim(line).empty() || fs::KindOfFile(line) == fs::FileKind::None) return;
   // A document that cannot be opened is reported; the program runs on without it.
   VireoStudio::General::ReportingErrors(" cApplication.AppInit() ", [&] { AppDocOpenByShell(line); });
 }
@@ -203,6 +204,10 @@ void cApplication::ChangeLanguage() {
     // Without a language file no tool caption changes, the connect tool's included; without a
     // connect text it keeps its caption.
     if (ChangeLanguageApplication()) ShowConnectCaption();
+    ShowConnectStatus();
+    // The names of days and time units that every window lists follow the language too.
+    VireoStudio::General::ChangeLanguageMainUnitTimes(VireoStudio::General::DayNames,
+                                                      VireoStudio::General::TimeUnitNames);
     shell_.SetApplicationTitle(VarAppTitle);
     shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();

@@ -10,6 +10,7 @@
 #include "document_window.h"
 #include "fixed_shapes.h"
 #include "net/cNet.h"
+#include "ui/ui_services.h"
 #include "undo_history.h"
 #include "undo_host.h"
 #include "xml/xml.h"
@@ -35,27 +36,37 @@ void cDocument::Cut() {
 
 bool cDocument::Paste() {
   return com::WithLocation(" cDocument.Paste() ", [&] {
-    diagram::FlowDiagram& flow = Window().Diagram();
-    if (!flow.canPaste()) return false;
-    const std::string patterns = EntitiesPatternPath();
-    flow.deselectAll();
-    std::vector<diagram::FlowNode*> pasted;
-    try {
-      TakingBackOnFailure([&] {
-        flow.paste();
-        pasted = flow.SelNodes();
-        MakeOffset();
-        cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
-        AddSelectionToBusinessProcess();
-      });
-    } catch (...) {
-      TakeBackPastedItems(pasted);
-      throw;
-    }
-    changed_ = true;
-    flow.Refresh();
-    return true;
+    diagram::FlowDiagram items;
+    if (!Window().Diagram().clipboardItems(items)) return false;
+    return TakeInItems(items, true);
   });
+}
+
+bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin) {
+  for (const diagram::FlowNode& node : pItems.nodes()) {
+    if (VireoStudio::IsPastedShape(node.Tag())) continue;
+    Ui().Inform(Title(), MsgDocPasteRefused + " " + node.Tag());
+    return false;
+  }
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const std::string patterns = EntitiesPatternPath();
+  flow.deselectAll();
+  std::vector<diagram::FlowNode*> pasted;
+  try {
+    TakingBackOnFailure([&] {
+      flow.pasteFrom(pItems);
+      pasted = flow.SelNodes();
+      if (pToOrigin) MakeOffset();
+      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
+      AddSelectionToBusinessProcess();
+    });
+  } catch (...) {
+    TakeBackPastedItems(pasted);
+    throw;
+  }
+  changed_ = true;
+  flow.Refresh();
+  return true;
 }
 
 // The document went back to what it was before the paste: the nets, the model and their

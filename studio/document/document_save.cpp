@@ -82,9 +82,10 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   });
 }
 
-// Asks for the file until the user picks one that does not exist yet, or cancels. The dialog
-// starts in the folder saved in last, before any save in the user's documents folder, and
-// proposes the process's name; a process without one keeps the document's file name.
+// Asks for the file until the user picks one that does not exist yet and is no folder, pipe,
+// device or socket, or cancels. The dialog starts in the folder saved in last, before any save in
+// the user's documents folder, and proposes the process's name; a process without one keeps the
+// document's file name.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {
@@ -93,10 +94,13 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     choice.folder = com::Trim(lastSaved).empty() ? prefs::DocumentsFolder() : lastSaved;
     choice.fileName =
         OfferedName(VireoStudio::RootNetTitle(nets_), dom_.selectSingleNode(kFileNamePath).text());
-    choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
+    choice.filters = {
+        {VireoStudio::General::LanguageText("CommonControls", "FilterProcessFiles", "KORVAN Files (*.wfz)"),
+         {"*.wfz"}}};
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
     *name = VireoStudio::General::WithExtension(*name, kExtension);
+    if (VireoStudio::General::RefusedAsNoFile(*name, Title())) continue;
     if (!VireoStudio::General::ExistFile(*name)) return name;
     Ui().Inform(Title(), pSaveAs ? msgDocSaveAsFileExist : msgDocSaveFileExist);
   }

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "General.h"
 #include "cCustomize.h"
@@ -37,6 +38,7 @@
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
 #include "qt/diagram/colour_map.h"
+#include "server_wait_dialog.h"
 #include "shape_picture_dialog.h"
 #include "splitter_style.h"
 #include "tool_layout.h"
@@ -128,7 +130,8 @@ void frmMain::MDIForm_Load() {
     tools_.SetPicture("ID_Lock_UnlockDrawing", "Unlock");
     tools_.SetAlternatePicture("ID_Lock_UnlockDrawing", "Lock");
     tools_.SetRedraw(true);
-    ChangeStatusBarConnectStatus(false, "Offline");
+    ChangeStatusBarConnectStatus(false,
+                                 VireoStudio::General::LanguageText("frmMain", "StatusOffline", "Offline"));
   });
 }
 
@@ -146,10 +149,12 @@ void frmMain::MDIForm_Activate() {
     addDockWidget(Qt::LeftDockWidgetArea, TabDockMain_);
     // Connected before the pane is first shown, so that a pane shown at the start loads too.
     QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-      if (shown) ofrmTemplates_->LoadPatterns();
+      if (!shown) return;
+      ofrmTemplates_->LoadPatterns();
+      if (!TabDockMain_->isFloating()) resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     });
     TabDockMain_->setVisible(WinTemplatesVisible);
-    resizeDocks({TabDockMain_}, {kPaneWidth}, Qt::Horizontal);
+    resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this,
                      [this](bool floating) { TabDockMain_FloatChanged(floating); });
     TabDockMain_->installEventFilter(this);
@@ -159,6 +164,12 @@ void frmMain::MDIForm_Activate() {
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FitTemplatesPane();
+}
+
+// A pane without patterns takes only what its bar and its status line need.
+int frmMain::TemplatesPaneWidth() const {
+  const std::optional<int> empty = ofrmTemplates_->EmptyWidth();
+  return empty ? std::min(*empty, kPaneWidth) : kPaneWidth;
 }
 
 // Docked, the pane takes at most a share of the window's width, so that the document area keeps
@@ -283,6 +294,11 @@ void frmMain::ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) 
   publish.oSinchronize = &pSynchronize;
   publish.oDocument = &pDocument;
   publish.exec();
+}
+
+bool frmMain::WaitForServer(const std::string& pText, std::function<void()> pWork) {
+  VireoStudio::ServerWaitDialog wait(this);
+  return wait.Wait(pText, std::move(pWork));
 }
 
 void frmMain::Unload() {

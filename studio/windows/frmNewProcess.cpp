@@ -21,9 +21,11 @@
 #include "cCustomize.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "fs/files.h"
 #include "lang/LanguageCatalog.h"
 #include "list_view.h"
 #include "new_process_types.h"
+#include "process_name.h"
 #include "process_type.h"
 #include "ui/ui_services.h"
 
@@ -162,7 +164,10 @@ void frmNewProcess::FillTypes() {
     const std::string key = "K" + std::to_string(i + 1);
     Image16_[key] = LoadIcon(entries[i].icon16, false);
     Image32_[key] = LoadIcon(entries[i].icon32, true);
-    lstViewTypeProcess_->AddItem(Text(entries[i].id), Text(entries[i].id), {Text(entries[i].description)},
+    // A type the language names ("Type" and its id) is described in the interface's language.
+    const std::string description =
+        VireoStudio::General::LanguageText("frmNuevoProceso", "Type" + entries[i].id, entries[i].description);
+    lstViewTypeProcess_->AddItem(Text(entries[i].id), Text(entries[i].id), {Text(description)},
                                  QIcon(Image16_[key]), QIcon(Image32_[key]));
   }
   // The only type there is needs no choosing.
@@ -171,11 +176,13 @@ void frmNewProcess::FillTypes() {
 }
 
 // A type whose icon cannot be loaded gets the default icon, so that a missing or damaged icon
-// file never keeps the user from making a process; without a default icon it shows none.
+// file (or a path naming no regular file) never keeps the user from making a process; without a default icon
+// it shows none.
 QPixmap frmNewProcess::LoadIcon(const std::string& pPath, bool pLarge) const {
   const int size = pLarge ? kLargeIcon : kSmallIcon;
   QPixmap picture;
-  if (pPath.empty() || !picture.load(Text(pPath)))
+  // A pipe or a device in an icon's place would keep the picture's reading waiting for ever.
+  if (fs::KindOfFile(pPath) != fs::FileKind::Regular || !picture.load(Text(pPath)))
     if (!picture.load(Text(VireoStudio::DefaultProcessTypeIcon(pLarge)))) return QPixmap();
   if (picture.size() != QSize(size, size))
     picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -193,6 +200,8 @@ void frmNewProcess::ChangeLanguage() {
     apply("lblNameProcess", [&](const QString& text) { lblNameProcess_->setText(text); });
     ApplyText(catalog, kSection, "msgboxSelectProcessType", msgboxSelectProcessType_);
     ApplyText(catalog, kSection, "msgboxInsertProcessName", msgboxInsertProcessName_);
+    ApplyText(catalog, kSection, "msgboxProcessNameControl", msgboxProcessNameControl_);
+    ApplyText(catalog, kSection, "msgboxProcessNameCharacter", msgboxProcessNameCharacter_);
     for (auto [action, caption, tip] : {std::tuple{cmdOk_, "mnuOk", "mnuOkToolTip"},
                                         std::tuple{cmdCancel_, "mnuCancel", "mnuCancelToolTip"},
                                         std::tuple{cmdViews_, "mnuViews", "mnuViewsTooTip"}}) {
@@ -200,6 +209,11 @@ void frmNewProcess::ChangeLanguage() {
       apply(tip, [&](const QString& text) { action->setToolTip(text); });
     }
     apply("lstViewTypeProcessToolTip", [&](const QString& text) { lstViewTypeProcess_->setToolTip(text); });
+    QStringList headings{"Tipo Producto", "Descripción"};
+    for (int column = 0; column < int(headings.size()); ++column)
+      apply(("lstViewTypeProcessHeading" + std::to_string(column)).c_str(),
+            [&](const QString& text) { headings[column] = text; });
+    lstViewTypeProcess_->SetColumns(headings);
   });
 }
 
@@ -223,12 +237,20 @@ void frmNewProcess::Aceptar() {
       txtBusinessProcessName_->setFocus();
       return;
     }
+    const std::string name = txtBusinessProcessName_->text().toStdString();
+    if (const std::optional<VireoStudio::ControlCharacter> control =
+            VireoStudio::FirstControlCharacter(name)) {
+      Inform(msgboxProcessNameControl_ + " " + VireoStudio::CodePointText(control->codePoint) + " (" +
+             msgboxProcessNameCharacter_ + " " + std::to_string(control->position) + ")");
+      txtBusinessProcessName_->setFocus();
+      return;
+    }
     const std::optional<int> row = lstViewTypeProcess_->SelectedRow();
     if (!row || lstViewTypeProcess_->Text(*row).isEmpty()) {
       Inform(msgboxSelectProcessType_);
       return;
     }
-    name_ = txtBusinessProcessName_->text().toStdString();
+    name_ = name;
     typeId_ = lstViewTypeProcess_->Key(*row).toStdString();
     accepted_ = true;
     done(QDialog::Accepted);

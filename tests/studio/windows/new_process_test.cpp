@@ -104,7 +104,7 @@ TEST_F(NewProcess, ListsTheTypesWithTheirIconsAndProposesTheName) {
   // The report shows each type's text beside it.
   ASSERT_EQ(List().CurrentView(), ListView::Report);
   EXPECT_EQ(List().Shown()->model()->index(1, 1).data().toString().toStdString(), "Claims and policies");
-  EXPECT_EQ(List().Shown()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Tipo Producto");
+  EXPECT_EQ(List().Shown()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Product Type");
   EXPECT_FALSE(List().SelectedRow());
 
   // Icons that cannot be loaded give way to the default ones; the icons folder gives Insurance its own.
@@ -203,6 +203,37 @@ TEST_F(NewProcess, TheOnlyTypeIsSelectedAndOkActsAtOnce) {
   Open("Claims intake");
   EXPECT_EQ(List().SelectedRow(), 0);
   EXPECT_TRUE(Action("Aceptar").isEnabled());
+}
+
+// A name with a control character cannot be kept in the document: OK says which one and where,
+// in the language shown, and the dialog stays open on the name.
+TEST_F(NewProcess, ANameWithAControlCharacterIsRefusedNamingIt) {
+  struct Case {
+    const char* language;
+    std::string name;
+    const char* told;
+  };
+  for (const Case& c : {Case{"English", "Claims\tintake", "Found: U+0009 (character 7)"},
+                        Case{"English", "Claims\nintake", "Found: U+000A (character 7)"},
+                        Case{"Spanish", "Sini\xC3\xA9stro\x7f", "Se encontró: U+007F (carácter 10)"},
+                        Case{"Spanish", "\xC2\x85Siniestros", "Se encontró: U+0085 (carácter 1)"}}) {
+    SCOPED_TRACE(c.name);
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    ui.messages.clear();
+    Open();
+    Name().setText(QString::fromStdString(c.name));
+    List().Select(1);
+    Action("Aceptar").trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(testkit::EndsWith(ui.messages[0].text, c.told)) << ui.messages[0].text;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->Cancelado());
+  }
+  // Without it the same name is taken.
+  Name().setText("Claims intake");
+  Action("Aceptar").trigger();
+  EXPECT_FALSE(dialog->Cancelado());
+  EXPECT_EQ(dialog->EnteredName(), "Claims intake");
 }
 
 TEST_F(NewProcess, EscapeCancelAndTheFrameCancel) {
