@@ -16,13 +16,21 @@
 // nodes and links to a diagram control holding as many nodes as the
 // net had, with nothing else.
 //
-// Then it times single gestures of each kind on nets of SMALL and LARGE existing shapes: the
-// cost of one gesture should not grow with the net.
+// The drawing through the document is set against the net and model road: what the input
+// handling, the link rules and the undo steps add to the work itself.
+//
+// Then it times single gestures of each kind on nets of SMALL and LARGE existing shapes, each
+// gesture its own undo step: draw a shape, draw a link, move one shape (pressed, dragged and
+// released), undo, redo and delete one shape. The cost of one gesture should not grow with the
+// net: each kind's median at LARGE against its median at SMALL, the two sizes taking turns three
+// times over.
 //
 // Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]
-//        (defaults 2000, 2000, 400,4000, 50 and 1; DRAWN and GESTURES even)
+//        (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES at most
+//        the undo depth less one)
 // Exit code 1 when a step fails or the net does not come back whole; the ratios never fail it.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,15 +63,23 @@ using bench::MsSince;
 constexpr double kTargetRatio = 20;
 constexpr double kTargetGrowth = 1.5;
 constexpr int16_t kLeftButton = 1;
+// How far a move gesture takes its shape.
+constexpr diagram::Point kMoveBy{20, 10};
 
 struct Options {
   int existing = 2000;
   int drawn = 2000;
-  int small = 400;
-  int large = 4000;
-  int gestures = 50;
+  int small = 1000;
+  int large = 10000;
+  int gestures = 20;
   int repetitions = 1;
 };
+
+// How many times each size runs its gestures for each repetition of the drawing.
+constexpr int kGestureRounds = 3;
+
+// The undo depth of the shipped settings less the first state: the undos a history can take.
+constexpr int kMostUndos = 20;
 
 // New shape i (from 0): a state for even i, an activity for odd i, in rows below the net's own;
 // its kind and the palette tool that draws it.
@@ -126,6 +142,45 @@ class Drawing {
     net_.AddLink(document().CurrentNet(), from, to, flow(), patterns_);
     document().AddEntitiesToSubnet(from, to);
     document().AddLinkToBusinessProcess(from, to, patterns_);
+  }
+
+  // Existing shape i (from 0) pressed, dragged by the move offset and released: the drag the
+  // select tool makes, then the release the document takes the move from.
+  void move(int i) {
+    diagram::FlowNode& node = flow().nodes().Item(bench::Key(i + 1));
+    const diagram::Point at = studio_test::InsideOf(flow(), node);
+    flow().beginAction();
+    studio_test::Press(flow(), kLeftButton, at);
+    diagram::ClickSelect(flow(), at, false);
+    diagram::MoveSelection(flow(), kMoveBy.X, kMoveBy.Y);
+    studio_test::Release(flow(), kLeftButton, {at.X + kMoveBy.X, at.Y + kMoveBy.Y});
+  }
+
+  // The first `moved` existing shapes stand moved, the next ones where they were.
+  void checkMoved(int moved) {
+    for (int i = 0; i < moved + 2 && i < existing_; ++i) {
+      const diagram::FlowNode& node = flow().nodes().Item(bench::Key(i + 1));
+      const double left = 80.0 + 160 * (i % bench::kPerRow) + (i < moved ? kMoveBy.X : 0);
+      if (std::abs(node.bounds().center().X - left) > 0.5)
+        throw std::runtime_error("shape " + node.Key() + " stands at " +
+                                 std::to_string(node.bounds().center().X) + " instead of " +
+                                 std::to_string(left));
+    }
+  }
+
+  // New shape i selected alone and deleted with the Delete key.
+  void remove(int i) {
+    flow().setSelectedLink(nullptr);
+    flow().setSelectedNode(&flow().nodes().Item(drawn_[size_t(i)]));
+    document().DeleteSelectedEntities();
+  }
+
+  // The first `removed` new shapes are gone from the diagram and the net.
+  void checkRemoved(int removed) {
+    const size_t want = size_t(existing_ + int(drawn_.size()) - removed);
+    if (size_t(flow().nodes().Count()) != want ||
+        document().CurrentNet().selectNodes("Entities/Entity").size() != want)
+      throw std::runtime_error("the deletions left " + std::to_string(flow().nodes().Count()) + " shapes");
   }
 
   // The net and the diagram hold every shape and link drawn, each once.
@@ -209,32 +264,35 @@ Phases RunControl(int existing, int drawn) {
 
 // ---- One gesture on a small and a large net --------------------------------------------------
 
-struct Gesture {
-  double shape = 0;  // milliseconds per gesture
-  double link = 0;
+// The kinds of gesture timed, in the order they run.
+enum GestureKind { kShape, kLink, kMove, kUndo, kRedo, kDelete, kGestureKinds };
+constexpr const char* kGestureNames[kGestureKinds] = {"shape", "link", "move", "undo", "redo", "delete"};
+
+// Milliseconds of each gesture of each kind, over every repetition.
+struct GestureTimes {
+  std::vector<double> of[kGestureKinds];
+  double median(int kind) const { return Median(of[kind]); }
 };
 
-Gesture RunGestures(const std::string& start, int gestures) {
-  Drawing drawing(start);
-  Clock::time_point begin = Clock::now();
-  for (int i = 0; i < gestures; ++i) drawing.shape(i);
-  Gesture g;
-  g.shape = MsSince(begin) / gestures;
-  begin = Clock::now();
-  for (int i = 0; i < gestures; ++i) drawing.link(i);
-  g.link = MsSince(begin) / gestures;
-  drawing.check(gestures);
-  return g;
+template <class Body>
+void Timed(std::vector<double>& times, Body&& body) {
+  const Clock::time_point begin = Clock::now();
+  body();
+  times.push_back(MsSince(begin));
 }
 
-Gesture MedianGesture(const std::string& start, int gestures, int repetitions) {
-  std::vector<double> shapes, links;
-  for (int rep = 0; rep < repetitions; ++rep) {
-    const Gesture g = RunGestures(start, gestures);
-    shapes.push_back(g.shape);
-    links.push_back(g.link);
-  }
-  return {Median(shapes), Median(links)};
+void RunGestures(const std::string& start, int gestures, GestureTimes& times) {
+  Drawing drawing(start);
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kShape], [&] { drawing.shape(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kLink], [&] { drawing.link(i); });
+  drawing.check(gestures);
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kMove], [&] { drawing.move(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kUndo], [&] { drawing.document().Undo(); });
+  drawing.checkMoved(0);
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kRedo], [&] { drawing.document().Redo(); });
+  drawing.checkMoved(gestures);
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kDelete], [&] { drawing.remove(i); });
+  drawing.checkRemoved(gestures);
 }
 
 void Run(const Options& o) {
@@ -267,33 +325,42 @@ void Run(const Options& o) {
       "bench_edit: %d shapes and %d links drawn through the diagram input on a net of %d shapes, "
       "median milliseconds of %d repetitions\n",
       o.drawn, o.drawn, o.existing, o.repetitions);
-  const double lt = Median(roads.layer.total), bt = Median(roads.bare.total);
+  const double lt = Median(roads.layer.total), mt = Median(model.total);
   std::printf("  %-10s %10s %10s %10s\n", "road", "shapes", "links", "total");
   std::printf("  %-10s %10.2f %10.2f %10.2f\n", "document", Median(roads.layer.first),
               Median(roads.layer.second), lt);
   std::printf("  %-10s %10.2f %10.2f %10.2f   (the same without input handling and undo steps)\n",
-              "net+model", Median(model.first), Median(model.second), Median(model.total));
-  std::printf("  %-10s %10.3f %10.3f %10.3f\n", "control", Median(roads.bare.first),
-              Median(roads.bare.second), bt);
+              "net+model", Median(model.first), Median(model.second), mt);
+  std::printf("  %-10s %10.3f %10.3f %10.3f   (the bare diagram control)\n", "control",
+              Median(roads.bare.first), Median(roads.bare.second), Median(roads.bare.total));
 
-  Gesture at[2];
+  GestureTimes at[2];
   const int sizes[2] = {o.small, o.large};
+  std::string files[2];
   for (int k = 0; k < 2; ++k) {
-    const std::string file = folder.file("edit-" + std::to_string(sizes[k]) + ".wfz");
-    WriteStart(sizes[k], file);
-    at[k] = MedianGesture(file, o.gestures, o.repetitions);
-    noErrors();
+    files[k] = folder.file("edit-" + std::to_string(sizes[k]) + ".wfz");
+    WriteStart(sizes[k], files[k]);
   }
+  // The sizes take turns, so that what else runs on the machine weighs on both alike; a gesture
+  // takes well under a millisecond, so each size runs several times.
+  for (int rep = 0; rep < o.repetitions * kGestureRounds; ++rep)
+    for (int k = 0; k < 2; ++k) {
+      RunGestures(files[k], o.gestures, at[k]);
+      noErrors();
+    }
   std::printf("one gesture (median milliseconds over %d of each kind) on nets of %d and %d shapes\n",
-              o.gestures, o.small, o.large);
+              o.gestures * o.repetitions * kGestureRounds, o.small, o.large);
   std::printf("  %-10s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
-  std::printf("  %-10s %10.2f %10.2f %10.2f   (target <= %.1f)\n", "shape", at[0].shape, at[1].shape,
-              bench::Ratio(at[1].shape, at[0].shape), kTargetGrowth);
-  std::printf("  %-10s %10.2f %10.2f %10.2f   (target <= %.1f)\n", "link", at[0].link, at[1].link,
-              bench::Ratio(at[1].link, at[0].link), kTargetGrowth);
+  for (int kind = 0; kind < kGestureKinds; ++kind)
+    std::printf("  %-10s %10.3f %10.3f %10.2f\n", kGestureNames[kind], at[0].median(kind), at[1].median(kind),
+                bench::Ratio(at[1].median(kind), at[0].median(kind)));
+  for (int kind = 0; kind < kGestureKinds; ++kind)
+    std::printf("ratio one gesture (%s) at %d shapes to %d: %.2f (target <= %.1f)\n", kGestureNames[kind],
+                o.large, o.small, bench::Ratio(at[1].median(kind), at[0].median(kind)), kTargetGrowth);
   std::printf(
-      "ratio drawing through the diagram input to the bare control at %d shapes: %.2f (target <= %.0f)\n",
-      o.existing, bench::Ratio(lt, bt), kTargetRatio);
+      "ratio drawing through the diagram input to the net and model alone at %d shapes: %.2f (target <= "
+      "%.0f)\n",
+      o.existing, bench::Ratio(lt, mt), kTargetRatio);
 }
 
 // "--name N" or "--name A,B" with positive numbers.
@@ -321,7 +388,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       end = number(end + 1, o.large);
     if (!end || *end) return std::nullopt;
   }
-  if (argc % 2 == 0 || o.drawn % 2 || o.gestures % 2 || o.drawn < 2 || o.gestures < 2) return std::nullopt;
+  if (argc % 2 == 0 || o.drawn % 2 || o.gestures % 2 || o.drawn < 2 || o.gestures < 2 ||
+      o.gestures > kMostUndos)
+    return std::nullopt;
   return o;
 }
 
@@ -333,7 +402,7 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: %s [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]\n"
-        "       (defaults 2000, 2000, 400,4000, 50 and 1; DRAWN and GESTURES even)\n",
+        "       (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES <= 20)\n",
         argv[0]);
     return 1;
   }

@@ -8,9 +8,15 @@
 //   - the document's open (DocLoad and DocShow, the root net drawn) against the bare libxml2
 //     parse of the file, over several repetitions;
 //   - the peak memory of each of those two roads, each run in a process of its own;
-//   - one undo snapshot taken through the document against a bare libxml2 serialisation of the
-//     same document into memory;
-//   - the bytes one undo level keeps, over a history of several levels, against the file's size.
+//   - a whole undo snapshot of the document (as steps that replace the whole document keep one)
+//     against a bare libxml2 serialisation of the same document into memory, and the bytes one
+//     such snapshot keeps, over a history of several levels, against the file's size;
+//   - one shape of the root net moved through the diagram, as a user drags it, then the move
+//     undone and redone, each against the bare parse;
+//   - in a process of its own, the most memory the process holds while the first undo (of such
+//     a move) runs, against the memory it held just before;
+//   - the memory twenty undo levels of one-shape moves keep (the heap in use after them less
+//     before them), against the file's size.
 // It prints the figures and one `ratio` line per measure, the open against the parse last.
 //
 // Usage: bench_large [--nets N] [--shapes-per-net N] [--levels N] [--repetitions N]
@@ -18,6 +24,7 @@
 // never fail the run.
 
 #include <libxml/tree.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +34,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,6 +46,8 @@
 #include "bench_document.h"
 #include "bench_support.h"
 #include "config_folder.h"
+#include "diagram/user_edits.h"
+#include "diagram_mouse.h"
 #include "fs/temp_folder.h"
 #include "net_builder.h"
 #include "xml/keyed.h"
@@ -53,6 +63,11 @@ constexpr double kTargetOpen = 2;        // open and draw the root net over the 
 constexpr double kTargetPeak = 1.3;      // peak memory of the open over the bare parse's
 constexpr double kTargetSnapshot = 1.5;  // one undo snapshot over a bare serialisation
 constexpr double kTargetLevel = 0.2;     // bytes kept per undo level over the file's size
+constexpr double kTargetUndo = 0.05;     // undo or redo of one move over the bare parse
+constexpr double kTargetUndoPeak = 1.1;  // peak memory of the first undo over the memory before it
+constexpr double kTargetMoves = 0.01;    // memory of the undo levels of one-shape moves over the file
+constexpr int kMoveLevels = 20;
+constexpr int16_t kLeftButton = 1;
 
 struct Options {
   int nets = 200;
@@ -163,8 +178,10 @@ SnapshotTimes MeasureSnapshots(const std::string& file, const Options& options) 
   std::vector<double> bare, snapshot, restore;
   for (int rep = 0; rep < options.repetitions; ++rep) {
     bare.push_back(BareSerialise(static_cast<xmlDocPtr>(same.raw())));
+    VireoSnapshot whole;
+    const xml::Document live = opened.document.Nets().ownerDocument();
     Clock::time_point start = Clock::now();
-    opened.document.AddFileToDiskUndoRedo();
+    whole.AddFileToDiskUndoRedo(live, 1);
     snapshot.push_back(MsSince(start));
     xml::Document restored;
     start = Clock::now();
@@ -193,6 +210,112 @@ double BytesPerLevel(const std::string& file, const Options& options) {
   return double(engine.StoredBytes()) / options.levels;
 }
 
+// ---- Undo by changes ------------------------------------------------------------------------
+
+// The shape `index` (from 1) of the root net pressed, dragged and released: the move the
+// document takes its undo step for.
+void MoveShape(bench::BenchDocument& opened, int32_t index, double dx) {
+  diagram::FlowDiagram& flow = opened.window->Diagram();
+  diagram::FlowNode& node = flow.nodes().Item(index);
+  const diagram::Point at = studio_test::InsideOf(flow, node);
+  flow.beginAction();
+  diagram::ClickSelect(flow, at, false);
+  diagram::MoveSelection(flow, dx, 0);
+  studio_test::Release(flow, kLeftButton, {at.X + dx, at.Y});
+}
+
+struct UndoTimes {
+  double undo = 0, redo = 0;
+};
+
+// A move, then its undo and its redo, timed; the first move after the open writes the whole net
+// and is left out.
+UndoTimes MeasureUndo(const std::string& file, const Options& options) {
+  bench::BenchDocument opened;
+  OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
+  MoveShape(opened, 1, 10);
+  std::vector<double> undo, redo;
+  diagram::FlowDiagram& flow = opened.window->Diagram();
+  for (int rep = 0; rep < std::max(options.repetitions, 5); ++rep) {
+    const double left = flow.nodes().Item(2).Left();
+    MoveShape(opened, 2, 20);
+    Clock::time_point start = Clock::now();
+    opened.document.Undo();
+    undo.push_back(MsSince(start));
+    if (flow.nodes().Item(2).Left() != left) throw std::runtime_error("the undo left the shape moved");
+    start = Clock::now();
+    opened.document.Redo();
+    redo.push_back(MsSince(start));
+    if (flow.nodes().Item(2).Left() != left + 20) throw std::runtime_error("the redo did not move the shape");
+  }
+  return {Median(undo), Median(redo)};
+}
+
+// A figure of the process's own status (/proc/self/status), in bytes.
+double StatusBytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field)) * 1024.0;
+  throw std::runtime_error(std::string("the process status has no ") + field);
+}
+
+// In a process of its own: the memory held just before the first undo of a move, and the most
+// held while it ran (the kernel's high-water mark, reset just before).
+struct UndoPeak {
+  double before = 0, peak = 0;
+};
+
+UndoPeak MeasureUndoPeak(const std::string& file, const Options& options) {
+  int channel[2];
+  if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
+  PeakOfRoad([&] {
+    bench::BenchDocument opened;
+    OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
+    MoveShape(opened, 1, 10);
+    MoveShape(opened, 2, 20);
+    UndoPeak measured;
+    measured.before = StatusBytes("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    opened.document.Undo();
+    measured.peak = StatusBytes("VmHWM:");
+    if (::write(channel[1], &measured, sizeof measured) != ssize_t(sizeof measured))
+      throw std::runtime_error("the figures did not reach the parent");
+  });
+  UndoPeak measured;
+  const bool read = ::read(channel[0], &measured, sizeof measured) == ssize_t(sizeof measured);
+  ::close(channel[0]);
+  ::close(channel[1]);
+  if (!read) throw std::runtime_error("the undo's figures did not arrive");
+  return measured;
+}
+
+// The heap the allocator hands out, in bytes.
+double HeapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return double(info.uordblks) + double(info.hblkhd);
+}
+
+// The memory that twenty undo levels of one-shape moves keep: the heap in use after them less
+// before them. A first move writes the whole net; the history then starts again from it, as a
+// save starts it, so that the twenty levels are all it holds.
+double MovesMemory(const std::string& file, const Options& options) {
+  bench::BenchDocument opened;
+  OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
+  MoveShape(opened, 1, 10);
+  opened.document.InicializarVector();
+  const double left = opened.window->Diagram().nodes().Item(2).Left();
+  ::malloc_trim(0);
+  const double before = HeapInUse();
+  for (int level = 0; level < kMoveLevels; ++level)
+    MoveShape(opened, 2 + level % (options.shapesPerNet - 2), 10);
+  const double after = HeapInUse();
+  for (int level = 0; level < kMoveLevels; ++level) opened.document.Undo();
+  if (opened.window->Diagram().nodes().Item(2).Left() != left)
+    throw std::runtime_error("the moves were not all undone");
+  return after - before;
+}
+
 void Run(const Options& options) {
   fs::TempFolder folder("bench_large");
   ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the document's settings
@@ -210,6 +333,9 @@ void Run(const Options& options) {
   const OpenTimes open = MeasureOpen(file, options);
   const SnapshotTimes snapshots = MeasureSnapshots(file, options);
   const double perLevel = BytesPerLevel(file, options);
+  const UndoTimes undo = MeasureUndo(file, options);
+  const UndoPeak undoPeak = MeasureUndoPeak(file, options);
+  const double moves = MovesMemory(file, options);
 
   std::printf("  %-36s %10s %8s\n", "(median milliseconds)", "ms", "ratio");
   auto row = [](const char* name, double ms, double base) {
@@ -220,19 +346,32 @@ void Run(const Options& options) {
   row("DocShow (root net drawn)", open.show, open.bare);
   row("open and draw", open.open(), open.bare);
   row("libxml2 serialisation to memory", snapshots.bare, snapshots.bare);
-  row("undo snapshot", snapshots.snapshot, snapshots.bare);
-  row("undo restore", snapshots.restore, open.bare);
+  row("whole undo snapshot", snapshots.snapshot, snapshots.bare);
+  row("whole undo restore", snapshots.restore, open.bare);
+  row("undo of one move", undo.undo, open.bare);
+  row("redo of one move", undo.redo, open.bare);
   std::printf("  peak memory: libxml2 parse %.1f MB, open and draw %.1f MB\n", Megabytes(peaks.bare),
               Megabytes(peaks.open));
   std::printf("  undo level: %.2f MB kept for a file of %.2f MB\n", Megabytes(perLevel),
               Megabytes(fileBytes));
+  std::printf("  first undo of a move: %.1f MB held before it, %.1f MB at the most while it ran\n",
+              Megabytes(undoPeak.before), Megabytes(undoPeak.peak));
+  std::printf("  %d undo levels of one-shape moves: %.3f MB kept\n", kMoveLevels, Megabytes(moves));
 
   std::printf("ratio peak memory of open to parse: %.2f (target <= %.1f)\n", Ratio(peaks.open, peaks.bare),
               kTargetPeak);
   std::printf("ratio undo snapshot to serialisation: %.2f (target <= %.1f)\n",
               Ratio(snapshots.snapshot, snapshots.bare), kTargetSnapshot);
-  std::printf("ratio memory per undo level to file size: %.3f (target <= %.1f)\n", Ratio(perLevel, fileBytes),
-              kTargetLevel);
+  std::printf("ratio memory per whole undo snapshot to file size: %.3f (target <= %.1f)\n",
+              Ratio(perLevel, fileBytes), kTargetLevel);
+  std::printf("ratio undo of one move to parse: %.4f (target <= %.2f)\n", Ratio(undo.undo, open.bare),
+              kTargetUndo);
+  std::printf("ratio redo of one move to parse: %.4f (target <= %.2f)\n", Ratio(undo.redo, open.bare),
+              kTargetUndo);
+  std::printf("ratio peak memory of the first undo to the memory before it: %.3f (target <= %.1f)\n",
+              Ratio(undoPeak.peak, undoPeak.before), kTargetUndoPeak);
+  std::printf("ratio memory of %d undo levels of one-shape moves to file size: %.5f (target <= %.2f)\n",
+              kMoveLevels, Ratio(moves, fileBytes), kTargetMoves);
   std::printf("ratio open and draw to parse: %.2f (target <= %.0f)\n", Ratio(open.open(), open.bare),
               kTargetOpen);
 }

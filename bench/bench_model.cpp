@@ -13,8 +13,10 @@
 // each profile's tree)
 // and checks that both roads saved the same file. It prints the median times of both roads,
 // the ratio of the model road to bare libxml2, and how each road grew from the small size to
-// the large one. Targets: the large run costs at most 12 times the small one for the default
-// sizes (ten times as many activities: no worse than linear), and the model road costs at most
+// the large one. Targets: the large build costs at most 12 times the small one for the default
+// sizes (ten times as many activities: no worse than linear); the delete grows at most 1.2 times
+// as much as the bare libxml2 road's delete grows in the same run (the work itself, a tenth of
+// the activities and their menu items, grows with the process); and the model road costs at most
 // 10 times bare libxml2. The targets are reported; only a failed step fails the run.
 //
 // Then it times the new-shape and new-link road of the document (bench_model_drawing.cpp) for
@@ -25,7 +27,7 @@
 //                    [--only activities|drawing]
 //        (defaults 500,5000, 500,5000 (even numbers) and 3; both parts). With --only, the
 //        program times that part alone; --only activities then ends with the growth of the
-//        delete instead of the drawing road's ratio.
+//        delete against the bare road's instead of the drawing road's ratio.
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -65,6 +67,7 @@ constexpr int kProfiles = 3;      // activity i is offered in profile i % kProfi
 constexpr int kFolderSize = 10;   // menu items per folder item
 constexpr int kDeleteEvery = 10;  // every tenth activity is deleted
 constexpr double kTargetGrowth = 12;
+constexpr double kTargetDeleteGrowth = 1.2;  // the delete's growth over the bare road's
 constexpr double kTargetRatio = 10;
 
 // The process document both roads start from.
@@ -462,9 +465,12 @@ void RunActivities(const Options& o, const fs::TempFolder& folder, const std::st
   const RoadsAtSize large = RunSize(o.large, o.repetitions, folder, templates);
   PrintSize(large);
   bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
-  if (!o.drawing)
-    std::printf("ratio deleting a tenth of %d activities to a tenth of %d: %.2f (target <= %.0f)\n", o.large,
-                o.small, bench::Ratio(Median(large.layer.second), Median(small.layer.second)), kTargetGrowth);
+  const double layerGrowth = bench::Ratio(Median(large.layer.second), Median(small.layer.second));
+  const double bareGrowth = bench::Ratio(Median(large.bare.second), Median(small.bare.second));
+  std::printf(
+      "ratio growth of deleting a tenth of %d activities from %d to that of bare libxml2: %.2f (target <= "
+      "%.1f)\n",
+      o.large, o.small, bench::Ratio(layerGrowth, bareGrowth), kTargetDeleteGrowth);
 }
 
 void Run(const Options& o) {

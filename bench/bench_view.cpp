@@ -5,7 +5,9 @@
 // many links, each shape to its right-hand neighbour (or the one below at the end of a row, the
 // last one back to its left). It is painted into a 1920x1080 image the way the view paints it
 // (the render function with the view's index of what each item paints) at zoom 100 % and at the
-// zoom that shows the whole net. The reference paints one rectangle per shape and one line per
+// zoom that shows the whole net; at that scale the view paints again the picture of its last
+// render while nothing changed, and the render drawn afresh after a change is shown beside it.
+// The reference paints one rectangle per shape and one line per
 // link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
 // timed on a net of SMALL shapes, taking turns with the large net's: it should not grow with the
 // net.
@@ -15,7 +17,8 @@
 // the net (shown, on the offscreen platform, at 1920x1080; painting is not part of a step),
 // against the same moves made with MoveSelection on a second net of its own, with no view. The
 // links between moved shapes follow in both. The cost per selected shape should not grow with
-// the selection.
+// the selection, nor should the repaint of the view after each step (timed apart). A repaint right
+// after the zoom changed is set against one without a change.
 //
 // Last, one hit test on empty space in the middle of the net (between rows and columns, where no
 // link runs) at zoom 100 %, on a net of one shape and on the net of SHAPES shapes.
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +72,11 @@ constexpr double kTargetDragRatio = 3;
 // (below when the fixed cost of a step shrinks per shape), 10 when it grows as selected times
 // total; the room above 1 is for the caches that a ten times larger selection outgrows.
 constexpr double kTargetDragLinear = 1.5;
+// The repaint after a drag step with ten times as many selected: linear is 10, the room above
+// is for the caches the larger selection outgrows.
+constexpr double kTargetDragRepaint = 12;
+// A repaint after a change of zoom against one without it, on the large net at 100 %.
+constexpr double kTargetZoomRepaint = 3;
 const QSize kScreen(1920, 1080);
 constexpr double kPitchX = 160, kPitchY = 110, kWidth = 100, kHeight = 50;
 // Where the 100 % screen starts: inside the net, with shapes all round it.
@@ -175,24 +184,67 @@ struct IndexedNet {
   diagram_view::PictureCache& pictures;
 };
 
-double RepaintGrowth(const IndexedNet& large, const IndexedNet& small, int repetitions) {
-  QImage image(kScreen, QImage::Format_RGB32);
-  std::vector<double> largeTimes, smallTimes;
-  for (int i = 0; i < repetitions * kGrowthRepeats; ++i) {
+// Runs `first` and `second` in turn `turns` times each, so that a busy spell of the machine falls
+// on both; the median time of the first over the median of the second.
+double TimesInTurn(int turns, const std::function<void()>& first, const std::function<void()>& second) {
+  std::vector<double> firstTimes, secondTimes;
+  for (int i = 0; i < turns; ++i) {
     Clock::time_point start = Clock::now();
-    Paint(image, large.net, large.pictures, &large.index);
-    largeTimes.push_back(MsSince(start));
+    first();
+    firstTimes.push_back(MsSince(start));
     start = Clock::now();
-    Paint(image, small.net, small.pictures, &small.index);
-    smallTimes.push_back(MsSince(start));
+    second();
+    secondTimes.push_back(MsSince(start));
   }
-  return Median(largeTimes) / Median(smallTimes);
+  return Median(firstTimes) / Median(secondTimes);
 }
 
-// One drag step of the selection with the view following, against the same move on the model.
+// One repaint of the same view right after a change that lets the kept picture go (the
+// pointer the view shows), so that everything is drawn again.
+double AfreshRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
+                     diagram_view::PictureCache& pictures, int repetitions) {
+  QImage image(kScreen, QImage::Format_RGB32);
+  std::vector<double> times;
+  for (int i = 0; i < repetitions; ++i) {
+    net.setMousePointer(i % 2 ? diagram::kPointerDefault : diagram::kPointerSizeVertical);
+    Clock::time_point start = Clock::now();
+    Paint(image, net, pictures, &index);
+    times.push_back(MsSince(start));
+  }
+  net.setMousePointer(diagram::kPointerDefault);
+  return Median(times);
+}
+
+// One repaint right after the zoom changed (between 100 % and the next step up, in turn),
+// against one of the same view without a change, taking turns.
+double ZoomRepaint(const IndexedNet& net, int repetitions) {
+  QImage image(kScreen, QImage::Format_RGB32);
+  int turn = 0;
+  const double ratio = TimesInTurn(
+      repetitions * kGrowthRepeats,
+      [&] {
+        const int32_t zoom = turn++ % 2 ? 100 : 110;
+        net.net.setXZoom(zoom);
+        net.net.setYZoom(zoom);
+        Paint(image, net.net, net.pictures, &net.index);
+      },
+      [&] { Paint(image, net.net, net.pictures, &net.index); });
+  SetView(net.net, 100, kScrollX, kScrollY);
+  return ratio;
+}
+
+double RepaintGrowth(const IndexedNet& large, const IndexedNet& small, int repetitions) {
+  QImage image(kScreen, QImage::Format_RGB32);
+  return TimesInTurn(
+      repetitions * kGrowthRepeats, [&] { Paint(image, large.net, large.pictures, &large.index); },
+      [&] { Paint(image, small.net, small.pictures, &small.index); });
+}
+
+// One drag step of the selection with the view following, against the same move on the model,
+// and the view's repaint after the step.
 struct DragTiming {
   int selected = 0;
-  double view = 0, model = 0;
+  double view = 0, model = 0, repaint = 0;
   double ratio() const { return view / model; }
 };
 
@@ -238,8 +290,9 @@ DragTiming TimeDragStep(diagram::FlowDiagram& bare, diagram::FlowDiagram& shown,
   SendMouse(view, QEvent::MouseButtonPress, press, Qt::LeftButton);
   SendMouse(view, QEvent::MouseMove, press + kDragStart, Qt::LeftButton);
   diagram::MoveSelection(bare, kDragStart.x(), kDragStart.y());
-  std::vector<double> withView, alone;
+  std::vector<double> withView, alone, repaints;
   QPointF at = press + kDragStart;
+  view.viewport()->repaint();
   for (int i = 0; i < repetitions; ++i) {
     const double way = i % 2 ? -1 : 1;
     at += kDragStep * way;
@@ -247,12 +300,15 @@ DragTiming TimeDragStep(diagram::FlowDiagram& bare, diagram::FlowDiagram& shown,
     SendMouse(view, QEvent::MouseMove, at, Qt::LeftButton);
     withView.push_back(MsSince(start));
     start = Clock::now();
+    view.viewport()->repaint();
+    repaints.push_back(MsSince(start));
+    start = Clock::now();
     diagram::MoveSelection(bare, kDragStep.x() * way, kDragStep.y() * way);
     alone.push_back(MsSince(start));
   }
   SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
   if (!SamePlaces(shown, bare)) throw std::runtime_error("the drag through the view moved otherwise");
-  return {count, Median(withView), Median(alone)};
+  return {count, Median(withView), Median(alone), Median(repaints)};
 }
 
 void RunDragSteps(const Options& o) {
@@ -269,10 +325,12 @@ void RunDragSteps(const Options& o) {
   std::printf(
       "one drag step on a net of %d shapes, view shown offscreen at %dx%d (median milliseconds over %d)\n",
       o.shapes, kScreen.width(), kScreen.height(), o.repetitions);
-  std::printf("  %-28s %10s %10s %10s\n", "selected", "view", "model", "ratio");
+  std::printf("  %-28s %10s %10s %10s %10s\n", "selected", "view", "model", "ratio", "repaint");
   for (const DragTiming& t : timings)
-    std::printf("  %-28d %10.3f %10.3f %10.2f\n", t.selected, t.view, t.model, t.ratio());
+    std::printf("  %-28d %10.3f %10.3f %10.2f %10.3f\n", t.selected, t.view, t.model, t.ratio(), t.repaint);
   const DragTiming &tenth = timings[1], &all = timings[2];
+  std::printf("ratio repaint after one drag step with %d to %d selected: %.2f (target <= %.0f)\n",
+              all.selected, tenth.selected, all.repaint / tenth.repaint, kTargetDragRepaint);
   std::printf("ratio drag step per selected node %d to %d with the view: %.2f (target <= %.1f)\n",
               all.selected, tenth.selected, (all.view / all.selected) / (tenth.view / tenth.selected),
               kTargetDragLinear);
@@ -289,6 +347,7 @@ void Run(const Options& o) {
   int32_t whole = WholeZoom(*net);
   SetView(*net, whole, 0, 0);
   Timing atWhole = TimeRepaint(*net, index, pictures, o.repetitions);
+  const double afresh = AfreshRepaint(*net, index, pictures, o.repetitions);
 
   auto small = BuildNet(o.small);
   diagram_view::PictureCache smallPictures;
@@ -297,6 +356,7 @@ void Run(const Options& o) {
   Timing smallAt100 = TimeRepaint(*small, smallIndex, smallPictures, o.repetitions);
   SetView(*net, 100, kScrollX, kScrollY);
   double growth = RepaintGrowth({*net, index, pictures}, {*small, smallIndex, smallPictures}, o.repetitions);
+  const double zoomRepaint = ZoomRepaint({*net, index, pictures}, o.repetitions);
 
   std::printf("one repaint of a %dx%d view (median milliseconds over %d)\n", kScreen.width(),
               kScreen.height(), o.repetitions);
@@ -304,6 +364,9 @@ void Run(const Options& o) {
   std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
               (std::to_string(o.shapes) + " shapes, whole net at " + std::to_string(whole) + " %").c_str(),
               atWhole.view, atWhole.plain, atWhole.ratio(), kTargetWhole);
+  std::printf("  %-28s %10.2f %10s %10.2f   (drawn afresh after a change)\n",
+              (std::to_string(o.shapes) + " shapes, whole net afresh").c_str(), afresh, "",
+              afresh / atWhole.plain);
   std::printf("  %-28s %10.2f %10.2f %10.2f\n", (std::to_string(o.small) + " shapes at 100 %").c_str(),
               smallAt100.view, smallAt100.plain, smallAt100.ratio());
   std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
@@ -315,6 +378,8 @@ void Run(const Options& o) {
               growth, kTargetGrowth);
   std::printf("ratio render at 100 %% to plain rectangles and lines at %d shapes: %.2f (target <= %.0f)\n",
               o.shapes, at100.ratio(), kTarget100);
+  std::printf("ratio repaint after a zoom change to one without at %d shapes: %.2f (target <= %.0f)\n",
+              o.shapes, zoomRepaint, kTargetZoomRepaint);
   RunDragSteps(o);
 }
 

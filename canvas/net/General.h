@@ -47,6 +47,9 @@ void gEntityDraw(const std::string& pKind, diagram::FlowDiagram& pAddflow, const
 // that choose the text language themselves.
 void gEntityDrawWithText(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity,
                          const std::function<std::string()>& pText);
+// Gives a node of the entity drawn before everything drawing the entity gives a new node, its
+// picture and selection aside, as gEntityDraw would.
+void gEntityDrawAgain(const std::string& pKind, diagram::FlowNode& pNode, const xml::Node& pEntity);
 // Puts the size and look of the entity `pDefault` (a kind's fresh entity) onto a node; its
 // position, key, tag, texts and selection stay.
 void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefault);
@@ -54,6 +57,8 @@ void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefa
 // their bend points, back into the entity.
 void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pAddflow,
                         const std::string& pEntitiesPatternPath);
+// Writes the place of the entity's node in the drawing order alone, as gEntitySaveChanges does.
+void gEntitySaveIndex(const xml::Node& pEntity, const diagram::FlowNode& pNode);
 
 // ---- Shape descriptions, documentation and fields
 
@@ -142,6 +147,9 @@ void gLinkDraw(const std::string& pKind, int32_t pEntityId, const xml::Node& pLi
 diagram::FlowLink& gLinkDrawWithText(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
                                      diagram::FlowDiagram& pAddflow,
                                      const std::function<std::string()>& pText);
+// Gives a control link of the link drawn before everything drawing the link gives a new
+// control link between the same nodes, its selection aside, as gLinkDraw would.
+void gLinkDrawAgain(const std::string& pKind, diagram::FlowLink& pLinkFlow, const xml::Node& pLink);
 // Writes the control link's style and every one of its points back into the link.
 void gLinkSaveChanges(const xml::Node& pLink, const diagram::FlowLink& pLinkFlow,
                       const std::string& pEntitiesPatternPath);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,32 @@ class UiServices;
 }
 
 class cEntityGraphic;
+
+namespace xml {
+class ChangeSet;
+}
+
+namespace VireoCanvas {
+class DiagramChanges;
+// What changes of the document touched of one net, for drawing it again: the ids of its
+// entities changed, added or taken out, whether its picture store changed, and whether one of
+// the net's own parts was put in or taken out, which only a whole drawing follows.
+struct NetChanges {
+  std::set<int32_t> entities;
+  bool pictures = false;
+  bool whole = false;
+};
+NetChanges ChangesInNet(const xml::Node& pNet, const std::vector<const xml::ChangeSet*>& pChanges);
+// Whether Draw, which draws the entities by their Index, draws them in the order of the XML.
+bool DrawnInDocumentOrder(const xml::Node& pNet);
+// Gives every node of `pShown` the picture of the node of its key in the net's picture store,
+// read into `pStore`, which ends empty; an empty store changes nothing.
+void RestorePictures(const xml::Node& pNet, diagram::FlowDiagram& pShown, diagram::FlowDiagram& pStore);
+// Whether every SaveChangesOf compares the net it leaves with a whole save of the control into
+// a copy and stops the program on a difference. On in debug builds, off otherwise.
+void SetChangeWiseChecks(bool pOn);
+bool ChangeWiseChecks();
+}  // namespace VireoCanvas
 
 // The net object: the one public class of the net library. It works on the `Net` element of one
 // net (and on the flow-diagram control that shows it) handed in by the caller, reaching every
@@ -49,6 +76,11 @@ class cNet {
   // names was already missing from the document.
   const std::string& MsgRemoveSubNetMissing() const { return msgRemoveSubNetMissing_; }
   void SetMsgRemoveSubNetMissing(const std::string& pText) { msgRemoveSubNetMissing_ = pText; }
+  // Shown when a refined activity, or a link at one, was deleted while the net the activity names
+  // as its sub-net is not its own child (its `NetParentId` is not the net that holds the
+  // activity): that net was left whole.
+  const std::string& MsgRemoveSubNetForeign() const { return msgRemoveSubNetForeign_; }
+  void SetMsgRemoveSubNetForeign(const std::string& pText) { msgRemoveSubNetForeign_ = pText; }
   // Asked before a refined activity goes together with its sub-net.
   const std::string& MsgRemoveEntityByRelatedButAsk() const { return msgRemoveEntityByRelatedButAsk_; }
   void SetMsgRemoveEntityByRelatedButAsk(const std::string& pText) {
@@ -176,28 +208,51 @@ class cNet {
                          int32_t pSubNetId) const;
   // The net's id counter: the last id given to an entity or a link of the net.
   int32_t GetLastEntityId(const xml::Node& pNet) const;
+  // Raises the counter to the highest id the net's entities and links carry when it lags behind
+  // them (a counter that holds no number counts as 0), and returns it: the id after it is in use
+  // nowhere in the net, whatever the file said. Every new id of a net is taken through it. Ids
+  // that are no number are left out; a net without the counter raises 91, changing nothing.
+  int32_t RaiseLastEntityId(const xml::Node& pNet) const;
   // Deletes the control's selection without asking: refined activities, the links at them and
   // the shapes at those links' other ends are left out (then `MsgRemoveEntitiesByRelated` is
   // shown once), inputs, outputs and titles silently; sub-nets are never touched.
   void RemoveEntities(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow) const;
   // Deletes the control's current shape under the deletion rules: inputs, outputs and titles
   // never go; a shape with a link whose mirror in a refined activity's sub-net is connected stays
-  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net goes, with the
-  // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
-  // link is examined before any mirror is released. A refined activity (or a link at one) whose
-  // sub-net is missing from the document goes without the question, and then
-  // `MsgRemoveSubNetMissing` is shown. A node that stays ends unselected; the rest of the
-  // selection stays selected.
+  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net of its own (a net
+  // whose `NetParentId` is the net that holds it, and that no other shape names) goes, with the sub-net and
+  // every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every link is examined before any
+  // mirror is released. A refined activity (or a link at one) whose sub-net is missing from the document goes
+  // without the question, and then `MsgRemoveSubNetMissing` is shown; one whose `SubNetId` names a net that
+  // is not its own child goes without the question and without touching that net, and then
+  // `MsgRemoveSubNetForeign` is shown; one without a sub-net (0) goes like any shape. A node that stays ends
+  // unselected; the rest of the selection stays selected.
   void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
   // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
   // its sub-net (`MsgRemoveLink`); a link at a refined activity whose sub-net is missing goes,
-  // and then `MsgRemoveSubNetMissing` is shown.
+  // and then `MsgRemoveSubNetMissing` is shown; one at a refined activity whose sub-net is not
+  // its own child goes, that net untouched, and then `MsgRemoveSubNetForeign` is shown. A link
+  // at a refined activity without a sub-net, or whose sub-net holds no mirror of it, simply goes.
   void RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow) const;
   // Writes the control's view settings, its picture store and every shape (with its out-links
   // and their points) back into the net; what the drawing left out stays as it is. Every shape
   // saved gets its place on the control as `Index`, the element made where it is missing.
   void SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                    const std::string& pEntitiesPatternPath) const;
+  // Writes into the net what changed on the control since `pChanges` last forgot, through the
+  // writers SaveChanges uses, then forgets: the view settings, the shapes and links noted with
+  // their out-links, the drawing order of the shapes renumbered, and the picture store when the
+  // pictures changed. The net then holds what SaveChanges would write, except that the picture
+  // store, which the net keeps for the pictures alone, still lays out the shapes as it did when
+  // it was last written whole; it holds every shape's picture by its key. Where the notes cannot
+  // tell (the control's content replaced, a shape whose links the control does not show), it
+  // writes the whole net as SaveChanges does.
+  void SaveChangesOf(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                     const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const;
+  // Lays the control out in the net's picture store again when writing changes left it behind
+  // (DiagramChanges::Writing), so that the net then holds what SaveChanges would write.
+  void SavePictureStore(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                        VireoCanvas::DiagramChanges& pChanges) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
   // True after a RemoveEntity that deleted a refined activity together with its sub-net.
   bool BorroActividadRefinada() const { return borroActividadRefinada_; }
@@ -214,12 +269,31 @@ class cNet {
   // to an "External_Process", an "Activity" or a "FinalActivity" of `oNodeEntities` (a `Net`).
   int16_t ObtenerLinks(const xml::Node& oNodeEntities) const;
   // Draw with the shapes in document order.
+  // Draws again, on a control that showed the net before its XML changed, what the changes
+  // touched (`pTouched`): each entity named drawn afresh with its out-links and the links into
+  // it, those gone taken off, every shape and link then in the order ReDraw gives them; the
+  // pictures from the store when it changed, else each shape drawn again keeps its own. The
+  // control then shows what ReDraw shows. False, having changed nothing, where only ReDraw
+  // can tell (a part of the net itself replaced, the drawing order not known to follow the
+  // XML, a shape that ReDraw would set aside).
+  bool ReDrawChanges(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
+                     diagram::FlowDiagram& pAddflowGraficos, VireoCanvas::DiagramChanges& pChanges,
+                     const VireoCanvas::NetChanges& pTouched) const;
   void ReDraw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::FlowDiagram& pAddflowGraficos,
               bool pUseDiagramSettings = false) const;
 
  private:
   struct DeletionCheck;
   struct InLinkRemoval;
+  class SubNetNotices;
+  // The net a refined activity names as its sub-net, and how it stands to the activity's net.
+  struct SubNet {
+    // None: `SubNetId` 0. Own: a child of the activity's net that no other shape names as its
+    // sub-net. Foreign: any other net. Missing: no net of the id.
+    enum class Kind { None, Own, Foreign, Missing };
+    Kind kind;
+    xml::Node net;
+  };
 
   // Whether the shape of `node` may go: 0 never, 1 one of its links may not, 3 ask first (a
   // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. The links of
@@ -231,12 +305,10 @@ class cNet {
   // mirrors to release. The ends of `deleting` (a shape going with the link) are not examined.
   DeletionCheck CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowLink& link,
                               const diagram::FlowNode* deleting) const;
-  // The sub-net of the refined activity drawn as `refined`; raises 91 when there is none.
+  // The own sub-net of the refined activity drawn as `refined`; raises 91 when it has none.
   xml::Node subNetOf(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
-  // The same, null when the document no longer has the net the activity's `SubNetId` names; an
-  // activity with no sub-net (0) still raises 91.
-  xml::Node foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
-                        const diagram::FlowNode& refined) const;
+  // The net the activity's `SubNetId` names and how it stands to `pNet`.
+  SubNet foundSubNet(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
   // What removing the node's in-links from their origins' out-links takes, found beforehand.
   std::vector<InLinkRemoval> inLinkRemovals(const xml::Node& pNet, const diagram::FlowNode& node) const;
   // Deletes an entity that the checks let go: its mirrors, the nets in `nets`, its in-links, its
@@ -257,6 +329,13 @@ class cNet {
                           const std::string& pType, Op op, const Args&... args) const;
   // Stores the control's whole file, pictures included, in the net's `Properties/Graphic`.
   void SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
+  // Writes the control's colours, grid, zoom and snapping into the net's properties.
+  void saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
+  // The work of SaveChangesOf; false, having written part of it, when only a whole save can
+  // put the net right.
+  bool saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                        const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges,
+                        bool& pStoreWritten) const;
   // Draws the entities in the given order, then their links, deselects all, restores pictures.
   void drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                     diagram::FlowDiagram& pAddflowGraficos, const std::vector<xml::Node>& entities,
@@ -268,5 +347,6 @@ class cNet {
   std::string msgRemoveEntityByRelatedToRefined_;
   std::string msgRemoveEntityByRelatedButAsk_;
   std::string msgRemoveSubNetMissing_;
+  std::string msgRemoveSubNetForeign_;
   bool borroActividadRefinada_ = false;
 };

@@ -26,6 +26,10 @@ struct DrawingFault {
 // one drawn; the links of a later one are not examined.
 std::vector<DrawingFault> DrawingFaults(const xml::Node& pNet);
 
+// The number the text of the element at `path` below `element` stands for, as the drawing
+// reads an id, or none when there is no such element or no number.
+std::optional<int32_t> IdNumber(const xml::Node& element, const char* path);
+
 // The entity's `Properties/Index`, or none when it is missing or holds no number.
 std::optional<int32_t> DrawingIndex(const xml::Node& pEntity);
 

@@ -95,22 +95,46 @@ void gEntityDraw(const std::string& pKind, diagram::FlowDiagram& pAddflow, const
   });
 }
 
-void gEntityDrawWithText(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity,
-                         const std::function<std::string()>& pText) {
-  xml::Node properties = Field(pEntity, "Properties");
+namespace {
+
+// The place and size the entity's properties give its node.
+diagram::Rect StoredBounds(const xml::Node& properties) {
   int32_t height = ReadNumber(properties, "Height");
   int32_t width = ReadNumber(properties, "Width");
   int32_t left = ReadNumber(properties, "CoordX");
   int32_t top = ReadNumber(properties, "CoordY");
-  diagram::FlowNode& node = pAddflow.nodes().Add(left, top, width, height);
-  node.setTag(pKind);
-  node.setKey(gKeyFromId(ReadNumber(pEntity, "EntityId")));
+  return {double(left), double(top), double(width), double(height)};
+}
+
+// Everything but the place and size that drawing the entity gives its node.
+void ApplyEntity(diagram::FlowNode& node, const std::string& kind, const xml::Node& entity,
+                 const xml::Node& properties, const std::function<std::string()>& text) {
+  node.setTag(kind);
+  node.setKey(gKeyFromId(ReadNumber(entity, "EntityId")));
   ApplyFill(node, properties);
-  node.setText(ReadNumber(properties, "ShowText") != 0 ? pText() : "");
+  node.setText(ReadNumber(properties, "ShowText") != 0 ? text() : "");
   node.setToolTip(ReadText(properties, "ToolTip"));
   ApplyTextAndPen(node, properties);
+}
+
+}  // namespace
+
+void gEntityDrawWithText(const std::string& pKind, diagram::FlowDiagram& pAddflow, const xml::Node& pEntity,
+                         const std::function<std::string()>& pText) {
+  xml::Node properties = Field(pEntity, "Properties");
+  const diagram::Rect bounds = StoredBounds(properties);
+  diagram::FlowNode& node = pAddflow.nodes().Add(bounds.left, bounds.top, bounds.width, bounds.height);
+  ApplyEntity(node, pKind, pEntity, properties, pText);
   if (diagram::FlowNode* selected = pAddflow.SelectedNode()) selected->setSelected(false);
   node.setSelected(true);
+}
+
+void gEntityDrawAgain(const std::string& pKind, diagram::FlowNode& pNode, const xml::Node& pEntity) {
+  WithLocation(" General.gEntityDraw() ", [&] {
+    xml::Node properties = Field(pEntity, "Properties");
+    pNode.setBounds(StoredBounds(properties));
+    ApplyEntity(pNode, pKind, pEntity, properties, [&] { return DefaultDescriptionText(pEntity); });
+  });
 }
 
 void gChangeEntityToDefault(diagram::FlowNode& pNodoFlow, const xml::Node& pDefault) {
@@ -127,8 +151,8 @@ void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pA
                         const std::string& pEntitiesPatternPath) {
   WithLocation(" General.gEntitySaveChanges() ", [&] {
     const diagram::FlowNode& node = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pEntity, "EntityId")));
+    gEntitySaveIndex(pEntity, node);
     xml::Node properties = Field(pEntity, "Properties");
-    IndexOf(properties).setText(com::ToText(node.Index()));
     WriteNumber(properties, "CoordX", WholeNumber(node.Left()));
     WriteNumber(properties, "CoordY", WholeNumber(node.Top()));
     WriteNumber(properties, "Width", WholeNumber(node.Width()));
@@ -148,6 +172,10 @@ void gEntitySaveChanges(const xml::Node& pEntity, const diagram::FlowDiagram& pA
           .SaveChanges(link, flowLink, pEntitiesPatternPath);
     }
   });
+}
+
+void gEntitySaveIndex(const xml::Node& pEntity, const diagram::FlowNode& pNode) {
+  IndexOf(Field(pEntity, "Properties")).setText(com::ToText(pNode.Index()));
 }
 
 }  // namespace VireoCanvas::General

@@ -60,23 +60,40 @@ void gLinkDraw(const std::string& pKind, int32_t pEntityId, const xml::Node& pLi
   });
 }
 
+namespace {
+
+// Everything but the points that drawing the link gives its control link.
+void ApplyLink(diagram::FlowLink& flowLink, const std::string& kind, const xml::Node& link,
+               const std::function<std::string()>& text) {
+  xml::Node properties = Field(link, "Properties");
+  flowLink.setTag(kind);
+  flowLink.setKey(gKeyFromId(ReadNumber(link, "LinkId")));
+  flowLink.setLinkStyle(ReadNumber(properties, "LinkStyle"));
+  ApplyLabel(flowLink, link, text);
+  flowLink.setToolTip(ReadText(properties, "ToolTip"));
+  ApplyFontAndPen(flowLink, properties);
+}
+
+}  // namespace
+
 diagram::FlowLink& gLinkDrawWithText(const std::string& pKind, int32_t pEntityId, const xml::Node& pLink,
                                      diagram::FlowDiagram& pAddflow,
                                      const std::function<std::string()>& pText) {
   diagram::FlowNode& destination = pAddflow.nodes().Item(gKeyFromId(ReadNumber(pLink, "EntityDstId")));
   diagram::FlowNode& origin = pAddflow.nodes().Item(gKeyFromId(pEntityId));
   diagram::FlowLink& flowLink = origin.OutLinks().Add(destination);
-  xml::Node properties = Field(pLink, "Properties");
-  flowLink.setTag(pKind);
-  flowLink.setKey(gKeyFromId(ReadNumber(pLink, "LinkId")));
-  flowLink.setLinkStyle(ReadNumber(properties, "LinkStyle"));
-  ApplyLabel(flowLink, pLink, pText);
-  flowLink.setToolTip(ReadText(properties, "ToolTip"));
-  ApplyFontAndPen(flowLink, properties);
+  ApplyLink(flowLink, pKind, pLink, pText);
   RestoreLinkPoints(flowLink, pLink);
   if (diagram::FlowLink* selected = pAddflow.SelectedLink()) selected->setSelected(false);
   flowLink.setSelected(true);
   return flowLink;
+}
+
+void gLinkDrawAgain(const std::string& pKind, diagram::FlowLink& pLinkFlow, const xml::Node& pLink) {
+  WithLocation(" General.gLinkDraw() ", [&] {
+    ApplyLink(pLinkFlow, pKind, pLink, [&] { return DefaultDescriptionText(pLink); });
+    pLinkFlow.ExtraPoints().assign(StoredLinkPoints(pLinkFlow, pLink));
+  });
 }
 
 void gLinkSaveChanges(const xml::Node& pLink, const diagram::FlowLink& pLinkFlow,

@@ -1,10 +1,12 @@
 #include "net/link_points.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "diagram/flow_link.h"
+#include "diagram/flow_node.h"
 #include "net/cExtraPoint.h"
 #include "net/net_values.h"
 #include "xml/keyed.h"
@@ -24,14 +26,22 @@ diagram::Point StoredPoint(const xml::Node& point) {
 void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink,
                     const std::string& patternPath) {
   xml::Node stored = Field(link, "ExtraPoints");
-  for (const xml::Node& point : xml::ChildElements(stored, "ExtraPoint")) stored.removeChild(point);
   const diagram::LinkPoints& points = flowLink.ExtraPoints();
   cExtraPoint maker;
+  std::vector<xml::Node> made;
   for (int32_t i = 0; i < points.Count(); ++i) {
     diagram::Point p = points.Item(i);
-    stored.appendChild(
-        maker.Create(patternPath, WholeNumber(std::fabs(p.X)), WholeNumber(std::fabs(p.Y)), i));
+    made.push_back(maker.Create(patternPath, WholeNumber(std::fabs(p.X)), WholeNumber(std::fabs(p.Y)), i));
   }
+  // A list that already reads as the one made is left as it stands: writing it again would give
+  // the same markup.
+  const std::vector<xml::Node> held = xml::ChildElements(stored, "ExtraPoint");
+  if (held.size() == made.size() &&
+      std::equal(held.begin(), held.end(), made.begin(),
+                 [](const xml::Node& a, const xml::Node& b) { return a.xml() == b.xml(); }))
+    return;
+  for (const xml::Node& point : held) stored.removeChild(point);
+  for (const xml::Node& point : made) stored.appendChild(point);
 }
 
 void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
@@ -45,6 +55,17 @@ void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
     diagram::Point p = StoredPoint(stored[i]);
     points.Add(p.X, p.Y);
   }
+}
+
+std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link) {
+  std::vector<diagram::Point> points = {flowLink.Org().bounds().center(), flowLink.Dst().bounds().center()};
+  std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
+  if (stored.empty()) return points;
+  points.front() = StoredPoint(stored.front());
+  if (stored.size() < 2) return points;
+  points.back() = StoredPoint(stored.back());
+  for (size_t i = 1; i + 1 < stored.size(); ++i) points.insert(points.end() - 1, StoredPoint(stored[i]));
+  return points;
 }
 
 }  // namespace VireoCanvas

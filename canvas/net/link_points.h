@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "diagram/geometry.h"
 #include "xml/xml.h"
 
 namespace diagram {
@@ -22,5 +24,7 @@ void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink, co
 // between as bend points in order. An empty list leaves the link as it is; a list of one point
 // sets only the start point.
 void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link);
+// The points RestoreLinkPoints gives a new control link between the nodes of `flowLink`.
+std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link);
 
 }  // namespace VireoCanvas

@@ -35,10 +35,11 @@ std::vector<xml::Node> ByDrawingIndex(const std::vector<xml::Node>& entities) {
   return ordered;
 }
 
-// Gives every node of `shown` the picture of the node of the same key in the picture store,
-// read into `store` from the net's `Properties/Graphic`; `store` ends empty. An empty store
-// changes nothing and leaves `store` untouched.
-void RestorePictures(const xml::Node& net, diagram::FlowDiagram& shown, diagram::FlowDiagram& store) {
+}  // namespace
+
+// An empty store changes nothing and leaves `store` untouched.
+void VireoCanvas::RestorePictures(const xml::Node& net, diagram::FlowDiagram& shown,
+                                  diagram::FlowDiagram& store) {
   std::vector<uint8_t> bytes = Field(net, "Properties/Graphic").nodeTypedValue();
   if (bytes.empty()) return;
   store.loadBytes(bytes);
@@ -46,8 +47,6 @@ void RestorePictures(const xml::Node& net, diagram::FlowDiagram& shown, diagram:
     if (const diagram::FlowNode* stored = store.nodes().find(node.Key())) node.setPicture(stored->Picture());
   store.nodes().Clear();
 }
-
-}  // namespace
 
 void cNet::Draw(diagram::FlowDiagram& pAddflow, const xml::Node& pNet, diagram::FlowDiagram& pAddflowGraficos,
                 bool pUseDiagramSettings) const {
@@ -76,25 +75,29 @@ void cNet::drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
   for (const xml::Node& entity : entities)
     shapeOf(ReadText(entity, "Type"))->DrawLinks(pAddflow, entity, pUseDiagramSettings);
   pAddflow.deselectAll();
-  RestorePictures(pNet, pAddflow, pAddflowGraficos);
+  VireoCanvas::RestorePictures(pNet, pAddflow, pAddflowGraficos);
 }
 
 void cNet::SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                        const std::string& pEntitiesPatternPath) const {
   WithLocation(" cNet.SaveChanges() ", [&] {
-    xml::Node properties = Field(pNet, "Properties");
-    VireoCanvas::WriteColour(properties, "BackColor", pAddflow.BackColor());
-    VireoCanvas::WriteColour(properties, "GridColor", pAddflow.GridColor());
-    VireoCanvas::WriteNumber(properties, "GridSize", pAddflow.xGrid());
-    VireoCanvas::WriteNumber(properties, "GridStyle", pAddflow.GridStyle());
-    VireoCanvas::WriteNumber(properties, "ZoomLevel", pAddflow.xZoom());
-    VireoCanvas::WriteTruth(properties, "ShowGrid", pAddflow.ShowGrid());
-    VireoCanvas::WriteTruth(properties, "SnapToGrid", pAddflow.SnapToGrid());
+    saveViewSettings(pNet, pAddflow);
     SaveGraphic(pNet, pAddflow);
     const DrawableNet drawable(pNet);
     for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
       shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
   });
+}
+
+void cNet::saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {
+  xml::Node properties = Field(pNet, "Properties");
+  VireoCanvas::WriteColour(properties, "BackColor", pAddflow.BackColor());
+  VireoCanvas::WriteColour(properties, "GridColor", pAddflow.GridColor());
+  VireoCanvas::WriteNumber(properties, "GridSize", pAddflow.xGrid());
+  VireoCanvas::WriteNumber(properties, "GridStyle", pAddflow.GridStyle());
+  VireoCanvas::WriteNumber(properties, "ZoomLevel", pAddflow.xZoom());
+  VireoCanvas::WriteTruth(properties, "ShowGrid", pAddflow.ShowGrid());
+  VireoCanvas::WriteTruth(properties, "SnapToGrid", pAddflow.SnapToGrid());
 }
 
 void cNet::SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {

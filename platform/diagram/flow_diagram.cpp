@@ -35,6 +35,26 @@ void FlowDiagram::restackLink(FlowLink& link, int32_t position) {
   link.changed(ItemChange::ZOrder);
 }
 
+void FlowDiagram::placeNodeAfter(FlowNode& node, const FlowNode* after) {
+  if (&node.diagram() != this || (after && &after->diagram() != this))
+    RaiseBadArgument("The nodes are not here");
+  if (after == &node) return;
+  nodes_.place(node, after);
+}
+
+void FlowDiagram::placeLinkAfter(FlowLink& link, const FlowLink* after) {
+  const auto at = [this](const FlowLink* l) {
+    return size_t(std::find_if(links_.begin(), links_.end(), [&](const auto& p) { return p.get() == l; }) -
+                  links_.begin());
+  };
+  const size_t from = at(&link);
+  const std::optional<size_t> behind = after ? std::optional<size_t>(at(after)) : std::nullopt;
+  if (from == links_.size() || (behind && *behind == links_.size()))
+    RaiseBadArgument("The links are not here");
+  if (after == &link) return;
+  if (MoveAfter(links_, from, behind)) link.changed(ItemChange::ZOrder);
+}
+
 void FlowDiagram::deleteSelection() { removeItems(SelNodes(), SelLinks()); }
 
 void FlowDiagram::DeleteMarked() {
@@ -77,6 +97,7 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   for (FlowNode* node : nodes) {
     deselected |= selNodes_.set(*node, false);
     node->removing_ = true;
+    if (!node->Picture().isEmpty()) ++pictureChanges_;
   }
   selNodes_.purge();
   selLinks_.purge();
@@ -103,6 +124,7 @@ void FlowDiagram::dropContent() {
 }
 
 void FlowDiagram::clear() {
+  ++pictureChanges_;
   bool hadSelection = selNodes_.count() > 0 || selLinks_.count() > 0;
   dropContent();
   ResetEvent.Raise();
@@ -119,7 +141,9 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
   std::vector<FlowLink*> newLinks;
   nodes_.nodes_.reserve(nodes_.nodes_.size() + from.nodes_.nodes_.size());
   links_.reserve(links_.size() + from.links_.size());
+  if (!asPaste) ++pictureChanges_;
   for (auto& node : from.nodes_.nodes_) {
+    if (!node->Picture().isEmpty()) ++pictureChanges_;
     node->selStamp_ = 0;
     if (asPaste) node->marked_ = false;
     newNodes.push_back(node.get());

@@ -59,8 +59,17 @@ class FlowDiagram : public DiagramEvents {
   void deselectAll();
   // Removes the selected nodes with all their links, and the selected links.
   void deleteSelection();
+  // Moves a node (a link) to stand right after `after` in the drawing order, or at the back
+  // when `after` is null; the nodes are numbered again. This is how a net drawn again in parts
+  // gets back the order of its XML.
+  void placeNodeAfter(FlowNode& node, const FlowNode* after);
+  void placeLinkAfter(FlowLink& link, const FlowLink* after);
   // Removes every marked node with all its links, and every marked link.
   void DeleteMarked();
+  // Removes these nodes with all their links, and these links, without looking at the others.
+  void remove(const std::vector<FlowNode*>& nodes, const std::vector<FlowLink*>& links) {
+    removeItems(nodes, links);
+  }
 
   // The whole content with the view settings, in the control's own file format (diagram_file.h).
   // Loading replaces everything or, on a failure, nothing.
@@ -73,6 +82,10 @@ class FlowDiagram : public DiagramEvents {
   // was, when no node is selected.
   bool copy();
   bool canPaste() const;
+  // Reads the clipboard's items into `into`, an empty control, as a paste would add them, for a
+  // caller that looks at them before it takes them in (pasteFrom); false, `into` left empty,
+  // when the clipboard holds nothing this control can paste.
+  bool clipboardItems(FlowDiagram& into) const;
   // Adds the clipboard's items without keys and makes them the whole selection; false, changing
   // nothing, when the clipboard holds nothing this control can paste.
   bool paste();
@@ -170,6 +183,11 @@ class FlowDiagram : public DiagramEvents {
   // its change events, so asking it changes nothing the diagram shows.
   HitIndex& hitIndex() const { return hits_; }
 
+  // Grows whenever the pictures of the nodes may have changed: a node's picture set, a node with
+  // a picture added or removed, the content replaced. What keeps a copy of the pictures compares
+  // it with the value it last took.
+  uint64_t pictureChanges() const { return pictureChanges_; }
+
  private:
   friend class NodeCollection;
   friend class FlowNode;
@@ -226,6 +244,7 @@ class FlowDiagram : public DiagramEvents {
   bool canDraw_ = true;
   bool linkDrawing_ = false;
   int32_t lastAction_ = kActionNone;
+  uint64_t pictureChanges_ = 0;
   std::shared_ptr<DiagramClipboard> clipboard_;
   // Last, so that it lets go of the events before anything else goes.
   mutable HitIndex hits_{*this};

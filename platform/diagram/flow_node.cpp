@@ -41,6 +41,7 @@ void FlowNode::setBounds(const Rect& r) { update(bounds_, r, ItemChange::Geometr
 void FlowNode::setPicture(const diagram::Picture& picture) {
   if (picture_.sameAs(picture)) return;
   picture_ = picture;
+  ++owner_->pictureChanges_;
   changed(ItemChange::Appearance);
 }
 

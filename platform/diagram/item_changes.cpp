@@ -1,8 +1,17 @@
 #include "item_changes.h"
 
 #include "flow_diagram.h"
+#include "set_emptying.h"
 
 namespace diagram {
+
+namespace {
+
+// The room between the order numbers of neighbouring links, so that a link put between two
+// others finds a number between theirs.
+constexpr int64_t kOrderGap = int64_t(1) << 20;
+
+}  // namespace
 
 ItemChanges::ItemChanges(FlowDiagram& diagram, Index& index) : diagram_(diagram), index_(index) { follow(); }
 
@@ -22,7 +31,7 @@ void ItemChanges::follow() {
     if (rebuildDue_) return;
     // Already known when a listener's question rebuilt the index while the links were coming in.
     auto [it, added] = order_.try_emplace(&link);
-    if (added) it->second = ++front_;
+    if (added) it->second = front_ += kOrderGap;
     dirtyLinks_.insert(&link);
   });
   subscriptions_.listen(diagram_.LinkRemovedEvent, [this](FlowLink& link) {
@@ -55,9 +64,29 @@ void ItemChanges::linkChanged(const FlowLink& link, ItemChange change) {
 void ItemChanges::linkRestacked(const FlowLink& link) {
   auto it = order_.find(&link);
   if (it == order_.end()) return;
-  // The diagram moved the link to one end of its drawing order; the first link is the back.
-  bool atBack = &*diagram_.links().begin() == &link && diagram_.linkCount() > 1;
-  it->second = atBack ? --back_ : ++front_;
+  // The link's neighbours in the diagram's drawing order (the first link is the back).
+  const FlowLink* before = nullptr;
+  const FlowLink* after = nullptr;
+  for (auto l = diagram_.links().begin(); l != diagram_.links().end(); ++l) {
+    if (&*l != &link) {
+      before = &*l;
+      continue;
+    }
+    if (++l != diagram_.links().end()) after = &*l;
+    break;
+  }
+  if (!after) {
+    it->second = front_ += kOrderGap;
+  } else if (!before) {
+    it->second = back_ -= kOrderGap;
+  } else {
+    const auto lower = order_.find(before), upper = order_.find(after);
+    if (lower == order_.end() || upper == order_.end() || upper->second - lower->second < 2) {
+      rebuildDue_ = true;
+      return;
+    }
+    it->second = lower->second + (upper->second - lower->second) / 2;
+  }
 }
 
 void ItemChanges::changed(const FlowNode& node) { dirtyNodes_.insert(&node); }
@@ -66,8 +95,8 @@ void ItemChanges::forget() {
   rebuildDue_ = true;
   index_.clear();
   order_.clear();
-  dirtyNodes_.clear();
-  dirtyLinks_.clear();
+  EmptySet(dirtyNodes_);
+  EmptySet(dirtyLinks_);
 }
 
 void ItemChanges::rebuild() {
@@ -76,7 +105,7 @@ void ItemChanges::rebuild() {
   for (const FlowNode& node : diagram_.nodes()) index_.place(node);
   front_ = back_ = 0;
   for (const FlowLink& link : diagram_.links()) {
-    order_[&link] = ++front_;
+    order_[&link] = front_ += kOrderGap;
     index_.place(link);
   }
 }
@@ -85,8 +114,8 @@ void ItemChanges::applyChanges() {
   // The changed items are all still in the diagram: it tells before an item goes.
   for (const FlowNode* node : dirtyNodes_) index_.place(*node);
   for (const FlowLink* link : dirtyLinks_) index_.place(*link);
-  dirtyNodes_.clear();
-  dirtyLinks_.clear();
+  EmptySet(dirtyNodes_);
+  EmptySet(dirtyLinks_);
 }
 
 bool ItemChanges::countsDiffer() const {

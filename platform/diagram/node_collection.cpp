@@ -51,6 +51,13 @@ void NodeCollection::restack(FlowNode& node, int32_t position) {
   node.changed(ItemChange::ZOrder);
 }
 
+void NodeCollection::place(FlowNode& node, const FlowNode* after) {
+  const size_t from = static_cast<size_t>(node.index_ - 1);
+  if (!MoveAfter(nodes_, from, after ? std::optional<size_t>(after->index_ - 1) : std::nullopt)) return;
+  renumber(0);
+  node.changed(ItemChange::ZOrder);
+}
+
 void NodeCollection::dropRemoved() {
   auto first = std::find_if(nodes_.begin(), nodes_.end(), [](const auto& n) { return n->removing_; });
   size_t from = static_cast<size_t>(first - nodes_.begin());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,19 @@
 namespace diagram {
 
 class FlowDiagram;
+
+// Moves the item at `from` of `items` to stand right after the one at `after`, or first when
+// there is none; false when it stands there already.
+template <class Items>
+bool MoveAfter(Items& items, size_t from, std::optional<size_t> after) {
+  const size_t to = !after ? 0 : *after < from ? *after + 1 : *after;
+  if (to == from) return false;
+  if (to < from)
+    std::rotate(items.begin() + long(to), items.begin() + long(from), items.begin() + long(from) + 1);
+  else
+    std::rotate(items.begin() + long(from), items.begin() + long(from) + 1, items.begin() + long(to) + 1);
+  return true;
+}
 
 // The nodes of a control in drawing order (back first); a node's Index is its place here,
 // counted from 1. Adding and finding by key take constant time.
@@ -46,6 +61,8 @@ class NodeCollection {
   void adopt(std::unique_ptr<FlowNode> node, bool keepKey);
   // Moves the node to the front or the back of the drawing.
   void restack(FlowNode& node, int32_t position);
+  // Moves the node right after `after`, or to the back.
+  void place(FlowNode& node, const FlowNode* after);
   // Drops the nodes flagged for removal and renumbers the rest.
   void dropRemoved();
   void renumber(size_t from);

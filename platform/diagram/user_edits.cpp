@@ -80,12 +80,15 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
     Rect r = node->bounds();
     node->setBounds({r.left + dx, r.top + dy, r.width, r.height});
   }
-  for (FlowLink& link : diagram.links()) {
-    if (!moved.contains(&link.Org()) || !moved.contains(&link.Dst())) continue;
-    LinkPoints& points = link.ExtraPoints();
-    for (int32_t i = 1; i + 1 < points.Count(); ++i) {
-      Point p = points.Item(i);
-      points.setItem(i, {p.X + dx, p.Y + dy});
+  // A link between two moved nodes is an out-link of one of them.
+  for (FlowNode* node : moving) {
+    for (FlowLink& link : node->OutLinks()) {
+      if (!moved.contains(&link.Dst())) continue;
+      LinkPoints& points = link.ExtraPoints();
+      for (int32_t i = 1; i + 1 < points.Count(); ++i) {
+        Point p = points.Item(i);
+        points.setItem(i, {p.X + dx, p.Y + dy});
+      }
     }
   }
   changes.finish();

@@ -12,7 +12,7 @@ namespace {
 
 // The indexes an element keeps, most recently used first; at most kMostIndexes of them, so an
 // element queried in many ways holds only the indexes of its latest queries.
-constexpr size_t kMostIndexes = 4;
+constexpr size_t kMostIndexes = 8;
 
 struct IndexSet {
   std::vector<std::unique_ptr<KeyIndex>> indexes;

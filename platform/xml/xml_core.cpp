@@ -61,6 +61,7 @@ DocCore::~DocCore() {
 }
 
 void DocCore::replaceDoc(xmlDocPtr document) {
+  NoteReplacedTree(*this);
   if (liveRefs == 0) {
     DropAllIndexes(*this);
     for (xmlNodePtr n : detached) xmlFreeNode(n);
@@ -122,6 +123,7 @@ bool SubtreeHasHandles(xmlNodePtr root) {
 
 void Detach(xmlNodePtr node) {
   if (node->parent) {
+    NoteLeaving(node);
     NoticeUnlinking(node);
     xmlUnlinkNode(node);
     CoreOf(node->doc)->adopt(node);
@@ -130,6 +132,8 @@ void Detach(xmlNodePtr node) {
 
 void Discard(xmlNodePtr node) {
   if (node->parent) {
+    // An attribute's text goes with a change of its value, which is noted as such.
+    if (node->parent->type != XML_ATTRIBUTE_NODE) NoteLeaving(node);
     NoticeUnlinking(node);
     xmlUnlinkNode(node);
   }

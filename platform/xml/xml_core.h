@@ -16,6 +16,8 @@
 
 namespace xml::detail {
 
+class Recorder;
+
 // One libxml2 document and every node of it that is attached to no tree. A document stays
 // alive while its Document handle or any handle to one of its nodes lives.
 struct DocCore : std::enable_shared_from_this<DocCore> {
@@ -40,6 +42,8 @@ struct DocCore : std::enable_shared_from_this<DocCore> {
   // The elements of this document (in its tree, its retired trees or its detached subtrees)
   // that keep keyed indexes (key_index.h); while there are none, changes need not look for them.
   std::unordered_set<xmlNodePtr> indexed;
+  // The recorder that notes the changes made to this document's nodes (changes.h), or none.
+  Recorder* recorder = nullptr;
 };
 
 // The shared state behind the handles of one node, stored in the node's `_private` field.
@@ -78,6 +82,34 @@ std::string Serialised(xmlNodePtr node, int saveOptions);
 // The same markup handed to `write` in pieces; what `write` raises leaves after the writing
 // stopped, and a failure of the writer itself raises std::bad_alloc.
 void SerialiseTo(xmlNodePtr node, int saveOptions, const Document::Writer& write);
+
+// Puts `child` under `parent`, before `before` (or last), taking it first from where it was; a
+// move into another document carries its handles along.
+void LinkChild(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before);
+// Gives a text, CDATA section, comment or instruction a new value.
+void SetNodeContent(xmlNodePtr node, std::string_view value);
+// Makes an attribute's value one plain text node holding `value`.
+void SetAttributeText(xmlAttrPtr attribute, std::string_view value);
+
+// ---- Change notes, taken by every routine of the layer that changes a node (changes.h) -----
+
+// Before `node` leaves its place in a tree (a removal, or a move elsewhere).
+void NoteLeaving(xmlNodePtr node);
+// Before `node` is put into a tree of `into`, from wherever it is.
+void NoteArriving(xmlNodePtr node, xmlDocPtr into);
+// Before the value of a text, CDATA section, comment or instruction changes.
+void NoteText(xmlNodePtr node);
+// Before an attribute's value changes.
+void NoteAttributeValue(xmlAttrPtr attribute);
+// Before an attribute is taken off its element, and after a new one was put on.
+void NoteAttributeLeaving(xmlAttrPtr attribute);
+void NoteAttributeAdded(xmlAttrPtr attribute);
+// After `ns` was declared on `element`.
+void NoteNamespace(xmlNodePtr element, xmlNsPtr ns);
+// Before the tree of a document is replaced whole.
+void NoteReplacedTree(DocCore& core);
+// Whether a recorder takes notes of changes to the nodes of `document` now.
+bool Recording(xmlDocPtr document);
 
 // The length of a text handed to libxml2, which counts lengths in an int; a longer text raises
 // the overflow error instead of being cut.

@@ -75,17 +75,52 @@ bool NamespacesSelfContained(xmlNodePtr root) {
   return true;
 }
 
+xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
+  const int length = detail::TextLength(value);
+  xmlNodePtr t = xmlNewDocTextLen(d, reinterpret_cast<const xmlChar*>(value.data()), length);
+  if (!t) throw std::bad_alloc();
+  return t;
+}
+
+void ReplaceChildrenWithText(xmlNodePtr n, std::string_view value) {
+  xmlNodePtr t = NewText(n->doc, value);
+  while (n->children) detail::Discard(n->children);
+  detail::LinkChild(n, t, nullptr);
+}
+
+// True when the node's qualified name as written is `name`, compared piece by piece so that no
+// name is put together for the comparison.
+bool WrittenNameIs(xmlNodePtr n, std::string_view name) {
+  const std::string_view local = n->name ? reinterpret_cast<const char*>(n->name) : "";
+  if (!n->ns || !n->ns->prefix) return name == local;
+  const std::string_view prefix = reinterpret_cast<const char*>(n->ns->prefix);
+  return name.size() == prefix.size() + 1 + local.size() && name.substr(0, prefix.size()) == prefix &&
+         name[prefix.size()] == ':' && name.substr(prefix.size() + 1) == local;
+}
+
+xmlAttrPtr FindAttribute(xmlNodePtr n, std::string_view name) {
+  if (n->type != XML_ELEMENT_NODE) return nullptr;
+  for (xmlAttrPtr a = n->properties; a; a = a->next)
+    if (WrittenNameIs(reinterpret_cast<xmlNodePtr>(a), name)) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+namespace detail {
+
 // Puts `child` under `parent`, before `before` (or last). The child is first taken from its
 // old place; a move into another document carries its handles along.
-void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
+void LinkChild(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
   if (!CanHaveChildren(parent)) RaiseDom("This node cannot have children");
   if (child->type == XML_ATTRIBUTE_NODE || child->type == XML_DOCUMENT_NODE ||
       child->type == XML_NAMESPACE_DECL)
     RaiseDom("This kind of node cannot be inserted");
   if (IsAncestorOrSelf(child, parent)) RaiseDom("A node cannot be inserted below itself");
+  NoteArriving(child, parent->doc);
   xmlDocPtr oldDoc = child->doc;
   if (child->parent) {
-    detail::NoticeUnlinking(child);
+    NoticeUnlinking(child);
     xmlUnlinkNode(child);
   } else {
     CoreOf(oldDoc)->release(child);
@@ -111,60 +146,30 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
   }
   if (oldDoc != parent->doc) {
     // Before the handles move: the old document may go with its last handle.
-    detail::MoveIndexes(child, *CoreOf(oldDoc), *CoreOf(parent->doc));
+    MoveIndexes(child, *CoreOf(oldDoc), *CoreOf(parent->doc));
     xmlSetTreeDoc(child, parent->doc);
-    detail::Rehome(child, CoreOf(parent->doc));
+    Rehome(child, CoreOf(parent->doc));
   }
   if (child->type == XML_ELEMENT_NODE && !NamespacesSelfContained(child))
     xmlReconciliateNs(parent->doc, child);
-  detail::NoticeLinked(child);
+  NoticeLinked(child);
 }
 
-void SetContent(xmlNodePtr n, std::string_view value) {
-  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), detail::TextLength(value));
-  detail::NoticeTextChanged(n);
-}
-
-xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
-  const int length = detail::TextLength(value);
-  xmlNodePtr t = xmlNewDocTextLen(d, reinterpret_cast<const xmlChar*>(value.data()), length);
-  if (!t) throw std::bad_alloc();
-  return t;
-}
-
-void ReplaceChildrenWithText(xmlNodePtr n, std::string_view value) {
-  xmlNodePtr t = NewText(n->doc, value);
-  while (n->children) detail::Discard(n->children);
-  Link(n, t, nullptr);
+void SetNodeContent(xmlNodePtr n, std::string_view value) {
+  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), TextLength(value));
+  NoticeTextChanged(n);
 }
 
 // An attribute's value becomes one plain text node. libxml2's own setter would read "&name;"
 // in the value as an entity reference, so the value read back would not be the one written.
-void ReplaceAttributeValue(xmlNodePtr attribute, std::string_view value) {
+void SetAttributeText(xmlAttrPtr attribute, std::string_view value) {
   xmlNodePtr t = NewText(attribute->doc, value);
-  while (attribute->children) detail::Discard(attribute->children);
-  t->parent = attribute;
+  while (attribute->children) Discard(attribute->children);
+  t->parent = reinterpret_cast<xmlNodePtr>(attribute);
   attribute->children = attribute->last = t;
 }
 
-// True when the node's qualified name as written is `name`, compared piece by piece so that no
-// name is put together for the comparison.
-bool WrittenNameIs(xmlNodePtr n, std::string_view name) {
-  const std::string_view local = n->name ? reinterpret_cast<const char*>(n->name) : "";
-  if (!n->ns || !n->ns->prefix) return name == local;
-  const std::string_view prefix = reinterpret_cast<const char*>(n->ns->prefix);
-  return name.size() == prefix.size() + 1 + local.size() && name.substr(0, prefix.size()) == prefix &&
-         name[prefix.size()] == ':' && name.substr(prefix.size() + 1) == local;
-}
-
-xmlAttrPtr FindAttribute(xmlNodePtr n, std::string_view name) {
-  if (n->type != XML_ELEMENT_NODE) return nullptr;
-  for (xmlAttrPtr a = n->properties; a; a = a->next)
-    if (WrittenNameIs(reinterpret_cast<xmlNodePtr>(a), name)) return a;
-  return nullptr;
-}
-
-}  // namespace
+}  // namespace detail
 
 Node::Node(NodeRef* ref) : ref_(ref) {}
 
@@ -249,19 +254,37 @@ std::string Node::nodeName() const {
 
 std::string Node::text() const { return TakeStr(xmlNodeGetContent(Need(*this))); }
 
+namespace {
+
+// Whether `n` holds one plain text node, or is one, whose value is `value`: writing it again
+// would leave the same markup, so it is left as it is.
+bool HoldsText(xmlNodePtr n, std::string_view value) {
+  if (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) {
+    n = n->children;
+    if (!n || n->next || n->type != XML_TEXT_NODE) return false;
+  }
+  const char* content = reinterpret_cast<const char*>(n->content);
+  return content && std::string_view(content) == value;
+}
+
+}  // namespace
+
 void Node::setText(std::string_view value) const {
   xmlNodePtr n = Need(*this);
+  if (n->type != XML_DOCUMENT_NODE && HoldsText(n, value)) return;
   switch (n->type) {
     case XML_ELEMENT_NODE:
       ReplaceChildrenWithText(n, value);
       break;
     case XML_ATTRIBUTE_NODE:
-      ReplaceAttributeValue(n, value);
+      detail::NoteAttributeValue(reinterpret_cast<xmlAttrPtr>(n));
+      detail::SetAttributeText(reinterpret_cast<xmlAttrPtr>(n), value);
       break;
     case XML_DOCUMENT_NODE:
       RaiseDom("The text of a document cannot be set");
     default:
-      SetContent(n, value);
+      detail::NoteText(n);
+      detail::SetNodeContent(n, value);
       break;
   }
 }
@@ -290,7 +313,7 @@ std::vector<Node> Node::childNodes() const {
 Document Node::ownerDocument() const { return Document(CoreOf(Need(*this)->doc)->shared_from_this()); }
 
 Node Node::appendChild(const Node& child) const {
-  Link(Need(*this), Need(child), nullptr);
+  detail::LinkChild(Need(*this), Need(child), nullptr);
   return child;
 }
 
@@ -300,7 +323,7 @@ Node Node::insertBefore(const Node& child, const Node& reference) const {
   xmlNodePtr ref = reference ? Raw(reference) : nullptr;
   if (ref && ref->parent != parent) RaiseDom("The reference node is not a child of this node");
   if (ref == c) return child;
-  Link(parent, c, ref);
+  detail::LinkChild(parent, c, ref);
   return child;
 }
 
@@ -317,7 +340,7 @@ Node Node::replaceChild(const Node& newChild, const Node& oldChild) const {
   xmlNodePtr n = Need(newChild);
   if (o->parent != parent) RaiseDom("The node to replace is not a child of this node");
   if (n == o) return oldChild;
-  Link(parent, n, o);
+  detail::LinkChild(parent, n, o);
   detail::Detach(o);
   return oldChild;
 }
@@ -357,26 +380,29 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
   detail::TextLength(value);
   std::string v(value);
   if (xmlAttrPtr a = FindAttribute(n, name)) {
+    if (HoldsText(reinterpret_cast<xmlNodePtr>(a), value)) return;
     // Replaces the value as plain text: an "&" in it is a character, not an entity reference.
+    detail::NoteAttributeValue(a);
     xmlSetNsProp(n, a->ns, a->name, BAD_CAST v.c_str());
     return;
   }
   std::string qn(name);
   size_t colon = qn.find(':');
+  xmlAttrPtr added = nullptr;
   if (colon != std::string::npos) {
     std::string prefix = qn.substr(0, colon);
-    xmlNsPtr ns = xmlSearchNs(n->doc, n, BAD_CAST prefix.c_str());
-    if (ns) {
-      xmlNewNsProp(n, ns, BAD_CAST qn.substr(colon + 1).c_str(), BAD_CAST v.c_str());
-      return;
-    }
+    if (xmlNsPtr ns = xmlSearchNs(n->doc, n, BAD_CAST prefix.c_str()))
+      added = xmlNewNsProp(n, ns, BAD_CAST qn.substr(colon + 1).c_str(), BAD_CAST v.c_str());
   }
-  xmlNewProp(n, BAD_CAST qn.c_str(), BAD_CAST v.c_str());
+  if (!added) added = xmlNewProp(n, BAD_CAST qn.c_str(), BAD_CAST v.c_str());
+  if (!added) throw std::bad_alloc();
+  detail::NoteAttributeAdded(added);
 }
 
 void Node::removeAttribute(std::string_view name) const {
   xmlNodePtr n = Need(*this);
   if (xmlAttrPtr a = FindAttribute(n, name)) {
+    detail::NoteAttributeLeaving(a);
     if (detail::SubtreeHasHandles(reinterpret_cast<xmlNodePtr>(a))) {
       // A handle still reads this attribute: unlink it and keep it alive beside the tree.
       xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
@@ -397,9 +423,17 @@ void Node::setDataType(std::string_view type) const {
   xmlNodePtr n = Need(*this);
   if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements carry a data type");
   xmlNsPtr ns = xmlSearchNsByHref(n->doc, n, BAD_CAST kDatatypesUri);
-  if (!ns) ns = xmlNewNs(n, BAD_CAST kDatatypesUri, BAD_CAST "dt");
+  if (!ns) {
+    ns = xmlNewNs(n, BAD_CAST kDatatypesUri, BAD_CAST "dt");
+    if (!ns) throw std::bad_alloc();
+    detail::NoteNamespace(n, ns);
+  }
   std::string t(type);
-  xmlSetNsProp(n, ns, BAD_CAST "dt", BAD_CAST t.c_str());
+  xmlAttrPtr held = xmlHasNsProp(n, BAD_CAST "dt", BAD_CAST kDatatypesUri);
+  if (held) detail::NoteAttributeValue(held);
+  xmlAttrPtr set = xmlSetNsProp(n, ns, BAD_CAST "dt", BAD_CAST t.c_str());
+  if (!set) throw std::bad_alloc();
+  if (!held) detail::NoteAttributeAdded(set);
 }
 
 std::vector<uint8_t> Node::nodeTypedValue() const {

@@ -12,6 +12,8 @@
 #include "document_window.h"
 #include "lang/LanguageCatalog.h"
 #include "languages_dialog.h"
+#include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "process_type.h"
 #include "ui/ui_services.h"
 #include "undo_history.h"
@@ -51,6 +53,8 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocNetParentLoop", &cDocument::MsgDocNetParentLoop},
       {"MsgDocNoRootNet", &cDocument::MsgDocNoRootNet},
       {"MsgRemoveSubNetMissing", &cDocument::MsgRemoveSubNetMissing},
+      {"MsgRemoveSubNetForeign", &cDocument::MsgRemoveSubNetForeign},
+      {"MsgDocPasteRefused", &cDocument::MsgDocPasteRefused},
       {"MsgDocNet", &cDocument::MsgDocNet},
       {"MsgDocDuplicateId", &cDocument::MsgDocDuplicateId},
       {"MsgDocLinkToMissingEntity", &cDocument::MsgDocLinkToMissingEntity},
@@ -163,7 +167,18 @@ bool cDocument::CloseDocument(bool pFromWindow) {
 
 // ---- Queries
 
-std::string cDocument::GetDocumentAsXML() const { return dom_.xml(); }
+// What leaves the program carries a picture store that lays the current net out as the diagram
+// shows it, as a whole save writes it; the gestures write the store only when pictures change.
+std::string cDocument::GetDocumentAsXML() const {
+  if (window_ && diagramChanges_ && net_ && !diagramChanges_->writing().pictureStore) {
+    const auto lay = [&] { cNet().SavePictureStore(net_, window_->Diagram(), *diagramChanges_); };
+    if (undo_)
+      undo_->TakeIntoCurrentState(lay);
+    else
+      lay();
+  }
+  return dom_.xml();
+}
 
 bool cDocument::GetExistNets() const { return nets_ && !com::Trim(nets_.text()).empty(); }
 

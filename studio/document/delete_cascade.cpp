@@ -22,8 +22,14 @@
 namespace VireoStudio {
 
 DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process)
-    : process_(process), graph_(nets) {
+    : process_(process), graph_(std::make_unique<CascadeGraph>(nets)) {
   IndexSubProcessStates();
+}
+
+DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal)
+    : process_(process), graph_(std::make_unique<KeyedGraph>(nets)), keyed_(true) {
+  IndexSubProcessStates();
+  NoteRemoval(removal);
 }
 
 void DeleteCascade::Run() {
@@ -37,14 +43,128 @@ void DeleteCascade::Run() {
   RemoveRightsOnMissingShapes();
 }
 
+// ---- The steps over what a removal concerns
+
+namespace {
+
+std::string Text(int32_t id) { return com::ToText(id); }
+
+std::optional<int32_t> PositiveId(const xml::Node& element, const char* path) {
+  const std::optional<int32_t> id = Graph::OptionalId(element, path);
+  return id && *id > 0 ? id : std::nullopt;
+}
+
+// The entity of `net` with the id, or null.
+xml::Node EntityOfNet(const xml::Node& net, int32_t id) {
+  const xml::Node entities = net ? net.selectSingleNode("Entities") : xml::Node();
+  return entities ? xml::FindKeyed(entities, "Entity", "EntityId", Text(id)) : xml::Node();
+}
+
+}  // namespace
+
+void DeleteCascade::NoteState(int32_t sttId) {
+  if (sttId > 0) states_.insert(sttId);
+}
+
+// What an entity shows or stands for: its activity, its state, its sub-process (and the state
+// the sub-process has).
+void DeleteCascade::NoteEntity(const xml::Node& entity) {
+  if (!entity) return;
+  if (const std::optional<int32_t> actId = PositiveId(entity, "ActId")) activities_.insert(*actId);
+  if (const std::optional<int32_t> sttId = PositiveId(entity, "SttId")) NoteState(*sttId);
+  if (const std::optional<int32_t> subProId = PositiveId(entity, "SubProId")) {
+    subProcesses_.insert(*subProId);
+    if (const auto subProcess = model::Need(process_.GetSubProcesses()).GetSubProcess(Text(*subProId)))
+      NoteState(subProcess->GetSubProcessStateId());
+  }
+}
+
+// A link concerns the state it carries and both its ends; an entity, what it shows and the
+// rights on it.
+void DeleteCascade::NoteRemoval(const Removal& removal) {
+  // The entities of the net the link went in: those taken out of it, then those still there.
+  const auto noteTarget = [&](const xml::Node& link, const xml::Node& entities) {
+    const std::optional<int32_t> target = Graph::OptionalId(link, "EntityDstId");
+    if (!target || !entities) return;
+    for (const auto& [other, stoodIn] : removal.entities)
+      if (stoodIn == entities && Graph::OptionalId(other, "EntityId") == target) NoteEntity(other);
+    NoteEntity(EntityOfNet(entities.parentNode(), *target));
+  };
+  const auto noteLink = [&](const xml::Node& link, const xml::Node& entities) {
+    if (const std::optional<int32_t> sttId = PositiveId(link, "SttId")) NoteState(*sttId);
+    noteTarget(link, entities);
+  };
+  for (const auto& [entity, entities] : removal.entities) {
+    NoteEntity(entity);
+    const std::optional<int32_t> netId =
+        entities ? Graph::OptionalId(entities.parentNode(), "NetId") : std::nullopt;
+    const std::optional<int32_t> entityId = Graph::OptionalId(entity, "EntityId");
+    if (netId && entityId) rights_.emplace(*netId, *entityId);
+    for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) noteLink(link, entities);
+  }
+  for (const auto& [link, origin] : removal.links) {
+    NoteEntity(origin);
+    noteLink(link, origin.parentNode());
+  }
+}
+
+std::vector<std::shared_ptr<cActivity>> DeleteCascade::ActivitiesToCheck() {
+  std::set<int32_t> ids(activities_.begin(), activities_.end());
+  const xml::Node container = model::Need(process_.GetBPXml().selectSingleNode("Activities"));
+  for (int32_t sttId : states_)
+    for (const char* path : {"PreStates/State/SttId", "PosStates/State/SttId"})
+      for (const xml::Node& activity : xml::SelectKeyed(container, "Activity", {{path, Text(sttId)}}))
+        if (const std::optional<int32_t> actId = Graph::OptionalId(activity, "ActId")) ids.insert(*actId);
+  std::vector<std::shared_ptr<cActivity>> found;
+  for (int32_t actId : ids)
+    if (std::shared_ptr<cActivity> activity = Activities().GetActivity(Text(actId)))
+      found.push_back(activity);
+  return found;
+}
+
+void DeleteCascade::RunFor() {
+  cSubProcesses& subProcesses = model::Need(process_.GetSubProcesses());
+  std::vector<std::pair<int32_t, int32_t>> goneSubProcesses;
+  for (int32_t subProId : subProcesses_)
+    if (const auto subProcess = subProcesses.GetSubProcess(Text(subProId)))
+      if (!ExistDataInGraphic(subProId, -1, -1))
+        goneSubProcesses.emplace_back(subProId, subProcess->GetSubProcessStateId());
+  for (const auto& [subProId, sttId] : goneSubProcesses) {
+    NoteState(sttId);
+    States().DeleteState(sttId);
+    subProcesses.DeleteSubProcess(subProId);
+  }
+  if (!goneSubProcesses.empty()) IndexSubProcessStates();
+
+  std::vector<std::shared_ptr<cActivity>> goneActivities;
+  for (int32_t actId : activities_)
+    if (std::shared_ptr<cActivity> activity = Activities().GetActivity(Text(actId)))
+      if (!ExistDataInGraphic(-1, actId, -1)) goneActivities.push_back(activity);
+  for (const auto& activity : goneActivities)
+    for (const auto& preState : activity->GetPreStatesAsCollection()) NoteState(preState->GetSttId());
+  RemoveActivities(goneActivities);
+
+  std::vector<int32_t> goneStates;
+  for (int32_t sttId : states_)
+    if (States().GetState(Text(sttId)) && !HasStateShape(sttId) && !StateIsSubProcess(sttId))
+      goneStates.push_back(sttId);
+  for (int32_t sttId : goneStates) States().DeleteState(sttId);
+
+  for (const auto& activity : ActivitiesToCheck()) {
+    CheckPreStates(*activity);
+    CheckPosStates(*activity);
+  }
+  RemoveRightsOn(rights_);
+}
+
 // ---- The queries
 
 bool DeleteCascade::ExistDataInGraphic(int32_t pSubProId, int32_t pActId, int32_t pSttId) const {
   return com::WithLocation(" cDocument.ExistDataInGraphic() ", [&] {
     bool found = false;
-    if (pActId > -1) found = !graph_.ActivityEntity(pActId).isNull();
-    if (pSttId > -1) found = !graph_.StateEntity(pSttId).isNull();
-    if (pSubProId > -1) found = !graph_.SubProcessEntity(pSubProId).isNull();
+    if (pActId > -1) found = !graph_->ActivityEntity(pActId).isNull();
+    if (pSttId > -1) found = !graph_->StateEntity(pSttId).isNull();
+    if (pSubProId > -1) found = !graph_->SubProcessEntity(pSubProId).isNull();
     return found;
   });
 }
@@ -73,24 +193,24 @@ bool HasOutLinks(const xml::Node& entity) { return !entity.selectSingleNode("Out
 
 bool DeleteCascade::LinkIntoActivity(int32_t originId, Object origin, int32_t actId) const {
   const xml::Node from =
-      origin == Object::State ? graph_.StateEntity(originId) : graph_.SubProcessEntity(originId);
+      origin == Object::State ? graph_->StateEntity(originId) : graph_->SubProcessEntity(originId);
   if (!from || !HasOutLinks(from)) return false;
-  const xml::Node to = graph_.ActivityEntity(actId);
+  const xml::Node to = graph_->ActivityEntity(actId);
   if (!to) return false;
   const int32_t toId = Graph::Id(to, "EntityId");
   const xml::Node net = Graph::NetOfEntity(to);
-  if (Graph::NetOfEntity(from) == net) return graph_.LinksTo(from, toId);
+  if (Graph::NetOfEntity(from) == net) return graph_->LinksTo(from, toId);
   // The flow comes into the activity's net through the connector that stands for the origin.
-  const xml::Node connector = graph_.InputConnector(net, origin, originId);
-  return connector && graph_.LinksTo(connector, toId);
+  const xml::Node connector = graph_->InputConnector(net, origin, originId);
+  return connector && graph_->LinksTo(connector, toId);
 }
 
 bool DeleteCascade::LinkOutOfActivity(int32_t actId, int32_t destinationId, Object destination) const {
-  const xml::Node from = graph_.ActivityEntity(actId);
+  const xml::Node from = graph_->ActivityEntity(actId);
   if (!from || !HasOutLinks(from)) return false;
   const int32_t netId = Graph::Id(Graph::NetOfEntity(from), "NetId");
-  const xml::Node to = graph_.EntityInNet(netId, destination, destinationId);
-  return to && graph_.LinksTo(from, Graph::Id(to, "EntityId"));
+  const xml::Node to = graph_->EntityInNet(netId, destination, destinationId);
+  return to && graph_->LinksTo(from, Graph::Id(to, "EntityId"));
 }
 
 std::optional<int32_t> DeleteCascade::SubProcessOfState(int32_t sttId) const {
@@ -124,10 +244,14 @@ void DeleteCascade::RemoveSubProcessesWithoutShape() {
 }
 
 void DeleteCascade::RemoveActivitiesWithoutShape() {
-  cActivities& activities = Activities();
   std::vector<std::shared_ptr<cActivity>> gone;
-  for (const auto& activity : activities.GetActivitiesAsCollection())
+  for (const auto& activity : Activities().GetActivitiesAsCollection())
     if (!ExistDataInGraphic(-1, activity->GetActId(), -1)) gone.push_back(activity);
+  RemoveActivities(gone);
+}
+
+void DeleteCascade::RemoveActivities(const std::vector<std::shared_ptr<cActivity>>& gone) {
+  cActivities& activities = Activities();
   std::vector<int32_t> goneIds;
   for (const auto& activity : gone) {
     for (const auto& preState : activity->GetPreStatesAsCollection()) {
@@ -197,21 +321,40 @@ void DeleteCascade::CheckPosStates(cActivity& activity) {
 void DeleteCascade::RemoveRightsOnMissingShapes() {
   if (!process_.GetProfilesXML()) return;
   cProfiles& profiles = model::Need(process_.GetProfiles());
-  struct Right {
-    std::string profileId;
-    int32_t netId;
-    int32_t entityId;
-  };
-  std::vector<Right> stale;
+  std::vector<StaleRight> stale;
   for (const auto& profile : profiles.GetProfilesAsCollection()) {
     if (!profile->GetEntitiesAsXML()) continue;
     for (const auto& right : profile->GetEntitiesAsCollection()) {
       const int32_t netId = right->GetNetId();
       const int32_t entityId = right->GetEntityId();
-      if (!graph_.HoldsEntity(netId, entityId)) stale.push_back({profile->GetProfileId(), netId, entityId});
+      if (!graph_->HoldsEntity(netId, entityId)) stale.push_back({profile->GetProfileId(), netId, entityId});
     }
   }
-  for (const Right& right : stale)
+  DropRights(stale);
+}
+
+// The rights on the entities, in each profile that holds them, where no net holds the entity.
+void DeleteCascade::RemoveRightsOn(const std::set<std::pair<int32_t, int32_t>>& entities) {
+  const xml::Node profilesXml = process_.GetProfilesXML();
+  if (!profilesXml || entities.empty()) return;
+  std::vector<StaleRight> stale;
+  for (const auto& [netId, entityId] : entities) {
+    if (graph_->HoldsEntity(netId, entityId)) continue;
+    for (const xml::Node& right :
+         xml::SelectKeyedAtPath(profilesXml, "Profile/Entities/Entity",
+                                {{"NetId", Text(netId)}, {"EntityId", Text(entityId)}})) {
+      const xml::Node profile = right.parentNode().parentNode();
+      if (const xml::Node id = profile.selectSingleNode("PrfId"))
+        stale.push_back({id.text(), netId, entityId});
+    }
+  }
+  DropRights(stale);
+}
+
+void DeleteCascade::DropRights(const std::vector<StaleRight>& stale) {
+  if (stale.empty()) return;
+  cProfiles& profiles = model::Need(process_.GetProfiles());
+  for (const StaleRight& right : stale)
     if (const std::shared_ptr<cProfile> profile = profiles.GetProfile(right.profileId))
       model::Need(profile->GetEntities()).DeleteEntity(right.netId, right.entityId);
 }
@@ -227,7 +370,7 @@ void DeleteCascade::FullClean(cActivity& activity, int32_t sttId, int32_t condit
       conditions.DeleteCondition(conditionId);
     }
   model::Need(activity.GetPreStates()).DeletePreState(sttId);
-  graph_.ResetLinksCarrying(sttId, conditionId);
+  graph_->ResetLinksCarrying(sttId, conditionId);
 }
 
 void DeleteCascade::DropPreStateWithState(cActivity& activity, int32_t sttId) {

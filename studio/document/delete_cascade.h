@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "delete_cascade_graph.h"
 #include "xml/xml.h"
@@ -32,6 +37,11 @@ namespace VireoStudio {
 // pre-state and resets every link of every net that carried that state and condition to "0"/"0".
 // Removing what is already gone is no error. Ids are 32-bit numbers, compared as the decimal
 // texts the document stores. The pass takes no undo step and keeps nothing between runs.
+//
+// Where the model was in step with the graph before a deletion (a pass had nothing left to
+// remove), only what the deletion took out can have lost its counterpart: RunFor takes the same
+// five steps over those model objects alone (and over what their removal takes along), asking
+// the graph through its keyed indexes, and leaves the document as Run would.
 class DeleteCascade {
  public:
   // Entity kinds the link query knows.
@@ -40,11 +50,23 @@ class DeleteCascade {
   static constexpr std::string_view kSubprocess = "Subprocess";
   static constexpr std::string_view kRefinedActivity = "Refined_Activity";
 
-  // `nets` is the document's nets container, `process` bound to its business process.
+  // What a deletion took out of the nets, each piece with the element it stood in: the
+  // entities (with their `Entities`, still in its net) and the links (with the entity they went
+  // out of) taken out one by one; the links of an entity taken out go with it.
+  struct Removal {
+    std::vector<std::pair<xml::Node, xml::Node>> entities;
+    std::vector<std::pair<xml::Node, xml::Node>> links;
+  };
+
+  // `nets` is the document's nets container, `process` bound to its business process. For Run
+  // the graph is indexed in one sweep; for RunFor it is asked through its keyed indexes.
   DeleteCascade(const xml::Node& nets, cBusinessProcess& process);
+  DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal);
 
   // The five steps. Errors carry what the model raised; what was removed before stays removed.
   void Run();
+  // The five steps over the model objects the removal can concern.
+  void RunFor();
 
   // Whether a net shows the model object: of the ids given (greater than -1), tried in the
   // order activity, state, sub-process, the answer is that of the last one tried; false when
@@ -70,6 +92,15 @@ class DeleteCascade {
   void CheckPreStates(cActivity& activity);
   void CheckPosStates(cActivity& activity);
   void RemoveRightsOnMissingShapes();
+  // The activities go with their pre-states handled as step 2 says.
+  void RemoveActivities(const std::vector<std::shared_ptr<cActivity>>& gone);
+  struct StaleRight {
+    std::string profileId;
+    int32_t netId;
+    int32_t entityId;
+  };
+  void RemoveRightsOn(const std::set<std::pair<int32_t, int32_t>>& entities);
+  void DropRights(const std::vector<StaleRight>& stale);
 
   // Cleans the pre-state of `activity` from state `sttId` guarded by `conditionId`.
   void FullClean(cActivity& activity, int32_t sttId, int32_t conditionId);
@@ -84,12 +115,22 @@ class DeleteCascade {
   bool LinkIntoActivity(int32_t originId, Object origin, int32_t actId) const;
   bool LinkOutOfActivity(int32_t actId, int32_t destinationId, Object destination) const;
 
+  // The ids the removal can concern, and the activities whose pre- or post-states name a state.
+  void NoteRemoval(const Removal& removal);
+  void NoteEntity(const xml::Node& entity);
+  void NoteState(int32_t sttId);
+  std::vector<std::shared_ptr<cActivity>> ActivitiesToCheck();
+
   cActivities& Activities() const;
   cStates& States() const;
 
   cBusinessProcess& process_;
-  CascadeGraph graph_;
+  std::unique_ptr<CascadeLookups> graph_;
   std::unordered_map<int32_t, int32_t> subProcessOfState_;
+  // RunFor: the model objects the removal can concern, and the rights on the entities it took.
+  bool keyed_ = false;
+  std::set<int32_t> subProcesses_, activities_, states_;
+  std::set<std::pair<int32_t, int32_t>> rights_;
 };
 
 }  // namespace VireoStudio

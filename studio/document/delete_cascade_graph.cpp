@@ -100,4 +100,100 @@ void CascadeGraph::ResetLinksCarrying(int32_t sttId, int32_t conditionId) {
   linksCarrying_.erase(carrying);
 }
 
+// ---- KeyedGraph -----------------------------------------------------------------------------
+
+namespace {
+
+// Whether the element's first child of that name reads `text`.
+bool ChildReads(const xml::Node& element, const char* name, std::string_view text) {
+  const std::optional<std::string> value = ChildText(element, name);
+  return value && *value == text;
+}
+
+// The first of `found` (in document order) whose first `key` child reads `text` and, with a
+// `type`, whose first `Type` child reads it: a keyed query finds every item with some key
+// element of the text, the cascade goes by the first one.
+xml::Node FirstWith(const std::vector<xml::Node>& found, const char* key, std::string_view text,
+                    std::string_view type = {}) {
+  for (const xml::Node& entity : found)
+    if (ChildReads(entity, key, text) && (type.empty() || ChildReads(entity, "Type", type))) return entity;
+  return xml::Node();
+}
+
+constexpr const char* kEntitiesOfNets = "Net/Entities/Entity";
+constexpr const char* kEntitiesOfNet = "Entities/Entity";
+
+xml::Node FirstInGraph(const xml::Node& nets, const char* key, int32_t id, std::string_view type = {}) {
+  const std::string text = com::ToText(id);
+  return FirstWith(xml::SelectKeyedAtPath(nets, kEntitiesOfNets, {{key, text}}), key, text, type);
+}
+
+xml::Node FirstInNet(const xml::Node& net, const char* key, int32_t id, std::string_view type = {}) {
+  const std::string text = com::ToText(id);
+  return FirstWith(xml::SelectKeyedAtPath(net, kEntitiesOfNet, {{key, text}}), key, text, type);
+}
+
+}  // namespace
+
+xml::Node KeyedGraph::ActivityEntity(int32_t actId) const { return FirstInGraph(nets_, "ActId", actId); }
+
+xml::Node KeyedGraph::StateEntity(int32_t sttId) const {
+  return FirstInGraph(nets_, "SttId", sttId, "State");
+}
+
+xml::Node KeyedGraph::SubProcessEntity(int32_t subProId) const {
+  return FirstInGraph(nets_, "SubProId", subProId, "Subprocess");
+}
+
+xml::Node KeyedGraph::InputConnector(const xml::Node& net, Object object, int32_t id) const {
+  if (object == Object::State) return FirstInNet(net, "SttId", id, "InputEntity");
+  const std::string text = com::ToText(id);
+  for (const xml::Node& entity : xml::SelectKeyedAtPath(net, kEntitiesOfNet, {{"SubProId", text}}))
+    if (ChildReads(entity, "Type", "InputEntity") && ChildReads(entity, "SttId", "0") &&
+        ChildReads(entity, "SubProId", text))
+      return entity;
+  return xml::Node();
+}
+
+std::vector<xml::Node> KeyedGraph::NetsOfId(int32_t netId) const {
+  const std::string text = com::ToText(netId);
+  std::vector<xml::Node> nets;
+  for (const xml::Node& net : xml::SelectKeyed(model::Need(nets_), "Net", {{"NetId", text}}))
+    if (ChildReads(net, "NetId", text)) nets.push_back(net);
+  return nets;
+}
+
+xml::Node KeyedGraph::EntityInNet(int32_t netId, Object object, int32_t id) const {
+  for (const xml::Node& net : NetsOfId(netId)) {
+    const xml::Node found = object == Object::State ? FirstInNet(net, "SttId", id)
+                                                    : FirstInNet(net, "SubProId", id, "Subprocess");
+    if (found) return found;
+  }
+  return xml::Node();
+}
+
+bool KeyedGraph::LinksTo(const xml::Node& entity, int32_t entityId) const {
+  const std::string text = com::ToText(entityId);
+  for (const xml::Node& link : entity.selectNodes("OutLinks/Link"))
+    for (const xml::Node& target : link.selectNodes("EntityDstId"))
+      if (target.text() == text) return true;
+  return false;
+}
+
+bool KeyedGraph::HoldsEntity(int32_t netId, int32_t entityId) const {
+  for (const xml::Node& net : NetsOfId(netId))
+    if (FirstInNet(net, "EntityId", entityId)) return true;
+  return false;
+}
+
+void KeyedGraph::ResetLinksCarrying(int32_t sttId, int32_t conditionId) {
+  const std::string state = com::ToText(sttId), condition = com::ToText(conditionId);
+  for (const xml::Node& link : xml::SelectKeyedAtPath(model::Need(nets_), "Net/Entities/Entity/OutLinks/Link",
+                                                      {{"SttId", state}, {"ConditionId", condition}})) {
+    if (!ChildReads(link, "SttId", state) || !ChildReads(link, "ConditionId", condition)) continue;
+    xml::WriteValue(link.selectSingleNode("SttId"), "0");
+    xml::WriteValue(link.selectSingleNode("ConditionId"), "0");
+  }
+}
+
 }  // namespace VireoStudio

@@ -13,38 +13,53 @@
 
 namespace VireoStudio {
 
-// What the delete cascade asks of the graph (every net below the nets container), indexed in
-// one sweep so that a pass over the whole model costs in proportion to the model and the graph
-// together, never to their product. Each lookup answers as a search over the nets in container
-// order would: the first entity that matches, ids compared as the plain decimal texts the nets
-// store. The index holds the entities and links as they stood when it was made; the pass
-// removes none of them, and the only change it makes to the graph, resetting the state and
-// condition a link carries, goes through ResetLinksCarrying.
-class CascadeGraph {
+// What the delete cascade asks of the graph (every net below the nets container). Each lookup
+// answers as a search over the nets in container order would: the first entity that matches,
+// ids compared as the plain decimal texts the nets store (the text of an element's first child
+// of the key's name). The pass removes no entity and no link; the only change it makes to the
+// graph, resetting the state and condition a link carries, goes through ResetLinksCarrying.
+class CascadeLookups {
  public:
   // What a sub-net connector or a shape stands for in the model.
   enum class Object { State, SubProcess };
 
-  explicit CascadeGraph(const xml::Node& nets);
+  virtual ~CascadeLookups() = default;
 
   // The first entity of any net that shows the activity (any type with that `ActId`), the state
   // (a "State" with that `SttId`) or the sub-process (a "Subprocess" with that `SubProId`).
-  xml::Node ActivityEntity(int32_t actId) const { return activities_.Find(actId); }
-  xml::Node StateEntity(int32_t sttId) const { return states_.Find(sttId); }
-  xml::Node SubProcessEntity(int32_t subProId) const { return subProcesses_.Find(subProId); }
+  virtual xml::Node ActivityEntity(int32_t actId) const = 0;
+  virtual xml::Node StateEntity(int32_t sttId) const = 0;
+  virtual xml::Node SubProcessEntity(int32_t subProId) const = 0;
   // The first "InputEntity" of `net` that stands for the state (its `SttId`) or for the
   // sub-process (its `SttId` "0" and its `SubProId`); null when there is none.
-  xml::Node InputConnector(const xml::Node& net, Object object, int32_t id) const;
+  virtual xml::Node InputConnector(const xml::Node& net, Object object, int32_t id) const = 0;
   // Among the nets whose `NetId` is `netId`, the first entity that carries the state's `SttId`
   // (of any type, so an output connector counts) or the first "Subprocess" of the sub-process.
-  xml::Node EntityInNet(int32_t netId, Object object, int32_t id) const;
+  virtual xml::Node EntityInNet(int32_t netId, Object object, int32_t id) const = 0;
   // Whether the entity has a link whose `EntityDstId` is `entityId`.
-  bool LinksTo(const xml::Node& entity, int32_t entityId) const;
+  virtual bool LinksTo(const xml::Node& entity, int32_t entityId) const = 0;
   // Whether a net whose `NetId` is `netId` holds an entity whose `EntityId` is `entityId`.
-  bool HoldsEntity(int32_t netId, int32_t entityId) const;
+  virtual bool HoldsEntity(int32_t netId, int32_t entityId) const = 0;
   // Every link of every net that carries the state and the condition (its `SttId` and
   // `ConditionId`) gets "0" for both.
-  void ResetLinksCarrying(int32_t sttId, int32_t conditionId);
+  virtual void ResetLinksCarrying(int32_t sttId, int32_t conditionId) = 0;
+};
+
+// The lookups indexed in one sweep over the graph, so that a pass over the whole model costs in
+// proportion to the model and the graph together, never to their product. The index holds the
+// entities and links as they stood when it was made.
+class CascadeGraph final : public CascadeLookups {
+ public:
+  explicit CascadeGraph(const xml::Node& nets);
+
+  xml::Node ActivityEntity(int32_t actId) const override { return activities_.Find(actId); }
+  xml::Node StateEntity(int32_t sttId) const override { return states_.Find(sttId); }
+  xml::Node SubProcessEntity(int32_t subProId) const override { return subProcesses_.Find(subProId); }
+  xml::Node InputConnector(const xml::Node& net, Object object, int32_t id) const override;
+  xml::Node EntityInNet(int32_t netId, Object object, int32_t id) const override;
+  bool LinksTo(const xml::Node& entity, int32_t entityId) const override;
+  bool HoldsEntity(int32_t netId, int32_t entityId) const override;
+  void ResetLinksCarrying(int32_t sttId, int32_t conditionId) override;
 
  private:
   // A text id within a net or an entity (the element's node).
@@ -76,6 +91,29 @@ class CascadeGraph {
   std::unordered_set<Key, PairHash> netEntities_;
   std::unordered_set<Key, PairHash> linkTargets_;
   std::unordered_map<Stamp, std::vector<xml::Node>, PairHash> linksCarrying_;
+};
+
+// The same lookups asked of the nets as they stand, each through the keyed indexes of the XML
+// layer: nothing is swept first, so a pass that asks about a few model objects costs what those
+// cost, whatever the size of the graph.
+class KeyedGraph final : public CascadeLookups {
+ public:
+  explicit KeyedGraph(const xml::Node& nets) : nets_(nets) {}
+
+  xml::Node ActivityEntity(int32_t actId) const override;
+  xml::Node StateEntity(int32_t sttId) const override;
+  xml::Node SubProcessEntity(int32_t subProId) const override;
+  xml::Node InputConnector(const xml::Node& net, Object object, int32_t id) const override;
+  xml::Node EntityInNet(int32_t netId, Object object, int32_t id) const override;
+  bool LinksTo(const xml::Node& entity, int32_t entityId) const override;
+  bool HoldsEntity(int32_t netId, int32_t entityId) const override;
+  void ResetLinksCarrying(int32_t sttId, int32_t conditionId) override;
+
+ private:
+  // The nets whose `NetId` reads `netId`, in container order.
+  std::vector<xml::Node> NetsOfId(int32_t netId) const;
+
+  xml::Node nets_;
 };
 
 }  // namespace VireoStudio

@@ -10,6 +10,7 @@
 #include "document_window.h"
 #include "fixed_shapes.h"
 #include "net/cNet.h"
+#include "ui/ui_services.h"
 #include "undo_history.h"
 #include "undo_host.h"
 #include "xml/xml.h"
@@ -35,35 +36,42 @@ void cDocument::Cut() {
 
 bool cDocument::Paste() {
   return com::WithLocation(" cDocument.Paste() ", [&] {
-    diagram::FlowDiagram& flow = Window().Diagram();
-    if (!flow.canPaste()) return false;
-    const std::string patterns = EntitiesPatternPath();
-    flow.deselectAll();
-    const std::string before = dom_.xml();
-    std::vector<diagram::FlowNode*> pasted;
-    try {
-      flow.paste();
-      pasted = flow.SelNodes();
-      MakeOffset();
-      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
-      AddSelectionToBusinessProcess();
-    } catch (...) {
-      TakeBackPaste(before, pasted);
-      throw;
-    }
-    changed_ = true;
-    flow.Refresh();
-    return true;
+    diagram::FlowDiagram items;
+    if (!Window().Diagram().clipboardItems(items)) return false;
+    return TakeInItems(items, true);
   });
 }
 
-// The saved text holds the nets, the model and their counters as they were, so the document
-// restored from it is the document before the paste; its nodes replace the document's as an
-// undo does. The diagram kept everything but the pasted shapes, which go with their links.
-void cDocument::TakeBackPaste(const std::string& pBefore, const std::vector<diagram::FlowNode*>& pPasted) {
-  xml::Document before;
-  if (!before.loadXML(pBefore)) return;
-  VireoStudio::PutDocumentInPlace(*undoHost_, before);
+bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin) {
+  for (const diagram::FlowNode& node : pItems.nodes()) {
+    if (VireoStudio::IsPastedShape(node.Tag())) continue;
+    Ui().Inform(Title(), MsgDocPasteRefused + " " + node.Tag());
+    return false;
+  }
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const std::string patterns = EntitiesPatternPath();
+  flow.deselectAll();
+  std::vector<diagram::FlowNode*> pasted;
+  try {
+    TakingBackOnFailure([&] {
+      flow.pasteFrom(pItems);
+      pasted = flow.SelNodes();
+      if (pToOrigin) MakeOffset();
+      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
+      AddSelectionToBusinessProcess();
+    });
+  } catch (...) {
+    TakeBackPastedItems(pasted);
+    throw;
+  }
+  changed_ = true;
+  flow.Refresh();
+  return true;
+}
+
+// The document went back to what it was before the paste: the nets, the model and their
+// counters. The diagram kept everything but the pasted shapes, which go with their links.
+void cDocument::TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted) {
   diagram::FlowDiagram& flow = Window().Diagram();
   flow.deselectAll();
   for (diagram::FlowNode* node : pPasted) node->setSelected(true);

@@ -83,10 +83,7 @@ void SelectLinkUnderPointer(diagram::FlowDiagram& pFlow, diagram::FlowLink* pLin
 }
 
 // Removes one link of the control, and nothing else it holds.
-void DeleteLink(diagram::FlowDiagram& pFlow, diagram::FlowLink& pLink) {
-  pLink.setMarked(true);
-  pFlow.DeleteMarked();
-}
+void DeleteLink(diagram::FlowDiagram& pFlow, diagram::FlowLink& pLink) { pFlow.remove({}, {&pLink}); }
 
 }  // namespace
 

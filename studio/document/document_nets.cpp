@@ -10,6 +10,7 @@
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "net/net_lookup.h"
 
 namespace {
@@ -44,6 +45,7 @@ void cDocument::DrawNet() {
     Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
     net.Draw(flow, net_, Window().AuxiliaryDiagram());
+    if (diagramChanges_) diagramChanges_->drawn(VireoCanvas::DrawnInDocumentOrder(net_));
     TellUndrawableNet();
     NotifyClickInDiagram();
     flow.Refresh();
@@ -109,6 +111,7 @@ void cDocument::ShowGrid(bool pShow) {
 
 void cDocument::SaveDiagramIntoNet() {
   NetObject().SaveChanges(net_, Window().Diagram(), EntitiesPatternPath());
+  if (diagramChanges_) diagramChanges_->forget();
 }
 
 void cDocument::ShowNet(int32_t pNetId) {

@@ -1,12 +1,16 @@
 // The undo history of a document: the document as the history sees it, binding the document to
 // a restored state, and the document's undo members.
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "cBusinessProcess.h"
 #include "cDocument.h"
+#include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "undo_history.h"
 #include "undo_host.h"
 
@@ -37,6 +41,21 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
   std::string EntitiesPatternPath() const override { return document_.EntitiesPatternPath(); }
   diagram::FlowDiagram& Diagram() override { return document_.Window().Diagram(); }
   void RedrawCurrentNet() override { document_.RedrawCurrentNet(); }
+  void WriteDiagramChanges(const xml::Node& pNet, const std::string& pEntitiesPatternPath) override {
+    cNet().SaveChangesOf(pNet, document_.Window().Diagram(), pEntitiesPatternPath,
+                         *document_.diagramChanges_);
+  }
+  void ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges) override {
+    document_.ShowChanges(pChanges);
+  }
+  VireoCanvas::DiagramChanges::Writing NetWriting() const override {
+    return document_.diagramChanges_->writing();
+  }
+  void SetNetWriting(const VireoCanvas::DiagramChanges::Writing& pWriting) override {
+    document_.diagramChanges_->setWriting(pWriting);
+  }
+  bool ModelInStep() const override { return document_.modelInStep_; }
+  void SetModelInStep(bool pInStep) override { document_.modelInStep_ = pInStep; }
   void LockWindow(bool pLocked) override {
     if (document_.window_) document_.window_->LockWindow(pLocked);
   }
@@ -50,8 +69,12 @@ class cDocument::UndoAdapter : public VireoStudio::UndoHost {
 };
 
 void cDocument::StartUndoHistory() {
+  diagramChanges_ = std::make_unique<VireoCanvas::DiagramChanges>(Window().Diagram());
   undoHost_ = std::make_unique<UndoAdapter>(*this);
-  undo_ = std::make_unique<VireoStudio::UndoHistory>(*undoHost_);
+  undo_ = std::make_unique<VireoStudio::UndoHistory>(*undoHost_, nullptr,
+                                                     wholeUndoStates_
+                                                         ? VireoStudio::UndoHistory::Keeping::WholeStates
+                                                         : VireoStudio::UndoHistory::Keeping::Changes);
   undo_->ActualizarUndo.Subscribe([this](bool pOn) { ActualizarUndoEvent.Raise(pOn); });
   undo_->ActualizarRedo.Subscribe([this](bool pOn) { ActualizarRedoEvent.Raise(pOn); });
 }
@@ -60,13 +83,54 @@ void cDocument::DropUndoHistory() {
   if (undo_) undo_->EliminarArchivosTemporales();
   undo_.reset();
   undoHost_.reset();
+  diagramChanges_.reset();
 }
+
+void cDocument::KeepWholeUndoStates(bool pWhole) { wholeUndoStates_ = pWhole; }
 
 // The history has already bound the process wrapper, the nets and the current net to the
 // restored document; the window's panels are given its nodes too, so that their edits reach the
 // document in use.
 void cDocument::TakeRestoredDocument(const xml::Document& pDocument) {
   dom_ = pDocument;
+  RefreshPanels();
+}
+
+// The history took changes back (or did them again) in the document itself and bound the
+// process wrapper, the nets and the current net again: the diagram is drawn again where the
+// changes touched the current net.
+void cDocument::ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges) {
+  RefreshPanels();
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const cNet net;
+  if (!net.ReDrawChanges(flow, net_, Window().AuxiliaryDiagram(), *diagramChanges_,
+                         VireoCanvas::ChangesInNet(net_, pChanges))) {
+    RedrawCurrentNet();
+    return;
+  }
+  ApplyNetView();
+  diagramChanges_->forget();
+  diagramChanges_->ordered();
+  if (VireoCanvas::ChangeWiseChecks()) CheckAgainstWholeDrawing(flow);
+}
+
+// The diagram as a whole drawing of the current net would show it, or the program stops.
+void cDocument::CheckAgainstWholeDrawing(const diagram::FlowDiagram& pFlow) {
+  diagram::FlowDiagram whole, store;
+  cNet().ReDraw(whole, net_, store);
+  const auto content = [](const diagram::FlowDiagram& flow) {
+    std::vector<diagram::FlowNode*> nodes;
+    for (diagram::FlowNode& node : flow.nodes()) nodes.push_back(&node);
+    return diagram::WriteDiagramPart(flow, nodes);
+  };
+  const std::string drawn = content(pFlow), expected = content(whole);
+  if (drawn == expected) return;
+  std::fprintf(stderr, "The net drawn again where it changed differs from a whole drawing:\n%s\n%s\n",
+               drawn.c_str(), expected.c_str());
+  std::abort();
+}
+
+void cDocument::RefreshPanels() {
   VireoStudio::DocumentWindow& window = Window();
   window.SetNets(nets_);
   window.SetBusinessProcess(process_);
@@ -81,6 +145,14 @@ void cDocument::RedrawCurrentNet() {
   flow.nodes().Clear();
   cNet().ReDraw(flow, net_, Window().AuxiliaryDiagram());
   ApplyNetView();
+  if (diagramChanges_) diagramChanges_->drawn(true);
+}
+
+void cDocument::TakingBackOnFailure(const std::function<void()>& pBody) {
+  if (undo_)
+    undo_->TakingBackOnFailure(pBody);
+  else
+    pBody();
 }
 
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }

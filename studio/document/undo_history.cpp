@@ -31,8 +31,16 @@ xml::Node Required(const xml::Node& pNode) {
 
 }  // namespace
 
-UndoHistory::UndoHistory(UndoHost& pHost, std::unique_ptr<VireoSnapshot> pEngine)
-    : host_(pHost), engine_(pEngine ? std::move(pEngine) : std::make_unique<VireoSnapshot>()) {}
+void UndoHost::WriteDiagramChanges(const xml::Node& pNet, const std::string& pEntitiesPatternPath) {
+  cNet().SaveChanges(pNet, Diagram(), pEntitiesPatternPath);
+}
+
+void UndoHost::ShowChanges(const std::vector<const xml::ChangeSet*>&) { RedrawCurrentNet(); }
+
+UndoHistory::UndoHistory(UndoHost& pHost, std::unique_ptr<VireoSnapshot> pEngine, Keeping pKeeping)
+    : host_(pHost),
+      engine_(pEngine ? std::move(pEngine) : std::make_unique<VireoSnapshot>()),
+      keeping_(pKeeping) {}
 
 bool UndoHistory::CanRedo() const { return int32_t(entries_.size()) > position_ && position_ < Depth(); }
 
@@ -46,16 +54,19 @@ void UndoHistory::InicializarVectorSinAgregar() {
 }
 
 void UndoHistory::AddFileToDiskUndoRedo() {
-  Guarded(" cDocument.AddFileToDiskUndoRedo() ", [&] { TakeSnapshot(); });
+  Guarded(" cDocument.AddFileToDiskUndoRedo() ", [&] { TakeSnapshot(false); });
 }
 
 void UndoHistory::SaveNet() {
   Guarded(" cDocument.SaveNet() ", [&] {
     const std::string path = host_.EntitiesPatternPath();
     xml::Node net = Required(host_.CurrentNet());
-    engine_->SaveNet(net, cNet(), host_.Diagram(), path);
+    if (keeping_ == Keeping::WholeStates)
+      engine_->SaveNet(net, cNet(), host_.Diagram(), path);
+    else
+      host_.WriteDiagramChanges(net, path);
     host_.SetCurrentNet(net);
-    TakeSnapshot();
+    TakeSnapshot(true);
   });
 }
 
@@ -76,6 +87,47 @@ void UndoHistory::EliminarArchivosTemporales() {
   Guarded(" cDocument.EliminarArchivosTemporales() ", [&] { Restart(); });
 }
 
+void UndoHistory::TakeIntoCurrentState(const std::function<void()>& pBody) {
+  const bool join = keeping_ == Keeping::Changes && Following() && recorder_->mark() == 0 && position_ > 0 &&
+                    int32_t(entries_.size()) == position_;
+  pBody();
+  if (!join) return;
+  Entry& entry = entries_[size_t(position_ - 1)];
+  xml::ChangeSet since = recorder_->take();
+  // The first state is never left by an undo.
+  if (position_ > 1) entry.changes.append(std::move(since));
+  entry.writing = host_.NetWriting();
+}
+
+bool UndoHistory::ForEachChangeSinceStep(
+    const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const {
+  if (!Following()) return false;
+  recorder_->forEachNoted(visit);
+  return true;
+}
+
+void UndoHistory::TakingBackOnFailure(const std::function<void()>& pBody) {
+  if (Following()) {
+    const size_t mark = recorder_->mark();
+    try {
+      pBody();
+    } catch (...) {
+      recorder_->rollBack(mark);
+      BindDocumentAgain(host_);
+      throw;
+    }
+    return;
+  }
+  const std::string before = host_.XmlDocument().xml();
+  try {
+    pBody();
+  } catch (...) {
+    xml::Document restored;
+    if (restored.loadXML(before)) PutDocumentInPlace(host_, restored);
+    throw;
+  }
+}
+
 int32_t UndoHistory::Depth() const { return std::max<int32_t>(1, host_.UndoDepth()); }
 
 // An empty history lists no snapshot, so none of the stored ones can be reached again.
@@ -84,38 +136,65 @@ void UndoHistory::Restart() {
   position_ = 0;
   counter_ = 0;
   created_ = 0;
+  recorder_.reset();
   engine_->DeleteFilesTempUndoRedo();
+  if (keeping_ == Keeping::Changes) FollowDocument();
+  host_.SetModelInStep(false);
   ActualizarUndo.Raise(false);
   ActualizarRedo.Raise(false);
 }
 
-void UndoHistory::TakeSnapshot() {
+void UndoHistory::FollowDocument() { recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument()); }
+
+bool UndoHistory::Following() const {
+  return recorder_ && recorder_->follows(host_.XmlDocument()) && recorder_->intact();
+}
+
+void UndoHistory::TakeSnapshot(bool pGesture) {
   if (counter_ == std::numeric_limits<int32_t>::max()) com::Raise(com::kOverflow);
   const xml::Document document = host_.XmlDocument();
+  const bool changes = keeping_ == Keeping::Changes;
+  if (changes && !Following()) {
+    // What changed since the last step cannot be told (the document was replaced or loaded
+    // afresh): the history goes on from this state alone.
+    entries_.clear();
+    position_ = 0;
+    FollowDocument();
+  }
   if (host_.TakeChangeNet()) PutCurrentNetInPlace(document);
-  const Entry entry{counter_ + 1, CurrentView()};
+  if (!pGesture) host_.SetModelInStep(false);
+  Entry entry{counter_ + 1, CurrentView(), changes ? recorder_->take() : xml::ChangeSet(), host_.NetWriting(),
+              host_.ModelInStep()};
   const int32_t depth = Depth();
   // The states above the current one can no longer be redone.
   entries_.resize(size_t(position_));
   if (position_ < depth) {
-    engine_->AddFileToDiskUndoRedo(document, entry.number);
+    if (!changes) engine_->AddFileToDiskUndoRedo(document, entry.number);
   } else {
     // The list is full: the oldest states go, so that the new one is the last of `depth`.
-    engine_->AddFileToDiskUndoRedo(document, entry.number, true, entries_.front().number);
+    if (!changes) engine_->AddFileToDiskUndoRedo(document, entry.number, true, entries_.front().number);
     entries_.erase(entries_.begin(), entries_.begin() + (position_ - depth + 1));
   }
-  entries_.push_back(entry);
+  entries_.push_back(std::move(entry));
+  // The first state is never left by an undo: what led to it is not needed.
+  entries_.front().changes = xml::ChangeSet();
   position_ = int32_t(entries_.size());
-  counter_ = entry.number;
+  counter_ = entries_.back().number;
   ++created_;
   ReportMemory();
   ActualizarUndo.Raise(CanUndo());
   ActualizarRedo.Raise(false);
 }
 
+size_t UndoHistory::KeptBytes() const {
+  size_t bytes = engine_->StoredBytes();
+  for (const Entry& entry : entries_) bytes += entry.changes.bytes();
+  return bytes;
+}
+
 void UndoHistory::ReportMemory() const {
   General::LogDebug("UndoHistory", "levels " + std::to_string(entries_.size()) + ", bytes stored " +
-                                       std::to_string(engine_->StoredBytes()));
+                                       std::to_string(KeptBytes()));
 }
 
 // A current net's node that is not the document's own (a copy handed back for it) takes the
@@ -154,9 +233,16 @@ void UndoHistory::StepForward() {
   ActualizarUndo.Raise(true);
 }
 
+void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
+  if (keeping_ == Keeping::WholeStates)
+    RestoreSnapshot(pPosition, pRedo);
+  else
+    RestoreChanges(pPosition, pRedo);
+}
+
 // The restored document must hold the process and the current net before it replaces the
 // document's own, so that a failure leaves the document as it was.
-void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
+void UndoHistory::RestoreSnapshot(int32_t pPosition, bool pRedo) {
   xml::Document document = host_.XmlDocument();
   const int32_t number = entries_[size_t(pPosition - 1)].number;
   if (pRedo)
@@ -171,13 +257,49 @@ void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {
   flow.deselectAll();
 }
 
-void PutDocumentInPlace(UndoHost& pHost, const xml::Document& pDocument) {
+// The changes since the last step go back first, then those of the step. The document must
+// still hold the process and the current net afterwards; when it does not, both are done again,
+// so that a failure leaves the document as it was.
+void UndoHistory::RestoreChanges(int32_t pPosition, bool pRedo) {
+  if (!Following()) com::Raise(com::kObjectNotSet);
+  xml::ChangeSet since = recorder_->take();
+  since.undo();
+  xml::ChangeSet& step = entries_[size_t(pRedo ? pPosition - 1 : pPosition)].changes;
+  pRedo ? step.redo() : step.undo();
+  try {
+    BindDocumentAgain(host_);
+  } catch (...) {
+    pRedo ? step.undo() : step.redo();
+    since.redo();
+    throw;
+  }
+  diagram::FlowDiagram& flow = host_.Diagram();
+  flow.setShowGrid(cNet().GetNetGridVisible(host_.CurrentNet()));
+  host_.ShowChanges({&since, &step});
+  host_.SetNetWriting(entries_[size_t(position_ - 1)].writing);
+  host_.SetModelInStep(entries_[size_t(position_ - 1)].modelInStep);
+  flow.deselectAll();
+}
+
+namespace {
+
+// Binds the wrapper, the nets and the current net of the host to `pDocument`; raises 91,
+// binding nothing, when the document lacks one of them.
+void BindTo(UndoHost& pHost, const xml::Document& pDocument) {
   const xml::Node process = Required(pDocument.selectSingleNode(kBusinessProcessPath));
   const xml::Node nets = Required(pDocument.selectSingleNode(kNetsPath));
   const xml::Node net = Required(VireoCanvas::NetById(nets, pHost.NetId()));
   pHost.BusinessProcess().SetBPXml(process);
   pHost.SetNetsNode(nets);
   pHost.SetCurrentNet(net);
+}
+
+}  // namespace
+
+void BindDocumentAgain(UndoHost& pHost) { BindTo(pHost, pHost.XmlDocument()); }
+
+void PutDocumentInPlace(UndoHost& pHost, const xml::Document& pDocument) {
+  BindTo(pHost, pDocument);
   // Last, so that the host rebinds what else holds nodes of the document (the window's panels)
   // to the process as now bound.
   pHost.SetXmlDocument(pDocument);

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "net/diagram_changes.h"
+#include "xml/changes.h"
 #include "xml/xml.h"
 
 class cBusinessProcess;
@@ -44,6 +47,24 @@ class UndoHost {
   // Draws the current net node afresh on the diagram (what the diagram showed goes first) and
   // applies the net's view settings (colours, grid, zoom), as after loading a net.
   virtual void RedrawCurrentNet() = 0;
+  // Writes into the current net's node what changed on the diagram since it was last written,
+  // leaving the node as the net object's SaveChanges would. This one writes the whole diagram.
+  virtual void WriteDiagramChanges(const xml::Node& pNet, const std::string& pEntitiesPatternPath);
+  // After the changes of a step were taken back or done again in the document itself: what
+  // shows the document (the diagram, the window's panels) shows it as it now is, redoing what
+  // the changes touched. This one draws the current net afresh (RedrawCurrentNet).
+  virtual void ShowChanges(const std::vector<const xml::ChangeSet*>& pChanges);
+  // What the current net holds of the diagram beyond what changed on it since it was last
+  // written (DiagramChanges::Writing), kept with each step; and saying it again for the state
+  // an undo or a redo brought back.
+  virtual VireoCanvas::DiagramChanges::Writing NetWriting() const { return {}; }
+  virtual void SetNetWriting(const VireoCanvas::DiagramChanges::Writing&) {}
+  // Whether the process model is known to be in step with the nets (a delete cascade left
+  // nothing to remove and only gestures changed the document since), kept with each step and
+  // said again for the state an undo or a redo brought back. A step that is no gesture of the
+  // diagram, and a restart of the history, leave it unknown.
+  virtual bool ModelInStep() const { return false; }
+  virtual void SetModelInStep(bool) {}
   // Stops (true) and restarts (false) the repainting of the document window.
   virtual void LockWindow(bool pLocked) = 0;
   // Shows the hourglass pointer (true) or the normal one (false).

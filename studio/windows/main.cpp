@@ -3,7 +3,6 @@
 
 #include "General.h"
 #include "cApplication.h"
-#include "config_folder.h"
 #include "doc_builder_registration.h"
 #include "doc_styler_registration.h"
 #include "documentation_folder.h"
@@ -28,7 +27,7 @@ int main(int argc, char* argv[]) {
   VireoStudio::RegisterDocumentationGenerator();
   VireoStudio::RegisterDocumentationStyler();
   try {
-    prefs::PrepareConfigFolder();
+    General::PrepareSettings();
   } catch (const com::ComError& e) {
     General::ReportError(e.description(), e.source() + " main() ", e, true);
     return 1;

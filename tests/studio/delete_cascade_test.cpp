@@ -118,6 +118,80 @@ TEST_F(CascadeDocuments, ParentNetsInALoopChangeNothingOfThePass) {
   ExpectSameModel(*expected, *document);
 }
 
+// What a deletion takes out of the nets of a document whose model is in step with them: the
+// pass over what it took must leave the model and the graph as the whole pass does. Every
+// entity (with the links into it, as a deletion of the shape takes them), every link and every
+// sub-net of every fixture is taken out in turn from two copies of the document.
+class CascadeOverARemoval : public CascadeDocuments, public testing::WithParamInterface<Case> {
+ protected:
+  enum class Piece { Entity, Link, Net };
+
+  // Takes the `index`-th piece of its kind out of the document's nets; false when there is none.
+  static bool TakeOut(cDocument& document, Piece piece, size_t index,
+                      VireoStudio::DeleteCascade::Removal& removal) {
+    const xml::Node nets = document.Nets();
+    if (piece == Piece::Net) {
+      const std::vector<xml::Node> all = nets.selectNodes("Net");
+      if (index + 1 >= all.size()) return false;
+      const xml::Node net = all[index + 1];
+      nets.removeChild(net);
+      for (const xml::Node& entity : net.selectNodes("Entities/Entity"))
+        removal.entities.emplace_back(entity, entity.parentNode());
+      return true;
+    }
+    if (piece == Piece::Link) {
+      const std::vector<xml::Node> links = nets.selectNodes("Net/Entities/Entity/OutLinks/Link");
+      if (index >= links.size()) return false;
+      const xml::Node link = links[index];
+      removal.links.emplace_back(link, link.parentNode().parentNode());
+      link.parentNode().removeChild(link);
+      return true;
+    }
+    const std::vector<xml::Node> entities = nets.selectNodes("Net/Entities/Entity");
+    if (index >= entities.size()) return false;
+    const xml::Node entity = entities[index];
+    const xml::Node container = entity.parentNode();
+    const std::string id = entity.selectSingleNode("EntityId").text();
+    for (const xml::Node& other : container.selectNodes("Entity"))
+      for (const xml::Node& link : other.selectNodes("OutLinks/Link"))
+        if (other != entity && link.selectSingleNode("EntityDstId").text() == id) {
+          removal.links.emplace_back(link, other);
+          link.parentNode().removeChild(link);
+        }
+    container.removeChild(entity);
+    removal.entities.emplace_back(entity, container);
+    return true;
+  }
+};
+
+TEST_P(CascadeOverARemoval, LeavesTheDocumentAsTheWholePass) {
+  using Cascade = VireoStudio::DeleteCascade;
+  const std::string file = std::string(GetParam().name) + ".before.wfz";
+  int taken = 0;
+  for (const Piece piece : {Piece::Entity, Piece::Link, Piece::Net}) {
+    for (size_t index = 0;; ++index) {
+      SCOPED_TRACE(std::to_string(int(piece)) + " #" + std::to_string(index));
+      std::unique_ptr<cDocument> whole = Load(file), keyed = Load(file);
+      Cascade::Removal removal, unused;
+      for (cDocument* each : {whole.get(), keyed.get()})
+        Cascade(each->Nets(), *each->GetBusinessProcess()).Run();
+      if (!TakeOut(*whole, piece, index, unused)) break;
+      ASSERT_TRUE(TakeOut(*keyed, piece, index, removal));
+      Cascade(whole->Nets(), *whole->GetBusinessProcess()).Run();
+      Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal).RunFor();
+      ExpectSameModel(*whole, *keyed);
+      ++taken;
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(taken, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletes, CascadeOverARemoval, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(CascadeDocuments, TheQueriesAnswerForTheGraphAsDrawn) {
   using Cascade = VireoStudio::DeleteCascade;
   struct Link {

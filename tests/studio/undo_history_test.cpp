@@ -14,9 +14,12 @@ using studio_test::UndoTestHost;
 using studio_test::UndoTools;
 using VireoStudio::UndoHistory;
 
+using Keeping = UndoHistory::Keeping;
+
 // A document with its undo history, and the steps the tests take on it.
 struct UndoDocument {
-  explicit UndoDocument(std::unique_ptr<VireoSnapshot> engine = nullptr) : history(host, std::move(engine)) {}
+  explicit UndoDocument(Keeping keeping, std::unique_ptr<VireoSnapshot> engine = nullptr)
+      : history(host, std::move(engine), keeping) {}
 
   // The document as it is loaded: an empty history, then its present state as the first one.
   void Load() {
@@ -51,15 +54,18 @@ struct UndoDocument {
   UndoTools tools{history};
 };
 
-class UndoHistoryTest : public studio_test::StudioHome {
+// Every behaviour holds whether a step keeps what changed or a whole snapshot; what only the
+// snapshots show is checked where the history keeps them.
+class UndoHistoryTest : public studio_test::StudioHome, public testing::WithParamInterface<Keeping> {
  protected:
-  UndoDocument document;
+  bool Whole() const { return GetParam() == Keeping::WholeStates; }
+  UndoDocument document{GetParam()};
   UndoTestHost& host = document.host;
   UndoHistory& history = document.history;
   UndoTools& tools = document.tools;
 };
 
-TEST_F(UndoHistoryTest, ANewDocumentHasUndoAndRedoDisabledUntilItsFirstChange) {
+TEST_P(UndoHistoryTest, ANewDocumentHasUndoAndRedoDisabledUntilItsFirstChange) {
   document.Load();
   EXPECT_EQ(tools.undo, false);
   EXPECT_EQ(tools.redo, false);
@@ -67,10 +73,10 @@ TEST_F(UndoHistoryTest, ANewDocumentHasUndoAndRedoDisabledUntilItsFirstChange) {
   document.Change("B");
   EXPECT_EQ(tools.undo, true);
   EXPECT_EQ(tools.redo, false);
-  EXPECT_EQ(history.Snapshots().Count(), 2u);
+  EXPECT_EQ(history.Snapshots().Count(), Whole() ? 2u : 0u);
 }
 
-TEST_F(UndoHistoryTest, UndoAndRedoWalkTheStatesWithinTheDepth) {
+TEST_P(UndoHistoryTest, UndoAndRedoWalkTheStatesWithinTheDepth) {
   struct Case {
     const char* name;
     int32_t depth;
@@ -89,7 +95,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoWalkTheStatesWithinTheDepth) {
                 "C B E B Ana B E"},
        }) {
     SCOPED_TRACE(c.name);
-    UndoDocument walked;
+    UndoDocument walked(GetParam());
     walked.host.depth = c.depth;
     walked.Load();
     EXPECT_EQ(walked.Play(c.script), c.authors);
@@ -100,12 +106,13 @@ TEST_F(UndoHistoryTest, UndoAndRedoWalkTheStatesWithinTheDepth) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
-TEST_F(UndoHistoryTest, TheToolsFollowThePosition) {
+TEST_P(UndoHistoryTest, TheToolsFollowThePosition) {
   document.Load();
   document.Change("B");
   const xml::Document edited = host.document;
   history.Undo();
-  EXPECT_FALSE(host.document.sameAs(edited)) << "a restored state is a document of its own";
+  // A snapshot comes back as a document of its own; changes are taken back in the document.
+  EXPECT_EQ(host.document.sameAs(edited), !Whole());
   EXPECT_EQ(tools.undo, false);
   EXPECT_EQ(tools.redo, true);
   history.Redo();
@@ -118,7 +125,7 @@ TEST_F(UndoHistoryTest, TheToolsFollowThePosition) {
   EXPECT_EQ(tools.redo, false);
 }
 
-TEST_F(UndoHistoryTest, UndoAtTheFirstStateOnlyReportsTheGridAgain) {
+TEST_P(UndoHistoryTest, UndoAtTheFirstStateOnlyReportsTheGridAgain) {
   document.Load();
   const xml::Document loaded = host.document;
   host.journal.clear();
@@ -129,7 +136,7 @@ TEST_F(UndoHistoryTest, UndoAtTheFirstStateOnlyReportsTheGridAgain) {
   EXPECT_EQ(host.journal, std::vector<std::string>{"notify"});
 }
 
-TEST_F(UndoHistoryTest, ARestoreRedrawsTheCurrentNetInsideALockedWindow) {
+TEST_P(UndoHistoryTest, ARestoreRedrawsTheCurrentNetInsideALockedWindow) {
   document.Load();
   host.flow.setShowGrid(false);
   document.Change("B");
@@ -147,7 +154,7 @@ TEST_F(UndoHistoryTest, ARestoreRedrawsTheCurrentNetInsideALockedWindow) {
   EXPECT_EQ(host.journal, (std::vector<std::string>{"wait", "lock", "redraw", "unlock", "normal"}));
 }
 
-TEST_F(UndoHistoryTest, UndoAndRedoShowTheViewOfTheChange) {
+TEST_P(UndoHistoryTest, UndoAndRedoShowTheViewOfTheChange) {
   document.Load();
   host.flow.setXScroll(30.4);
   host.flow.setYScroll(40.6);
@@ -172,7 +179,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoShowTheViewOfTheChange) {
 // A snapshot after a net switch puts a copy handed back for the current net in the place of the
 // document's net of that id; the nets keep their order, in the document and in what Undo brings
 // back.
-TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotKeepsTheOrderOfTheNets) {
+TEST_P(UndoHistoryTest, AfterANetSwitchTheNextSnapshotKeepsTheOrderOfTheNets) {
   struct Case {
     const char* name;
     int32_t netId;
@@ -181,7 +188,7 @@ TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotKeepsTheOrderOfTheNets) {
   for (const Case& c : {Case{"the net in the document", 1, false}, Case{"a copy handed back for it", 1, true},
                         Case{"a net that is not the one on display", 2, false}}) {
     SCOPED_TRACE(c.name);
-    UndoDocument switched;
+    UndoDocument switched(GetParam());
     UndoTestHost& other = switched.host;
     switched.Load();
     other.netId = c.netId;
@@ -201,7 +208,7 @@ TEST_F(UndoHistoryTest, AfterANetSwitchTheNextSnapshotKeepsTheOrderOfTheNets) {
   }
 }
 
-TEST_F(UndoHistoryTest, SaveNetWritesTheDiagramIntoTheNetBeforeTheSnapshot) {
+TEST_P(UndoHistoryTest, SaveNetWritesTheDiagramIntoTheNetBeforeTheSnapshot) {
   document.Load();
   host.flow.nodes().find("K|2")->setLeft(320);
   history.SaveNet();
@@ -220,7 +227,7 @@ TEST_F(UndoHistoryTest, SaveNetWritesTheDiagramIntoTheNetBeforeTheSnapshot) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
-TEST_F(UndoHistoryTest, AfterASaveTheSavedStateIsTheOnlyOne) {
+TEST_P(UndoHistoryTest, AfterASaveTheSavedStateIsTheOnlyOne) {
   document.Load();
   document.Change("B");
   document.Change("C");
@@ -233,12 +240,20 @@ TEST_F(UndoHistoryTest, AfterASaveTheSavedStateIsTheOnlyOne) {
       document.Load();
     EXPECT_EQ(tools.undo, false);
     EXPECT_EQ(tools.redo, false);
-    EXPECT_EQ(history.Snapshots().Count(), 1u);
+    EXPECT_EQ(history.Snapshots().Count(), Whole() ? 1u : 0u);
     EXPECT_EQ(document.Play("u r"), "B B");
   }
 }
 
-TEST_F(UndoHistoryTest, UndoCleansUpTheSnapshotsTheHistoryNoLongerLists) {
+// What only the snapshots of a history that keeps whole states show.
+class SnapshotHistoryTest : public studio_test::StudioHome {
+ protected:
+  UndoDocument document{Keeping::WholeStates};
+  UndoTestHost& host = document.host;
+  UndoHistory& history = document.history;
+};
+
+TEST_F(SnapshotHistoryTest, UndoCleansUpTheSnapshotsTheHistoryNoLongerLists) {
   host.depth = 30;
   document.Load();
   for (const char* author : {"B", "C", "D", "E", "F"}) document.Change(author);
@@ -254,8 +269,8 @@ TEST_F(UndoHistoryTest, UndoCleansUpTheSnapshotsTheHistoryNoLongerLists) {
   EXPECT_EQ(host.Author(), "Y9");
 }
 
-TEST_F(UndoHistoryTest, TwoDocumentsKeepTheirOwnHistories) {
-  UndoDocument second;
+TEST_P(UndoHistoryTest, TwoDocumentsKeepTheirOwnHistories) {
+  UndoDocument second(GetParam());
   document.Load();
   second.Load();
   document.Change("B");
@@ -304,7 +319,7 @@ class FailingEngine : public VireoSnapshot {
   std::string member_;
 };
 
-TEST_F(UndoHistoryTest, AFailingEngineIsLoggedAndRestartsTheHistoryEmpty) {
+TEST_F(SnapshotHistoryTest, AFailingEngineIsLoggedAndRestartsTheHistoryEmpty) {
   struct Case {
     const char* member;
     void (UndoHistory::*call)();
@@ -320,7 +335,7 @@ TEST_F(UndoHistoryTest, AFailingEngineIsLoggedAndRestartsTheHistoryEmpty) {
     logger.calls.clear();
     auto engine = std::make_unique<FailingEngine>(c.member);
     FailingEngine& control = *engine;
-    UndoDocument failing(std::move(engine));
+    UndoDocument failing(Keeping::WholeStates, std::move(engine));
     failing.Load();
     failing.Play("+B +C u");
     const xml::Document before = failing.host.document;
@@ -351,7 +366,7 @@ TEST_F(UndoHistoryTest, AFailingEngineIsLoggedAndRestartsTheHistoryEmpty) {
 // A restored state that lacks the net on display is refused before it replaces anything; one
 // whose net cannot be drawn stays in place, bound to the process wrapper. Either way the failure
 // is logged and the history restarts.
-TEST_F(UndoHistoryTest, ARestoreThatCannotShowTheCurrentNetIsLoggedAndRestartsTheHistory) {
+TEST_P(UndoHistoryTest, ARestoreThatCannotShowTheCurrentNetIsLoggedAndRestartsTheHistory) {
   struct Case {
     const char* name;
     int32_t netId;
@@ -362,7 +377,7 @@ TEST_F(UndoHistoryTest, ARestoreThatCannotShowTheCurrentNetIsLoggedAndRestartsTh
                         Case{"the net cannot be drawn", 1, true, "Ana"}}) {
     SCOPED_TRACE(c.name);
     logger.calls.clear();
-    UndoDocument other;
+    UndoDocument other(GetParam());
     other.Load();
     other.Change("B");
     other.host.netId = c.netId;
@@ -379,23 +394,23 @@ TEST_F(UndoHistoryTest, ARestoreThatCannotShowTheCurrentNetIsLoggedAndRestartsTh
   }
 }
 
-TEST_F(UndoHistoryTest, SnapshotNumbersGoOnBeyondSixteenBits) {
+TEST_P(UndoHistoryTest, SnapshotNumbersGoOnBeyondSixteenBits) {
   host.depth = 3;
   document.Load();
   constexpr int kSnapshots = 32770;
   for (int i = 0; i < kSnapshots; ++i) history.AddFileToDiskUndoRedo();
   document.Change("last");
   EXPECT_TRUE(logger.calls.empty());
-  EXPECT_TRUE(history.Snapshots().Holds(kSnapshots + 2));
+  EXPECT_EQ(history.Snapshots().Holds(kSnapshots + 2), Whole());
   EXPECT_EQ(document.Play("u r"), "Ana last");
 }
 
-TEST_F(UndoHistoryTest, ADepthBelowOneKeepsTheCurrentState) {
+TEST_P(UndoHistoryTest, ADepthBelowOneKeepsTheCurrentState) {
   host.depth = 0;
   document.Load();
   document.Change("B");
   EXPECT_FALSE(history.CanUndo());
-  EXPECT_EQ(history.Snapshots().Count(), 1u);
+  EXPECT_EQ(history.Snapshots().Count(), Whole() ? 1u : 0u);
   EXPECT_TRUE(logger.calls.empty());
 }
 
@@ -409,24 +424,29 @@ class DebugLines : public studio_test::RecordingLogger {
 };
 
 // After each snapshot the log's debug level hears what the history holds: the levels it lists
-// (never more than its depth) and the bytes its engine keeps.
-TEST_F(UndoHistoryTest, EachSnapshotReportsTheLevelsAndTheBytesKept) {
+// (never more than its depth) and the bytes it keeps.
+TEST_P(UndoHistoryTest, EachSnapshotReportsTheLevelsAndTheBytesKept) {
   DebugLines debug;
   const VireoStudio::General::Services services = VireoStudio::General::CurrentServices();
   VireoStudio::General::SetServices({services.shell, services.ui, &debug});
   host.depth = 2;
   document.Load();
   ASSERT_FALSE(debug.lines.empty());
-  EXPECT_EQ(debug.lines.back(),
-            "UndoHistory: levels 1, bytes stored " + std::to_string(history.Snapshots().StoredBytes()));
+  EXPECT_EQ(debug.lines.back(), "UndoHistory: levels 1, bytes stored " + std::to_string(history.KeptBytes()));
   for (const char* author : {"B", "C", "D"}) {
     document.Change(author);
     EXPECT_EQ(debug.lines.back(),
-              "UndoHistory: levels 2, bytes stored " + std::to_string(history.Snapshots().StoredBytes()));
+              "UndoHistory: levels 2, bytes stored " + std::to_string(history.KeptBytes()));
   }
-  EXPECT_GT(history.Snapshots().StoredBytes(), 0u);
+  EXPECT_GT(history.KeptBytes(), 0u);
+  if (Whole()) EXPECT_EQ(history.KeptBytes(), history.Snapshots().StoredBytes());
   VireoStudio::General::SetServices(services);
   EXPECT_TRUE(debug.calls.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keeping, UndoHistoryTest, testing::Values(Keeping::Changes, Keeping::WholeStates),
+                         [](const testing::TestParamInfo<Keeping>& info) {
+                           return info.param == Keeping::Changes ? "Changes" : "WholeStates";
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "diagram_render.h"
 
+#include <QPaintEngine>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -110,11 +111,9 @@ Culling CullingOf(const QPainter& painter, const diagram::FlowDiagram& diagram, 
           std::max(handle.width, handle.height) / 2};
 }
 
-}  // namespace
-
-void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const RenderRequest& request) {
+// Renders straight onto the painter.
+void RenderDirect(QPainter& painter, const diagram::FlowDiagram& diagram, const RenderRequest& request) {
   const diagram::Rect& region = request.region;
-  if (region.width <= 0 || region.height <= 0 || request.target.isEmpty()) return;
   painter.save();
   painter.setClipRect(request.target, Qt::IntersectClip);
   painter.fillRect(request.target, ToQColor(diagram.BackColor(), request.palette));
@@ -138,6 +137,68 @@ void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const
   PaintItems(painter, diagram, context, culling);
   painter.setRenderHint(QPainter::Antialiasing, false);
   PaintMarks(painter, diagram, request.options, context, culling);
+  painter.restore();
+}
+
+// Below this many device pixels per diagram unit a render is kept as a picture.
+constexpr double kFrameScale = 0.5;
+
+bool Whole(double v) { return v == std::floor(v); }
+
+// Whether the render goes to a raster device, on whole pixels and at a small scale, where its
+// picture painted again is the render itself.
+bool KeepsFrame(const QPainter& painter, const RenderRequest& request) {
+  const QPaintEngine* engine = painter.paintEngine();
+  const QPaintDevice* device = painter.device();
+  const QTransform& t = painter.transform();
+  const QRectF& target = request.target;
+  return request.index && engine && engine->type() == QPaintEngine::Raster && device &&
+         device->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate && Whole(t.dx()) &&
+         Whole(t.dy()) && Whole(target.left()) && Whole(target.top()) && Whole(target.width()) &&
+         Whole(target.height()) && target.width() / request.region.width < kFrameScale &&
+         target.height() / request.region.height < kFrameScale;
+}
+
+FrameCache::Key FrameKey(const QPainter& painter, const RenderRequest& request) {
+  const RenderOptions& o = request.options;
+  return {request.region,
+          request.target,
+          painter.transform(),
+          request.palette.cacheKey(),
+          (o.selectionMarks ? 1 : 0) | (o.handles ? 2 : 0) | (o.grid ? 4 : 0),
+          painter.device()->logicalDpiX(),
+          painter.device()->logicalDpiY()};
+}
+
+// The render made on a picture of the target's size and kind, which is then painted.
+QImage RenderFrame(const QPainter& painter, const diagram::FlowDiagram& diagram,
+                   const RenderRequest& request) {
+  const QPaintDevice* device = painter.device();
+  const QImage::Format format = device->devType() == QInternal::Image
+                                    ? static_cast<const QImage*>(device)->format()
+                                    : QImage::Format_ARGB32_Premultiplied;
+  QImage frame(request.target.size().toSize(), format);
+  frame.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+  frame.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+  QPainter onFrame(&frame);
+  RenderRequest own = request;
+  own.target = QRectF(QPointF(0, 0), request.target.size());
+  RenderDirect(onFrame, diagram, own);
+  return frame;
+}
+
+}  // namespace
+
+void RenderDiagram(QPainter& painter, const diagram::FlowDiagram& diagram, const RenderRequest& request) {
+  const diagram::Rect& region = request.region;
+  if (region.width <= 0 || region.height <= 0 || request.target.isEmpty()) return;
+  if (!KeepsFrame(painter, request)) return RenderDirect(painter, diagram, request);
+  FrameCache& frames = request.index->frames();
+  const FrameCache::Key key = FrameKey(painter, request);
+  if (!frames.find(key)) frames.keep(key, RenderFrame(painter, diagram, request));
+  painter.save();
+  painter.setClipRect(request.target, Qt::IntersectClip);
+  painter.drawImage(request.target.topLeft(), *frames.find(key));
   painter.restore();
 }
 

@@ -17,13 +17,9 @@ bool SameLayout(const NodeLayout& a, const NodeLayout& b) {
 }  // namespace
 
 PaintIndex::PaintIndex(diagram::FlowDiagram& diagram, PictureCache* pictures)
-    : diagram_(diagram), pictures_(pictures), changes_(diagram, *this) {
-  subscriptions_.listen(diagram_.ViewChangedEvent, [this] { viewChanged(); });
-}
+    : diagram_(diagram), pictures_(pictures), frames_(diagram), changes_(diagram, *this) {}
 
 void PaintIndex::clear() {
-  xZoom_ = diagram_.xZoom();
-  yZoom_ = diagram_.yZoom();
   nodeGrid_.clear();
   linkGrid_.clear();
   nodes_.clear();
@@ -59,17 +55,6 @@ void PaintIndex::drop(const diagram::FlowLink& link) {
 
 bool PaintIndex::holds(size_t nodes, size_t links) const {
   return nodes_.size() == nodes && nodeGrid_.size() == nodes && linkGrid_.size() == links;
-}
-
-void PaintIndex::viewChanged() {
-  if (diagram_.xZoom() == xZoom_ && diagram_.yZoom() == yZoom_) return;
-  xZoom_ = diagram_.xZoom();
-  yZoom_ = diagram_.yZoom();
-  // Text is laid out for the zoom it is shown at: every look is laid out again when next painted.
-  for (auto& [node, entry] : nodes_) {
-    entry.look.reset();
-    changes_.changed(*node);
-  }
 }
 
 const QPolygonF& PaintIndex::path(const diagram::FlowLink& link) {

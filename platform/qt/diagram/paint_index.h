@@ -10,6 +10,7 @@
 #include "diagram/flow_diagram.h"
 #include "diagram/item_changes.h"
 #include "diagram/spatial_grid.h"
+#include "frame_cache.h"
 #include "node_painter.h"
 
 // Which nodes and links of a diagram a region shows, found through a grid over what each one
@@ -35,7 +36,8 @@ class PaintIndex final : diagram::ItemChanges::Index {
   };
   // The nodes and links whose painted extent meets `area` (diagram units).
   Shown shown(const diagram::Rect& area);
-  // The node's look, laid out again only after its text, font, size, picture or the zoom changed.
+  // The node's look, laid out again only after its text, font, size or picture changed: it is the
+  // same at every zoom, the text being laid out in diagram units.
   const NodeLook& look(const diagram::FlowNode& node);
   // The link's path (FlowLink::path), worked out again only after the link or one of its two
   // nodes changed.
@@ -47,6 +49,9 @@ class PaintIndex final : diagram::ItemChanges::Index {
   // Why the index disagrees with a plain walk over the diagram, or nothing when it agrees: the
   // same items, each with the extent its painter gives it now, links in the diagram's order.
   std::optional<std::string> disagreement();
+
+  // The picture of the last render at a small scale (frame_cache.h).
+  FrameCache& frames() { return frames_; }
 
  private:
   // The node grid lists these entries, so that what a query finds comes with its look.
@@ -61,7 +66,6 @@ class PaintIndex final : diagram::ItemChanges::Index {
   void drop(const diagram::FlowNode& node) override;
   void drop(const diagram::FlowLink& link) override;
   bool holds(size_t nodes, size_t links) const override;
-  void viewChanged();
   const NodeLook& lookOf(NodeEntry& entry);
   const QPolygonF& pathOf(const diagram::FlowLink& link);
   NodeEntry& nodeEntry(const diagram::FlowNode& node);
@@ -72,12 +76,10 @@ class PaintIndex final : diagram::ItemChanges::Index {
   diagram::SpatialGrid linkGrid_;
   std::unordered_map<const diagram::FlowNode*, NodeEntry> nodes_;
   std::unordered_map<const diagram::FlowLink*, std::optional<QPolygonF>> paths_;
-  int32_t xZoom_ = 0;
-  int32_t yZoom_ = 0;
   std::vector<const void*> found_;
-  // Last: they stop following the diagram before the entries go.
+  FrameCache frames_;
+  // Last: it stops following the diagram before the entries go.
   diagram::ItemChanges changes_;
-  com::Subscriptions subscriptions_;
 };
 
 }  // namespace diagram_view

@@ -45,8 +45,9 @@ QSizeF FlowPrintControl::PaperSize() const {
 }
 
 PageLayout FlowPrintControl::currentLayout() const {
-  const diagram::Rect bounds =
-      state_->diagram ? diagram_view::DiagramBounds(*state_->diagram) : diagram::Rect{};
+  const diagram::Rect bounds = state_->printBounds ? *state_->printBounds
+                               : state_->diagram   ? diagram_view::DiagramBounds(*state_->diagram)
+                                                   : diagram::Rect{};
   const QSizeF paper = PaperSize();
   const PageMargins margins{TopMargin, BottomMargin, LeftMargin, RightMargin, HeaderMargin, FooterMargin};
   return LayOutPages(bounds, paper.width(), paper.height(), margins);

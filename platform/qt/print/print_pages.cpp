@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <optional>
 
 #include "flow_print_control.h"
 #include "page_border.h"
@@ -26,11 +27,12 @@ QFont PointFont(const QFont& font, const QPaintDevice* device) {
 }
 
 void DrawDiagramPart(QPainter& painter, const diagram::FlowDiagram& diagram, const PageLayout& layout,
-                     int32_t page) {
+                     int32_t page, diagram_view::PaintIndex* index) {
   diagram_view::RenderRequest request;
   request.region = PageRegion(layout, page);
   request.target = ToQRect(layout.body);
   request.options = {false, false, false};
+  request.index = index;
   painter.save();
   painter.setClipRect(request.target, Qt::IntersectClip);
   diagram_view::RenderDiagram(painter, diagram, request);
@@ -65,7 +67,8 @@ void FlowPrintControl::PaintPage(QPainter& pPainter, int32_t pPage) {
   const PageLayout layout = currentLayout();
   const int32_t page = std::clamp(pPage, 1, layout.pageCount());
   pPainter.save();
-  if (state_->diagram && layout.hasBody()) DrawDiagramPart(pPainter, *state_->diagram, layout, page);
+  if (state_->diagram && layout.hasBody())
+    DrawDiagramPart(pPainter, *state_->diagram, layout, page, state_->printIndex);
   emit BeforeHeader();
   drawBand(pPainter, layout.header, HeaderLayout, page, Qt::AlignTop);
   emit BeforeFooter();
@@ -87,6 +90,18 @@ bool FlowPrintControl::printAll() {
   if (!painter.begin(printer.get())) return false;
   const double scale = printer->paperRect(QPrinter::DevicePixel).width() / PaperSize().width();
   painter.setRenderHint(QPainter::Antialiasing);
+  // The index follows the diagram's events for the time of the print; it changes nothing in it.
+  std::optional<diagram_view::PaintIndex> index;
+  if (state_->diagram) index.emplace(const_cast<diagram::FlowDiagram&>(*state_->diagram), nullptr);
+  struct Forget {
+    State& state;
+    ~Forget() {
+      state.printIndex = nullptr;
+      state.printBounds.reset();
+    }
+  } forget{*state_};
+  state_->printIndex = index ? &*index : nullptr;
+  if (state_->diagram) state_->printBounds = diagram_view::DiagramBounds(*state_->diagram);
   for (int32_t page = 1; page <= pages; ++page) {
     if (page > 1 && !printer->newPage()) return false;
     painter.save();
