@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_settings.h"
+#include "ui/frame_look.h"
 
 class QString;
 class QWidget;
@@ -35,7 +35,7 @@ struct TextItem {
 
 // Applies `pTexts` to `pWindow` item by item: an item that fails (no such control, a control
 // that cannot take the text) is skipped and the next one applies.
-void ApplyTexts(QWidget& pWindow, const prefs::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
+void ApplyTexts(QWidget& pWindow, const lang::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
 // Gives a toolbar tool of the window its caption, as a Tool item does; 91 when no action, menu
 // or box carries the id.
 void SetToolCaption(QWidget& window, const std::string& id, const QString& text);
@@ -58,7 +58,6 @@ struct ColourItem {
 // Applies `pColours` in the order font, form, toolbar, tab, button; a colour of -1 (the skin
 // sets none) leaves its controls as they are. The form colour goes to the window; a grid takes
 // the font and tab colours in its heading row. A missing control is skipped.
-void ApplyColours(QWidget& pWindow, const prefs::SkinColours& pColours,
-                  const std::vector<ColourItem>& pItems);
+void ApplyColours(QWidget& pWindow, const ui::SkinColours& pColours, const std::vector<ColourItem>& pItems);
 
 }  // namespace dialogs
