@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "generated_wsdl.h"
 #include "soap/wsdl.h"
 #include "xml/xml.h"
 
@@ -31,43 +32,6 @@ using bench::Median;
 using bench::MsSince;
 
 constexpr double kTargetGrowth = 12;
-
-std::string Wsdl(int operations) {
-  std::string types, messages, portType, binding;
-  for (int i = 0; i < operations; ++i) {
-    const std::string name = "Operation" + std::to_string(i);
-    types += "<xs:element name=\"" + name +
-             "\"><xs:complexType><xs:sequence>"
-             "<xs:element name=\"code\" type=\"xs:string\"/><xs:element name=\"count\" type=\"xs:int\" "
-             "minOccurs=\"0\"/></xs:sequence></xs:complexType></xs:element>"
-             "<xs:element name=\"" +
-             name +
-             "Response\"><xs:complexType><xs:sequence>"
-             "<xs:element name=\"" +
-             name +
-             "Result\" type=\"xs:string\"/></xs:sequence></xs:complexType>"
-             "</xs:element>";
-    messages += "<message name=\"" + name + "In\"><part name=\"parameters\" element=\"tns:" + name +
-                "\"/></message><message name=\"" + name +
-                "Out\"><part name=\"parameters\" element=\"tns:" + name + "Response\"/></message>";
-    portType += "<operation name=\"" + name + "\"><input message=\"tns:" + name +
-                "In\"/><output message=\"tns:" + name + "Out\"/></operation>";
-    binding += "<operation name=\"" + name + "\"><soap:operation soapAction=\"urn:bench/" + name +
-               "\"/><input><soap:body use=\"literal\"/></input><output><soap:body use=\"literal\"/></output>"
-               "</operation>";
-  }
-  return "<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-         "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-         "xmlns:tns=\"urn:bench\" targetNamespace=\"urn:bench\"><types><xs:schema "
-         "targetNamespace=\"urn:bench\" "
-         "elementFormDefault=\"qualified\">" +
-         types + "</xs:schema></types>" + messages + "<portType name=\"Bench\">" + portType +
-         "</portType><binding name=\"BenchSoap\" type=\"tns:Bench\"><soap:binding style=\"document\" "
-         "transport=\"http://schemas.xmlsoap.org/soap/http\"/>" +
-         binding +
-         "</binding><service name=\"BenchService\"><port name=\"BenchSoap\" binding=\"tns:BenchSoap\">"
-         "<soap:address location=\"http://127.0.0.1/bench\"/></port></service></definitions>";
-}
 
 struct Timing {
   double parseMs = 0;
@@ -81,7 +45,7 @@ struct Timing {
 // among them, so that the small size goes through as much memory as the large one and the growth
 // shows the readers' work, not how much of the document the processor's caches hold.
 Timing Measure(int operations, int repetitions, int copies) {
-  const std::string text = Wsdl(operations);
+  const std::string text = soaptest::GeneratedWsdl(operations);
   std::vector<double> parses, loads, reads;
   Timing timing;
   for (int r = 0; r < repetitions; ++r) {
@@ -126,11 +90,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_wsdl [--operations N] [--large N] [--huge N] [--repetitions N]\n");
     return 2;
   }
-  bool right = true;
+  const int copies = std::max(1, large / small);
+  // One round of each size first, not counted: the code, the allocator's heap and the page
+  // tables are then warm for both sizes alike, and the first size measured pays for none of it.
+  bool right = Measure(small, 1, copies).right && Measure(large, 1, 1).right;
   // The sizes take turns, so that a change in the machine's load weighs on both alike.
   std::vector<Timing> smalls, larges;
   for (int r = 0; r < repetitions; ++r) {
-    smalls.push_back(Measure(small, 1, std::max(1, large / small)));
+    smalls.push_back(Measure(small, 1, copies));
     larges.push_back(Measure(large, 1, 1));
   }
   const auto medians = [](const std::vector<Timing>& timings) {
@@ -149,7 +116,7 @@ int main(int argc, char** argv) {
   };
   const Timing a = medians(smalls);
   const Timing b = medians(larges);
-  right = a.right && b.right;
+  right = right && a.right && b.right;
   const auto show = [](int operations, const Timing& t) {
     std::printf(
         "%d operations: bare parse %.2f ms, load %.2f ms, description read %.2f ms (%s a tenth of a "

@@ -136,10 +136,12 @@ class cNet {
   void SetParentNetId(const xml::Node& pNet, int32_t pNetParentId) const;
   // Adds a shape of `pTypeEntity` dropped at (`px`, `py`): a new entity with the next id, placed
   // by its kind's rule from the rounded drop point, appended to the net and drawn as the selected
-  // node. An unknown kind raises 91 before anything changes.
+  // node. Its text is `pText`, or its kind's starting text when that is empty. An unknown kind
+  // raises 91 before anything changes.
   void AddEntity(const xml::Node& pNet, float px, float py, diagram::FlowDiagram& pAddflow,
                  const std::string& pTypeEntity, const std::string& pEntitiesPatternPath,
-                 const xml::Node& pNodeDocLangs, bool pUseDigramaSettings = false) const;
+                 const xml::Node& pNodeDocLangs, bool pUseDigramaSettings = false,
+                 const std::string& pText = {}) const;
   // Makes the nodes and links that the control just pasted (its whole selection, each node with
   // its kind in `Tag`) elements of the net: fresh ids and keys for the nodes in selection order,
   // then for the links, and the nodes' geometry and look written into their new entities.

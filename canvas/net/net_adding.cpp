@@ -76,12 +76,13 @@ void cNet::SetLinkBusinessProcessData(const xml::Node& pNet, const std::string& 
 
 void cNet::AddEntity(const xml::Node& pNet, float px, float py, diagram::FlowDiagram& pAddflow,
                      const std::string& pTypeEntity, const std::string& pEntitiesPatternPath,
-                     const xml::Node& pNodeDocLangs, bool pUseDigramaSettings) const {
+                     const xml::Node& pNodeDocLangs, bool pUseDigramaSettings,
+                     const std::string& pText) const {
   WithLocation(" cNet.AddEntity() ", [&] {
     std::unique_ptr<cEntityGraphic> shape = shapeOf(pTypeEntity);
     int32_t id = NextId(GetLastEntityId(pNet));
     xml::Node entity = shape->Create(pEntitiesPatternPath, id, com::RoundToLong(px), com::RoundToLong(py),
-                                     pNodeDocLangs, "");
+                                     pNodeDocLangs, pText);
     Field(pNet, "Entities").appendChild(entity);
     SetLastEntityId(pNet, id);
     shape->Draw(pAddflow, entity, pUseDigramaSettings);

@@ -16,4 +16,6 @@ std::string WindowTexts::Text(const std::string& pKey) const {
   return text.empty() ? MissingText(language_) : text;
 }
 
+bool WindowTexts::Has(const std::string& pKey) const { return !catalog_.GetText(section_, pKey).empty(); }
+
 }  // namespace lang

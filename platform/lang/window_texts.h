@@ -18,6 +18,8 @@ class WindowTexts {
 
   // The text of `pKey`; MissingText when the section has none.
   std::string Text(const std::string& pKey) const;
+  // Whether the section gives a text for `pKey`.
+  bool Has(const std::string& pKey) const;
 
  private:
   LanguageCatalog catalog_;

@@ -1,5 +1,7 @@
 #include "schema_index.h"
 
+#include <map>
+
 namespace soap {
 namespace {
 
@@ -12,23 +14,22 @@ bool IsXsd(std::string_view ns) {
          ns == "http://www.w3.org/2000/10/XMLSchema";
 }
 
-bool IsXsdElement(const xml::Node& node, const char* local) {
-  return node && node.nodeType() == xml::NodeType::Element && IsXsd(xml::NamespaceOf(node)) &&
-         xml::LocalNameOf(node) == local;
+bool IsXsdElement(xml::ElementView node, std::string_view local) {
+  return node && node.localName() == local && IsXsd(node.ns());
 }
 
-xml::Node FirstXsdChild(const xml::Node& parent, const char* local) {
-  for (const xml::Node& child : xml::ElementChildren(parent))
+xml::ElementView FirstXsdChild(xml::ElementView parent, std::string_view local) {
+  for (const xml::ElementView child : parent.children())
     if (IsXsdElement(child, local)) return child;
   return {};
 }
 
-bool Repeated(const std::string& maxOccurs) {
+bool Repeated(std::string_view maxOccurs) {
   if (maxOccurs == "unbounded") return true;
   const size_t digits = maxOccurs.find_first_not_of('0');
-  if (digits == std::string::npos) return false;
-  const std::string number = maxOccurs.substr(digits);
-  if (number.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (digits == std::string_view::npos) return false;
+  const std::string_view number = maxOccurs.substr(digits);
+  if (number.find_first_not_of("0123456789") != std::string_view::npos) return false;
   return number.size() > 1 || number[0] > '1';
 }
 
@@ -56,83 +57,78 @@ TypeKind KindOfBuiltInType(const std::string& localName) {
   return found == kKinds.end() ? TypeKind::Other : found->second;
 }
 
-bool IsBuiltInTypeNamespace(const std::string& ns) { return IsXsd(ns) || ns == kSoapEncodingNs; }
+bool IsBuiltInTypeNamespace(std::string_view ns) { return IsXsd(ns) || ns == kSoapEncodingNs; }
 
-const Declaration* SchemaIndex::Find(const Table& table, const xml::QName& name) {
-  const auto found = table.find(name);
-  return found == table.end() ? nullptr : &found->second;
-}
-
-void SchemaIndex::Add(const xml::Node& schema, const std::string& targetNamespace) {
-  const std::vector<xml::Node> children = xml::ElementChildren(schema);
-  for (Table* table : {&elements_, &complexTypes_, &simpleTypes_, &groups_})
-    table->reserve(table->size() + children.size());
-  for (const xml::Node& child : children) {
-    if (!IsXsd(xml::NamespaceOf(child))) continue;
-    const std::string_view kind = xml::LocalNameOf(child);
-    Table* table = kind == "element"       ? &elements_
-                   : kind == "complexType" ? &complexTypes_
-                   : kind == "simpleType"  ? &simpleTypes_
-                   : kind == "group"       ? &groups_
-                                           : nullptr;
-    if (!table || !child.hasAttribute("name")) continue;
+std::vector<xml::ElementView> SchemaIndex::Add(xml::ElementView schema, std::string_view targetNamespace) {
+  std::vector<xml::ElementView> imports;
+  for (const xml::ElementView child : schema.children()) {
+    if (!IsXsd(child.ns())) continue;
+    const std::string_view kind = child.localName();
+    if (kind == "import" || kind == "include") {
+      imports.push_back(child);
+      continue;
+    }
+    DeclarationTable* table = kind == "element"       ? &elements_
+                              : kind == "complexType" ? &complexTypes_
+                              : kind == "simpleType"  ? &simpleTypes_
+                              : kind == "group"       ? &groups_
+                                                      : nullptr;
     // The first declaration of a name holds, as a schema processor keeps it.
-    table->emplace(xml::QName{targetNamespace, child.getAttribute("name")},
-                   Declaration{child, schema, targetNamespace});
+    if (table) table->Defer(child, targetNamespace);
   }
+  return imports;
 }
 
-xml::Node SchemaIndex::SchemaOf(const xml::Node& node) {
-  for (xml::Node at = node; at; at = at.parentNode())
+xml::ElementView SchemaIndex::SchemaOf(xml::ElementView node) {
+  for (xml::ElementView at = node; at; at = at.parent())
     if (IsXsdElement(at, "schema")) return at;
   return {};
 }
 
-bool SchemaIndex::QualifiesLocals(const xml::Node& schemaElement) {
-  return schemaElement && schemaElement.getAttribute("elementFormDefault") == "qualified";
+bool SchemaIndex::QualifiesLocals(xml::ElementView schemaElement) {
+  return schemaElement && schemaElement.attribute("elementFormDefault") == "qualified";
 }
 
-std::string SchemaIndex::InlineSimpleBase(const xml::Node& simpleType, int depth) const {
-  if (const xml::Node restriction = FirstXsdChild(simpleType, "restriction")) {
-    if (restriction.hasAttribute("base"))
-      return SimpleBase(xml::ResolveQName(restriction, "base"), depth + 1);
-    if (const xml::Node inner = FirstXsdChild(restriction, "simpleType"))
+std::string_view SchemaIndex::InlineSimpleBase(xml::ElementView simpleType, int depth) const {
+  if (const xml::ElementView restriction = FirstXsdChild(simpleType, "restriction")) {
+    if (restriction.hasAttribute("base")) return SimpleBase(restriction.qualifiedName("base"), depth + 1);
+    if (const xml::ElementView inner = FirstXsdChild(restriction, "simpleType"))
       return InlineSimpleBase(inner, depth + 1);
   }
   // Lists and unions travel as text.
   return "string";
 }
 
-std::string SchemaIndex::SimpleBase(const xml::QName& type, int depth) const {
+std::string_view SchemaIndex::SimpleBase(const xml::QNameView& type, int depth) const {
   if (depth > kMaxTypeDepth) return {};
   if (IsBuiltInTypeNamespace(type.ns)) return type.local;
-  if (const Declaration* simple = Find(simpleTypes_, type)) return InlineSimpleBase(simple->node, depth);
+  if (const Declaration simple = simpleTypes_.Find(type)) return InlineSimpleBase(simple.node, depth);
   return {};
 }
 
-WsdlParameter SchemaIndex::TypedParameter(const std::string& name, const xml::QName& type) const {
+WsdlParameter SchemaIndex::TypedParameter(std::string_view name, const xml::QNameView& type) const {
   WsdlParameter parameter;
   parameter.name = name;
-  parameter.type = type;
-  const std::string base = SimpleBase(type, 0);
+  parameter.type = type.owned();
+  const std::string_view base = SimpleBase(type, 0);
   // anyType holds anything, so it is no simple value.
   parameter.simple = !base.empty() && base != "anyType";
   parameter.typeName = parameter.simple ? base : type.local;
   return parameter;
 }
 
-WsdlParameter SchemaIndex::ElementParameter(const xml::Node& element) const {
-  xml::Node declaration = element;
-  std::string name = element.getAttribute("name");
+WsdlParameter SchemaIndex::ElementParameter(xml::ElementView element) const {
+  xml::ElementView declaration = element;
+  std::string_view name = element.attribute("name");
   if (element.hasAttribute("ref")) {
-    const xml::QName ref = xml::ResolveQName(element, "ref");
+    const xml::QNameView ref = element.qualifiedName("ref");
     name = ref.local;
-    if (const Declaration* global = Find(elements_, ref)) declaration = global->node;
+    if (const Declaration global = elements_.Find(ref)) declaration = global.node;
   }
   WsdlParameter parameter;
   if (declaration.hasAttribute("type")) {
-    parameter = TypedParameter(name, xml::ResolveQName(declaration, "type"));
-  } else if (const xml::Node simple = FirstXsdChild(declaration, "simpleType")) {
+    parameter = TypedParameter(name, declaration.qualifiedName("type"));
+  } else if (const xml::ElementView simple = FirstXsdChild(declaration, "simpleType")) {
     parameter.name = name;
     parameter.typeName = InlineSimpleBase(simple, 0);
     parameter.simple = true;
@@ -140,55 +136,53 @@ WsdlParameter SchemaIndex::ElementParameter(const xml::Node& element) const {
     parameter.name = name;
     parameter.typeName = FirstXsdChild(declaration, "complexType") ? name : "anyType";
   }
-  parameter.optional = element.getAttribute("minOccurs") == "0";
-  parameter.nillable =
-      declaration.getAttribute("nillable") == "true" || element.getAttribute("nillable") == "true";
-  parameter.repeated = Repeated(element.getAttribute("maxOccurs"));
+  parameter.optional = element.attribute("minOccurs") == "0";
+  parameter.nillable = declaration.attribute("nillable") == "true" || element.attribute("nillable") == "true";
+  parameter.repeated = Repeated(element.attribute("maxOccurs"));
   return parameter;
 }
 
-xml::Node SchemaIndex::ComplexTypeOf(const xml::Node& element) const {
-  if (const xml::Node inline_ = FirstXsdChild(element, "complexType")) return inline_;
+xml::ElementView SchemaIndex::ComplexTypeOf(xml::ElementView element) const {
+  if (const xml::ElementView inline_ = FirstXsdChild(element, "complexType")) return inline_;
   if (!element.hasAttribute("type")) return {};
-  const Declaration* type = Find(complexTypes_, xml::ResolveQName(element, "type"));
-  return type ? type->node : xml::Node();
+  return complexTypes_.Find(element.qualifiedName("type")).node;
 }
 
-void SchemaIndex::Particles(const xml::Node& holder, std::vector<WsdlParameter>& into, int depth) const {
+void SchemaIndex::Particles(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const {
   if (depth > kMaxTypeDepth) return;
-  for (const xml::Node& child : xml::ElementChildren(holder)) {
-    if (!IsXsd(xml::NamespaceOf(child))) continue;
-    const std::string_view kind = xml::LocalNameOf(child);
+  for (const xml::ElementView child : holder.children()) {
+    if (!IsXsd(child.ns())) continue;
+    const std::string_view kind = child.localName();
     if (kind == "element") {
       into.push_back(ElementParameter(child));
     } else if (kind == "sequence" || kind == "choice" || kind == "all") {
       Particles(child, into, depth + 1);
     } else if (kind == "group" && child.hasAttribute("ref")) {
-      if (const Declaration* group = Find(groups_, xml::ResolveQName(child, "ref")))
-        Particles(group->node, into, depth + 1);
+      if (const Declaration group = groups_.Find(child.qualifiedName("ref")))
+        Particles(group.node, into, depth + 1);
     }
   }
 }
 
-void SchemaIndex::MembersInto(const xml::Node& complexType, std::vector<WsdlParameter>& into,
+void SchemaIndex::MembersInto(xml::ElementView complexType, std::vector<WsdlParameter>& into,
                               int depth) const {
   if (depth > kMaxTypeDepth) return;
-  if (const xml::Node content = FirstXsdChild(complexType, "complexContent")) {
-    for (const char* derivation : {"extension", "restriction"}) {
-      const xml::Node derived = FirstXsdChild(content, derivation);
-      if (!derived) continue;
-      // An extension holds its base type's elements first; a restriction restates them.
-      if (std::string(derivation) == "extension" && derived.hasAttribute("base"))
-        if (const Declaration* base = Find(complexTypes_, xml::ResolveQName(derived, "base")))
-          MembersInto(base->node, into, depth + 1);
-      Particles(derived, into, depth + 1);
+  if (const xml::ElementView content = FirstXsdChild(complexType, "complexContent")) {
+    // An extension holds its base type's elements first; a restriction restates them.
+    if (const xml::ElementView extension = FirstXsdChild(content, "extension")) {
+      if (extension.hasAttribute("base"))
+        if (const Declaration base = complexTypes_.Find(extension.qualifiedName("base")))
+          MembersInto(base.node, into, depth + 1);
+      Particles(extension, into, depth + 1);
     }
+    if (const xml::ElementView restriction = FirstXsdChild(content, "restriction"))
+      Particles(restriction, into, depth + 1);
     return;
   }
   Particles(complexType, into, depth + 1);
 }
 
-std::vector<WsdlParameter> SchemaIndex::Members(const xml::Node& complexType) const {
+std::vector<WsdlParameter> SchemaIndex::Members(xml::ElementView complexType) const {
   std::vector<WsdlParameter> members;
   if (complexType) MembersInto(complexType, members, 0);
   return members;

@@ -1,67 +1,64 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
+#include "declaration_table.h"
 #include "wsdl.h"
 #include "xml/namespaces.h"
 
 // The XML Schema declarations of a description, indexed once by qualified name: global elements,
-// complex types, simple types and model groups, each with the schema element that declares it and
-// the target namespace it belongs to (an included schema without one takes its includer's).
+// complex types, simple types and model groups, each with the target namespace it belongs to (an
+// included schema without one takes its includer's). The index holds views into the documents,
+// which must outlive it.
 namespace soap {
 
 // True for the namespaces that hold XML Schema's built-in types (the 2001 one and its drafts)
 // and SOAP encoding's typed values.
-bool IsBuiltInTypeNamespace(const std::string& ns);
-
-struct Declaration {
-  xml::Node node;
-  xml::Node schema;
-  std::string targetNamespace;
-};
+bool IsBuiltInTypeNamespace(std::string_view ns);
 
 class SchemaIndex {
  public:
-  // Indexes the global declarations of one schema element under `targetNamespace`.
-  void Add(const xml::Node& schema, const std::string& targetNamespace);
+  // Indexes the global declarations of one schema element under `targetNamespace` and returns
+  // its import and include elements, in document order.
+  std::vector<xml::ElementView> Add(xml::ElementView schema, std::string_view targetNamespace);
 
-  const Declaration* Element(const xml::QName& name) const { return Find(elements_, name); }
-  const Declaration* ComplexType(const xml::QName& name) const { return Find(complexTypes_, name); }
+  // The global element or complex type named `name`; an empty declaration when there is none.
+  // A declaration's name holds the target namespace it belongs to.
+  Declaration Element(const xml::QNameView& name) const { return elements_.Find(name); }
+  Declaration ComplexType(const xml::QNameView& name) const { return complexTypes_.Find(name); }
   // True when `type` is a built-in type or a type the schemas declare.
-  bool Declares(const xml::QName& type) const {
-    return IsBuiltInTypeNamespace(type.ns) || Find(complexTypes_, type) || Find(simpleTypes_, type);
+  bool Declares(const xml::QNameView& type) const {
+    return IsBuiltInTypeNamespace(type.ns) || complexTypes_.Find(type) || simpleTypes_.Find(type);
   }
 
   // The value an element declaration (global or local, or a reference to a global one) stands for.
-  WsdlParameter ElementParameter(const xml::Node& element) const;
+  WsdlParameter ElementParameter(xml::ElementView element) const;
   // The value a part or element of the named type stands for, named `name`.
-  WsdlParameter TypedParameter(const std::string& name, const xml::QName& type) const;
+  WsdlParameter TypedParameter(std::string_view name, const xml::QNameView& type) const;
   // The elements a complex type holds, in order: those of its base type first, then its own;
   // model groups and nested sequences, choices and alls are flattened. Wildcards hold none.
-  std::vector<WsdlParameter> Members(const xml::Node& complexType) const;
+  std::vector<WsdlParameter> Members(xml::ElementView complexType) const;
   // The complex type an element declares inline or names; null when it has a simple type.
-  xml::Node ComplexTypeOf(const xml::Node& element) const;
+  xml::ElementView ComplexTypeOf(xml::ElementView element) const;
   // True when the element's schema qualifies local elements (elementFormDefault="qualified").
-  static bool QualifiesLocals(const xml::Node& schemaElement);
+  static bool QualifiesLocals(xml::ElementView schemaElement);
   // The schema element above `node`.
-  static xml::Node SchemaOf(const xml::Node& node);
+  static xml::ElementView SchemaOf(xml::ElementView node);
 
  private:
-  using Table = std::unordered_map<xml::QName, Declaration, xml::QNameHash>;
-  static const Declaration* Find(const Table& table, const xml::QName& name);
   // The built-in type a simple type rests on ("" when `type` names no simple type).
-  std::string SimpleBase(const xml::QName& type, int depth) const;
-  std::string InlineSimpleBase(const xml::Node& simpleType, int depth) const;
-  void Particles(const xml::Node& holder, std::vector<WsdlParameter>& into, int depth) const;
-  void MembersInto(const xml::Node& complexType, std::vector<WsdlParameter>& into, int depth) const;
+  std::string_view SimpleBase(const xml::QNameView& type, int depth) const;
+  std::string_view InlineSimpleBase(xml::ElementView simpleType, int depth) const;
+  void Particles(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const;
+  void MembersInto(xml::ElementView complexType, std::vector<WsdlParameter>& into, int depth) const;
 
-  Table elements_;
-  Table complexTypes_;
-  Table simpleTypes_;
-  Table groups_;
+  // Declarations without a name are no global declarations.
+  DeclarationTable elements_{true};
+  DeclarationTable complexTypes_{true};
+  DeclarationTable simpleTypes_{true};
+  DeclarationTable groups_{true};
 };
 
 // What a built-in simple type holds, by its local name: a number, a switch, a moment or duration,

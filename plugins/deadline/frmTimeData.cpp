@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <optional>
 
 #include "Generator.h"
 #include "com/convert.h"
 #include "dialog_controls.h"
+#include "dialog_settings.h"
 #include "dialog_ui.h"
 #include "kit/DeploymentKey.h"
 #include "kit/General.h"
@@ -27,9 +29,10 @@ using dialogs::TextItem;
 using dialogs::TextKind;
 
 constexpr const char* kSection = "frmTimeData";
-// The units in the order of their codes; they are never translated.
+// The units in the order of their codes, as the list shows them without a language.
 constexpr const char* kUnits[] = {"Minute(s)", "Hour(s)", "Day(s)", "Month(s)"};
 constexpr int kUnitCount = 4;
+constexpr const char* kUnitKeys[kUnitCount] = {"UnitTime0", "UnitTime1", "UnitTime2", "UnitTime3"};
 
 QString Q(const std::string& pText) { return QString::fromStdString(pText); }
 
@@ -62,6 +65,11 @@ frmTimeData::frmTimeData(kit::PluginState& pState, QWidget* pParent)
   connect(btnFinish, &QPushButton::clicked, this, &frmTimeData::Ok);
   connect(btnCancel, &QPushButton::clicked, this, &frmTimeData::reject);
   Form_Load();
+  // The list shows the units in the interface's language; their codes are their places. A unit
+  // the language does not name keeps its English name.
+  if (const std::optional<prefs::WindowTexts> texts = ReadTexts())
+    for (int unit = 0; unit < kUnitCount; ++unit)
+      if (texts->Has(kUnitKeys[unit])) cmbUnitTime->setItemText(unit, Q(texts->Text(kUnitKeys[unit])));
   // The page keeps the system's colours whatever skin the program has.
   setPalette(QPalette());
 }
@@ -80,13 +88,13 @@ void frmTimeData::BuildData(QWidget& pParent) {
 
 void frmTimeData::BuildUnitTime(QWidget& pParent) {
   fraUnitTime = MakeCaptioned<QGroupBox>("fraUnitTime", "Unit Time", pParent, QRect(7, 73, 327, 80));
-  optUnitTime0 = MakeCaptioned<QRadioButton>("optUnitTime0", "Fixed", *fraUnitTime, QRect(8, 22, 96, 19));
+  optUnitTime0 = MakeCaptioned<QRadioButton>("optUnitTime0", "Fixed", *fraUnitTime, QRect(8, 22, 100, 19));
   optUnitTime1 =
-      MakeCaptioned<QRadioButton>("optUnitTime1", "Use Attribute", *fraUnitTime, QRect(8, 44, 106, 19));
-  cmbUnitTime = MakeControl<QComboBox>("cmbUnitTime", *fraUnitTime, QRect(109, 19, 209, 21));
+      MakeCaptioned<QRadioButton>("optUnitTime1", "Use Attribute", *fraUnitTime, QRect(8, 44, 100, 19));
+  cmbUnitTime = MakeControl<QComboBox>("cmbUnitTime", *fraUnitTime, QRect(112, 19, 206, 21));
   for (const char* unit : kUnits) cmbUnitTime->addItem(unit);
   cmbAttributeUnitTime =
-      MakeControl<QComboBox>("cmbAttributeUnitTime", *fraUnitTime, QRect(109, 43, 209, 21));
+      MakeControl<QComboBox>("cmbAttributeUnitTime", *fraUnitTime, QRect(112, 43, 206, 21));
   cmbAttributeUnitTime->setEnabled(false);
   connect(optUnitTime0, &QRadioButton::toggled, this, &frmTimeData::optUnitTime_Click);
   connect(optUnitTime1, &QRadioButton::toggled, this, &frmTimeData::optUnitTime_Click);

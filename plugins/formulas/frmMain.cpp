@@ -19,6 +19,7 @@
 #include "cSinchronize.h"
 #include "config_folder.h"
 #include "dialog_controls.h"
+#include "dialog_look.h"
 #include "dialog_ui.h"
 #include "filter_expression.h"
 #include "kit/ErrorBoxes.h"
@@ -163,11 +164,11 @@ void frmMain::MakeControls() {
 void frmMain::MakeFilterRows() {
   const int tops[] = {23, 44, 65, 86, 107};
   auto row = [&](int index, const char* check, const char* caption, const char* op) {
-    QCheckBox* box = MakeCaptioned<QCheckBox>(check, caption, *panelFilters, QRect(4, tops[index], 112, 21));
-    QComboBox* list = MakeControl<QComboBox>(op, *panelFilters, QRect(118, tops[index], 56, 21));
+    QCheckBox* box = MakeCaptioned<QCheckBox>(check, caption, *panelFilters, QRect(4, tops[index], 120, 21));
+    QComboBox* list = MakeControl<QComboBox>(op, *panelFilters, QRect(126, tops[index], 54, 21));
     return std::pair{box, list};
   };
-  const QRect value(174, 0, 240, 21);
+  const QRect value(182, 0, 232, 21);
   std::tie(chkFieldFunId, cmbOperatorId) = row(0, "chkFieldFunId", "Id", "cmbOperatorId");
   txtFieldId = MakeControl<QLineEdit>("txtFieldId", *panelFilters, value.translated(0, tops[0]));
   std::tie(chkFieldDescription, cmbOperatorDescription) =
@@ -287,10 +288,16 @@ void frmMain::ChangeInterfaceLanguage(const std::string& pLanguageId) {
     const QString caption = QString::fromStdString(texts->Text("Caption"));
     if (windowTitle().endsWith(caption)) setWindowTitle("  " + caption);
     PanelProgress->setFormat(QString::fromStdString(" " + msgProgressConnecting_));
+    // The buttons' short captions; their tips say what they do.
+    for (const auto& [button, caption] :
+         {std::pair{cmdRefreshFunctions, &refreshCaption_}, std::pair{cmdViewFilters, &filtersCaption_},
+          std::pair{cmdDoFilter, &filterCaption_}})
+      button->setText(QString::fromStdString(*caption));
     dtFunctionsSelected->setHorizontalHeaderLabels(
         {QString::fromStdString(fieldFunId_), QString::fromStdString(fieldFunDescription_),
          QString::fromStdString(fieldFunType_), QString::fromStdString(fieldFunCategory_),
          QString::fromStdString(fieldFunVersion_), QString(), QStringLiteral("TipoVertical")});
+    dialogs::WidenToHeadings(*dtFunctionsSelected->horizontalHeader());
   });
 }
 
@@ -319,6 +326,9 @@ std::vector<dialogs::TextItem> frmMain::TextItems() {
       {"MsgProgressFilters", &msgProgressFilters_},
       {"MsgProgressFunctions", &msgProgressFunctions_},
       {"MsgProgressConnecting", &msgProgressConnecting_},
+      {"cmdRefreshFunctionsCaption", &refreshCaption_},
+      {"cmdViewFiltersCaption", &filtersCaption_},
+      {"cmdDoFilterCaption", &filterCaption_},
   };
   for (const auto& [key, text] : messages) items.push_back({TextKind::Message, key, text});
   return items;

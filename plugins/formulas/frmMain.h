@@ -186,6 +186,9 @@ class frmMain : public dialogs::FrameDialog, public kit::EditorWindow {
   std::string msgProgressFilters_;
   std::string msgProgressFunctions_;
   std::string msgProgressConnecting_;
+  std::string refreshCaption_ = "Refresh";
+  std::string filtersCaption_ = "Filters";
+  std::string filterCaption_ = "Filter";
 };
 
 }  // namespace VireoFormulas

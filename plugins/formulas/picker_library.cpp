@@ -14,6 +14,7 @@
 #include "cConnectorsTypes.h"
 #include "cSinchronize.h"
 #include "com/convert.h"
+#include "dialog_look.h"
 #include "dialog_ui.h"
 #include "filter_expression.h"
 #include "frmMain.h"
@@ -229,6 +230,7 @@ void frmMain::ShowRows() {
   QStringList headers;
   for (const RowSet::Field& field : rowSet_.Fields()) headers << QString::fromStdString(field.name);
   dtFunctions->setHorizontalHeaderLabels(headers);
+  dialogs::WidenToHeadings(*dtFunctions->horizontalHeader());
   for (const RowSet::Row* row : rowSet_.VisibleRows()) {
     const int index = dtFunctions->rowCount();
     dtFunctions->insertRow(index);

@@ -69,9 +69,9 @@ void MappingPage::MakeControls() {
   calling_ = dialogs::MakeControl<CheckTree>(names.tvSource, *frame_, {8, 24, 180, 120});
   lblDest_ = dialogs::MakeCaptioned<QLabel>(names.lblDest, "Destination", *frame_, {282, 4, 180, 18});
   launched_ = dialogs::MakeControl<CheckTree>(names.tvDest, *frame_, {282, 24, 180, 120});
-  add_ = dialogs::MakeCaptioned<QPushButton>(names.add, "&Add", *frame_, {196, 32, 78, 26});
-  del_ = dialogs::MakeCaptioned<QPushButton>(names.del, "&Del", *frame_, {196, 66, 78, 26});
-  delAll_ = dialogs::MakeCaptioned<QPushButton>(names.delAll, "&Del All", *frame_, {196, 100, 78, 26});
+  add_ = dialogs::MakeCaptioned<QPushButton>(names.add, "&Add", *frame_, {192, 32, 84, 26});
+  del_ = dialogs::MakeCaptioned<QPushButton>(names.del, "&Del", *frame_, {192, 66, 84, 26});
+  delAll_ = dialogs::MakeCaptioned<QPushButton>(names.delAll, "&Del All", *frame_, {192, 100, 84, 26});
   list_ = dialogs::MakeControl<QTreeWidget>(names.list, *this, {0, 154, kPageWidth, kPageHeight - 154});
   list_->setColumnCount(3);
   list_->setRootIsDecorated(false);

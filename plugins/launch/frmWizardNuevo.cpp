@@ -189,7 +189,7 @@ void frmWizardNuevo::BuildFrame() {
   lblMsg->setWordWrap(true);
   lblMsg->setAutoFillBackground(true);
   cmdBack = MakeCaptioned<QPushButton>("cmdBack", "<< &Back", *this, QRect(374, 338, 80, 25));
-  cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", *this, QRect(460, 338, 80, 25));
+  cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", *this, QRect(458, 338, 90, 25));
   cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(554, 338, 80, 25));
   cmdNext->setDefault(true);
   cmdBack->hide();
@@ -211,8 +211,8 @@ void frmWizardNuevo::BuildUserPage(QWidget& pPage) {
       MakeCaptioned<QCheckBox>("chkGraphicTrace", "View Graphic Trace", *frameTrace, QRect(10, 24, 250, 20));
   chkTextTrace =
       MakeCaptioned<QCheckBox>("chkTextTrace", "View Text Trace", *frameTrace, QRect(10, 50, 250, 20));
-  lbTimeExpired = MakeCaptioned<QLabel>("lbTimeExpired", "Expired Time", *frameTrace, QRect(10, 84, 120, 20));
-  pvTimeExpires = NumberBox("pvTimeExpires", *frameTrace, QRect(140, 82, 100, 22));
+  lbTimeExpired = MakeCaptioned<QLabel>("lbTimeExpired", "Expired Time", *frameTrace, QRect(10, 84, 144, 20));
+  pvTimeExpires = NumberBox("pvTimeExpires", *frameTrace, QRect(154, 82, 90, 22));
   lbUnit = MakeCaptioned<QLabel>("lbUnit", "Unit", *frameTrace, QRect(250, 84, 50, 20));
   cmbUnit = MakeControl<QComboBox>("cmbUnit", *frameTrace, QRect(300, 82, 150, 22));
 }
@@ -231,8 +231,8 @@ void frmWizardNuevo::BuildSoapPage(QWidget& pPage) {
   chkUseProxy = MakeCaptioned<QCheckBox>("chkUseProxy", "Use Proxy", frame, QRect(10, 74, 200, 20));
   lbProxyServer = MakeCaptioned<QLabel>("lbProxyServer", "Proxy Server", frame, QRect(10, 104, 110, 20));
   txtProxyServer = Field("txtProxyServer", frame, QRect(130, 102, 200, 22));
-  lbProxyPort = MakeCaptioned<QLabel>("lbProxyPort", "Proxy Port", frame, QRect(340, 104, 60, 20));
-  txtProxyPort = Field("txtProxyPort", frame, QRect(400, 102, 60, 22));
+  lbProxyPort = MakeCaptioned<QLabel>("lbProxyPort", "Proxy Port", frame, QRect(336, 104, 84, 20));
+  txtProxyPort = Field("txtProxyPort", frame, QRect(420, 102, 44, 22));
   lbProxyUser = MakeCaptioned<QLabel>("lbProxyUser", "Proxy User", frame, QRect(10, 136, 110, 20));
   txtProxyUser = Field("txtProxyUser", frame, QRect(130, 134, 200, 22));
   lbProxyPassword = MakeCaptioned<QLabel>("lbProxyPassword", "Password", frame, QRect(10, 168, 110, 20));

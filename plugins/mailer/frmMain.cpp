@@ -158,8 +158,9 @@ void frmMain::BuildGeneral(QWidget& pPage) {
   rtfBody = MakeControl<QTextEdit>("rtfBody", pPage, QRect(4, 22, 580, 100));
   MakeCaptioned<QLabel>("lblSignature", "Signature:", pPage, QRect(4, 126, 580, 18));
   rtfSignature = MakeControl<QTextEdit>("rtfSignature", pPage, QRect(4, 144, 580, 50));
-  MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", pPage, QRect(4, 198, 580, 16));
-  txtExecutionEngine = MakeControl<QLineEdit>("txtExecutionEngine", pPage, QRect(4, 214, 580, 21));
+  // The caption as tall as the others of the page, so that no accent or descender is lost.
+  MakeCaptioned<QLabel>("lblExecutionEngine", "Execution Engine", pPage, QRect(4, 197, 580, 18));
+  txtExecutionEngine = MakeControl<QLineEdit>("txtExecutionEngine", pPage, QRect(4, 215, 580, 21));
   for (QTextEdit* field : {rtfBody, rtfSignature}) {
     field->setAcceptRichText(false);
     field->viewport()->installEventFilter(this);
@@ -469,11 +470,15 @@ void frmMain::ApplyKeyedTexts(const prefs::WindowTexts& pTexts) {
             tabs->objectName().toStdString() + "TAB" + tabs->tabBar()->tabData(i).toString().toStdString();
         tabs->setTabText(i, QString::fromStdString(pTexts.Text(key)));
       });
+  // Each column's heading: the first one's key ends in "HEADING0", the next in "HEADING1" and so on.
   for (QTableWidget* grid : {dtAtachments, dtAttributes, dtProfiles})
-    dialogs::Skipping([&] {
-      const std::string key = grid->objectName().toStdString() + "HEADING0";
-      grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromStdString(pTexts.Text(key))));
-    });
+    for (int column = 0; column < grid->columnCount(); ++column)
+      dialogs::Skipping([&] {
+        const std::string key = grid->objectName().toStdString() + "HEADING" + std::to_string(column);
+        // The later headings the language does not give keep their own.
+        if (column > 0 && !pTexts.Has(key)) return;
+        grid->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromStdString(pTexts.Text(key))));
+      });
 }
 
 std::vector<TextItem> frmMain::TextItems() {

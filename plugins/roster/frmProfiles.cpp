@@ -88,7 +88,7 @@ void frmProfiles::BuildFrame() {
   ssTabWizard = MakeControl<QStackedWidget>("ssTabWizard", *this, QRect(134, 60, 412, 228));
   ssTabWizard->setAutoFillBackground(true);
   cmdBack = MakeCaptioned<QPushButton>("cmdBack", "<< &Back", *this, QRect(286, 296, 80, 25));
-  cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", *this, QRect(372, 296, 80, 25));
+  cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", *this, QRect(370, 296, 90, 25));
   cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(466, 296, 80, 25));
   cmdNext->setDefault(true);
   cmdBack->hide();

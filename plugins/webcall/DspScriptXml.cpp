@@ -129,10 +129,13 @@ void DspScriptXml::ParamAdd(const std::string& pstrParName, const std::string& p
   com::WithLocation(" DspScriptXml.ParamAdd() ", [&] {
     NodeRootValidate();
     const std::string atrId = AttributeId(pstrParAtrId);
-    // The piece is made first, so that a name the script cannot take stores nothing.
-    const std::string piece = pathData_.empty() || pstrParName.empty()
-                                  ? std::string()
-                                  : ParamEvalCodeMake(pstrParName, pstrParType, atrId, pstrParDefValue);
+    // The pieces are made first, so that a name the script cannot take stores nothing: the new
+    // parameter's, and those of the others whose script names the change moves.
+    const bool pieces = !pathData_.empty() && !pstrParName.empty();
+    const std::string piece =
+        pieces ? ParamEvalCodeMake(pstrParName, pstrParType, atrId, pstrParDefValue) : "";
+    const std::vector<ScriptCodeMaker::Renewal> renewals =
+        pieces ? Maker().PiecesMovedByAdding(pstrParName) : std::vector<ScriptCodeMaker::Renewal>();
     const xml::Node& parameters = Bound(pubNodeDefMetParams);
     if (const xml::Node replaced = ParameterNamed(parameters, pstrParName)) parameters.removeChild(replaced);
     if (pstrParName.empty()) return;
@@ -142,6 +145,12 @@ void DspScriptXml::ParamAdd(const std::string& pstrParName, const std::string& p
     Element(parameter, "AtrId", atrId);
     Element(parameter, "DefValue", pstrParDefValue);
     Element(parameter, "EvalCode", piece);
+    for (const ScriptCodeMaker::Renewal& renewal : renewals) {
+      if (const xml::Node code = renewal.parameter.selectSingleNode("EvalCode"))
+        kit::XmlFncs::xmlAddCDATA(code, renewal.piece);
+      else
+        Element(renewal.parameter, "EvalCode", renewal.piece);
+    }
   });
 }
 

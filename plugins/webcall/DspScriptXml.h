@@ -41,6 +41,8 @@ class DspScriptXml {
   void NodeRootValidate(const std::string& pstrDefinition = "");
   // Removes the first parameter named `pstrParName` and, for a name that is not empty, appends
   // it anew as the last one. An attribute id "[none]" (any case) or "ÿÿÿ" is stored empty.
+  // With the data folder, the pieces of the other parameters whose unique script names the
+  // change moves are made anew, so that no two getters of the method share a name.
   void ParamAdd(const std::string& pstrParName, const std::string& pstrParType,
                 const std::string& pstrParAtrId = "", const std::string& pstrParDefValue = "");
   // Sets `Method/Return/Type` and `Method/Return/AtrId` (an id meaning none stored empty).

@@ -46,19 +46,17 @@ std::string WebService::BuscarClasesWs() {
   cancel_->Reset();
   const std::string address = WsdlAddress(strUrl);
   const WsdlDownload download = DownloadWsdlOffUiThread(strUrl, kWsdlTimeoutMs, cancel_);
-  xml::Document loaded;
   if (!download.ok) {
     lastFailure = download.reason;
     return {};
   }
-  if (!loaded.loadXML(download.text)) {
-    lastFailure = "The answer is not well-formed XML: " + loaded.parseError().reason;
-    return {};
-  }
-  WSXML = loaded;
-  // Imports are downloaded while the description is read, so the reading waits off the window's
-  // thread too.
+  // A large description takes a while to parse, and imports are downloaded while it is read, so
+  // both wait off the window's thread too.
+  xml::Document loaded;
+  bool parsed = false;
   lastFailure = RunOffUiThread([&] {
+    parsed = loaded.loadXML(download.text);
+    if (!parsed) return "The answer is not well-formed XML: " + loaded.parseError().reason;
     try {
       description = ReadWsdlDescription(loaded, address, cancel_);
       return std::string();
@@ -66,6 +64,7 @@ std::string WebService::BuscarClasesWs() {
       return e.description();
     }
   });
+  if (parsed) WSXML = loaded;
   if (!lastFailure.empty()) return {};
   const soap::WsdlService* service = description.services.empty() ? nullptr : &description.services.front();
   const std::string name = service ? service->name : std::string();

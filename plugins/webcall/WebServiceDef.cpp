@@ -25,16 +25,38 @@ xml::Node Named(const xml::Node& root, const char* kind, const std::string& name
   return {};
 }
 
-// The message "<class>.<method>" (with `suffix`) of an older description, for any class name the
-// port stands for.
-xml::Node ClassMessage(const xml::Node& root, const std::string& port, const std::string& method,
-                       const std::string& suffix) {
-  for (const std::string& name : ClassNames(port))
-    if (const xml::Node message = Named(root, "message", name + "." + method + suffix)) return message;
-  return {};
+}  // namespace
+
+const WebServiceDef::MessageParts* WebServiceDef::ClassMessage(const std::string& pPort,
+                                                               const std::string& pMethod,
+                                                               const std::string& pSuffix) const {
+  for (const std::string& name : ClassNames(pPort)) {
+    const auto found = classMessages_.find(name + "." + pMethod + pSuffix);
+    if (found != classMessages_.end()) return &found->second;
+  }
+  return nullptr;
 }
 
-}  // namespace
+void WebServiceDef::ReadMethods(const xml::Document& pWsdl) {
+  classMessages_.clear();
+  const xml::ElementView root(pWsdl.documentElement());
+  for (const xml::ElementView message : root.children()) {
+    if (!message.is(soap::kWsdlNs, "message")) continue;
+    const std::string_view name = message.attribute("name");
+    if (name.find('.') == std::string_view::npos || classMessages_.count(std::string(name))) continue;
+    MessageParts& parts = classMessages_[std::string(name)];
+    for (const xml::ElementView part : message.children())
+      parts.emplace_back(part.attribute("name"), part.attribute("type"));
+  }
+  if (description_.services.empty()) {
+    try {
+      description_ = soap::ReadDescription(pWsdl);
+    } catch (const com::ComError&) {
+      // Only the older layout's messages can be read.
+    }
+  }
+  read_ = true;
+}
 
 const soap::WsdlPort* WebServiceDef::Port(const std::string& pName) const {
   for (const soap::WsdlService& service : description_.services)
@@ -56,12 +78,14 @@ void WebServiceDef::WebServiceClassLoad(const std::string& pstrWsdlXml, const st
     pubtvSoapComponent->nodes.clear();
     pubstrWsdlXml.clear();
     description_ = {};
+    read_ = false;
     if (!parsed) return;
     pubstrWsdlXml = pstrWsdlXml;
     const xml::Node root = wsdl.documentElement();
     const xml::Node service = xml::FirstChildNs(root, soap::kWsdlNs, "service");
     if (!service) com::Raise(com::kObjectNotSet);
     description_ = soap::ReadDescription(wsdl);
+    ReadMethods(wsdl);
     pubtxtWsdlServiceName->text = service.getAttribute("name");
     pubstrServiceName = pubtxtWsdlServiceName->text;
     for (const xml::Node& port : xml::ChildrenNs(service, soap::kWsdlNs, "port")) {
@@ -101,36 +125,27 @@ void WebServiceDef::WebServiceMethodsLoad(const xml::Node& pNodeWsdlDef, const s
 void WebServiceDef::WebServiceMethodParametersInputLoad() {
   com::WithLocation(" WebServiceDef.WebServiceMethodParametersInputLoad() ", [&] {
     if (!pubdtMethodsParameters || !pubtxtMethodReturnType) com::Raise(com::kObjectNotSet);
-    xml::Document wsdl;
-    const bool parsed = wsdl.loadXML(pubstrWsdlXml);
     pubdtMethodsParameters->rows.clear();
     pubdtMethodsParameters->currentRow = -1;
-    if (!parsed) return;
-    if (description_.services.empty()) {
-      try {
-        description_ = soap::ReadDescription(wsdl);
-      } catch (const com::ComError&) {
-        // Only the older layout's messages can be read.
-      }
+    if (!read_) {
+      xml::Document wsdl;
+      if (!wsdl.loadXML(pubstrWsdlXml)) return;
+      ReadMethods(wsdl);
     }
-    const xml::Node root = wsdl.documentElement();
     const soap::WsdlOperation* operation = nullptr;
     if (const soap::WsdlPort* port = Port(pubstrSelectedClass)) {
       const auto found = port->operations.find(pubstrSelectedMethod);
       if (found != port->operations.end()) operation = &found->second;
     }
-    if (const xml::Node request = ClassMessage(root, pubstrSelectedClass, pubstrSelectedMethod, "")) {
-      for (const xml::Node& part : xml::ElementChildren(request))
-        pubdtMethodsParameters->rows.push_back(
-            {part.getAttribute("name"), part.getAttribute("type"), "", ""});
+    if (const MessageParts* request = ClassMessage(pubstrSelectedClass, pubstrSelectedMethod, "")) {
+      for (const auto& [name, type] : *request) pubdtMethodsParameters->rows.push_back({name, type, "", ""});
     } else if (operation) {
       for (const soap::WsdlParameter& input : operation->inputs)
         pubdtMethodsParameters->rows.push_back({input.name, input.typeName, "", ""});
     }
     FinishRows(*pubdtMethodsParameters);
-    const xml::Node answer = ClassMessage(root, pubstrSelectedClass, pubstrSelectedMethod, "Response");
-    const xml::Node first = answer ? xml::FirstElementChild(answer) : xml::Node();
-    pubtxtMethodReturnType->text = first                            ? first.getAttribute("type")
+    const MessageParts* answer = ClassMessage(pubstrSelectedClass, pubstrSelectedMethod, "Response");
+    pubtxtMethodReturnType->text = answer && !answer->empty()       ? answer->front().second
                                    : operation && operation->result ? operation->result->typeName
                                                                     : std::string();
   });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "soap/wsdl.h"
 #include "wsdl_views.h"
@@ -34,10 +37,25 @@ class WebServiceDef {
                              const std::string& pstrMethodName = {});
 
  private:
+  // The element children (name and type) of one message of the older layout.
+  using MessageParts = std::vector<std::pair<std::string, std::string>>;
+
   // The port named `pName`, or the one whose older class name it is; none when there is none.
   const soap::WsdlPort* Port(const std::string& pName) const;
+  // The message "<class>.<method>" (with `pSuffix`) of an older description, for any class name
+  // the port stands for; none when there is none.
+  const MessageParts* ClassMessage(const std::string& pPort, const std::string& pMethod,
+                                   const std::string& pSuffix) const;
+  // Reads what the parameter grid needs of the parsed `pWsdl`: the description (when it has
+  // none yet and can be read) and the older layout's messages.
+  void ReadMethods(const xml::Document& pWsdl);
 
   soap::WsdlDescription description_;
+  // The messages whose names can be "<class>.<method>", by name (the first of a name holds).
+  std::map<std::string, MessageParts> classMessages_;
+  // True while description_ and classMessages_ are those of pubstrWsdlXml, so that choosing a
+  // method does not parse the whole description again.
+  bool read_ = false;
 };
 
 }  // namespace VireoWebCall

@@ -70,11 +70,11 @@ void frmUDDIExplorer::MakeControls() {
       "lblOperationDescription", "Enter your Sear Criteria to begin.", *panelTitle, QRect(24, 28, 480, 18));
   frameOptions = MakeControl<QGroupBox>("frameOptions", *this, QRect(8, 78, 504, 86));
   lblName = MakeCaptioned<QLabel>("lblName", "Name", *frameOptions, QRect(10, 16, 70, 20));
-  txtName = MakeControl<QLineEdit>("txtName", *frameOptions, QRect(84, 16, 220, 22));
+  txtName = MakeControl<QLineEdit>("txtName", *frameOptions, QRect(84, 16, 180, 22));
   lblDuns = MakeCaptioned<QLabel>("lblDuns", "D-U-N-S", *frameOptions, QRect(10, 46, 70, 20));
-  txtDuns = MakeControl<QLineEdit>("txtDuns", *frameOptions, QRect(84, 46, 220, 22));
-  chkCase = MakeCaptioned<QCheckBox>("chkCase", "Ignore Case", *frameOptions, QRect(314, 16, 100, 22));
-  chkExact = MakeCaptioned<QCheckBox>("chkExact", "Partial Name", *frameOptions, QRect(314, 46, 100, 22));
+  txtDuns = MakeControl<QLineEdit>("txtDuns", *frameOptions, QRect(84, 46, 180, 22));
+  chkCase = MakeCaptioned<QCheckBox>("chkCase", "Ignore Case", *frameOptions, QRect(272, 16, 142, 22));
+  chkExact = MakeCaptioned<QCheckBox>("chkExact", "Partial Name", *frameOptions, QRect(272, 46, 142, 22));
   cmdSearch = MakeCaptioned<QPushButton>("cmdSearch", "&Search", *frameOptions, QRect(418, 14, 78, 25));
   cmdOptions = MakeCaptioned<QPushButton>("cmdOptions", "Options", *frameOptions, QRect(418, 44, 78, 25));
   panelData = MakeControl<QFrame>("panelData", *this, QRect(8, 170, 504, 258));

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "com/com_error.h"
 #include "kit/PluginState.h"
-#include "xml/xml.h"
 
 namespace VireoWebCall {
 
@@ -34,10 +34,10 @@ const kit::PluginState*& SharedState() {
   return state;
 }
 
-// The downloaded text when it is a well-formed XML document; "" otherwise.
-std::string WellFormed(const WsdlDownload& pDownload) {
-  xml::Document parsed;
-  return pDownload.ok && parsed.loadXML(pDownload.text) ? pDownload.text : std::string();
+// The downloaded text; "" for a failed download. The definition reader parses the text once and
+// takes one that is no well-formed XML document as it takes "".
+std::string Downloaded(WsdlDownload pDownload) {
+  return pDownload.ok ? std::move(pDownload.text) : std::string();
 }
 
 // The entries of `pItems` whose controls this wizard leaves alone.
@@ -103,12 +103,11 @@ bool frmWizard::WsdlLoadComplete() const {
   return !download_.valid() || download_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-// The fetched text, or "" for a failed fetch or a text that is not well-formed XML, goes to the
-// definition reader, which lists the service's classes and their methods. The service and the
-// method chosen from an earlier document are forgotten, so that page 1 never passes with a
-// method the new tree does not show.
+// The fetched text, or "" for a failed fetch, goes to the definition reader, which lists the
+// service's classes and their methods. The service and the method chosen from an earlier
+// document are forgotten, so that page 1 never passes with a method the new tree does not show.
 void frmWizard::WsdlLoadEnd() {
-  const std::string text = download_.valid() ? WellFormed(download_.get()) : std::string();
+  const std::string text = download_.valid() ? Downloaded(download_.get()) : std::string();
   def_.pubstrWsdlPath = txtWsdlUrl->text().toStdString();
   def_.pubstrServiceName.clear();
   def_.pubstrSelectedClass.clear();

@@ -1,7 +1,9 @@
 #include "script_code_maker.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +62,33 @@ std::string ParameterScriptName(std::string_view name) {
   for (char c : name) made += IsNameChar(c) ? c : '_';
   // Room for the "Get" after it.
   if (made.size() > kMaxScriptName - 3) made.resize(kMaxScriptName - 3);
+  return made;
+}
+
+// The script names of a method's parameters, in their order, each unique in the method as the
+// script compares names (without regard to case): a parameter takes its own script name unless
+// one before it took that already, and then its name followed by the smallest number from 2
+// that no parameter before it took and that is no parameter's own script name. A parameter
+// without a name gets "" and takes nothing.
+std::vector<std::string> ParameterScriptNames(const std::vector<std::string>& names) {
+  std::vector<std::string> own;
+  std::set<std::string> owned;
+  for (const std::string& name : names) {
+    own.push_back(name.empty() ? std::string() : ParameterScriptName(name));
+    owned.insert(com::LCase(own.back()));
+  }
+  std::set<std::string> taken;
+  std::vector<std::string> made;
+  for (const std::string& base : own) {
+    std::string name = base;
+    for (int number = 2; !base.empty() && taken.count(com::LCase(name)); ++number) {
+      const std::string digits = std::to_string(number);
+      name = base.substr(0, std::min(base.size(), kMaxScriptName - 3 - digits.size())) + digits;
+      if (owned.count(com::LCase(name))) name = base;
+    }
+    if (!name.empty()) taken.insert(com::LCase(name));
+    made.push_back(name);
+  }
   return made;
 }
 
@@ -155,30 +184,81 @@ xml::Node ScriptCodeMaker::definition() const {
   return found;
 }
 
+ScriptCodeMaker::Adding ScriptCodeMaker::Add(const std::string& pstrParName) const {
+  Adding adding;
+  // A piece can be made for a definition that has no parameters yet, or none at all.
+  const xml::Node found = root_ ? root_.selectSingleNode("Definition") : xml::Node();
+  if (found) adding.parameters = Parameters(found);
+  std::vector<std::string> names, staying;
+  for (size_t at = 0; at < adding.parameters.size(); ++at) {
+    names.push_back(Text(adding.parameters[at], "Name"));
+    if (adding.replaced == std::string::npos && names.back() == pstrParName)
+      adding.replaced = at;
+    else
+      staying.push_back(names.back());
+  }
+  staying.push_back(pstrParName);
+  adding.before = ParameterScriptNames(names);
+  adding.after = ParameterScriptNames(staying);
+  return adding;
+}
+
+std::string ScriptCodeMaker::Piece(const std::string& pScriptName, const std::string& pstrParName,
+                                   const std::string& pstrParType, const std::string& pstrParAtrId,
+                                   const std::string& pstrParDefValue) const {
+  const std::vector<Replacement> replacements = {
+      {"<Date>", Literal("date", NowText())},
+      {"<UsrId>", Literal("user name", modFnc::GetWindowsUserName())},
+      {"<ParName>", pScriptName},
+      {"<ParType>", Literal("type of parameter " + pstrParName, pstrParType)},
+      {"<ParDefValue>", DefaultLiteral(pstrParType, pstrParDefValue)},
+      {"<ParAtrId>", Literal("attribute id of parameter " + pstrParName, pstrParAtrId)}};
+  DspConfig config(pathData_);
+  return kit::ScriptText::Fill(
+      config.ScriptGetOne(HasAttribute(pstrParAtrId) ? "ParamExtendedGet" : "ParamSimpleGet"), replacements);
+}
+
 std::string ScriptCodeMaker::ParamEvalCodeMake(const std::string& pstrParName, const std::string& pstrParType,
                                                const std::string& pstrParAtrId,
                                                const std::string& pstrParDefValue) const {
   return com::WithLocation(" DspScriptXml.ParamEvalCodeMake() ", [&] {
-    const std::vector<Replacement> replacements = {
-        {"<Date>", Literal("date", NowText())},
-        {"<UsrId>", Literal("user name", modFnc::GetWindowsUserName())},
-        {"<ParName>", ParameterScriptName(pstrParName)},
-        {"<ParType>", Literal("type of parameter " + pstrParName, pstrParType)},
-        {"<ParDefValue>", DefaultLiteral(pstrParType, pstrParDefValue)},
-        {"<ParAtrId>", Literal("attribute id of parameter " + pstrParName, pstrParAtrId)}};
-    DspConfig config(pathData_);
-    return kit::ScriptText::Fill(
-        config.ScriptGetOne(HasAttribute(pstrParAtrId) ? "ParamExtendedGet" : "ParamSimpleGet"),
-        replacements);
+    ParameterScriptName(pstrParName);
+    return Piece(Add(pstrParName).after.back(), pstrParName, pstrParType, pstrParAtrId, pstrParDefValue);
+  });
+}
+
+std::vector<ScriptCodeMaker::Renewal> ScriptCodeMaker::PiecesMovedByAdding(
+    const std::string& pstrParName) const {
+  return com::WithLocation(" DspScriptXml.ParamEvalCodeMake() ", [&] {
+    const Adding adding = Add(pstrParName);
+    std::vector<Renewal> renewals;
+    for (size_t at = 0, stays = 0; at < adding.parameters.size(); ++at) {
+      if (at == adding.replaced) continue;
+      const xml::Node& parameter = adding.parameters[at];
+      const std::string& before = adding.before[at];
+      const std::string& after = adding.after[stays++];
+      // A piece whose name moves is made anew, and so is any piece of a name with a number,
+      // which a definition made before names were kept unique may hold without it.
+      const std::string name = Text(parameter, "Name");
+      if (name.empty() || (after == before && after == ParameterScriptName(name))) continue;
+      renewals.push_back({parameter, Piece(after, name, Text(parameter, "Type"), Text(parameter, "AtrId"),
+                                           Text(parameter, "DefValue"))});
+    }
+    return renewals;
   });
 }
 
 std::string ScriptCodeMaker::WebServiceCallEvalCodeMake() const {
   return com::WithLocation(" DspScriptXml.WebServiceCallEvalCodeMake() ", [&] {
     const xml::Node node = definition();
+    std::vector<std::string> names;
+    for (const xml::Node& parameter : Parameters(node)) {
+      names.push_back(Text(parameter, "Name"));
+      ParameterScriptName(names.back());
+    }
     std::string params;
-    for (const xml::Node& parameter : Parameters(node))
-      params += (params.empty() ? "" : ", ") + ParameterScriptName(Text(parameter, "Name")) + "Get()";
+    for (const std::string& name : ParameterScriptNames(names))
+      params += (params.empty() ? "" : ", ") + name + "Get()";
     const std::vector<Replacement> replacements = {
         {"<Params>", params}, {"<MethodName>", ScriptName("method name", Text(node, "Method/Name"))}};
     DspConfig config(pathData_);

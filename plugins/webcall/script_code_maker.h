@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "xml/xml.h"
 
@@ -24,11 +25,24 @@ class ScriptCodeMaker {
   ScriptCodeMaker(std::string pPathData, xml::Node pNodeRoot);
 
   // The piece of one parameter: `ParamSimpleGet` without an attribute id (blank, "[none]" in
-  // any case or "ÿÿÿ"), else `ParamExtendedGet`.
+  // any case or "ÿÿÿ"), else `ParamExtendedGet`. Its getter has the script name the parameter
+  // takes once the builder adds it to the method (the first parameter of its name taken out, it
+  // appended last): names are unique in a method, a later one of the same script name (in any
+  // case) taking a number after it.
   std::string ParamEvalCodeMake(const std::string& pstrParName, const std::string& pstrParType,
                                 const std::string& pstrParAtrId, const std::string& pstrParDefValue) const;
 
-  // The call of the method: `SOAPCallSub` without a return type, else `SOAPCallFnc`.
+  // A parameter whose stored piece must be made anew, with the new piece.
+  struct Renewal {
+    xml::Node parameter;
+    std::string piece;
+  };
+  // The method's other parameters whose pieces must be made anew when the builder adds
+  // `pstrParName`, as taking a parameter out or putting one in can move the numbers of names.
+  std::vector<Renewal> PiecesMovedByAdding(const std::string& pstrParName) const;
+
+  // The call of the method: `SOAPCallSub` without a return type, else `SOAPCallFnc`; each
+  // parameter's getter by its unique script name.
   std::string WebServiceCallEvalCodeMake() const;
 
   // The piece that hands the result to the process attribute `Method/Return/AtrId`.
@@ -39,6 +53,19 @@ class ScriptCodeMaker {
   std::string MainEvalCodeMake() const;
 
  private:
+  // The method's parameters, the place of the first one named as the added one (npos when
+  // none), and their script names before and after the builder adds it (the parameters that
+  // stay, then the added one).
+  struct Adding {
+    std::vector<xml::Node> parameters;
+    size_t replaced = std::string::npos;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+  };
+  Adding Add(const std::string& pstrParName) const;
+  std::string Piece(const std::string& pScriptName, const std::string& pstrParName,
+                    const std::string& pstrParType, const std::string& pstrParAtrId,
+                    const std::string& pstrParDefValue) const;
   xml::Node definition() const;
 
   std::string pathData_;

@@ -354,9 +354,11 @@ void WebServiceWizard::ShowTree() {
         item->setToolTip(0, Q(method.reason));
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
       }
-      item->setSelected(method.selected);
+      // A new item is not selected; only the chosen one goes through the selection, which costs
+      // more than the item itself in a service of many methods.
+      if (method.selected) item->setSelected(true);
     }
-    top->setSelected(node.selected && node.children.empty());
+    if (node.selected && node.children.empty()) top->setSelected(true);
     top->setExpanded(true);
   }
 }

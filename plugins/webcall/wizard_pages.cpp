@@ -141,9 +141,9 @@ void BuildWizardPages(QWidget& pWindow, WizardPages& p) {
   p.panelDocumentation = MakeControl<QFrame>("panelDocumentation", pWindow, QRect(8, 28, kPageWidth, 44));
   p.panelDocumentation->setFrameShape(QFrame::StyledPanel);
   p.panelDocumentation->setAutoFillBackground(true);
-  p.lblDetails =
-      MakeCaptioned<QLabel>("lblDetails", "WSDL Structure", *p.panelDocumentation, QRect(8, 4, 560, 16));
-  p.lblMsg = MakeControl<QLabel>("lblMsg", *p.panelDocumentation, QRect(8, 22, 560, 18));
+  p.lblDetails = MakeCaptioned<QLabel>("lblDetails", "WSDL Structure", *p.panelDocumentation,
+                                       QRect(8, 4, kPageWidth - 16, 16));
+  p.lblMsg = MakeControl<QLabel>("lblMsg", *p.panelDocumentation, QRect(8, 22, kPageWidth - 16, 18));
   p.ssTabWizard = MakeControl<QStackedWidget>("ssTabWizard", pWindow, QRect(8, 78, kPageWidth, kPageHeight));
   BuildLoadPage(p);
   BuildReviewPage(p);

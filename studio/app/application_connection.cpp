@@ -1,3 +1,4 @@
+#include "General.h"
 #include "app_main_window.h"
 #include "cApplication.h"
 #include "cDocument.h"
@@ -13,15 +14,24 @@ void cApplication::Connect() {
     }
     ShowConnectCaption();
     ChangeStatusConnectTool();
-    ofrmMain_->ChangeStatusBarConnectStatus(true, "Connected To: " + oSynchronize_.Url());
+    ShowConnectStatus();
   });
+}
+
+void cApplication::ShowConnectStatus() {
+  namespace General = VireoStudio::General;
+  const bool connected = oSynchronize_.IsConnected();
+  ofrmMain_->ChangeStatusBarConnectStatus(
+      connected, connected ? General::LanguageText("frmMain", "StatusConnectedTo", "Connected To: ") +
+                                 oSynchronize_.Url()
+                           : General::LanguageText("frmMain", "StatusOffline", "Offline"));
 }
 
 void cApplication::Disconnect() {
   com::WithLocation(" cApplication.Disconnect() ", [&] {
     oSynchronize_.Disconnect();
     ShowConnectCaption();
-    ofrmMain_->ChangeStatusBarConnectStatus(false, "Offline");
+    ShowConnectStatus();
     ChangeStatusConnectTool();
   });
 }

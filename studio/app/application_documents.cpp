@@ -129,7 +129,10 @@ void cApplication::AppDocOpen(const std::string& pDocByMRU) {
       ui::FileChoice choice;
       choice.caption = VarAppTitle;
       choice.folder = OpenFolder();
-      choice.filters = {{"KORVAN Files", {"*.wfz"}}, {"", {"*.*"}}};
+      choice.filters = {
+          {VireoStudio::General::LanguageText("CommonControls", "FilterProcesses", "KORVAN Files"),
+           {"*.wfz"}},
+          {"", {"*.*"}}};
       path = Ui().ChooseOpenFile(choice);
     }
     if (path) AppDocOpenPath(*path);

@@ -203,6 +203,10 @@ void cApplication::ChangeLanguage() {
     // Without a language file no tool caption changes, the connect tool's included; without a
     // connect text it keeps its caption.
     if (ChangeLanguageApplication()) ShowConnectCaption();
+    ShowConnectStatus();
+    // The names of days and time units that every window lists follow the language too.
+    VireoStudio::General::ChangeLanguageMainUnitTimes(VireoStudio::General::DayNames,
+                                                      VireoStudio::General::TimeUnitNames);
     shell_.SetApplicationTitle(VarAppTitle);
     shell_.SetInterfaceLanguage(cCustomize().GetCurrentLanguage());
     ofrmMain_->ChangeLanguage();

@@ -367,6 +367,8 @@ class cApplication {
   // Saves the active document and, only when that succeeded, opens the publish dialog for it.
   void Syncronize();
   void ShowConnectCaption();
+  // The status bar's connection text in the current language: the server connected to, or none.
+  void ShowConnectStatus();
   // The templates navigator put a pattern on the clipboard: the active document pastes it as
   // one undo step and the clipboard is emptied. Without a document nothing happens.
   void oNotifier_InsertFromThumbnail();

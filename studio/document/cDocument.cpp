@@ -36,6 +36,8 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgEntityName", &cDocument::msgEntityName},
       {"MsgDiagramName", &cDocument::msgDiagramName},
       {"MsgLinkName", &cDocument::msgLinkName},
+      {"MsgCoordX", &cDocument::msgCoordX},
+      {"MsgCoordY", &cDocument::msgCoordY},
       {"MsgDocPromptNewPatternDescription", &cDocument::msgPromptPatternDescription},
       {"MsgPromptExportToDisk", &cDocument::msgPromptExportToDisk},
       {"MsgPromptExportToClipboard", &cDocument::msgPromptExportToClipboard},

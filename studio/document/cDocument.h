@@ -81,6 +81,9 @@ class cDocument {
   std::string msgDocCloseSaveChanges;
   std::string msgEntityName;
   std::string msgDiagramName;
+  // The status bar's pointer position in front of each coordinate.
+  std::string msgCoordX = "Coord X: ";
+  std::string msgCoordY = "Coord Y: ";
   std::string msgLinkName;
   std::string msgPromptPatternDescription;
   std::string msgPromptExportToDisk;

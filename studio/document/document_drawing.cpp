@@ -135,7 +135,10 @@ void cDocument::AddDrawnEntity(float pX, float pY, const std::string& pEntitiesP
   diagram::FlowDiagram& flow = Window().Diagram();
   const cNet net;
   const int32_t lastEntityId = net.GetLastEntityId(net_);
-  net.AddEntity(net_, pX, pY, flow, tool.kind, pEntitiesPatternPath, GetLanguagesAvailablesforDoc());
+  // A new shape is named in the interface's language, its kind's English name without one.
+  net.AddEntity(
+      net_, pX, pY, flow, tool.kind, pEntitiesPatternPath, GetLanguagesAvailablesforDoc(), false,
+      VireoStudio::General::LanguageText("Document", std::string("NewShape") + tool.kind, std::string()));
   if (!flow.SelectedNode()) com::Raise(com::kObjectNotSet);
   diagram::FlowNode& shape = *flow.SelectedNode();
   try {

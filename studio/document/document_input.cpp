@@ -151,7 +151,7 @@ void cDocument::Addflow_MouseMove(int16_t pButton, int16_t, float pX, float pY) 
     pointerX_ = com::RoundToLong(at.X);
     pointerY_ = com::RoundToLong(at.Y);
     notifier_.ChangeStatusBar(
-        "XY", "Coord X: " + std::to_string(pointerX_) + " - " + "Coord Y: " + std::to_string(pointerY_));
+        "XY", msgCoordX + std::to_string(pointerX_) + " - " + msgCoordY + std::to_string(pointerY_));
     // While an activity is picked, the pointer the pick set stays.
     if (CurrentTool() == "ID_Mouse" && !(pButton & kLeftButton) && !AssigningActivity)
       ShowPointerFor(flow, diagram::HitCodeAt(flow, at));

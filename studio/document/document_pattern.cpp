@@ -51,7 +51,9 @@ std::optional<std::string> ChoosePatternFile(ui::UiServices& pUi, const std::str
   ui::FileChoice choice;
   choice.folder = com::Trim(patterns).empty() ? prefs::DocumentsFolder() : patterns;
   choice.fileName = VireoStudio::General::OfferedFileName(pDescription, kPatternExtension);
-  choice.filters = {{"KORVAN Pattern Files (*.wft)", {"*.wft"}}};
+  choice.filters = {{VireoStudio::General::LanguageText("CommonControls", "FilterPatternFiles",
+                                                        "KORVAN Pattern Files (*.wft)"),
+                     {"*.wft"}}};
   choice.defaultSuffix = "wft";
   std::optional<std::string> name = pUi.ChooseSaveFile(choice);
   if (name) *name = VireoStudio::General::WithExtension(*name, kPatternExtension);

@@ -28,7 +28,9 @@ bool GoesOn(ui::UiServices& pUi, const std::string& pTitle, const std::string& p
 ui::FileChoice PictureChoice(const std::string& pProposed) {
   ui::FileChoice choice;
   choice.fileName = pProposed;
-  choice.filters = {{"PNG picture (*.png)", {"*.png"}}, {"SVG picture (*.svg)", {"*.svg"}}};
+  choice.filters = {
+      {VireoStudio::General::LanguageText("CommonControls", "FilterPng", "PNG picture (*.png)"), {"*.png"}},
+      {VireoStudio::General::LanguageText("CommonControls", "FilterSvg", "SVG picture (*.svg)"), {"*.svg"}}};
   choice.defaultSuffix = "png";
   return choice;
 }

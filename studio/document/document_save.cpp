@@ -93,7 +93,9 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     choice.folder = com::Trim(lastSaved).empty() ? prefs::DocumentsFolder() : lastSaved;
     choice.fileName =
         OfferedName(VireoStudio::RootNetTitle(nets_), dom_.selectSingleNode(kFileNamePath).text());
-    choice.filters = {{"KORVAN Files (*.wfz)", {"*.wfz"}}};
+    choice.filters = {
+        {VireoStudio::General::LanguageText("CommonControls", "FilterProcessFiles", "KORVAN Files (*.wfz)"),
+         {"*.wfz"}}};
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
     *name = VireoStudio::General::WithExtension(*name, kExtension);

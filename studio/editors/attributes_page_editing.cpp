@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "General.h"
 #include "com/com_error.h"
 
 namespace VireoStudio::AttributesPage {
@@ -44,6 +45,8 @@ bool HasLanguage(const xml::Node& pLanguages, const std::string& pLanguageId) {
   return false;
 }
 
-std::string DocumentationTitle(const std::string& pAtrId) { return "Attribute (" + pAtrId + ")"; }
+std::string DocumentationTitle(const std::string& pAtrId) {
+  return General::LanguageText("frmTrees", "msgAttribute", "Attribute") + " (" + pAtrId + ")";
+}
 
 }  // namespace VireoStudio::AttributesPage

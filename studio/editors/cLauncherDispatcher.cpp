@@ -1,5 +1,6 @@
 #include "cLauncherDispatcher.h"
 
+#include "General.h"
 #include "catalogue_offers.h"
 #include "com/location.h"
 
@@ -49,3 +50,12 @@ xml::Node cLauncherDispatcher::GetXMLNode() {
 void cLauncherDispatcher::SetDispatcherXML(const xml::Node& pDispatcherXML) {
   WithLocation(" cLauncherDispatcher.SetDispatcherXML() ", [&] { bind(pDispatcherXML); });
 }
+
+namespace VireoStudio {
+
+std::string ShownDescription(cLauncherDispatcher& pEntry) {
+  return General::LanguageText("frmDispatcherSelector", "Dispatcher" + pEntry.GetType(),
+                               pEntry.GetDescription());
+}
+
+}  // namespace VireoStudio

@@ -32,3 +32,12 @@ class cLauncherDispatcher : public model::NodeWrapper {
   xml::Node GetXMLNode();
   void SetDispatcherXML(const xml::Node& pDispatcherXML);
 };
+
+namespace VireoStudio {
+
+// The entry's description as the interface shows it: the current language's text for the
+// entry's kind (section "frmDispatcherSelector", key "Dispatcher" and the type), or the
+// catalogue's own description for a kind the language does not name.
+std::string ShownDescription(cLauncherDispatcher& pEntry);
+
+}  // namespace VireoStudio

@@ -80,7 +80,7 @@ DispatcherHost::Result DispatcherHost::newDispatcher(const std::string& eventTyp
   StartExchange(exchange, kNewItem);
   setConnection(exchange);
   setProcessLists(exchange);
-  exchange.SetDescription(entry->GetDescription());
+  exchange.SetDescription(ShownDescription(*entry));
   exchange.SetFreeDefinition(entry->GetXMLNode());
   cDispatcher fresh;
   fresh.Create();

@@ -1,5 +1,6 @@
 #include "script_commands.h"
 
+#include "General.h"
 #include "script/script_engine.h"
 #include "ui/ui_services.h"
 
@@ -33,7 +34,8 @@ bool CheckSyntax(ui::UiServices* pServices, script::ScriptEngine& pEngine, std::
   const bool passed = EvalCode(pEngine, pScript, message);
   if (pServices == nullptr) return passed;
   if (passed)
-    pServices->Inform(pTexts.okTitle, kScriptOk, ui::Icon::Information);
+    pServices->Inform(pTexts.okTitle, General::LanguageText("CommonControls", "MsgScriptOk", kScriptOk),
+                      ui::Icon::Information);
   else
     pServices->Inform(pTexts.errorTitle, pTexts.msgCodeEvalError + "\r" + message, ui::Icon::Information);
   return passed;

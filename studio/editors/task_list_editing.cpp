@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "General.h"
 #include "cTask.h"
 #include "com/convert.h"
 
@@ -107,6 +108,10 @@ std::string PriorityText(int32_t pCode) {
   for (const PriorityWord& priority : kPriorities)
     if (priority.code == pCode) return priority.word;
   return "Normal";
+}
+
+std::string ShownPriority(const std::string& pWord) {
+  return General::LanguageText("frmTasks", "Priority" + pWord, pWord);
 }
 
 std::optional<int32_t> PriorityCode(std::string_view pWord) {

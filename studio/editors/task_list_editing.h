@@ -62,6 +62,9 @@ std::string DateTextOf(std::string_view pStored);
 // The priority word shown for a stored code: "Low" (0), "Normal" (1), "High" (2); any other
 // code shows "Normal".
 std::string PriorityText(int32_t pCode);
+// A priority word as the interface shows it: the current language's text (section "frmTasks",
+// "Priority" and the word), or the word itself.
+std::string ShownPriority(const std::string& pWord);
 // The code of a priority word; none for any other word.
 std::optional<int32_t> PriorityCode(std::string_view pWord);
 

@@ -136,6 +136,9 @@ bool LoadCurrentLanguage(LanguageCatalog& pCatalog, std::string* pLanguage = nul
 // text without a language file, is "No Definido" when the language is exactly "Spanish" and
 // "No Tag Define" otherwise.
 std::string GetTextLanguage(const std::string& pSection, const std::string& pKey);
+// The current language's text under (`pSection`, `pKey`), or `pFallback` when the language has
+// no file or no such text: the texts the program composes itself, each with its English form.
+std::string LanguageText(const std::string& pSection, const std::string& pKey, const std::string& pFallback);
 // Fills the day and time-unit tables and the three common name tables from the current
 // language, as its file gives them (no placeholders); without a language file nothing changes.
 void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits);

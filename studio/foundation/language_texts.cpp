@@ -1,3 +1,4 @@
+#include <exception>
 #include <functional>
 
 #include "General.h"
@@ -34,6 +35,17 @@ std::string GetTextLanguage(const std::string& pSection, const std::string& pKey
     if (text.empty()) text = prefs::MissingText(language);
     return text;
   });
+}
+
+std::string LanguageText(const std::string& pSection, const std::string& pKey, const std::string& pFallback) {
+  std::string text = pFallback;
+  LanguageCatalog catalog;
+  try {
+    if (LoadCurrentLanguage(catalog)) ApplyText(catalog, pSection, pKey, text);
+  } catch (const std::exception&) {
+    // Unreadable settings leave the English form.
+  }
+  return text;
 }
 
 void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits) {

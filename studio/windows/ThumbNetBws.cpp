@@ -150,8 +150,9 @@ void ThumbNetBws::LoadNets(const std::string& pPath) {
   WithLocation(" NetBws.LoadNets() ", [&] {
     ActualPath_ = pPath;
     std::error_code failure;
-    if (!std::filesystem::is_directory(pPath, failure)) {
-      PanelStatus_->SetCaption(QString::fromStdString(msgPathNotFound));
+    folderMissing_ = !std::filesystem::is_directory(pPath, failure);
+    if (folderMissing_) {
+      ShowStatus();
       return;
     }
     ListPatterns(pPath);
@@ -231,6 +232,17 @@ ThumbNet* ThumbNetBws::Net(int32_t pIndex) const {
 int32_t ThumbNetBws::NetsOnPage(int32_t pPage) const {
   if (pPage < 1) return 0;
   return pPage == PagesCount_ ? lastPageCount_ : kNetsPerPage;
+}
+
+void ThumbNetBws::ShowStatus() {
+  if (Busy_) return;
+  PanelStatus_->SetCaption(QString::fromStdString(folderMissing_ ? msgPathNotFound : ActualPath_));
+}
+
+int ThumbNetBws::StatusWidth() const {
+  const QMargins frame = PanelStatus_->contentsMargins();
+  return PanelStatus_->fontMetrics().horizontalAdvance(PanelStatus_->Caption()) + frame.left() +
+         frame.right() + 8;
 }
 
 void ThumbNetBws::ShowPage(int32_t pPage) {

@@ -54,6 +54,11 @@ class ThumbNetBws : public QWidget {
   // Takes the pattern files of the folder and shows page 1 (or, without any, no page); a
   // missing folder only shows msgPathNotFound and leaves the page shown.
   void LoadNets(const std::string& pPath);
+  // Shows again what the status line says of the folder loaded (its path, or msgPathNotFound for
+  // a missing one), so that a change of the texts shows at once; nothing while a page loads.
+  void ShowStatus();
+  // The width the status line's text takes whole.
+  int StatusWidth() const;
   int32_t PagesCount() const;
   int32_t PageSelected() const;
   void RefreshNets();
@@ -121,6 +126,8 @@ class ThumbNetBws : public QWidget {
   std::string ActualPath_;
   int32_t selectedNet_ = 0;
   bool Busy_ = false;
+  // The folder of the last LoadNets did not exist.
+  bool folderMissing_ = false;
   int32_t PagesCount_ = 0;
   int32_t PageSelected_ = 0;
   int32_t lastPageCount_ = 20;

@@ -90,23 +90,24 @@ QGroupBox* MakeFrame(const char* pName, QWidget& pParent, const QRect& pGeometry
 ActivityDeepViewPage::AnalysisControls BuildAnalysis(QWidget& pPage, const AnalysisNames& pNames, int pLeft) {
   ActivityDeepViewPage::AnalysisControls controls;
   controls.enabled = MakeCheck(pNames.enabled, pPage, QRect(pLeft, 5, 200, 20), "Enabled");
-  controls.frame = MakeFrame(pNames.frame, pPage, QRect(pLeft, 30, 270, 200), pNames.frameCaption);
-  MakeLabel(pNames.estimated, *controls.frame, QRect(10, 25, 100, 20), pNames.estimatedCaption);
+  controls.frame = MakeFrame(pNames.frame, pPage, QRect(pLeft, 30, 270, 205), pNames.frameCaption);
+  // The estimate's caption over its value and unit, so that it has the frame's width.
+  MakeLabel(pNames.estimated, *controls.frame, QRect(10, 20, 250, 18), pNames.estimatedCaption);
   controls.value = new NumberField(controls.frame);
   controls.value->setObjectName(pNames.value);
-  controls.value->setGeometry(115, 25, 70, 22);
+  controls.value->setGeometry(10, 40, 70, 22);
   if (pNames.unit)
-    controls.unit = MakeControl<QComboBox>(pNames.unit, *controls.frame, QRect(190, 25, 72, 22));
+    controls.unit = MakeControl<QComboBox>(pNames.unit, *controls.frame, QRect(86, 40, 120, 22));
   controls.controlValues =
-      MakeFrame(pNames.controlValues, *controls.frame, QRect(10, 60, 250, 130), "Control Values");
+      MakeFrame(pNames.controlValues, *controls.frame, QRect(10, 70, 250, 125), "Control Values");
   for (std::size_t i = 0; i < 3; ++i) {
-    const int top = 25 + 33 * static_cast<int>(i);
-    MakeLabel(pNames.labels[i], *controls.controlValues, QRect(10, top, 110, 20), kBoundCaptions[i]);
+    const int top = 22 + 33 * static_cast<int>(i);
+    MakeLabel(pNames.labels[i], *controls.controlValues, QRect(10, top, 140, 20), kBoundCaptions[i]);
     controls.bounds[i] = new NumberField(controls.controlValues);
     controls.bounds[i]->setObjectName(pNames.bounds[i]);
-    controls.bounds[i]->setGeometry(125, top, 70, 22);
+    controls.bounds[i]->setGeometry(152, top, 56, 22);
     controls.percentages[i] =
-        MakeCheck(pNames.percentages[i], *controls.controlValues, QRect(200, top, 45, 20), "%");
+        MakeCheck(pNames.percentages[i], *controls.controlValues, QRect(212, top, 36, 20), "%");
   }
   controls.frame->setEnabled(false);
   controls.controlValues->setEnabled(false);

@@ -145,9 +145,9 @@ void ActivityInstancePage::BuildColumns() {
   dtAttributesSelectedDescription_ =
       MakeGrid("dtAttributesSelectedDescription", frame, QRect(310, 38, 232, 174), {"Id", "Description"});
   lblLanguagesDescription_ =
-      MakePanel("lblLanguagesDescription", frame, QRect(8, 220, 150, 21), "Description Languages");
+      MakePanel("lblLanguagesDescription", frame, QRect(8, 220, 162, 21), "Description Languages");
   cmbAttributesLanguagesDescription_ =
-      MakeControl<QComboBox>("cmbAttributesLanguagesDescription", frame, QRect(162, 220, 140, 21));
+      MakeControl<QComboBox>("cmbAttributesLanguagesDescription", frame, QRect(174, 220, 128, 21));
 }
 
 void ActivityInstancePage::BuildDescription() {
@@ -164,8 +164,8 @@ void ActivityInstancePage::BuildDescription() {
   dtAttributesInstances_ =
       MakeGrid("dtAttributesInstances", frame, QRect(347, 38, 195, 202), {"Id", "Description"});
   lblLanguageInstances_ =
-      MakePanel("lblLanguageInstances", frame, QRect(8, 220, 150, 21), "Description Languages");
-  cmbInstanceLanguages_ = MakeControl<QComboBox>("cmbInstanceLanguages", frame, QRect(162, 220, 116, 21));
+      MakePanel("lblLanguageInstances", frame, QRect(8, 220, 162, 21), "Description Languages");
+  cmbInstanceLanguages_ = MakeControl<QComboBox>("cmbInstanceLanguages", frame, QRect(174, 220, 104, 21));
   const QIcon flag = style()->standardIcon(QStyle::SP_DialogApplyButton);
   cmdSetAsDefaultInstances_ =
       dialogs::MakeToolButton("cmdSetAsDefaultInstances", frame, QRect(283, 219, 25, 23), flag);
@@ -219,7 +219,9 @@ std::vector<dialogs::TextItem> ActivityInstancePage::TextItems() {
   std::vector<dialogs::TextItem> items;
   for (const char* name : kCaptioned) items.push_back({TextKind::Text, name});
   items.push_back({TextKind::ToolTip, "cmdSetAsDefaultInstances"});
-  items.push_back({TextKind::Headings, "dtAttributesInstances"});
+  for (const char* grid :
+       {"dtAttributesInstances", "dtAttributesDescription", "dtAttributesSelectedDescription"})
+    items.push_back({TextKind::Headings, grid});
   items.push_back(
       {TextKind::Message, "AddListCmbMostrarDescription", &state_.messages.AddListCmbMostrarDescription});
   items.push_back({TextKind::Message, "AddListCmbMostrarColumns", &state_.messages.AddListCmbMostrarColumns});

@@ -195,12 +195,13 @@ void ActivitySimulationPage::BuildGeneral(QWidget& pPage) {
       MakeControl<QComboBox>("cmbUnitGenerationMethod", *fraGenerationMethod, QRect(222, 22, 160, 24));
   auto* priority = MakeCaptioned<QGroupBox>("fraPriority", "Priority", pPage, QRect(8, 136, 120, 56));
   pvPriority = WholeNumber("pvPriority", *priority, QRect(10, 22, 90, 24));
-  auto* queue = MakeCaptioned<QGroupBox>("fraQueue", "Queue Access Method", pPage, QRect(140, 136, 260, 56));
+  auto* queue = MakeCaptioned<QGroupBox>("fraQueue", "Queue Access Method", pPage, QRect(140, 136, 290, 56));
   const char* const queueNames[] = {"optQueue0", "optQueue1", "optQueue2"};
   const char* const queueCaptions[] = {"FIFO", "LIFO", "RANDOM"};
+  // The last way's name is the longest in every language.
+  const QRect places[] = {{10, 24, 70, 22}, {84, 24, 70, 22}, {158, 24, 120, 22}};
   for (int i = 0; i < 3; ++i)
-    optQueue[i] =
-        MakeCaptioned<QRadioButton>(queueNames[i], queueCaptions[i], *queue, QRect(10 + 82 * i, 24, 80, 22));
+    optQueue[i] = MakeCaptioned<QRadioButton>(queueNames[i], queueCaptions[i], *queue, places[i]);
 }
 
 void ActivitySimulationPage::BuildCost(QWidget& pPage) {

@@ -1,6 +1,7 @@
 #include "catalogue_selector.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +9,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialog_place.h"
 
 Q_DECLARE_METATYPE(xml::Node)
 
@@ -21,6 +25,9 @@ using dialogs::TextItem;
 using dialogs::TextKind;
 
 enum Column { kType, kInterface, kDescription, kEntryData, kColumns };
+
+// The most entries the list shows at once before it scrolls.
+constexpr int kMostRowsShown = 16;
 
 QTableWidgetItem* Cell(const std::string& text) {
   auto* cell = new QTableWidgetItem(QString::fromStdString(text));
@@ -131,8 +138,38 @@ void CatalogueSelector::Fill() {
     grid_->setUpdatesEnabled(true);
     if (!rows.empty()) grid_->setCurrentCell(0, kType);
     cmdOk_->setEnabled(!rows.empty());
+    FitRows();
     grid_->setFocus();
   });
+}
+
+// The dialog grows until every name shows whole and every entry without scrolling (a long
+// catalogue up to a screenful), and stays centred over its owner.
+void CatalogueSelector::FitRows() {
+  for (int column : {kType, kInterface}) {
+    const int heading = grid_->horizontalHeader()->sectionSizeHint(column);
+    grid_->resizeColumnToContents(column);
+    grid_->setColumnWidth(column, std::max(grid_->columnWidth(column), heading));
+  }
+  int description = grid_->horizontalHeader()->sectionSizeHint(kDescription);
+  const QFontMetrics metrics = grid_->fontMetrics();
+  for (int row = 0; row < grid_->rowCount(); ++row)
+    description =
+        std::max(description, metrics.horizontalAdvance(grid_->item(row, kDescription)->text()) + 12);
+  const int scroll = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  const int frame = 2 * grid_->frameWidth();
+  const int columns = grid_->columnWidth(kType) + grid_->columnWidth(kInterface) + description;
+  const int shown = std::min(grid_->rowCount(), kMostRowsShown);
+  int rows = grid_->horizontalHeader()->height();
+  for (int row = 0; row < shown; ++row) rows += grid_->rowHeight(row);
+  const int growWidth = std::max(0, columns + frame + scroll - grid_->width());
+  const int growHeight = std::max(0, rows + frame - grid_->height());
+  if (growWidth == 0 && growHeight == 0) return;
+  panel_->resize(panel_->width() + growWidth, panel_->height() + growHeight);
+  for (QPushButton* button : {cmdOk_, cmdCancel_})
+    button->move(button->x() + growWidth, button->y() + growHeight);
+  resize(width() + growWidth, height() + growHeight);
+  dialogs::CentreOverOwner(*this);
 }
 
 void CatalogueSelector::Form_Activate() {

@@ -81,6 +81,7 @@ class CatalogueSelector : public dialogs::FrameDialog {
   void Connect();
   // The name of one of the grid's handlers ("<grid>_<event>"), for its error location.
   std::string GridHandler(const char* pEvent) const { return gridName_ + "_" + pEvent; }
+  void FitRows();
   // The first activation, and every one after a failed fill, makes the list.
   void Form_Activate();
   // OK for the row, when it is one.

@@ -29,7 +29,8 @@ void LaunchApp(const std::string& pFile, const std::string& pParameters, const s
                                       StartFolder(file, pFolder));
     if (started) return;
     if (ui::UiServices* ui = CurrentServices().ui)
-      ui->Inform("Flowquill", "Can't Launch File.", ui::Icon::Critical);
+      ui->Inform("Flowquill", LanguageText("Application", "MsgCantLaunchFile", "Can't Launch File."),
+                 ui::Icon::Critical);
   });
 }
 

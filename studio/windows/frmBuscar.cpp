@@ -34,7 +34,7 @@ ui::UiServices& Ui() {
 
 }  // namespace
 
-frmBuscar::frmBuscar(QWidget* pParent) : FrameDialog("frmBuscar", "Find", QSize(372, 112), pParent) {
+frmBuscar::frmBuscar(QWidget* pParent) : FrameDialog("frmBuscar", "Find", QSize(396, 112), pParent) {
   BuildControls();
   Connect();
   Form_Load();
@@ -56,11 +56,11 @@ void frmBuscar::BuildControls() {
   optId_->setText("Id");
   chkBuscar_ = MakeControl<QCheckBox>("chkBuscar", *this, QRect(6, 93, 270, 19));
   chkBuscar_->setText("Match whole text");
-  btnBuscar_ = MakeControl<QPushButton>("btnBuscar", *this, QRect(284, 26, 82, 25));
+  btnBuscar_ = MakeControl<QPushButton>("btnBuscar", *this, QRect(284, 26, 106, 25));
   btnBuscar_->setText("&Find Next");
   btnBuscar_->setDefault(true);
   btnBuscar_->setEnabled(false);
-  btnCancelar_ = MakeControl<QPushButton>("btnCancelar", *this, QRect(284, 56, 82, 25));
+  btnCancelar_ = MakeControl<QPushButton>("btnCancelar", *this, QRect(284, 56, 106, 25));
   btnCancelar_->setText("&Cancel");
 }
 

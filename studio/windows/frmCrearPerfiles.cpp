@@ -48,7 +48,7 @@ std::string RequiredText(const xml::Node& pNode, const char* pPath) {
 frmCrearPerfiles::frmCrearPerfiles(QWidget* pParent) : QDialog(pParent) {
   setObjectName(kSection);
   setWindowTitle(QString::fromUtf8("Creación de Nuevos Perfiles"));
-  setFixedSize(360, 380);
+  setFixedSize(404, 380);
   BuildControls();
   connect(cmdMarcar, &QPushButton::clicked, this, &frmCrearPerfiles::cmdMarcar_Click);
   connect(cmdDesmarcar, &QPushButton::clicked, this, &frmCrearPerfiles::cmdDesmarcar_Click);
@@ -57,22 +57,22 @@ frmCrearPerfiles::frmCrearPerfiles(QWidget* pParent) : QDialog(pParent) {
 }
 
 void frmCrearPerfiles::BuildControls() {
-  PanelHeader = Named<QFrame>("PanelHeader", this, QRect(0, 0, 360, 56));
+  PanelHeader = Named<QFrame>("PanelHeader", this, QRect(0, 0, 404, 56));
   PanelHeader->setFrameShape(QFrame::StyledPanel);
-  lblTitle = Named<QLabel>("lblTitle", "Crear nuevos Perfiles", PanelHeader, QRect(10, 6, 340, 20));
+  lblTitle = Named<QLabel>("lblTitle", "Crear nuevos Perfiles", PanelHeader, QRect(10, 6, 384, 20));
   QFont bold = lblTitle->font();
   bold.setBold(true);
   lblTitle->setFont(bold);
   lblSubTitle = Named<QLabel>("lblSubTitle", "Seleccione los Perfiles que desea agregar", PanelHeader,
-                              QRect(20, 30, 330, 20));
-  lstProfiles = Named<QTreeWidget>("lstProfiles", this, QRect(10, 64, 340, 270));
+                              QRect(20, 30, 374, 20));
+  lstProfiles = Named<QTreeWidget>("lstProfiles", this, QRect(10, 64, 384, 270));
   lstProfiles->setRootIsDecorated(false);
   lstProfiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstProfiles->header()->setStretchLastSection(false);
-  cmdMarcar = Named<QPushButton>("cmdMarcar", "&Marcar Todos", this, QRect(10, 344, 80, 26));
-  cmdDesmarcar = Named<QPushButton>("cmdDesmarcar", "&Desmarcar Todos", this, QRect(94, 344, 90, 26));
-  cmdCrear = Named<QPushButton>("cmdCrear", "&Crear Perfiles", this, QRect(188, 344, 84, 26));
-  cmdCancelar = Named<QPushButton>("cmdCancelar", "&Cancelar", this, QRect(276, 344, 74, 26));
+  cmdMarcar = Named<QPushButton>("cmdMarcar", "&Marcar Todos", this, QRect(10, 344, 88, 26));
+  cmdDesmarcar = Named<QPushButton>("cmdDesmarcar", "&Desmarcar Todos", this, QRect(102, 344, 112, 26));
+  cmdCrear = Named<QPushButton>("cmdCrear", "&Crear Perfiles", this, QRect(218, 344, 98, 26));
+  cmdCancelar = Named<QPushButton>("cmdCancelar", "&Cancelar", this, QRect(320, 344, 74, 26));
 }
 
 std::string frmCrearPerfiles::Abrir(const std::string& pUrl, const std::string& pUsrId,

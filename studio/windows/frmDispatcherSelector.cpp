@@ -22,7 +22,7 @@ std::vector<CatalogueSelector::Row> frmDispatcherSelector::ReadRows() {
   catalogue.SetLauncherDispatchersXML(cCustomize().GetLauncherDispatchers());
   std::vector<Row> rows;
   for (const auto& entry : catalogue.GetLauncherDispatchersAsCollection(EntityType))
-    rows.push_back({entry->GetType(), entry->GetInterfaceType(), entry->GetDescription(),
+    rows.push_back({entry->GetType(), entry->GetInterfaceType(), ShownDescription(*entry),
                     entry->GetXMLNode().cloneNode(true)});
   return rows;
 }

@@ -281,7 +281,8 @@ void frmDocGenerator::cmdOpenFile_Click() {
   Reporting("cmdOpenFile_Click", true, [&] {
     ui::FileChoice choice;
     choice.fileName = outputPath_;
-    choice.filters = {{"DOCX Files (*.docx)", {"*.docx"}}};
+    choice.filters = {
+        {General::LanguageText("CommonControls", "FilterDocx", "DOCX Files (*.docx)"), {"*.docx"}}};
     choice.defaultSuffix = "docx";
     const std::optional<std::string> chosen = Ui().ChooseSaveFile(choice);
     if (!chosen) return;

@@ -21,6 +21,7 @@
 #include "lang/LanguageCatalog.h"
 #include "node_wrapper.h"
 #include "qt/dialogs/dialog_controls.h"
+#include "side_tabs.h"
 
 namespace VireoStudio {
 
@@ -108,6 +109,20 @@ void frmEditActivity::BuildTabs() {
   for (size_t i = 0; i < pages_.size(); ++i) AddTab(*pages_[i], kPageTabs[i].key, kPageTabs[i].caption);
   extendedProperties_ = new ExtendedPropertiesTab;
   AddTab(*extendedProperties_, kExtendedPropertiesTab.key, kExtendedPropertiesTab.caption);
+  // Nine pages: their captions go in a column beside them, each whole in any language.
+  dialogs::PutTabsAside(*ssTabProperties_);
+}
+
+// The editor grows by what the column of tabs takes with the language's captions, so that every
+// page keeps its width; OK and Cancel stay at the right edge.
+void frmEditActivity::FitTabs() {
+  const int grow =
+      dialogs::AsideTabsWidth(*ssTabProperties_, ActivityPage::kWidth) - ssTabProperties_->width();
+  if (grow <= 0) return;
+  ssTabProperties_->resize(ssTabProperties_->width() + grow, ssTabProperties_->height());
+  resize(width() + grow, height());
+  for (const char* name : {"cmdOk", "cmdCancel"})
+    if (auto* button = findChild<QPushButton*>(name)) button->move(button->x() + grow, button->y());
 }
 
 void frmEditActivity::AddTab(QWidget& pPage, const char* pKey, const char* pCaption) {
@@ -128,6 +143,7 @@ void frmEditActivity::Form_Load() {
     LoadStep([&] { state_.TakeActivity(); });
     LoadStep([&] { ChangeLanguage(state_.activityType); });
     setWindowTitle(" " + windowTitle());
+    LoadStep([&] { FitTabs(); });
     LoadStep([&] { state_.TakeCopies(); });
     for (ActivityPage* page : pages_) LoadStep([&] { page->Fill(); });
     LoadStep([&] { general_->FillPriority(); });
@@ -138,9 +154,9 @@ void frmEditActivity::Form_Load() {
 }
 
 void frmEditActivity::ChangeLanguage(const std::string& pType) {
-  const std::string designCaption = windowTitle().toStdString();
+  // The caption of the activity's kind, else the language's general one ("Caption").
   FrameDialog::ChangeLanguage();
-  std::string caption = designCaption;
+  std::string caption = windowTitle().toStdString();
   LanguageCatalog catalog;
   const bool loaded = prefs::LoadCurrentLanguage(catalog);
   if (loaded) {

@@ -41,6 +41,7 @@ class frmEditActivity : public dialogs::FrameDialog {
   bool CheckAndWrite() override;
 
  private:
+  void FitTabs();
   // The editor's own load: the activity's type must be known before the texts are applied.
   void Form_Load();
   void BuildTabs();

@@ -95,11 +95,11 @@ void frmEditAttribute::BuildControls() {
   extendedProperties_ = new ExtendedPropertiesTab;
   AddTab(*extendedProperties_, "ExtendedProperties", "Extended Properties");
   const int top = ssTabProperties_->geometry().bottom() + 4;
-  cmdOk_ = MakeControl<QPushButton>("cmdOk", *this, QRect(width() - 263, top, 85, 25));
+  cmdOk_ = MakeControl<QPushButton>("cmdOk", *this, QRect(width() - 329, top, 107, 25));
   cmdOk_->setText("&Ok");
-  cmdOkNew_ = MakeControl<QPushButton>("cmdOkNew", *this, QRect(width() - 176, top, 85, 25));
+  cmdOkNew_ = MakeControl<QPushButton>("cmdOkNew", *this, QRect(width() - 220, top, 107, 25));
   cmdOkNew_->setText("Ok && &New");
-  cmdCancel_ = MakeControl<QPushButton>("cmdCancel", *this, QRect(width() - 89, top, 85, 25));
+  cmdCancel_ = MakeControl<QPushButton>("cmdCancel", *this, QRect(width() - 111, top, 107, 25));
   cmdCancel_->setText("&Cancel");
 }
 
@@ -110,15 +110,16 @@ void frmEditAttribute::BuildGeneralTab(QWidget& pPage) {
   cmbDataType_ = MakeControl<QComboBox>("cmbDataType", pPage, QRect(206, 24, 204, 21));
   chkSaveLog_ = MakeControl<QCheckBox>("chkSaveLog", pPage, QRect(6, 52, 190, 19));
   chkSaveLog_->setText("Save Log");
-  chkVisibleFilterInbox_ = MakeControl<QCheckBox>("chkVisibleFilterInbox", pPage, QRect(206, 52, 204, 19));
+  // A row of its own: the filter's caption is long in every language.
+  chkVisibleFilterInbox_ = MakeControl<QCheckBox>("chkVisibleFilterInbox", pPage, QRect(6, 72, 404, 19));
   chkVisibleFilterInbox_->setText("Visible in the in-box filter");
-  MakeLabel("lblLanguage", pPage, QRect(6, 78, 186, 17), "Description Languages");
-  cmbDescriptionLanguages_ = MakeControl<QComboBox>("cmbDescriptionLanguages", pPage, QRect(6, 96, 186, 21));
-  cmdSetAsDefault_ = MakeControl<QToolButton>("cmdSetAsDefault", pPage, QRect(194, 95, 24, 22));
+  MakeLabel("lblLanguage", pPage, QRect(6, 96, 186, 17), "Description Languages");
+  cmbDescriptionLanguages_ = MakeControl<QComboBox>("cmbDescriptionLanguages", pPage, QRect(6, 114, 186, 21));
+  cmdSetAsDefault_ = MakeControl<QToolButton>("cmdSetAsDefault", pPage, QRect(194, 113, 24, 22));
   cmdSetAsDefault_->setIcon(flag_);
   cmdSetAsDefault_->setIconSize(QSize(16, 16));
-  MakeLabel("lblDescription", pPage, QRect(6, 122, 404, 17), "Description");
-  rtfDescription_ = MakeControl<QTextEdit>("rtfDescription", pPage, QRect(6, 140, 404, 128));
+  MakeLabel("lblDescription", pPage, QRect(6, 140, 404, 17), "Description");
+  rtfDescription_ = MakeControl<QTextEdit>("rtfDescription", pPage, QRect(6, 158, 404, 110));
   rtfDescription_->setAcceptRichText(false);
 }
 
@@ -303,7 +304,7 @@ void frmEditAttribute::cmdOpenFile_Click() {
   ui::UiServices* ui = General::CurrentServices().ui;
   ui::FileChoice choice;
   choice.caption = Text(windowTitle().trimmed());
-  choice.filters = {{"(*.*)All Files", {"*"}}};
+  choice.filters = {{General::LanguageText("CommonControls", "FilterAllFiles", "(*.*)All Files"), {"*"}}};
   if (const std::optional<std::string> path = ui ? ui->ChooseOpenFile(choice) : std::nullopt)
     txtFileName_->setText(QString::fromStdString(core_.OpenFile(*path)));
   EnableContentType();

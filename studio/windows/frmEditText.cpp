@@ -86,7 +86,9 @@ std::vector<ColourItem> frmEditText::ColourItems() {
   return {{SkinColour::Font, "cmdOk"},           {SkinColour::Font, "cmdCancel"},
           {SkinColour::Font, "cmdSetAsDefault"}, {SkinColour::Font, "lblDescription"},
           {SkinColour::Font, "lblLanguage"},     {SkinColour::Button, "cmdOk"},
-          {SkinColour::Button, "cmdCancel"}};
+          {SkinColour::Button, "cmdCancel"},     {SkinColour::Tab, "cmdSetAsDefault"},
+          {SkinColour::Tab, "panelText"},        {SkinColour::Tab, "lblLanguage"},
+          {SkinColour::Tab, "lblDescription"}};
 }
 
 bool frmEditText::CheckAndWrite() {

@@ -26,24 +26,31 @@ std::vector<QLineEdit*> AddTab(QTabWidget& pTabs, const char* pKey, const char* 
 
 frmGenerationMethod::frmGenerationMethod(QWidget* pParent)
     : MethodDialog("frmGenerationMethod", "Generation Method", pParent) {
-  pvDurationFixed = AddTab(*ssTabMethods, "Fixed", "Fixed", {{"pvDurationFixed", "Mean Value"}})[0];
-  const auto normal =
-      AddTab(*ssTabMethods, "Normal", "Normal Distribution",
-             {{"pvAverageNormalValue", "Mean Value"}, {"pvDesviationNormalValue", "Standard Deviation"}});
+  pvDurationFixed =
+      AddTab(*ssTabMethods, "Fixed", "Fixed", {{"pvDurationFixed", "Mean Value", "lblTimeDurationFixed"}})[0];
+  const auto normal = AddTab(*ssTabMethods, "Normal", "Normal Distribution",
+                             {{"pvAverageNormalValue", "Mean Value", "lblAverageNormalValue"},
+                              {"pvDesviationNormalValue", "Standard Deviation", "lblDesviacionMediaNormal"}});
   pvAverageNormalValue = normal[0];
   pvDesviationNormalValue = normal[1];
   const auto uniform = AddTab(*ssTabMethods, "Uniform", "Uniform Distribution",
-                              {{"pvMinValueUniform", "Min Value"}, {"pvMaxValueUniform", "Max Value"}});
+                              {{"pvMinValueUniform", "Min Value", "lblMinValueUniform"},
+                               {"pvMaxValueUniform", "Max Value", "lblMaxValueUniform"}});
   pvMinValueUniform = uniform[0];
   pvMaxValueUniform = uniform[1];
-  pvAverageValueExponential = AddTab(*ssTabMethods, "Exponential", "Exponential Distribution",
-                                     {{"pvAverageValueExponential", "Mean Value"}})[0];
+  pvAverageValueExponential =
+      AddTab(*ssTabMethods, "Exponential", "Exponential Distribution",
+             {{"pvAverageValueExponential", "Mean Value", "lblAverageValueExponential"}})[0];
   Form_Load();
 }
 
 std::vector<TextItem> frmGenerationMethod::TextItems() {
-  return {{TextKind::Text, "lblMethod"},
-          {TextKind::Tabs, "ssTabMethods"},
-          {TextKind::Text, "cmdOk"},
-          {TextKind::Text, "cmdCancel"}};
+  std::vector<TextItem> items = {{TextKind::Text, "lblMethod"},
+                                 {TextKind::Tabs, "ssTabMethods"},
+                                 {TextKind::Text, "cmdOk"},
+                                 {TextKind::Text, "cmdCancel"}};
+  for (const char* label : {"lblTimeDurationFixed", "lblAverageNormalValue", "lblDesviacionMediaNormal",
+                            "lblMinValueUniform", "lblMaxValueUniform", "lblAverageValueExponential"})
+    items.push_back({TextKind::Text, label});
+  return items;
 }

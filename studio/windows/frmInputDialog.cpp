@@ -13,6 +13,7 @@
 #include "caption_bar.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "dialog_place.h"
 #include "fadeable_widget.h"
 
 namespace General = VireoStudio::General;
@@ -141,6 +142,11 @@ void frmInputDialog::Close(bool pCancelled) {
 void frmInputDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
   QDialog::keyPressEvent(event);
+}
+
+void frmInputDialog::setVisible(bool pVisible) {
+  if (pVisible && !isVisible() && !testAttribute(Qt::WA_Moved)) dialogs::CentreOverOwner(*this);
+  QDialog::setVisible(pVisible);
 }
 
 void frmInputDialog::reject() { Close(true); }

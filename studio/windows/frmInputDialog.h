@@ -38,6 +38,8 @@ class frmInputDialog : public QDialog {
   void ChangeLanguage();
 
   void reject() override;
+  // The first show puts the box centred over the window it belongs to.
+  void setVisible(bool pVisible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

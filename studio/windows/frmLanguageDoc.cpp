@@ -17,6 +17,7 @@
 #include "General.h"
 #include "cCustomize.h"
 #include "caption_bar.h"
+#include "dialog_place.h"
 #include "fadeable_widget.h"
 #include "lang/LanguageCatalog.h"
 #include "ui/ui_services.h"
@@ -232,6 +233,11 @@ void frmLanguageDoc::cmdOk_Click() {
 }
 
 void frmLanguageDoc::cmdCancel_Click() { Close(true); }
+
+void frmLanguageDoc::setVisible(bool pVisible) {
+  if (pVisible && !isVisible() && !testAttribute(Qt::WA_Moved)) dialogs::CentreOverOwner(*this);
+  QDialog::setVisible(pVisible);
+}
 
 void frmLanguageDoc::reject() { Close(true); }
 

@@ -35,6 +35,8 @@ class frmLanguageDoc : public QDialog {
 
   // Closing the dialog in any way other than OK cancels it.
   void reject() override;
+  // The first show puts the box centred over the window it belongs to.
+  void setVisible(bool pVisible) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

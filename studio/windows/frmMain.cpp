@@ -128,7 +128,8 @@ void frmMain::MDIForm_Load() {
     tools_.SetPicture("ID_Lock_UnlockDrawing", "Unlock");
     tools_.SetAlternatePicture("ID_Lock_UnlockDrawing", "Lock");
     tools_.SetRedraw(true);
-    ChangeStatusBarConnectStatus(false, "Offline");
+    ChangeStatusBarConnectStatus(false,
+                                 VireoStudio::General::LanguageText("frmMain", "StatusOffline", "Offline"));
   });
 }
 
@@ -146,10 +147,12 @@ void frmMain::MDIForm_Activate() {
     addDockWidget(Qt::LeftDockWidgetArea, TabDockMain_);
     // Connected before the pane is first shown, so that a pane shown at the start loads too.
     QObject::connect(TabDockMain_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-      if (shown) ofrmTemplates_->LoadPatterns();
+      if (!shown) return;
+      ofrmTemplates_->LoadPatterns();
+      if (!TabDockMain_->isFloating()) resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     });
     TabDockMain_->setVisible(WinTemplatesVisible);
-    resizeDocks({TabDockMain_}, {kPaneWidth}, Qt::Horizontal);
+    resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this,
                      [this](bool floating) { TabDockMain_FloatChanged(floating); });
     TabDockMain_->installEventFilter(this);
@@ -159,6 +162,12 @@ void frmMain::MDIForm_Activate() {
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FitTemplatesPane();
+}
+
+// A pane without patterns takes only what its bar and its status line need.
+int frmMain::TemplatesPaneWidth() const {
+  const std::optional<int> empty = ofrmTemplates_->EmptyWidth();
+  return empty ? std::min(*empty, kPaneWidth) : kPaneWidth;
 }
 
 // Docked, the pane takes at most a share of the window's width, so that the document area keeps

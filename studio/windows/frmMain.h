@@ -89,6 +89,8 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void MDIForm_Activate();
   void TileDocuments(Qt::Orientation orientation);
   void FitTemplatesPane();
+  // The width the docked templates pane opens at.
+  int TemplatesPaneWidth() const;
   void TabDockMain_FloatChanged(bool pFloating);
   void TabDockMain_ShownChanged(bool pShown);
   void CascadeDocuments();

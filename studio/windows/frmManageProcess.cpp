@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -28,6 +26,7 @@
 #include "cVersions.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "dialog_place.h"
 #include "dialog_settings.h"
 #include "fadeable_widget.h"
 #include "frame_dialog.h"
@@ -50,6 +49,11 @@ using dialogs::TextKind;
 
 constexpr const char* kWindow = "frmManageProcess";
 constexpr const char* kLoading = "Loading Versions ...";
+
+// A text of the process tree in the current language, its English form without one.
+std::string TreeText(const char* pKey, const char* pEnglish) {
+  return VireoStudio::General::LanguageText("frmManageProcess", pKey, pEnglish);
+}
 constexpr int kToolbarHeight = 46;
 
 // The version tools, enabled together on a version node.
@@ -301,8 +305,8 @@ void frmManageProcess::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!firstActivation_) return;
   firstActivation_ = false;
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Over the window it was opened from, as every dialog opens.
+  dialogs::CentreOverOwner(*this);
   dialogs::Reporting(At("Form_Load"), Caption(), false, [&] { ShowConnection(); });
   dialogs::Reporting(At("Form_Activate"), Caption(), true, [&] { FillProcess(); });
 }
@@ -402,10 +406,11 @@ void frmManageProcess::FillProcess() {
                 com::ToText(process->GetPngId()) + " - " + LastVersionDescription(*process);
             QTreeWidgetItem* node = AddNode(*TreeProcess, nullptr, text, "Process");
             node->setData(0, kTagRole, QString("PROCESS"));
-            QTreeWidgetItem* folder = AddNode(*TreeProcess, node, "Versions", "Close");
+            QTreeWidgetItem* folder =
+                AddNode(*TreeProcess, node, TreeText("TreeVersions", "Versions"), "Close");
             folder->setData(0, kTagRole, QString("VERSIONS"));
             folder->setData(0, kDataRole, 0);
-            AddNode(*TreeProcess, folder, kLoading, "Loading");
+            AddNode(*TreeProcess, folder, TreeText("TreeLoading", kLoading), "Loading");
           }
         });
   });
@@ -454,15 +459,19 @@ void frmManageProcess::AddVersion(QTreeWidgetItem& pFolder, const cVersion& pVer
     node->setForeground(0, QColor(255, 0, 0));
     node->setText(0, "(ACTIVE) " + node->text(0));
   }
-  QTreeWidgetItem* descriptions = AddNode(*TreeProcess, node, "Descriptions", "Languages");
+  QTreeWidgetItem* descriptions =
+      AddNode(*TreeProcess, node, TreeText("TreeDescriptions", "Descriptions"), "Languages");
   for (const std::string& entry : pVersion.GetDescriptionsWithLanguages())
     AddNode(*TreeProcess, descriptions, entry, "Description");
   const double moment =
       VireoStudio::General::MergeDateTime(pVersion.GetLastUpdate(), pVersion.GetLastUpdateTime());
-  AddNode(*TreeProcess, node, "Last Update: " + VireoStudio::MomentInLocale(moment), "Date");
+  AddNode(*TreeProcess, node,
+          TreeText("TreeLastUpdate", "Last Update: ") + VireoStudio::MomentInLocale(moment), "Date");
   const std::shared_ptr<cUser> user = pVersion.GetUserProperties();
-  AddNode(*TreeProcess, node, "User: " + (user ? user->GetCompleteUserName() : std::string()), "User");
-  QTreeWidgetItem* organizations = AddNode(*TreeProcess, node, "Organizations", "Organizations");
+  AddNode(*TreeProcess, node,
+          TreeText("TreeUser", "User: ") + (user ? user->GetCompleteUserName() : std::string()), "User");
+  QTreeWidgetItem* organizations =
+      AddNode(*TreeProcess, node, TreeText("TreeOrganizations", "Organizations"), "Organizations");
   if (!pVersion.GetBPOrganizations()) return;
   cBPOrganizations list;
   list.SetOrganizationsXML(pVersion.GetBPOrganizations().cloneNode(true));
@@ -558,7 +567,12 @@ void frmManageProcess::SaveVersion(const cVersion& pVersion) {
   ui::UiServices* ui = dialogs::CurrentUiServices();
   if (!ui) return;
   ui::FileChoice choice{
-      Caption(), "", pVersion.GetDefaultDescription(), {{"KORVAN Files (*.wfz)", {"*.wfz"}}}, "wfz"};
+      Caption(),
+      "",
+      pVersion.GetDefaultDescription(),
+      {{VireoStudio::General::LanguageText("CommonControls", "FilterProcessFiles", "KORVAN Files (*.wfz)"),
+        {"*.wfz"}}},
+      "wfz"};
   const std::optional<std::string> chosen = ui->ChooseSaveFile(choice);
   if (!chosen) return;
   const std::string path =

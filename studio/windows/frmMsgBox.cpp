@@ -11,6 +11,7 @@
 #include "box_frame.h"
 #include "caption_bar.h"
 #include "com/location.h"
+#include "dialog_place.h"
 
 namespace {
 
@@ -149,6 +150,11 @@ bool frmMsgBox::Shows(int32_t pCode) const {
 void frmMsgBox::Press(int32_t pCode) {
   buttonPress_ = pCode;
   hide();
+}
+
+void frmMsgBox::setVisible(bool pVisible) {
+  if (pVisible && !isVisible() && !testAttribute(Qt::WA_Moved)) dialogs::CentreOverOwner(*this);
+  QDialog::setVisible(pVisible);
 }
 
 void frmMsgBox::reject() {

@@ -45,6 +45,8 @@ class frmMsgBox : public QDialog {
   // Escape and the window's close press the set's Cancel, or its OK when it has only OK; a Yes
   // and No box waits for one of its two buttons.
   void reject() override;
+  // The first show puts the box centred over the window it belongs to.
+  void setVisible(bool pVisible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -162,7 +162,10 @@ void frmNewProcess::FillTypes() {
     const std::string key = "K" + std::to_string(i + 1);
     Image16_[key] = LoadIcon(entries[i].icon16, false);
     Image32_[key] = LoadIcon(entries[i].icon32, true);
-    lstViewTypeProcess_->AddItem(Text(entries[i].id), Text(entries[i].id), {Text(entries[i].description)},
+    // A type the language names ("Type" and its id) is described in the interface's language.
+    const std::string description =
+        VireoStudio::General::LanguageText("frmNuevoProceso", "Type" + entries[i].id, entries[i].description);
+    lstViewTypeProcess_->AddItem(Text(entries[i].id), Text(entries[i].id), {Text(description)},
                                  QIcon(Image16_[key]), QIcon(Image32_[key]));
   }
   // The only type there is needs no choosing.
@@ -200,6 +203,11 @@ void frmNewProcess::ChangeLanguage() {
       apply(tip, [&](const QString& text) { action->setToolTip(text); });
     }
     apply("lstViewTypeProcessToolTip", [&](const QString& text) { lstViewTypeProcess_->setToolTip(text); });
+    QStringList headings{"Tipo Producto", "Descripción"};
+    for (int column = 0; column < int(headings.size()); ++column)
+      apply(("lstViewTypeProcessHeading" + std::to_string(column)).c_str(),
+            [&](const QString& text) { headings[column] = text; });
+    lstViewTypeProcess_->SetColumns(headings);
   });
 }
 

@@ -20,6 +20,7 @@
 #include "com/convert.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/popups/time_field.h"
+#include "side_tabs.h"
 
 namespace VireoStudio {
 
@@ -88,6 +89,17 @@ frmOptions::frmOptions(VireoHerald* pNotifier, std::function<bool()> pIsConnecte
   BuildControls();
   Connect();
   Form_Load();
+  FitTabs();
+}
+
+// The dialog grows by what the column of tabs takes with the language's captions, so that every
+// page keeps its width; OK and Cancel stay at the right edge.
+void frmOptions::FitTabs() {
+  const int grow = dialogs::AsideTabsWidth(*ssOptions_, kPageWidth + 8) - ssOptions_->width();
+  if (grow <= 0) return;
+  ssOptions_->resize(ssOptions_->width() + grow, ssOptions_->height());
+  resize(width() + grow, height());
+  for (QPushButton* button : {cmdOk_, cmdCancel_}) button->move(button->x() + grow, button->y());
 }
 
 frmOptions::~frmOptions() = default;
@@ -99,6 +111,8 @@ void frmOptions::BuildControls() {
   BuildListsTabs();
   BuildConnection();
   BuildOthers();
+  // Eight pages: their captions go in a column beside them, each whole in any language.
+  dialogs::PutTabsAside(*ssOptions_);
   cmdOk_ = MakeButton("cmdOk", "&Ok", *this, QRect(300, 330, 85, 25));
   cmdCancel_ = MakeButton("cmdCancel", "&Cancel", *this, QRect(390, 330, 85, 25));
 }
@@ -140,9 +154,9 @@ void frmOptions::BuildListsTabs() {
 
 void frmOptions::BuildConnection() {
   QWidget* page = AddTab("SSActiveTabPanel8", "Connection", "Connection");
-  MakeLabel("lblTimeOut", "Time Out", *page, QRect(8, 10, 80, 20));
-  pvTimeOut_ = MakeNumber("pvTimeOut", *page, QRect(92, 8, 70, 22), 1000, 1000);
-  MakeLabel("lblTimeOut2", "(Seconds, 0: Default Server Value)", *page, QRect(168, 10, 290, 20));
+  MakeLabel("lblTimeOut", "Time Out", *page, QRect(8, 10, 120, 20));
+  pvTimeOut_ = MakeNumber("pvTimeOut", *page, QRect(132, 8, 70, 22), 1000, 1000);
+  MakeLabel("lblTimeOut2", "(Seconds, 0: Default Server Value)", *page, QRect(208, 10, 252, 20));
   chkUseSSL_ = MakeControl<QCheckBox>("chkUseSSL", *page, QRect(8, 40, 200, 20));
   chkUseSSL_->setText("Use SSL");
   MakeControl<QLabel>("imgSSL", *page, QRect(212, 40, 20, 20));
@@ -166,18 +180,18 @@ void frmOptions::BuildConnection() {
 
 void frmOptions::BuildOthers() {
   QWidget* page = AddTab("SSActiveTabPanel6", "General", "Others");
-  MakeLabel("lblDocDefaultLang", "Documentation Initial Default Language", *page, QRect(8, 10, 260, 20));
-  txtDocLang_ = MakeLine("txtDocLang", *page, QRect(272, 8, 180, 22));
-  MakeLabel("lblDueStartWorkTime", "Default Due Start Work Time", *page, QRect(8, 42, 260, 20));
+  MakeLabel("lblDocDefaultLang", "Documentation Initial Default Language", *page, QRect(8, 10, 320, 20));
+  txtDocLang_ = MakeLine("txtDocLang", *page, QRect(332, 8, 124, 22));
+  MakeLabel("lblDueStartWorkTime", "Default Due Start Work Time", *page, QRect(8, 42, 320, 20));
   pvTimeStart_ = new popups::TimeField("pvTimeStart", "HH:mm", page);
-  pvTimeStart_->setGeometry(272, 40, 70, 22);
-  MakeLabel("lblDueEndWorkTime", "Default Due End Work Time", *page, QRect(8, 74, 260, 20));
+  pvTimeStart_->setGeometry(332, 40, 70, 22);
+  MakeLabel("lblDueEndWorkTime", "Default Due End Work Time", *page, QRect(8, 74, 320, 20));
   pvTimeEnd_ = new popups::TimeField("pvTimeEnd", "HH:mm", page);
-  pvTimeEnd_->setGeometry(272, 72, 70, 22);
+  pvTimeEnd_->setGeometry(332, 72, 70, 22);
   for (popups::TimeField* field : {pvTimeStart_, pvTimeEnd_}) field->SetTime("12:00");
   MakeLabel("lblCantidadUndo", "Cantidad    Permitida de undo (Entre 1 y 100) ", *page,
-            QRect(8, 106, 260, 20));
-  PVNumCantidad_ = MakeNumber("PVNumCantidad", *page, QRect(272, 104, 70, 22), 25, 1);
+            QRect(8, 106, 320, 20));
+  PVNumCantidad_ = MakeNumber("PVNumCantidad", *page, QRect(332, 104, 70, 22), 25, 1);
 }
 
 void frmOptions::Connect() {

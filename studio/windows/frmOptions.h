@@ -69,7 +69,9 @@ class frmOptions : public dialogs::FrameDialog {
   void ConnectFieldChecks();
 
   // Filling, one routine per tab; each raises its error with its own location.
+  void FitTabs();
   void FillPaths();
+  void NamePathGroups();
   void FillLanguages();
   void FillSkins();
   void FillMRU();

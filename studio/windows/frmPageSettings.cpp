@@ -166,14 +166,15 @@ void frmPageSettings::BuildMargins(QWidget& pPanel) {
   MakeCaption("lblTopMargin", *frame, QPoint(8, 42), "Top");
   MakeCaption("lblRightMargin", *frame, QPoint(158, 18), "Right");
   MakeCaption("lblBottomMargin", *frame, QPoint(158, 42), "Bottom");
-  MakeCaption("lblHeaderMargin", *frame, QPoint(308, 18), "Header");
-  MakeCaption("lblFooterMargin", *frame, QPoint(308, 42), "Footer");
+  // The third column's captions are the longest in Spanish.
+  MakeCaption("lblHeaderMargin", *frame, QPoint(300, 18), "Header")->resize(78, 19);
+  MakeCaption("lblFooterMargin", *frame, QPoint(300, 42), "Footer")->resize(78, 19);
   pvMarginLeft_ = MakeMargin("pvMarginLeft", *frame, QPoint(70, 17), 180, 1440, 720);
   pvMarginTop_ = MakeMargin("pvMarginTop", *frame, QPoint(70, 41), 180, 1440, 360);
   pvMarginRight_ = MakeMargin("pvMarginRight", *frame, QPoint(220, 17), 180, 1440, 360);
   pvMarginBottom_ = MakeMargin("pvMarginBottom", *frame, QPoint(220, 41), 180, 1440, 360);
-  pvMarginHeader_ = MakeMargin("pvMarginHeader", *frame, QPoint(370, 17), 0, 180, 0);
-  pvMarginFooter_ = MakeMargin("pvMarginFooter", *frame, QPoint(370, 41), 0, 180, 0);
+  pvMarginHeader_ = MakeMargin("pvMarginHeader", *frame, QPoint(380, 17), 0, 180, 0);
+  pvMarginFooter_ = MakeMargin("pvMarginFooter", *frame, QPoint(380, 41), 0, 180, 0);
 }
 
 QGroupBox* frmPageSettings::BuildLine(QWidget& pPanel, const char* pFrame, int pTop,

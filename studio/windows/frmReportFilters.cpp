@@ -14,9 +14,11 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "General.h"
@@ -26,6 +28,7 @@
 #include "cProfile.h"
 #include "cProfiles.h"
 #include "com/convert.h"
+#include "dialog_look.h"
 #include "lang/LanguageCatalog.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "report_filter_images.h"
@@ -204,6 +207,23 @@ void frmReportFilters::Form_Unload() {
   document_.UpdateReportsFilter(model::Need(oReportsFilter_.GetReportsFiltersXML()).cloneNode(true));
 }
 
+// The grids' pane takes the width its widest grid needs to show every column and its heading;
+// the preview beside it takes the rest.
+void frmReportFilters::FitGridsPane() {
+  int needed = 0;
+  for (QTableWidget* grid : {dtNets_, dtProfiles_, dtSelectedEntities_}) {
+    int columns = 0;
+    for (int column = 0; column < grid->columnCount(); ++column)
+      if (!grid->isColumnHidden(column)) columns += grid->columnWidth(column);
+    needed = std::max(needed, columns + 2 * grid->frameWidth() +
+                                  grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
+  }
+  const QList<int> sizes = spliterDetail_->sizes();
+  if (sizes.size() != 2) return;
+  const int whole = std::max(sizes[0] + sizes[1], needed * 2);
+  spliterDetail_->setSizes({needed, whole - needed});
+}
+
 void frmReportFilters::ChangeLanguage() {
   LanguageCatalog catalog;
   if (!General::LoadCurrentLanguage(catalog)) return;
@@ -219,14 +239,18 @@ void frmReportFilters::ChangeLanguage() {
     for (int column = 0; column < grid->columnCount(); ++column)
       ApplyText(catalog, kSection, name + "Heading" + std::to_string(column),
                 [&](const std::string& text) { grid->horizontalHeaderItem(column)->setText(Q(text)); });
+    dialogs::WidenToHeadings(*grid->horizontalHeader());
     if (auto* group = findChild<QLabel*>(Q(name + "Group")))
       ApplyText(catalog, kSection, name + "Group", [&](const std::string& text) { group->setText(Q(text)); });
   }
+  FitGridsPane();
   ApplyText(catalog, kSection, "AddFlow", [&](const std::string& text) { AddFlow_->setToolTip(Q(text)); });
   for (const auto& [id, tool] : tools_)
     ApplyText(catalog, kSection, id, [&](const std::string& text) {
       tool->setText(Q(text));
       tool->setToolTip(Q(text));
+      // A list or a box on the band shows the text as its own tip.
+      if (auto* box = findChild<QWidget*>(Q(id))) box->setToolTip(Q(text));
     });
   for (QMenu* menu : {mnuCheck_, mnuSelectEntities_, mnuEntity_})
     for (QAction* tool : menu->actions())

@@ -70,6 +70,7 @@ class frmReportFilters : public QDialog {
   void Form_Activate();
   void Form_Unload();
   void ChangeLanguage();
+  void FitGridsPane();
   void ChangeSettings();
   void FillLanguages();
   void FillReports();

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <vector>
@@ -224,8 +225,14 @@ void frmResourceManager::ChangeLanguage() {
     ApplyText(catalog, section, name, [&](const std::string& text) {
       for (QWidget* control : findChildren<QWidget*>(name)) control->setProperty("text", Q(text));
     });
+  // A tool's text goes to its entry in the structure tree's menu as well.
   for (const ToolRow& row : ToolRows())
-    ApplyText(catalog, section, row.id, [&](const std::string& text) { Tool(row.id)->setText(Q(text)); });
+    ApplyText(catalog, section, row.id, [&](const std::string& text) {
+      for (QAction* tool : findChildren<QAction*>(Q(row.id))) tool->setText(Q(text));
+    });
+  for (auto* list : findChildren<QTreeWidget*>())
+    ApplyText(catalog, section, list->objectName().toStdString() + "Heading0",
+              [&](const std::string& text) { list->headerItem()->setText(0, Q(text)); });
   for (const char* key : kMessages) ApplyText(catalog, section, key, resourcePage_->Texts[key]);
 }
 

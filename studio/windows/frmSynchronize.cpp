@@ -56,8 +56,8 @@ struct ColumnDesign {
   int width;
 };
 constexpr ColumnDesign kColumnDesign[kColumns] = {
-    {"Description", 232}, {"Version", 62},       {"Active", 54}, {"Last Update", 138},
-    {"User", 160},        {"Organizations", 50}, {"OrgData", 0}};
+    {"Description", 196}, {"Version", 62},        {"Active", 54}, {"Last Update", 138},
+    {"User", 140},        {"Organizations", 100}, {"OrgData", 0}};
 
 // The routines of the dialog whose location texts carry the older spelling of its name.
 std::string Sin(const char* pRoutine) { return dialogs::Location("frmSinchronize", pRoutine); }
@@ -496,6 +496,8 @@ std::vector<TextItem> frmSynchronize::TextItems() {
   items.push_back({TextKind::Message, "msgPublishCancelledUnsent", &msgPublishCancelledUnsent});
   items.push_back({TextKind::Message, "msgPublishCancelledSending", &msgPublishCancelledSending});
   items.push_back({TextKind::Headings, "dtProcess"});
+  for (const char* button : {"cmdNewVersion", "cmdUpdateVersion", "cmdProfilesOrganizations"})
+    items.push_back({TextKind::ToolTip, button});
   return items;
 }
 

@@ -6,6 +6,7 @@
 #include "com/location.h"
 #include "popup_skin.h"
 #include "task_images.h"
+#include "task_list_editing.h"
 
 frmTaskEntryPriority::frmTaskEntryPriority(QWidget* parent)
     : EntryPopup("frmTaskEntryPriority", 172, 76, parent) {
@@ -21,7 +22,7 @@ std::string frmTaskEntryPriority::SelectedValue() const {
   return com::WithLocation(" frmTaskEntryPriority.SelectedValue() ", [&] {
     const QListWidgetItem* item = lstvPriority_->currentItem();
     if (!item || !item->isSelected()) throw com::ComError(91, "No priority is selected", "");
-    return item->text().toStdString();
+    return item->data(Qt::UserRole).toString().toStdString();
   });
 }
 
@@ -47,7 +48,8 @@ void frmTaskEntryPriority::FillPriority() {
   const VireoStudio::TaskImages imgIconos(*style());
   lstvPriority_->clear();
   for (const char* word : {"High", "Normal", "Low"}) {
-    auto* item = new QListWidgetItem(imgIconos.Icon(word), word, lstvPriority_);
+    auto* item = new QListWidgetItem(imgIconos.Icon(word),
+                                     QString::fromStdString(VireoStudio::ShownPriority(word)), lstvPriority_);
     item->setData(Qt::UserRole, QString(word));
   }
   lstvPriority_->setCurrentItem(nullptr);

@@ -15,6 +15,7 @@
 #include "cTasks.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "dialog_look.h"
 #include "frmTaskEntryDate.h"
 #include "frmTaskEntryPriority.h"
 #include "frmTaskEntryText.h"
@@ -137,10 +138,13 @@ void frmTasks::ChangeLanguage() {
     for (int column = 0; column < kTaskColumnCount; ++column)
       ApplyText(catalog, section, "dtTasksHeading" + std::to_string(column),
                 [&](const std::string& text) { dtTasks_->horizontalHeaderItem(column)->setText(Q(text)); });
+    dialogs::WidenToHeadings(*dtTasks_->horizontalHeader());
     RedrawOff quiet([this](bool on) { toolbarControl_->SetRedraw(on); });
     for (QAction* tool : oToolBarTasks_->actions())
       ApplyText(catalog, section, tool->objectName().toStdString(),
                 [&](const std::string& text) { tool->setText(Q(text)); });
+    // The priorities shown follow the language.
+    for (int row = 0; row < int(rows_.size()) && row < dtTasks_->rowCount(); ++row) ShowRow(row);
   });
 }
 
@@ -345,7 +349,10 @@ void frmTasks::ShowRow(int pRow) {
     const char* picture = column == kTaskStatus     ? (complete ? "Task" : "TaskNotComplete")
                           : column == kTaskPriority ? nullptr
                                                     : kColumns[column].picture;
-    if (column == kTaskPriority) cell->setIcon(imgIconos_->Icon(texts[column]));
+    if (column == kTaskPriority) {
+      cell->setIcon(imgIconos_->Icon(texts[column]));
+      cell->setText(Q(ShownPriority(texts[column])));
+    }
     if (picture) cell->setIcon(imgIconos_->Icon(picture));
     QFont font = cell->font();
     font.setItalic(complete);

@@ -159,6 +159,8 @@ void frmTemplatesNavigator::ChangeLanguageBrowse() {
     NetBws_->msgPathNotFound = msgPathNotFound;
     NetBws_->msgSelectPatternPath = msgSelectPatternPath;
     NetBws_->msgStatusLoadingPatterns = msgStatusLoadingPatterns;
+    // A missing folder's text follows the language at once.
+    NetBws_->ShowStatus();
   });
 }
 
@@ -185,6 +187,11 @@ void frmTemplatesNavigator::LoadPatterns() {
     NetBws_->LoadNets(patternPath_);
     RefreshPages();
   });
+}
+
+std::optional<int> frmTemplatesNavigator::EmptyWidth() const {
+  if (NetBws_->NetsShown() > 0) return std::nullopt;
+  return std::max(minimumSizeHint().width(), NetBws_->StatusWidth());
 }
 
 // The layout keeps the browser filling the window below the toolbar.

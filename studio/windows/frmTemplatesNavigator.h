@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -41,6 +42,9 @@ class frmTemplatesNavigator : public QWidget {
   void ChangeSettings();
   // Loads the pattern folder the first time only; later calls leave what is shown.
   void LoadPatterns();
+  // The width the navigator needs while it shows no pattern: its bar's least and the status
+  // line's text whole; none while it shows patterns.
+  std::optional<int> EmptyWidth() const;
   void Resize();
 
  private:

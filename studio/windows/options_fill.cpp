@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "Encode.h"
+#include "General.h"
 #include "VireoHerald.h"
 #include "application_helpers.h"
 #include "cConnectionSettings.h"
@@ -137,7 +138,18 @@ void frmOptions::FillPaths() {
       QTreeWidgetItem* group = AddEntry(*treePaths_, nullptr, folder.group, folder.text, folder.picture);
       AddEntry(*treePaths_, group, folder.child, (settings.*folder.read)(), "PATH");
     }
+    NamePathGroups();
   });
+}
+
+// The groups of the paths tree take the language's names ("treePaths" and the group's key).
+void frmOptions::NamePathGroups() {
+  for (int i = 0; i < treePaths_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = treePaths_->topLevelItem(i);
+    const std::string key = "treePaths" + group->data(0, kKeyRole).toString().toStdString();
+    group->setText(0,
+                   Q(General::LanguageText(objectName().toStdString(), key, group->text(0).toStdString())));
+  }
 }
 
 void frmOptions::FillLanguages() {
@@ -180,7 +192,7 @@ void frmOptions::FillDispatchers() {
     catalogue.SetLauncherDispatchersXML(model::Need(cCustomize().GetLauncherDispatchers()).cloneNode(true));
     for (const auto& dispatcher : catalogue.GetLauncherDispatchersAsCollection("")) {
       QTreeWidgetItem* entry =
-          AddEntry(*treeDispatchers_, nullptr, "", dispatcher->GetDescription(), "Dispatcher");
+          AddEntry(*treeDispatchers_, nullptr, "", VireoStudio::ShownDescription(*dispatcher), "Dispatcher");
       AddEntry(*treeDispatchers_, entry, "", DispatcherType + dispatcher->GetType(), "Type");
       AddEntry(*treeDispatchers_, entry, "", DispatcherInterface + dispatcher->GetInterfaceType(),
                "Interface");
@@ -248,12 +260,16 @@ void frmOptions::ApplyLanguage() {
     ChangeLanguage();
     // The caption strip shows the caption after one blank.
     if (!windowTitle().startsWith(' ')) setWindowTitle(" " + windowTitle());
+    FitTabs();
   });
   update();
   Reporting("cmdApplyLanguage_Click", true, [&] {
     if (oNotifier) oNotifier->ChangeLanguageNow();
   });
-  Reporting("cmdApplyLanguage_Click", true, [&] { FillDispatchers(); });
+  Reporting("cmdApplyLanguage_Click", true, [&] {
+    FillDispatchers();
+    NamePathGroups();
+  });
 }
 
 void frmOptions::ApplySkin() {

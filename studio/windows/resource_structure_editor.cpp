@@ -64,7 +64,7 @@ void ResourceStructurePage::BuildEditor() {
   cmdResEditSchedule =
       Named<QPushButton>("cmdResEditSchedule", "Schedule...", panel, QRect(kFieldLeft, 152, 108, 24));
   cmdResEditDocumentation = Named<QPushButton>("cmdResEditDocumentation", "Documentation...", panel,
-                                               QRect(kFieldLeft + 112, 152, 108, 24));
+                                               QRect(kFieldLeft + 112, 152, 118, 24));
   cmdOkResStructure = Named<QPushButton>("cmdOkResStructure", "&Ok", panel, QRect(kFieldLeft, 190, 80, 24));
   cmdCancelResStructure =
       Named<QPushButton>("cmdCancelResStructure", "&Cancel", panel, QRect(kFieldLeft + 84, 190, 80, 24));

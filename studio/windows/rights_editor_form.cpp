@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -70,6 +71,8 @@ RightsEditorForm::RightsEditorForm(const char* pName, const char* pCaption, cons
   auto* rights = new QWidget;
   ssTabProperties_->addTab(general, "General");
   ssTabProperties_->addTab(rights, "Rights");
+  ssTabProperties_->tabBar()->setTabData(0, "General");
+  ssTabProperties_->tabBar()->setTabData(1, "Rights");
   BuildGeneral(*general);
   BuildRights(*rights);
   const int top = ssTabProperties_->geometry().bottom() + 4;
@@ -207,6 +210,7 @@ std::vector<TextItem> RightsEditorForm::TextItems() {
   items.push_back({TextKind::Message, "msgRights", &msgRights_});
   items.push_back({TextKind::Headings, "dtProfiles"});
   items.push_back({TextKind::Headings, "dtRights"});
+  items.push_back({TextKind::Tabs, "ssTabProperties"});
   return items;
 }
 

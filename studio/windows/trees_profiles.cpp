@@ -180,7 +180,9 @@ void frmTrees::DocProfile() {
     if (loading_ || !currentProfile_ || ssToolTrees_->Combo(kProfiles)->currentIndex() < 0) return;
     xml::Node documentation = currentProfile_->GetDocumentation();
     xml::Node extended = currentProfile_->GetExtendedDocumentation();
-    ClickProfileEvent.Raise(documentation, extended, "Profile (" + currentProfile_->GetProfileId() + ")");
+    const std::string title =
+        VireoStudio::General::LanguageText(objectName().toStdString(), "msgProfile", "Profile");
+    ClickProfileEvent.Raise(documentation, extended, title + " (" + currentProfile_->GetProfileId() + ")");
   });
 }
 

@@ -4,17 +4,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/script_engine.h"
+#include "services_home.h"
+#include "testkit.h"
 #include "ui/recording_ui_services.h"
 
 namespace {
 
+using script::RevuVezizMacro;
 using VireoStudio::CheckSyntax;
 using VireoStudio::CheckSyntaxTexts;
 using VireoStudio::EvalCode;
-using script::RevuVezizMacro;
 
 const char* const kUnterminated = "Function EvalCondition\r\nx = \"abc\r\nEnd Function";
 
@@ -61,18 +64,19 @@ TEST(EvalCode, AFailingEngineFailsTheCheckWithoutThrowing) {
   EXPECT_EQ(engine.Error().Number, 0);
 }
 
-TEST(CheckSyntax, ShowsScriptOkUnderItsTitleOrTheFailureAfterACarriageReturn) {
+class CheckSyntaxBoxes : public studio_test::ServicesHome {};
+
+TEST_F(CheckSyntaxBoxes, ShowsScriptOkUnderItsTitleOrTheFailureAfterACarriageReturn) {
   const CheckSyntaxTexts texts{"Application", " Condition Properties", "Wrong script"};
   script::VBScriptEngine engine;
-  ui::RecordingUiServices ui;
-
   EXPECT_TRUE(
       CheckSyntax(&ui, engine, "Function EvalCondition\r\nEvalCondition=True\r\nEnd Function", texts));
   EXPECT_FALSE(CheckSyntax(&ui, engine, kUnterminated, texts));
 
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].caption, "Application");
-  EXPECT_EQ(ui.messages[0].text, "Script Ok!");
+  // The shipped settings speak Spanish.
+  EXPECT_EQ(ui.messages[0].text, "¡Script correcto!");
   EXPECT_EQ(ui.messages[1].caption, " Condition Properties");
   const std::string failure = script::ScriptErrorMessage(script::CheckScript(engine, kUnterminated));
   EXPECT_EQ(ui.messages[1].text, "Wrong script\r" + failure);
@@ -80,6 +84,18 @@ TEST(CheckSyntax, ShowsScriptOkUnderItsTitleOrTheFailureAfterACarriageReturn) {
   for (const ui::Message& message : ui.messages) {
     EXPECT_EQ(message.icon, ui::Icon::Information);
     EXPECT_EQ(message.buttons, ui::Buttons::Ok);
+  }
+}
+
+TEST_F(CheckSyntaxBoxes, ThePassingCheckSpeaksTheInterfacesLanguage) {
+  script::VBScriptEngine engine;
+  for (const auto& [language, text] :
+       {std::pair{"English", "Script Ok!"}, std::pair{"Spanish", "¡Script correcto!"}}) {
+    UseLanguage(language, testkit::DataPath("languages"));
+    ui.messages.clear();
+    CheckSyntax(&ui, engine, "Function EvalCondition\r\nEvalCondition=True\r\nEnd Function", {"Application"});
+    ASSERT_EQ(ui.messages.size(), 1u) << language;
+    EXPECT_EQ(ui.messages[0].text, text) << language;
   }
 }
 

@@ -92,6 +92,7 @@ std::vector<TextItem> frmDistributions::TextItems() {
        {"lblMethod", "lblTimeDurationFixed", "lblDesviacionMediaNormal", "lblMinValueUniform",
         "lblMaxValueUniform", "lblAverageNormalValue", "lblAverageValueExponential", "cmdOk", "cmdCancel"})
     items.push_back({TextKind::Text, name});
+  items.push_back({TextKind::Tabs, "ssTabMethods"});
   items.push_back({TextKind::Message, "MsgMinMax", &msgMinMax_});
   return items;
 }

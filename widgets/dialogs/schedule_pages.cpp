@@ -149,7 +149,7 @@ void frmSchedule::BuildMonthly(QWidget& pPage) {
   optMonthly_[1]->setText("Days");
   dtDaysMonthly_ = new ScheduleTable(
       "dtDaysMonthly", &pPage,
-      {{"Work", 750}, {"Day", 600, CellEditor::None, CellPicture::Day}, kFromColumn, kToColumn},
+      {{"Work", 750}, {"Day", 720, CellEditor::None, CellPicture::Day}, kFromColumn, kToColumn},
       DaysMonthlyColumn::kTick, DaysMonthlyColumn::kFrom);
   dtDaysMonthly_->setGeometry(Twips(750, 945, 4695, 1635));
 }

@@ -46,12 +46,27 @@ void ApplyTabs(QTabWidget& tabs, const lang::WindowTexts& texts) {
     });
 }
 
+}  // namespace
+
+void WidenToHeadings(QHeaderView& header) {
+  for (int i = 0; i < header.count(); ++i) {
+    if (header.isSectionHidden(i) || header.sectionResizeMode(i) == QHeaderView::Stretch) continue;
+    if (header.stretchLastSection() && header.visualIndex(i) == header.count() - 1) continue;
+    if (const int needed = header.sectionSizeHint(i); header.sectionSize(i) < needed)
+      header.resizeSection(i, needed);
+  }
+}
+
+namespace {
+
 void ApplyHeadings(QAbstractItemView& grid, const lang::WindowTexts& texts, int first) {
   QAbstractItemModel* columns = grid.model();
   if (!columns) com::Raise(com::kObjectNotSet);
   const std::string prefix = grid.objectName().toStdString() + "Heading";
   for (int i = first; i < columns->columnCount(); ++i)
     Skipping([&] { columns->setHeaderData(i, Qt::Horizontal, Q(texts.Text(prefix + std::to_string(i)))); });
+  if (auto* table = qobject_cast<QTableView*>(&grid)) WidenToHeadings(*table->horizontalHeader());
+  if (auto* tree = qobject_cast<QTreeView*>(&grid)) WidenToHeadings(*tree->header());
 }
 
 void ApplyText(QWidget& window, const lang::WindowTexts& texts, const TextItem& item) {

@@ -5,6 +5,7 @@
 
 #include "ui/frame_look.h"
 
+class QHeaderView;
 class QString;
 class QWidget;
 
@@ -36,6 +37,9 @@ struct TextItem {
 // Applies `pTexts` to `pWindow` item by item: an item that fails (no such control, a control
 // that cannot take the text) is skipped and the next one applies.
 void ApplyTexts(QWidget& pWindow, const lang::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
+// Widens each column narrower than its heading so that the heading shows whole; a column that
+// stretches to the grid's edge, and a hidden one, are left as they are. Headings items do this.
+void WidenToHeadings(QHeaderView& header);
 // Gives a toolbar tool of the window its caption, as a Tool item does; 91 when no action, menu
 // or box carries the id.
 void SetToolCaption(QWidget& window, const std::string& id, const QString& text);

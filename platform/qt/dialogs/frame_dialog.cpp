@@ -6,6 +6,7 @@
 
 #include "FormEx.h"
 #include "caption_bar.h"
+#include "dialog_place.h"
 #include "dialog_ui.h"
 #include "fadeable_widget.h"
 
@@ -50,6 +51,12 @@ FrameDialog::~FrameDialog() = default;
 void FrameDialog::resizeEvent(QResizeEvent* event) {
   picCaption_->setGeometry(0, 0, width(), VireoStudio::CaptionBar::kHeight);
   QDialog::resizeEvent(event);
+}
+
+void FrameDialog::setVisible(bool pVisible) {
+  // A dialog the user or its caller has moved stays where it is.
+  if (pVisible && !isVisible() && !testAttribute(Qt::WA_Moved)) CentreOverOwner(*this);
+  QDialog::setVisible(pVisible);
 }
 
 void FrameDialog::showEvent(QShowEvent* event) {

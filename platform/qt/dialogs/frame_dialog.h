@@ -67,6 +67,8 @@ class FrameDialog : public QDialog {
   void Cancel();
   void accept() override { Ok(); }
   void reject() override { Cancel(); }
+  // The first show puts the dialog centred over the window it belongs to.
+  void setVisible(bool pVisible) override;
 
   // The length of the closing fade in milliseconds, 250 unless set (tests set 0). Where the
   // window system does not fade, the dialog hides at once.

@@ -168,6 +168,61 @@ TEST(WsdlRead, PortsAreFoundByTheirBindingAndAServiceWithBothVersionsKeepsSoap11
   EXPECT_NE(web.description().find("has no SOAP binding"), std::string::npos) << web.description();
 }
 
+// A port type with an overloaded name (its first operation of the name holds) read through
+// bindings that list the operations in its order, in another order and with a name twice: every
+// operation takes its own request, each name once, in the binding's order.
+struct OrderCase {
+  const char* name;
+  std::vector<std::string> bindingOrder;
+  std::vector<std::string> listed;
+};
+
+std::string OrderName(const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; }
+
+class BindingOrders : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(BindingOrders, GiveEachOperationItsOwnAbstractOperation) {
+  const OrderCase& c = GetParam();
+  std::string binding;
+  for (const std::string& name : c.bindingOrder)
+    binding +=
+        "<w:operation name=\"" + name + "\"><w:input><s11:body use=\"literal\"/></w:input></w:operation>";
+  const xml::Document wsdl =
+      Parsed(std::string(kHeader) +
+             "<w:message name=\"InA\"><w:part name=\"a\" type=\"x:string\"/></w:message>"
+             "<w:message name=\"InA2\"><w:part name=\"overload\" type=\"x:string\"/></w:message>"
+             "<w:message name=\"InB\"><w:part name=\"b\" type=\"x:int\"/></w:message>"
+             "<w:message name=\"InC\"><w:part name=\"c\" type=\"x:date\"/></w:message>"
+             "<w:portType name=\"P\"><w:operation name=\"A\"><w:input message=\"t:InA\"/></w:operation>"
+             "<w:operation name=\"B\"><w:input message=\"t:InB\"/></w:operation>"
+             "<w:operation name=\"A\"><w:input message=\"t:InA2\"/></w:operation>"
+             "<w:operation name=\"C\"><w:input message=\"t:InC\"/></w:operation></w:portType>"
+             "<w:binding name=\"Bd\" type=\"t:P\"><s11:binding style=\"rpc\"/>" +
+             binding +
+             "</w:binding><w:service name=\"S\"><w:port name=\"Port\" binding=\"t:Bd\"><s11:address "
+             "location=\"http://h/s\"/></w:port></w:service></w:definitions>");
+  const soap::WsdlPort port = soap::ReadWsdl(wsdl, "", "");
+  EXPECT_EQ(port.order, c.listed);
+  const std::map<std::string, std::vector<std::string>> requests{
+      {"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}, {"D", {}}};
+  for (const std::string& name : c.listed) {
+    const soap::WsdlOperation& operation = port.operations.at(name);
+    EXPECT_EQ(operation.parameters, requests.at(name)) << name;
+    EXPECT_EQ(operation.unusable.empty(), name != "D") << name << ": " << operation.unusable;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wsdl, BindingOrders,
+    ::testing::Values(OrderCase{"InThePortTypesOrder", {"A", "B", "C"}, {"A", "B", "C"}},
+                      OrderCase{"Reversed", {"C", "B", "A"}, {"C", "B", "A"}},
+                      OrderCase{
+                          "OverloadRightAfterAnOperationFoundOutOfOrder", {"B", "A", "C"}, {"B", "A", "C"}},
+                      OrderCase{"OverloadListedTwice", {"A", "B", "A", "C"}, {"A", "B", "C"}},
+                      OrderCase{"FirstNameTwiceAtOnce", {"A", "A", "B", "C"}, {"A", "B", "C"}},
+                      OrderCase{"OneTheTypeLacks", {"A", "D", "B", "C"}, {"A", "D", "B", "C"}}),
+    OrderName);
+
 // Document style without a wrapper: each part's element of its own in the Body, in its namespace;
 // a number left empty is left out where the schema allows it and sent as nil where it is nillable.
 TEST(WsdlRead, BareOperationsPutEachArgumentInItsOwnElement) {

@@ -197,16 +197,22 @@ TEST_F(TimeDataPage, CancelAfterAnEarlierFinishGivesNoScriptAndAnUnloadedPageReb
   EXPECT_EQ(page.AttributeValue, "C");
 }
 
-TEST_F(TimeDataPage, TextsComeFromTheLanguageButTheUnitsAreNeverTranslated) {
+TEST_F(TimeDataPage, TextsAndUnitsComeFromTheLanguageAndUnitsItLacksKeepTheirNames) {
   struct Case {
     const char* name;
     const char* language;
     const char* caption;
     const char* useAttribute;
+    std::vector<std::string> units;
   };
-  const Case cases[] = {{"English texts of the test", "English", " Due Page", "By Attribute"},
-                        {"no language file", "Klingon", " Due Date - Wizard", "Use Attribute"},
-                        {"shipped Spanish", "Spanish", " Fecha de Vencimiento - Asistente", "Usar Atributo"}};
+  const std::vector<std::string> english = {"Minute(s)", "Hour(s)", "Day(s)", "Month(s)"};
+  const Case cases[] = {{"English texts of the test", "English", " Due Page", "By Attribute", english},
+                        {"no language file", "Klingon", " Due Date - Wizard", "Use Attribute", english},
+                        {"shipped Spanish",
+                         "Spanish",
+                         " Fecha de Vencimiento - Asistente",
+                         "Usar Atributo",
+                         {"Minuto(s)", "Hora(s)", "Día(s)", "Mes(es)"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state.strLanguageId = c.language;
@@ -216,7 +222,7 @@ TEST_F(TimeDataPage, TextsComeFromTheLanguageButTheUnitsAreNeverTranslated) {
     std::vector<std::string> units;
     for (int i = 0; i < page.cmbUnitTime->count(); ++i)
       units.push_back(page.cmbUnitTime->itemText(i).toStdString());
-    EXPECT_EQ(units, (std::vector<std::string>{"Minute(s)", "Hour(s)", "Day(s)", "Month(s)"}));
+    EXPECT_EQ(units, c.units);
   }
 }
 

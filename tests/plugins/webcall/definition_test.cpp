@@ -10,7 +10,9 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "fresh_deployment_key.h"
+#include "generation_support.h"
 #include "kit/XmlFncs.h"
+#include "script/script_engine.h"
 #include "testkit.h"
 
 namespace {
@@ -160,6 +162,32 @@ TEST_F(DefinitionTest, AddingAParameterAgainReplacesItAndMovesItLast) {
 
   builder.ParamAdd("", "string");
   EXPECT_EQ(ParameterNames(builder), (std::vector<std::string>{"a", "it's"})) << "an empty name adds nothing";
+}
+
+// Two parameters of one script name keep getters of their own while one of them is added again
+// and moves last: the other then takes the plain name and its piece is made anew, so the whole
+// script has each getter once, calls each by its name and passes the script check.
+TEST_F(DefinitionTest, ParametersOfOneScriptNameKeepTheirOwnGettersWhenOneIsAddedAgain) {
+  DspScriptXml making(Key(), testkit::DataPath("plugins/VireoWebCall"));
+  making.NodeRootValidate();
+  making.MethodDataSet("GetOrder", "", "", "");
+  making.ParamAdd("x();bad", "string");
+  making.ParamAdd("X___BAD", "int", "", "3");
+  making.ParamAdd("b", "string");
+  EXPECT_NE(making.WebServiceCallEvalCodeMake().find("(x___badGet(), X___BAD2Get(), bGet())"),
+            std::string::npos);
+  making.ParamAdd("x();bad", "string", "", "again");
+  EXPECT_EQ(ParameterNames(making), (std::vector<std::string>{"X___BAD", "b", "x();bad"}));
+  const std::string script = making.MainEvalCodeMake();
+  EXPECT_NE(script.find("Call objSOAP.GetOrder(X___BADGet(), bGet(), x___bad2Get())"), std::string::npos)
+      << script;
+  const auto count = [&](const std::string& text) { return webcalltest::Occurrences(script, text); };
+  for (const char* getter : {"Function X___BADGet()", "Function bGet()", "Function x___bad2Get()"})
+    EXPECT_EQ(count(getter), 1u) << getter << "\n" << script;
+  EXPECT_EQ(count("X___BADGet = 3"), 1u) << "the piece made anew keeps its default";
+  script::VBScriptEngine engine;
+  const script::ScriptError error = script::CheckScript(engine, script);
+  EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << script;
 }
 
 // With the plug-in's data folder the builder makes the script pieces from the shipped code

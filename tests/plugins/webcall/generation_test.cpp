@@ -117,6 +117,52 @@ TEST_F(GenerationTest, TheScriptIsMainThenTheParameterPiecesThenTheClient) {
   EXPECT_EQ(maker().MainEvalCodeMake().substr(0, 50), "Main[http://host/svc|Fnc(Get:aGet(), bGet())|Ace(R");
 }
 
+// Parameters whose names come to one script name (as the script compares names, without
+// regard to case) get getters of their own: a later one takes the smallest number from 2 that
+// no parameter holds, within the length of a script name, and the call asks for each getter by
+// the name its piece gives it.
+struct UniqueCase {
+  const char* name;
+  std::vector<std::string> parameters;
+  std::vector<std::string> scriptNames;
+};
+
+std::string UniqueCaseName(const testing::TestParamInfo<UniqueCase>& info) { return info.param.name; }
+
+class UniqueScriptNames : public GenerationTest, public testing::WithParamInterface<UniqueCase> {};
+
+TEST_P(UniqueScriptNames, GiveEachParameterAGetterOfItsOwn) {
+  const UniqueCase& c = GetParam();
+  set("Method/Name", "Get");
+  for (const std::string& parameter : c.parameters) addParameter(maker(), parameter);
+  std::string call;
+  for (const std::string& name : c.scriptNames) call += (call.empty() ? "" : ", ") + name + "Get()";
+  EXPECT_EQ(maker().WebServiceCallEvalCodeMake(), "Sub(Get:" + call + ")");
+  // The fixture's simple piece starts "S|<ParName>|".
+  std::vector<std::string> pieces;
+  for (const xml::Node& parameter : at("Method/Parameters").selectNodes("Parameter")) {
+    const std::string piece = parameter.selectSingleNode("EvalCode").text();
+    pieces.push_back(piece.substr(2, piece.find('|', 2) - 2));
+  }
+  EXPECT_EQ(pieces, c.scriptNames);
+}
+
+const std::string kLong(300, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Generation, UniqueScriptNames,
+    testing::Values(
+        UniqueCase{"DistinctNamesStayAsTheyAre", {"a", "b", "x();bad"}, {"a", "b", "x___bad"}},
+        UniqueCase{"AMadeNameAndTheSameNameWritten", {"x();bad", "x___bad"}, {"x___bad", "x___bad2"}},
+        UniqueCase{"ThreeMadeNames", {"x();bad", "x.,;bad", "x;;;bad"}, {"x___bad", "x___bad2", "x___bad3"}},
+        UniqueCase{"NamesDifferingOnlyInCase", {"Code", "code", "CODE"}, {"Code", "code2", "CODE3"}},
+        UniqueCase{"ANumberThatALaterParameterHolds", {"a b", "a-b", "a_b2"}, {"a_b", "a_b3", "a_b2"}},
+        UniqueCase{"AFirstCharacterThatIsNoLetter", {"1x", "p1x"}, {"p1x", "p1x2"}},
+        UniqueCase{"NamesCutToTheLongestScriptName",
+                   {kLong, kLong + "!"},
+                   {std::string(252, 'a'), std::string(251, 'a') + "2"}}),
+    UniqueCaseName);
+
 TEST_F(GenerationTest, FailuresCarryTheirLocationAndStoreNothing) {
   set("Method/Name", "Get");
   set("Proxy/Timeout", "soon");

@@ -30,10 +30,12 @@
 #include "frame_dialog.h"
 #include "frame_errors.h"
 #include "frmWizard.h"
+#include "generation_support.h"
 #include "kit/PluginState.h"
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "spyne_server.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 #include "wsdl_peer.h"
@@ -320,6 +322,32 @@ TEST_F(OldWizardTest, TheFinishWritesEveryNamedRowAndHidesTheWizard) {
   EXPECT_TRUE(again.isVisible());
   EXPECT_EQ(again.CurrentPage(), 5);
   EXPECT_EQ(Find<QLineEdit>("txtProxyServer").text(), "proxy.local");
+}
+
+// A service that spyne describes with two parameters whose names differ only in case, which the
+// script takes for one name: the finish gives each a getter of its own with its own default, the
+// call asks for both, and the script passes the check.
+TEST_F(OldWizardTest, ParametersOfOneScriptNameGetGettersOfTheirOwn) {
+  ASSERT_TRUE(testkit::SpyneServer::Available()) << "/usr/bin/python3 cannot import spyne";
+  testkit::SpyneServer spyne(FLOWQUILL_SPYNE_SERVICES);
+  ASSERT_TRUE(spyne.WaitUntilAnswering("/Soap11?wsdl")) << "the spyne services did not start";
+  frmWizard& wizard = Show();
+  // This wizard fetches the address as it is typed: the description's own.
+  Load(spyne.base() + "/Soap11?wsdl");
+  ClickNode("Pair");
+  ASSERT_EQ(Grid().rowCount(), 2);
+  EXPECT_EQ(Grid().item(0, 0)->text(), "Code");
+  EXPECT_EQ(Grid().item(1, 0)->text(), "code");
+  Next(2);
+  ASSERT_EQ(wizard.CurrentPage(), 3);
+  Grid().item(0, 3)->setText("first");
+  Grid().item(1, 3)->setText("second");
+  Next(3);
+  ASSERT_FALSE(wizard.isVisible()) << "Finish hides the wizard";
+  const xml::Node definition = wizard.Definition();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition.selectNodes("Method/Parameters/Parameter").size(), 2u);
+  webcalltest::ExpectOwnGettersForPair(wizard.EvalCode());
 }
 
 TEST_F(OldWizardTest, CancelUnloadsTheWizardAndShowMakesAFreshOne) {

@@ -216,6 +216,10 @@ std::vector<Call> Calls() {
     calls.push_back({version + "RequiredNumberWithoutDefault", path, "", "Strict", {""}, "1"});
     calls.push_back(
         {version + "FaultWithTheServersReason", path, "", "Refuse", {"no stock"}, "no stock", true});
+    // Names that differ only in case are one name to the script: each keeps a getter of its own
+    // and its value reaches its own element.
+    calls.push_back(
+        {version + "NamesDifferingOnlyInCase", path, "", "Pair", {"first", "second"}, "first|second"});
   }
   calls.push_back({"Soap11BareText", "/Bare", "", "Shout", {"abc"}, "ABC"});
   calls.push_back({"Soap11BareNumber", "/Bare", "", "Twice", {"21"}, "42"});

@@ -14,6 +14,7 @@ Each WSDL is at <path>?wsdl. The operations:
   Refuse(reason) -> a SOAP Fault with the code Client.Refused and the reason
   Strict(count) -> count + 1; count is required and cannot be nil
   Shout(text) -> the text in capitals (in /Bare: a bare operation)
+  Pair(Code, code) -> "Code|code", two parameters whose names differ only in case
 
 Usage: spyne_services.py PORT   (0 picks a free port)
 The port in use is the first line written to stdout.
@@ -69,6 +70,11 @@ class OrderService(ServiceBase):
     @rpc(Unicode, _returns=Unicode)
     def Shout(ctx, text):
         return (text or "").upper()
+
+    # Two parameters whose names differ only in case, which a script takes for one name.
+    @rpc(Unicode, Unicode, _returns=Unicode)
+    def Pair(ctx, Code, code):
+        return "%s|%s" % (shown(Code), shown(code))
 
 
 class BareService(ServiceBase):

@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,10 +33,14 @@
 #include "frame_dialog.h"
 #include "fresh_deployment_key.h"
 #include "frmWizardNuevo.h"
+#include "generated_wsdl.h"
+#include "generation_support.h"
 #include "kit/PluginState.h"
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "soap/wsdl.h"
+#include "spyne_server.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 #include "wsdl_peer.h"
@@ -177,6 +183,81 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
   EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "Get");
   EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "GetAll");
   EXPECT_EQ(tree.topLevelItem(0)->child(2)->text(0), "Reset");
+}
+
+// A large description is parsed and read off the window's thread: from the moment the server
+// hands it over until the tree starts to fill, the window's timers keep ticking.
+TEST_F(WizardTest, ALargeDescriptionIsReadWhileTheWindowRunsOn) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kOperations = 20000;
+  const std::string text = soaptest::GeneratedWsdl(kOperations);
+  // What parsing and reading it take on one thread here.
+  Clock::time_point start = Clock::now();
+  {
+    xml::Document document;
+    ASSERT_TRUE(document.loadXML(text));
+    ASSERT_EQ(soap::ReadDescription(document).services.size(), 1u);
+  }
+  const Clock::duration reading = Clock::now() - start;
+  std::atomic<Clock::rep> served{0};
+  peer.Answer([&](const httplib::Request&, httplib::Response& r) {
+    served = Clock::now().time_since_epoch().count();
+    r.set_content(text, "text/xml");
+  });
+  std::vector<Clock::time_point> ticks;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+  ticker.start(10);
+  QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
+  Clock::time_point filling{};
+  QObject::connect(tree.model(), &QAbstractItemModel::rowsAboutToBeInserted, [&filling] {
+    if (filling == Clock::time_point{}) filling = Clock::now();
+  });
+  Load(peer.Url("/large"));
+  ticker.stop();
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_EQ(tree.topLevelItem(0)->childCount(), kOperations);
+  ASSERT_NE(served.load(), 0);
+  ASSERT_NE(filling, Clock::time_point{});
+  const Clock::time_point handedOver{Clock::duration(served.load())};
+  // The longest stretch without a tick between the hand-over and the filling.
+  Clock::time_point last = handedOver;
+  Clock::duration longest{};
+  for (const Clock::time_point tick : ticks)
+    if (tick > handedOver && tick < filling) {
+      longest = std::max(longest, tick - last);
+      last = tick;
+    }
+  longest = std::max(longest, filling - last);
+  EXPECT_LT(longest, reading / 2) << "the longest stretch without a tick: "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()
+                                  << " ms; parsing and reading take "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(reading).count()
+                                  << " ms";
+}
+
+// A service that spyne describes with two parameters whose names differ only in case, which the
+// script takes for one name: the finish gives each a getter of its own with its own default, the
+// call asks for both, and the script passes the check.
+TEST_F(WizardTest, ParametersOfOneScriptNameGetGettersOfTheirOwn) {
+  ASSERT_TRUE(testkit::SpyneServer::Available()) << "/usr/bin/python3 cannot import spyne";
+  testkit::SpyneServer spyne(FLOWQUILL_SPYNE_SERVICES);
+  ASSERT_TRUE(spyne.WaitUntilAnswering("/Soap11?wsdl")) << "the spyne services did not start";
+  Load(spyne.base() + "/Soap11");
+  SelectMethod("Pair");
+  for (int page = 1; page < 3; ++page) Click("cmdNext");
+  ASSERT_EQ(wizard->CurrentPage(), 3) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  ASSERT_EQ(Grid().rowCount(), 2);
+  EXPECT_EQ(Cell(0, 0), "Code");
+  EXPECT_EQ(Cell(1, 0), "code");
+  SetCell(0, 3, "first");
+  SetCell(1, 3, "second");
+  for (int page = 3; page < 5; ++page) Click("cmdNext");
+  ASSERT_EQ(wizard->CurrentPage(), 5);
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition.selectNodes("Method/Parameters/Parameter").size(), 2u);
+  webcalltest::ExpectOwnGettersForPair(wizard->EvalCode());
 }
 
 // A server that accepts the request and never answers holds nobody: the window keeps running

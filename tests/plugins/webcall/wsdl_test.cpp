@@ -13,6 +13,7 @@
 #include "WebService.h"
 #include "WebServiceDef.h"
 #include "com/com_error.h"
+#include "generated_wsdl.h"
 #include "qt_app.h"
 #include "soap/soap_client.h"
 #include "test_certificate.h"
@@ -141,16 +142,27 @@ TEST(WebServiceRead, UntrustedCertificateAndHttpsToHttpRedirectAreRefused) {
   EXPECT_TRUE(plain.targets().empty());
 }
 
-TEST(WebServiceDefRead, ClassesFromPortsMethodsFromBindingsAndTypedRows) {
+// The definition reader with the tree, boxes and grid it fills.
+struct DefinitionReader {
+  DefinitionReader() {
+    def.pubtvSoapComponent = &tree;
+    def.pubtxtWsdlServiceName = &serviceName;
+    def.pubdtMethodsParameters = &grid;
+    def.pubtxtMethodReturnType = &returnType;
+  }
   VireoWebCall::WebServiceDef def;
   VireoWebCall::ComponentTree tree;
   VireoWebCall::TextBox serviceName;
   VireoWebCall::ParameterGrid grid;
   VireoWebCall::TextBox returnType;
-  def.pubtvSoapComponent = &tree;
-  def.pubtxtWsdlServiceName = &serviceName;
-  def.pubdtMethodsParameters = &grid;
-  def.pubtxtMethodReturnType = &returnType;
+};
+
+TEST(WebServiceDefRead, ClassesFromPortsMethodsFromBindingsAndTypedRows) {
+  DefinitionReader reader;
+  VireoWebCall::WebServiceDef& def = reader.def;
+  VireoWebCall::ComponentTree& tree = reader.tree;
+  VireoWebCall::ParameterGrid& grid = reader.grid;
+  VireoWebCall::TextBox& returnType = reader.returnType;
   def.WebServiceClassLoad(FixtureText("definition.wsdl"), "Orders", "Place");
   EXPECT_EQ(def.pubstrServiceName, "OrderService");
   ASSERT_EQ(tree.nodes.size(), 2u);
@@ -172,6 +184,46 @@ TEST(WebServiceDefRead, ClassesFromPortsMethodsFromBindingsAndTypedRows) {
   EXPECT_COM_ERROR(def.WebServiceClassLoad("<definitions/>"), com::kObjectNotSet,
                    " WebServiceDef.WebServiceClassLoad() ");
   EXPECT_TRUE(tree.nodes.empty());
+}
+
+// A generated service of many operations, two of which also have messages of the older
+// "<class>.<method>" layout: the tree lists every method in the binding's order, and each
+// choice, in any order and again, gives the rows and the return type of its own operation, the
+// older messages first where they are.
+TEST(WebServiceDefRead, AServiceOfManyOperationsGivesEachChoiceItsOwnRows) {
+  constexpr int kOperations = 2000;
+  std::string older;
+  for (const char* method : {"Operation7", "Operation300"})
+    older += "<message name=\"BenchSoap." + std::string(method) +
+             "\"><part name=\"amount\" type=\"xsd:double\"/><part name=\"when\" type=\"xsd:date\"/></message>"
+             "<message name=\"BenchSoap." +
+             method + "Response\"><part name=\"total\" type=\"xsd:long\"/></message>";
+  DefinitionReader reader;
+  reader.def.WebServiceClassLoad(soaptest::GeneratedWsdl(kOperations, older), "BenchSoap", "Operation1999");
+  ASSERT_EQ(reader.tree.nodes.size(), 1u);
+  const std::vector<VireoWebCall::ComponentNode>& methods = reader.tree.nodes[0].children;
+  ASSERT_EQ(methods.size(), size_t(kOperations));
+  for (int i = 0; i < kOperations; ++i) ASSERT_EQ(methods[i].text, "Operation" + std::to_string(i));
+  EXPECT_TRUE(methods.back().selected);
+
+  struct Choice {
+    const char* method;
+    std::string rows;
+    std::string returned;
+  };
+  const Choice last{"Operation1999", "code:string count:int ", "string"};
+  const Choice older7{"Operation7", "amount:xsd:double when:xsd:date ", "xsd:long"};
+  const Choice first{"Operation0", "code:string count:int ", "string"};
+  for (const Choice& choice : {last, older7, first, older7, last}) {
+    reader.def.pubstrSelectedClass = "BenchSoap";
+    reader.def.pubstrSelectedMethod = choice.method;
+    reader.def.WebServiceMethodParametersInputLoad();
+    std::string rows;
+    for (const VireoWebCall::ParameterRow& row : reader.grid.rows)
+      rows += row.parameter + ":" + row.type + " ";
+    EXPECT_EQ(rows, choice.rows) << choice.method;
+    EXPECT_EQ(reader.returnType.text, choice.returned) << choice.method;
+  }
 }
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../studio_home.h"
 #include "description_entries.h"
+#include "dialog_settings.h"
 #include "find_control.h"
 #include "frmEditText.h"
 #include "qt_app.h"
+#include "widget_colours.h"
 #include "xml/xml.h"
 
 namespace {
@@ -174,6 +177,24 @@ TEST_F(EditText, TheShippedLanguageNamesEveryControl) {
   EXPECT_EQ(find<QToolButton>("cmdSetAsDefault").toolTip(), "Establecer como idioma predeterminado");
   EXPECT_EQ(find<QPushButton>("cmdOk").text(), "&Aceptar");
   EXPECT_EQ(find<QPushButton>("cmdCancel").text(), "&Cancelar");
+}
+
+TEST_F(EditText, TheSkinsTabColourFillsThePanelItsLabelsAndTheDefaultButton) {
+  const std::optional<prefs::SkinColours> colours = prefs::ReadSkinColours();
+  ASSERT_TRUE(colours);
+  ASSERT_GE(colours->tab, 0);
+  open(element("empty"));
+  // The colour as any control painted with the skin's tab colour shows it.
+  QWidget painted;
+  VireoStudio::SetWidgetColour(painted, {QPalette::Window}, colours->tab);
+  const QColor tab = painted.palette().color(QPalette::Window);
+  ASSERT_NE(tab, dialog->palette().color(QPalette::Window));
+  for (const char* name : {"panelText", "lblLanguage", "lblDescription", "cmdSetAsDefault"}) {
+    SCOPED_TRACE(name);
+    QWidget& control = find<QWidget>(name);
+    EXPECT_EQ(control.palette().color(QPalette::Window), tab);
+    EXPECT_TRUE(control.autoFillBackground());
+  }
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST_F(Launch, WhatCannotBeStartedIsToldInABox) {
   General::LaunchApp(home.file("no-such-program"), "--help", home.path());
   ASSERT_EQ(ui.messages.size(), 2u);
   for (const ui::Message& box : ui.messages) {
-    EXPECT_EQ(box.text, "Can't Launch File.");
+    // In the shipped Spanish.
+    EXPECT_EQ(box.text, "No se puede abrir el archivo.");
     EXPECT_EQ(box.caption, "Flowquill");
     EXPECT_EQ(box.icon, ui::Icon::Critical);
     EXPECT_EQ(box.buttons, ui::Buttons::Ok);

@@ -18,14 +18,14 @@ TEST_F(GenerationMethod, LaysOutTheMethodsAndTheirFieldsByName) {
   frmGenerationMethod window;
   window.show();
   EXPECT_EQ(window.windowTitle(), " Generation Method");
-  EXPECT_EQ(window.size(), QSize(273, 171));
+  EXPECT_EQ(window.size(), QSize(285, 171));
   struct Place {
     const char* name;
     QRect geometry;
   };
-  for (const Place& p : {Place{"picCaption", {0, 0, 273, 20}}, Place{"panelMethods", {2, 22, 268, 121}},
-                         Place{"cmbMethods", {4, 18, 198, 20}}, Place{"ssTabMethods", {4, 40, 260, 77}},
-                         Place{"cmdOk", {104, 144, 83, 24}}, Place{"cmdCancel", {187, 144, 83, 24}}}) {
+  for (const Place& p : {Place{"picCaption", {0, 0, 285, 20}}, Place{"panelMethods", {2, 22, 280, 121}},
+                         Place{"cmbMethods", {4, 18, 198, 20}}, Place{"ssTabMethods", {4, 40, 272, 77}},
+                         Place{"cmdOk", {116, 144, 83, 24}}, Place{"cmdCancel", {199, 144, 83, 24}}}) {
     auto* control = window.findChild<QWidget*>(p.name);
     ASSERT_NE(control, nullptr) << p.name;
     EXPECT_EQ(control->geometry(), p.geometry) << p.name;

@@ -197,7 +197,7 @@ TEST_F(MainWindow, MenusToolbarsStatusBarAndPane) {
   EXPECT_TRUE(action("ID_SaveAs")->icon().isNull());
   EXPECT_FALSE(action("ID_Lock_UnlockDrawing")->icon().isNull());
 
-  EXPECT_EQ(find<QLabel>("ConnectText")->text(), "Offline");
+  EXPECT_EQ(find<QLabel>("ConnectText")->text(), "Sin conexión");
   EXPECT_FALSE(find<QLabel>("ConnectPicture")->pixmap().isNull());
   auto* pane = find<QDockWidget>("TabDockMain");
   EXPECT_TRUE(pane->isVisible());
@@ -655,7 +655,8 @@ TEST_F(MainWindowWithExample, WithNoDocumentLeftTheStatusBarShowsNoCoordinates) 
   diagram_view::FlowDiagramView* view = studio_test::ActiveDiagramView();
   ASSERT_NE(view, nullptr);
   QTest::mouseMove(view->viewport(), QPoint(120, 90));
-  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+  // The shipped settings speak Spanish.
+  EXPECT_TRUE(position->text().startsWith("Coord. X: ")) << position->text().toStdString();
 
   // A second document closing leaves the first one's position.
   testkit::WriteAll(home.file("Second.wfz"), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
@@ -663,7 +664,7 @@ TEST_F(MainWindowWithExample, WithNoDocumentLeftTheStatusBarShowsNoCoordinates) 
   ASSERT_EQ(General::oApplication->Documents().size(), 2u);
   QTest::mouseMove(studio_test::ActiveDiagramView()->viewport(), QPoint(140, 100));
   action("ID_Close")->trigger();
-  EXPECT_TRUE(position->text().startsWith("Coord X: ")) << position->text().toStdString();
+  EXPECT_TRUE(position->text().startsWith("Coord. X: ")) << position->text().toStdString();
   action("ID_Close")->trigger();
   ASSERT_EQ(General::oApplication->ActiveDocument(), nullptr);
   EXPECT_TRUE(position->text().trimmed().isEmpty()) << position->text().toStdString();

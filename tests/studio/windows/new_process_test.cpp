@@ -104,7 +104,7 @@ TEST_F(NewProcess, ListsTheTypesWithTheirIconsAndProposesTheName) {
   // The report shows each type's text beside it.
   ASSERT_EQ(List().CurrentView(), ListView::Report);
   EXPECT_EQ(List().Shown()->model()->index(1, 1).data().toString().toStdString(), "Claims and policies");
-  EXPECT_EQ(List().Shown()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Tipo Producto");
+  EXPECT_EQ(List().Shown()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Product Type");
   EXPECT_FALSE(List().SelectedRow());
 
   // Icons that cannot be loaded give way to the default ones; the icons folder gives Insurance its own.

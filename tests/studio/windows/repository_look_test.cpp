@@ -173,9 +173,15 @@ TEST_F(RepositoryLook, TheVersionGridFitsOrScrollsEveryColumn) {
 // reads as the interface language writes dates.
 TEST_F(RepositoryLook, RepositoryDatesFollowTheInterfaceLanguage) {
   std::vector<std::string> shown;
-  for (const auto& [language, locale] :
-       {std::pair{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
-        std::pair{"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)}}) {
+  struct Case {
+    const char* language;
+    QLocale locale;
+    // The tree's words in front of the date, in the language.
+    const char* lastUpdate;
+  };
+  for (const auto& [language, locale, lastUpdate] :
+       {Case{"English", QLocale(QLocale::English, QLocale::UnitedStates), "Last Update: "},
+        Case{"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Última actualización: "}}) {
     SCOPED_TRACE(language);
     std::unique_ptr<frmSynchronize> dialog = ShowPublishDialogIn(language);
     QTableWidget& grid = *dialog->dtProcess;
@@ -196,9 +202,9 @@ TEST_F(RepositoryLook, RepositoryDatesFollowTheInterfaceLanguage) {
     WaitFor(
         [&] { return !window.Waiting() && folder->childCount() > 0 && folder->child(0)->childCount() > 1; });
     const std::string line = folder->child(0)->child(1)->text(0).toStdString();
-    EXPECT_EQ(line, "Last Update: " + (locale.toString(kFirstUpdate.date(), QLocale::ShortFormat) + " " +
-                                       locale.toString(kFirstUpdate.time(), QLocale::ShortFormat))
-                                          .toStdString());
+    EXPECT_EQ(line, lastUpdate + (locale.toString(kFirstUpdate.date(), QLocale::ShortFormat) + " " +
+                                  locale.toString(kFirstUpdate.time(), QLocale::ShortFormat))
+                                     .toStdString());
     shown.push_back(cell.toStdString() + " | " + line);
   }
   EXPECT_NE(shown[0], shown[1]);

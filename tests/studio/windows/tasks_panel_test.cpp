@@ -98,7 +98,8 @@ TEST_F(TasksPanel, ThreeTasksGiveThreeRowsAndThreeAnnouncements) {
   EXPECT_EQ(announced, (std::vector<size_t>{3, 3, 3}));
   ASSERT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(Cell(*grid, 0, kTaskSubject), "Review");
-  EXPECT_EQ(Cell(*grid, 0, kTaskPriority), "High");
+  // The priorities in the interface's language, the shipped Spanish.
+  EXPECT_EQ(Cell(*grid, 0, kTaskPriority), "Alta");
   EXPECT_EQ(Cell(*grid, 0, kTaskDueDate), "2024-01-01");
   EXPECT_EQ(Cell(*grid, 1, kTaskPriority), "Normal");
   EXPECT_EQ(Cell(*grid, 1, kTaskPriorityValue), "7");
@@ -180,7 +181,7 @@ TEST_F(TasksPanel, EachPopUpWritesItsCellIntoTheTaskOrChangesNothingOnEscape) {
     EXPECT_EQ(c.field(*task(id)), c.stored) << c.name;
   }
   EXPECT_EQ(Cell(*grid, 0, kTaskDueDate), "2024-03-01");
-  EXPECT_EQ(Cell(*grid, 1, kTaskPriority), "Low");
+  EXPECT_EQ(Cell(*grid, 1, kTaskPriority), "Baja");
   // A completed task opens no editor, yet its row is saved.
   EXPECT_FALSE(EditCell(*grid, 1, kTaskSubject, [](QDialog&) {}));
 }

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,21 @@ TEST_F(TemplatesNavigator, TheTextsFollowTheLanguage) {
   EXPECT_EQ(Browser().msgPathNotFound, "No se encontró la carpeta de patrones");
 }
 
+TEST_F(TemplatesNavigator, AMissingFoldersTextFollowsTheLanguageAtOnce) {
+  Open(home.file("no such folder"));
+  EXPECT_EQ(Browser().Status().Caption(), "The pattern folder was not found");
+  UseLanguage("Spanish", testkit::DataPath("languages"));
+  navigator->ChangeLanguage();
+  EXPECT_EQ(Browser().Status().Caption(), "No se encontró la carpeta de patrones");
+  // A folder that is there keeps showing its path whatever the language.
+  patterns.Make(1);
+  cCustomize().SetPatternPath(patterns.path());
+  Press("ID_SelectPath");
+  Browser().LoadNets(patterns.path());
+  navigator->ChangeLanguage();
+  EXPECT_EQ(Browser().Status().Caption().toStdString(), patterns.path());
+}
+
 // The navigator of the running program, the example open and a pattern saved from it in the
 // pattern folder: the state 1, the refined activity 3 and the activity 4 with the links 20 and
 // 23.
@@ -323,6 +340,73 @@ TEST_F(NavigatorInTheProgram, WithNoDocumentTheBrowserPagesAndInsertDoesNothing)
   EXPECT_FALSE(ClipboardHoldsAPattern());
   EXPECT_TRUE(logger.calls.empty());
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The program as a new user starts it: a fresh config folder, the shipped settings and data.
+class FreshStart : public studio_test::DocumentEditorHome<studio_test::StudioHome>, public NavigatorDriver {
+ protected:
+  void SetUp() override {
+    DocumentEditorHome::SetUp();
+    UseLanguage("Spanish", testkit::DataPath("languages"));
+  }
+  void Start() {
+    OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* found = dynamic_cast<frmTemplatesNavigator*>(widget)) Use(*found);
+  }
+  QWidget& Pane() { return *Navigator().parentWidget(); }
+};
+
+TEST_F(FreshStart, TheShippedPatternsFolderShowsItsPatternAndInsertsIt) {
+  // The settings name the shipped folder, and it holds a pattern made from the example.
+  const std::string shipped = cCustomize().GetPatternsPath();
+  EXPECT_EQ(shipped, testkit::DataPath("patterns"));
+  Start();
+  ASSERT_TRUE(Navigator().isVisible());
+  ASSERT_GE(Browser().NetsShown(), 1);
+  EXPECT_EQ(Browser().Status().Caption().toStdString(), shipped);
+  EXPECT_EQ(Pages(), "Página 1 de 1");
+  EXPECT_EQ(Navigator().EmptyWidth(), std::nullopt);
+
+  const int32_t before = view->diagram().nodes().Count();
+  Click(1);
+  Press("ID_Insert");
+  // The pattern's shapes without its title, each linked as in the example.
+  const xml::Document pattern = [&] {
+    xml::Document file;
+    EXPECT_TRUE(file.load(testkit::DataPath("patterns/Claim handling.wft")));
+    return file;
+  }();
+  const auto shapes = int32_t(pattern.selectNodes("/Net/Entities/Entity[Type!='TitleEntity']").size());
+  EXPECT_GE(shapes, 2);
+  EXPECT_EQ(view->diagram().nodes().Count(), before + shapes);
+  EXPECT_EQ(int32_t(view->diagram().SelLinks().size()),
+            int32_t(pattern.selectNodes("/Net/Entities/Entity/OutLinks/Link").size()));
+  EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(FreshStart, APaneWithoutPatternsTakesOnlyWhatItShows) {
+  struct Case {
+    const char* name;
+    bool make;
+  };
+  for (const Case& c : {Case{"empty", true}, Case{"missing", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = home.file(c.name);
+    if (c.make) std::filesystem::create_directories(folder);
+    cCustomize().SetPatternPath(folder);
+    Start();
+    ASSERT_TRUE(Navigator().isVisible());
+    EXPECT_EQ(Browser().NetsShown(), 0);
+    const std::optional<int> needed = Navigator().EmptyWidth();
+    ASSERT_TRUE(needed);
+    // Not the share of a pane that shows patterns, and the status line whole.
+    EXPECT_LT(Pane().width(), 267);
+    EXPECT_GE(Navigator().width(), Browser().StatusWidth());
+    EXPECT_LE(Pane().width(), *needed + 12);
+  }
 }
 
 }  // namespace

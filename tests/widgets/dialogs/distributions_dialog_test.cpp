@@ -128,7 +128,7 @@ TEST_F(DistributionsDialog, OpensOnTheStoredMethodWithItsValuesAndTheOthersAtThe
   window.oDistributions = &distributions;
   window.show();
   EXPECT_EQ(window.windowTitle(), " Distributions");
-  EXPECT_EQ(window.size(), QSize(273, 171));
+  EXPECT_EQ(window.size(), QSize(285, 171));
   auto& methods = Find<QComboBox>(window, "cmbMethods");
   ASSERT_EQ(methods.count(), 4);
   EXPECT_EQ(methods.itemText(0), "Fixed value");
