@@ -24,7 +24,8 @@ build-san: deps
 	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLOWQUILL_SANITIZE=ON -DFLOWQUILL_WINDOWS=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
-# The core libraries and the fuzz harnesses, built with clang for libFuzzer and the sanitizers.
+# The core libraries (with the diagram control's Qt view, which the random-edit harness drives)
+# and the fuzz harnesses, built with clang for libFuzzer and the sanitizers.
 build-fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOWQUILL_FUZZ=ON -DFLOWQUILL_WINDOWS=OFF \
 	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 $(CMAKE_ARGS)

@@ -15,6 +15,7 @@
 #include "fs/temp_folder.h"
 #include "fuzz_support.h"
 #include "log/ErrorLogger.h"
+#include "program_home.h"
 #include "ui/recording_ui_services.h"
 
 namespace {
@@ -29,15 +30,7 @@ class SilentLogger : public ErrorLogger {
 // A config folder of the shipped settings with the English texts, and the program's services,
 // set up once for the whole run.
 struct Home {
-  Home() {
-    ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);
-    prefs::PrepareConfigFolder();
-    const cCustomize settings;
-    settings.SetLanguagesPath(prefs::DataFolder() + "/languages");
-    settings.SetCurrentLanguage("English");
-    VireoStudio::General::ApplicationTitle = "Flowquill";
-    VireoStudio::General::SetServices({nullptr, &ui, &logger});
-  }
+  Home() { fuzz::PrepareProgram(folder.path(), ui, logger); }
   fs::TempFolder folder{"flowquill-fuzz"};
   ui::RecordingUiServices ui;
   SilentLogger logger;

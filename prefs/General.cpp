@@ -10,6 +10,7 @@
 #include "file_state.h"
 #include "log/ErrorLog.h"
 #include "parsed_file_cache.h"
+#include "settings_access.h"
 
 namespace prefs::General {
 
@@ -46,10 +47,25 @@ bool NotYetLogged(const std::string& path, const LoggedFailure& failure) {
   return true;
 }
 
+// The settings held in place of the file, when the program runs on them.
+std::recursive_mutex gInMemoryMutex;
+std::optional<xml::Document> gInMemory;
+
+// A document of its own holding the text of `pDom`.
+xml::Document CopyOf(const xml::Document& pDom) {
+  xml::Document copy;
+  copy.loadXML(pDom.xml());
+  return copy;
+}
+
 }  // namespace
 
 xml::Document GetDomSettings() {
   return com::WithLocation(" General.GetDomSettings() ", [] {
+    {
+      std::lock_guard<std::recursive_mutex> lock(gInMemoryMutex);
+      if (gInMemory) return CopyOf(*gInMemory);
+    }
     const std::string path = SettingsPath();
     xml::Document dom;
     if (!LoadParsedFile(path, dom)) LogLoadFailure(dom, path, " General.GetDomSettings() ");
@@ -58,11 +74,27 @@ xml::Document GetDomSettings() {
 }
 
 bool ReadDomSettings(const std::function<void(const xml::Document&)>& read) {
+  {
+    std::lock_guard<std::recursive_mutex> lock(gInMemoryMutex);
+    if (gInMemory) {
+      read(*gInMemory);
+      return true;
+    }
+  }
   return ReadParsedFile(SettingsPath(), read);
 }
 
 void SetDomSettings(const xml::Document& pDom) {
-  com::WithLocation(" General.SetDomSettings() ", [&] { pDom.save(SettingsPath()); });
+  com::WithLocation(" General.SetDomSettings() ", [&] {
+    {
+      std::lock_guard<std::recursive_mutex> lock(gInMemoryMutex);
+      if (gInMemory) {
+        gInMemory = CopyOf(pDom);
+        return;
+      }
+    }
+    pDom.save(SettingsPath());
+  });
 }
 
 int32_t GetColor(const std::string& pValue) {
@@ -98,3 +130,22 @@ void LogLoadFailure(const xml::Document& pDom, const std::string& pPath, const c
 }
 
 }  // namespace prefs::General
+
+namespace prefs {
+
+void UseSettingsInMemory(const xml::Document& pSettings) {
+  std::lock_guard<std::recursive_mutex> lock(General::gInMemoryMutex);
+  General::gInMemory = General::CopyOf(pSettings);
+}
+
+void UseSettingsFile() {
+  std::lock_guard<std::recursive_mutex> lock(General::gInMemoryMutex);
+  General::gInMemory.reset();
+}
+
+bool SettingsInMemory() {
+  std::lock_guard<std::recursive_mutex> lock(General::gInMemoryMutex);
+  return General::gInMemory.has_value();
+}
+
+}  // namespace prefs

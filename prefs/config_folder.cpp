@@ -11,6 +11,8 @@
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "fs/files.h"
+#include "parsed_file_cache.h"
+#include "settings_access.h"
 #include "xml/xml.h"
 
 namespace prefs {
@@ -132,10 +134,21 @@ void PrepareConfigFolder() {
                         "Cannot create the config folder '" + folder + "': " + error.message(),
                         "PrepareConfigFolder()");
   fs::FolderLock lock(folder);
-  if (fs::FileExists(path)) return;
+  if (fs::KindOfFile(path) != fs::FileKind::None) return;
   xml::Document settings = LoadShippedSettings();
   FillPlaceholders(settings.asNode(), DataFolder(), folder);
   settings.save(path);
+}
+
+std::optional<SettingsRefusal> TakeShippedSettingsIfRefused() {
+  const std::string path = SettingsPath();
+  xml::Document current;
+  if (LoadParsedFile(path, current)) return std::nullopt;
+  SettingsRefusal refusal{path, current.parseError()};
+  xml::Document shipped = LoadShippedSettings();
+  FillPlaceholders(shipped.asNode(), DataFolder(), fs::ParentFolder(path));
+  UseSettingsInMemory(shipped);
+  return refusal;
 }
 
 void FillFolderPlaceholders(const xml::Node& pNode) { FillPlaceholders(pNode, DataFolder(), ConfigFolder()); }

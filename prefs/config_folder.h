@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "xml/xml.h"
@@ -39,6 +40,19 @@ std::string DeploymentKeyPath();
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
 // data folder and every "@CONFIG@" by the config folder. An existing file is never touched.
 void PrepareConfigFolder();
+
+// Why the user's settings file was refused at start: its path and the XML layer's error.
+struct SettingsRefusal {
+  std::string path;
+  xml::ParseError error;
+};
+
+// Checks the settings file the program is about to start on. When it does not load (damaged,
+// deeper than the XML layer reads, or no regular file), the shipped settings with their folders
+// filled in take its place in memory for the rest of the run (UseSettingsInMemory): the
+// program works on them and never writes over the user's file, which stays as it is. The
+// refusal is returned; none when the file loads.
+std::optional<SettingsRefusal> TakeShippedSettingsIfRefused();
 
 // Replaces every "@DATA@" by the data folder and every "@CONFIG@" by the config folder in the
 // text and CDATA values below `pNode`, so shipped files can name folders of the installation.

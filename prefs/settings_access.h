@@ -30,6 +30,15 @@ xml::Node ReadSettingNode(std::string_view path);
 // Puts a deep copy of `value` in the element's place, at the same position.
 void ReplaceSettingNode(std::string_view path, const xml::Node& value);
 
+// Puts a copy of `pSettings` in the settings file's place for the rest of the run, or until
+// UseSettingsFile: every member then reads it and changes it alone, and the file is neither read
+// nor written. The program starts so when the user's file is refused at start.
+void UseSettingsInMemory(const xml::Document& pSettings);
+// The settings file again, as at start.
+void UseSettingsFile();
+// Whether the settings are held in memory in place of the file.
+bool SettingsInMemory();
+
 // One read-modify-write of the file: holds the config folder's lock, loads the file, lets
 // `change` edit the document and saves it atomically, every password in it sealed (see
 // stored_passwords.h). When `change` or a sealing raises, nothing is written.

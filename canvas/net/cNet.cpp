@@ -1,15 +1,19 @@
 #include "net/cNet.h"
 
+#include <algorithm>
+
 #include "cCustomize.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "net/net_values.h"
 #include "net/shape_factory.h"
 #include "shapes/cEntityGraphic.h"
+#include "xml/keyed.h"
 
 using com::WithLocation;
 using VireoCanvas::Field;
 using VireoCanvas::NeedNode;
+using VireoCanvas::NumberOrNone;
 using VireoCanvas::ReadNumber;
 using VireoCanvas::WriteNumber;
 
@@ -42,6 +46,37 @@ xml::Node cNet::Create(const std::string& pPathNet, int32_t pId) const {
 
 int32_t cNet::GetLastEntityId(const xml::Node& pNet) const {
   return WithLocation(" cNet.GetLastEntityId() ", [&] { return ReadNumber(pNet, "LastEntityId"); });
+}
+
+namespace {
+
+// The highest number among the ids of the net's entities and of their out-links; 0 for none.
+int32_t HighestIdInNet(const xml::Node& pNet) {
+  int32_t highest = 0;
+  const xml::Node entities = pNet.selectSingleNode("Entities");
+  if (!entities) return highest;
+  for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
+    highest = std::max(highest, NumberOrNone(entity, "EntityId").value_or(0));
+    const xml::Node outLinks = entity.selectSingleNode("OutLinks");
+    if (!outLinks) continue;
+    for (const xml::Node& link : xml::ChildElements(outLinks, "Link"))
+      highest = std::max(highest, NumberOrNone(link, "LinkId").value_or(0));
+  }
+  return highest;
+}
+
+}  // namespace
+
+int32_t cNet::RaiseLastEntityId(const xml::Node& pNet) const {
+  return WithLocation(" cNet.RaiseLastEntityId() ", [&] {
+    const xml::Node counter = Field(pNet, "LastEntityId");
+    const int32_t last = NumberOrNone(pNet, "LastEntityId").value_or(0);
+    const int32_t highest = HighestIdInNet(pNet);
+    if (highest <= last && NumberOrNone(pNet, "LastEntityId")) return last;
+    const int32_t raised = std::max(last, highest);
+    counter.setText(com::ToText(raised));
+    return raised;
+  });
 }
 
 void cNet::SetLastEntityId(const xml::Node& pNet, int32_t pId) const {

@@ -49,6 +49,11 @@ class cNet {
   // names was already missing from the document.
   const std::string& MsgRemoveSubNetMissing() const { return msgRemoveSubNetMissing_; }
   void SetMsgRemoveSubNetMissing(const std::string& pText) { msgRemoveSubNetMissing_ = pText; }
+  // Shown when a refined activity, or a link at one, was deleted while the net the activity names
+  // as its sub-net is not its own child (its `NetParentId` is not the net that holds the
+  // activity): that net was left whole.
+  const std::string& MsgRemoveSubNetForeign() const { return msgRemoveSubNetForeign_; }
+  void SetMsgRemoveSubNetForeign(const std::string& pText) { msgRemoveSubNetForeign_ = pText; }
   // Asked before a refined activity goes together with its sub-net.
   const std::string& MsgRemoveEntityByRelatedButAsk() const { return msgRemoveEntityByRelatedButAsk_; }
   void SetMsgRemoveEntityByRelatedButAsk(const std::string& pText) {
@@ -176,22 +181,31 @@ class cNet {
                          int32_t pSubNetId) const;
   // The net's id counter: the last id given to an entity or a link of the net.
   int32_t GetLastEntityId(const xml::Node& pNet) const;
+  // Raises the counter to the highest id the net's entities and links carry when it lags behind
+  // them (a counter that holds no number counts as 0), and returns it: the id after it is in use
+  // nowhere in the net, whatever the file said. Every new id of a net is taken through it. Ids
+  // that are no number are left out; a net without the counter raises 91, changing nothing.
+  int32_t RaiseLastEntityId(const xml::Node& pNet) const;
   // Deletes the control's selection without asking: refined activities, the links at them and
   // the shapes at those links' other ends are left out (then `MsgRemoveEntitiesByRelated` is
   // shown once), inputs, outputs and titles silently; sub-nets are never touched.
   void RemoveEntities(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow) const;
   // Deletes the control's current shape under the deletion rules: inputs, outputs and titles
   // never go; a shape with a link whose mirror in a refined activity's sub-net is connected stays
-  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net goes, with the
-  // sub-net and every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every
-  // link is examined before any mirror is released. A refined activity (or a link at one) whose
-  // sub-net is missing from the document goes without the question, and then
-  // `MsgRemoveSubNetMissing` is shown. A node that stays ends unselected; the rest of the
-  // selection stays selected.
+  // (`MsgRemoveEntityByRelatedToRefined`); a refined activity with a sub-net of its own (a net
+  // whose `NetParentId` is the net that holds it, and that no other shape names) goes, with the sub-net and
+  // every net below it, only on a Yes to `MsgRemoveEntityByRelatedButAsk`. Every link is examined before any
+  // mirror is released. A refined activity (or a link at one) whose sub-net is missing from the document goes
+  // without the question, and then `MsgRemoveSubNetMissing` is shown; one whose `SubNetId` names a net that
+  // is not its own child goes without the question and without touching that net, and then
+  // `MsgRemoveSubNetForeign` is shown; one without a sub-net (0) goes like any shape. A node that stays ends
+  // unselected; the rest of the selection stays selected.
   void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
   // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
   // its sub-net (`MsgRemoveLink`); a link at a refined activity whose sub-net is missing goes,
-  // and then `MsgRemoveSubNetMissing` is shown.
+  // and then `MsgRemoveSubNetMissing` is shown; one at a refined activity whose sub-net is not
+  // its own child goes, that net untouched, and then `MsgRemoveSubNetForeign` is shown. A link
+  // at a refined activity without a sub-net, or whose sub-net holds no mirror of it, simply goes.
   void RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::FlowDiagram& pAddflow) const;
   // Writes the control's view settings, its picture store and every shape (with its out-links
   // and their points) back into the net; what the drawing left out stays as it is. Every shape
@@ -220,6 +234,15 @@ class cNet {
  private:
   struct DeletionCheck;
   struct InLinkRemoval;
+  class SubNetNotices;
+  // The net a refined activity names as its sub-net, and how it stands to the activity's net.
+  struct SubNet {
+    // None: `SubNetId` 0. Own: a child of the activity's net that no other shape names as its
+    // sub-net. Foreign: any other net. Missing: no net of the id.
+    enum class Kind { None, Own, Foreign, Missing };
+    Kind kind;
+    xml::Node net;
+  };
 
   // Whether the shape of `node` may go: 0 never, 1 one of its links may not, 3 ask first (a
   // refined activity with a sub-net), 4 yes, with the mirrors its deletion releases. The links of
@@ -231,12 +254,10 @@ class cNet {
   // mirrors to release. The ends of `deleting` (a shape going with the link) are not examined.
   DeletionCheck CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowLink& link,
                               const diagram::FlowNode* deleting) const;
-  // The sub-net of the refined activity drawn as `refined`; raises 91 when there is none.
+  // The own sub-net of the refined activity drawn as `refined`; raises 91 when it has none.
   xml::Node subNetOf(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
-  // The same, null when the document no longer has the net the activity's `SubNetId` names; an
-  // activity with no sub-net (0) still raises 91.
-  xml::Node foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
-                        const diagram::FlowNode& refined) const;
+  // The net the activity's `SubNetId` names and how it stands to `pNet`.
+  SubNet foundSubNet(const xml::Node& pNets, const xml::Node& pNet, const diagram::FlowNode& refined) const;
   // What removing the node's in-links from their origins' out-links takes, found beforehand.
   std::vector<InLinkRemoval> inLinkRemovals(const xml::Node& pNet, const diagram::FlowNode& node) const;
   // Deletes an entity that the checks let go: its mirrors, the nets in `nets`, its in-links, its
@@ -268,5 +289,6 @@ class cNet {
   std::string msgRemoveEntityByRelatedToRefined_;
   std::string msgRemoveEntityByRelatedButAsk_;
   std::string msgRemoveSubNetMissing_;
+  std::string msgRemoveSubNetForeign_;
   bool borroActividadRefinada_ = false;
 };

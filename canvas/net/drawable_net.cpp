@@ -4,22 +4,12 @@
 
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "net/net_values.h"
 #include "xml/keyed.h"
 
 namespace VireoCanvas {
 
 namespace {
-
-// The number an id text stands for, or none.
-std::optional<int32_t> IdNumber(const xml::Node& element, const char* path) {
-  const xml::Node field = element.selectSingleNode(path);
-  if (!field) return std::nullopt;
-  try {
-    return com::ToLong(field.text());
-  } catch (const com::ComError&) {
-    return std::nullopt;
-  }
-}
 
 // What a walk over the net found: its faults and the elements that cannot be drawn.
 struct Scan {
@@ -43,7 +33,7 @@ Scan ScanNet(const xml::Node& net) {
   std::set<int32_t> entityIds;
   std::vector<xml::Node> drawn;
   for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
-    const std::optional<int32_t> id = IdNumber(entity, "EntityId");
+    const std::optional<int32_t> id = NumberOrNone(entity, "EntityId");
     if (id && !entityIds.insert(*id).second) {
       scan.fault(entity, DrawingFault::Kind::DuplicateId, com::ToText(*id));
       continue;
@@ -55,14 +45,14 @@ Scan ScanNet(const xml::Node& net) {
     const xml::Node outLinks = entity.selectSingleNode("OutLinks");
     if (!outLinks) continue;
     for (const xml::Node& link : xml::ChildElements(outLinks, "Link")) {
-      const std::optional<int32_t> destination = IdNumber(link, "EntityDstId");
+      const std::optional<int32_t> destination = NumberOrNone(link, "EntityDstId");
       if (!destination || !entityIds.contains(*destination)) {
         const xml::Node text = link.selectSingleNode("EntityDstId");
         scan.fault(link, DrawingFault::Kind::MissingEntity,
                    destination ? com::ToText(*destination) : com::Trim(text ? text.text() : ""));
         continue;
       }
-      const std::optional<int32_t> id = IdNumber(link, "LinkId");
+      const std::optional<int32_t> id = NumberOrNone(link, "LinkId");
       if (id && !linkIds.insert(*id).second)
         scan.fault(link, DrawingFault::Kind::DuplicateId, com::ToText(*id));
     }
@@ -75,7 +65,7 @@ Scan ScanNet(const xml::Node& net) {
 std::vector<DrawingFault> DrawingFaults(const xml::Node& pNet) { return ScanNet(pNet).faults; }
 
 std::optional<int32_t> DrawingIndex(const xml::Node& pEntity) {
-  return IdNumber(pEntity, "Properties/Index");
+  return NumberOrNone(pEntity, "Properties/Index");
 }
 
 DrawableNet::DrawableNet(const xml::Node& pNet) {

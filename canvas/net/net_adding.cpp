@@ -34,6 +34,29 @@ int32_t HighestIndex(const xml::Node& entities) {
 
 constexpr std::string_view kCountedKinds[] = {"External_Process", "Activity", "FinalActivity"};
 
+// How many nodes and links the control held before an addition, so that a failed one takes off
+// what it drew: the control appends what it adds.
+class DrawnCount {
+ public:
+  explicit DrawnCount(const diagram::FlowDiagram& pFlow)
+      : nodes_(pFlow.nodes().Count()), links_(pFlow.linkCount()) {}
+
+  // Marks what came after and deletes it.
+  void takeBackLater(diagram::FlowDiagram& pFlow) const {
+    int32_t index = 0;
+    for (diagram::FlowNode& node : pFlow.nodes())
+      if (index++ >= nodes_) node.setMarked(true);
+    index = 0;
+    for (diagram::FlowLink& link : pFlow.links())
+      if (index++ >= links_) link.setMarked(true);
+    pFlow.DeleteMarked();
+  }
+
+ private:
+  int32_t nodes_;
+  int32_t links_;
+};
+
 }  // namespace
 
 void cNet::AddEntityToSubnet(const xml::Node& pNet, float px, float py, const std::string& pTypeEntity,
@@ -41,7 +64,7 @@ void cNet::AddEntityToSubnet(const xml::Node& pNet, float px, float py, const st
                              bool pUseDigramaSettings, int32_t pEntityParentId) const {
   WithLocation(" cNet.AddEntityToSubnet() ", [&] {
     std::unique_ptr<cEntityGraphic> shape = shapeOf(pTypeEntity);
-    int32_t id = NextId(GetLastEntityId(pNet));
+    int32_t id = NextId(RaiseLastEntityId(pNet));
     xml::Node entity = shape->Create(pEntitiesPatternPath, id, com::RoundToLong(px), com::RoundToLong(py),
                                      pNodeDocLangs, "");
     xml::Node entities = Field(pNet, "Entities");
@@ -80,12 +103,22 @@ void cNet::AddEntity(const xml::Node& pNet, float px, float py, diagram::FlowDia
                      const std::string& pText) const {
   WithLocation(" cNet.AddEntity() ", [&] {
     std::unique_ptr<cEntityGraphic> shape = shapeOf(pTypeEntity);
-    int32_t id = NextId(GetLastEntityId(pNet));
+    const int32_t last = RaiseLastEntityId(pNet);
+    int32_t id = NextId(last);
     xml::Node entity = shape->Create(pEntitiesPatternPath, id, com::RoundToLong(px), com::RoundToLong(py),
                                      pNodeDocLangs, pText);
-    Field(pNet, "Entities").appendChild(entity);
+    xml::Node entities = Field(pNet, "Entities");
+    const DrawnCount before(pAddflow);
+    entities.appendChild(entity);
     SetLastEntityId(pNet, id);
-    shape->Draw(pAddflow, entity, pUseDigramaSettings);
+    try {
+      shape->Draw(pAddflow, entity, pUseDigramaSettings);
+    } catch (...) {
+      entities.removeChild(entity);
+      SetLastEntityId(pNet, last);
+      before.takeBackLater(pAddflow);
+      throw;
+    }
   });
 }
 
@@ -96,6 +129,7 @@ void cNet::AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEn
     std::vector<diagram::FlowNode*> nodes = pAddflow.SelNodes();
     for (diagram::FlowNode* node : nodes) node->setKey("");
     xml::Node entities = Field(pNet, "Entities");
+    RaiseLastEntityId(pNet);
     for (diagram::FlowNode* node : nodes) {
       std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
       int32_t id = NextId(GetLastEntityId(pNet));
@@ -154,8 +188,15 @@ void cNet::AddLink(const xml::Node& pNet, const std::string& pOrigenKey, const s
     xml::Node origin = EntityOfKey(pNet, pOrigenKey);
     xml::Node destination = EntityOfKey(pNet, pDstKey);
     std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
-    int32_t id = NextId(GetLastEntityId(pNet));
-    shape->AddOutputLink(origin, destination, id, pAddflow, pEntitiesPatternPath, pUseDigramaSettings);
+    int32_t id = NextId(RaiseLastEntityId(pNet));
+    const DrawnCount before(pAddflow);
+    try {
+      shape->AddOutputLink(origin, destination, id, pAddflow, pEntitiesPatternPath, pUseDigramaSettings);
+    } catch (...) {
+      shape->RemoveOutputLink(origin, id);
+      before.takeBackLater(pAddflow);
+      throw;
+    }
     SetLastEntityId(pNet, id);
   });
 }

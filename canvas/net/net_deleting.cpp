@@ -56,14 +56,16 @@ struct Mirror {
   xml::Node entity;
 };
 
-// The mirror in `subNet` of the link whose other end is the entity `otherId`; 91 when none.
+// The mirror in `subNet` of the link whose other end is the entity `otherId`; its entity is null
+// when the sub-net holds none (there is then nothing of the link to release there).
 Mirror MirrorOf(const xml::Node& subNet, int32_t otherId) {
   xml::Node entities = Field(subNet, "Entities");
-  return {subNet, NeedNode(xml::FindKeyed(entities, "Entity", "EntityParentId", com::ToText(otherId)))};
+  return {subNet, xml::FindKeyed(entities, "Entity", "EntityParentId", com::ToText(otherId))};
 }
 
 // Whether any entity of the mirror's sub-net has a link into the mirror.
 bool IsLinkedInto(const Mirror& mirror) {
+  if (!mirror.entity) return false;
   std::string id = com::ToText(ReadNumber(mirror.entity, "EntityId"));
   for (const xml::Node& entity : xml::ChildElements(Field(mirror.subNet, "Entities"), "Entity")) {
     xml::Node outLinks = entity.selectSingleNode("OutLinks");
@@ -73,7 +75,9 @@ bool IsLinkedInto(const Mirror& mirror) {
 }
 
 // Whether the mirror links to anything in its sub-net.
-bool HasOutLinks(const Mirror& mirror) { return Field(mirror.entity, "OutLinks").hasChildNodes(); }
+bool HasOutLinks(const Mirror& mirror) {
+  return mirror.entity && Field(mirror.entity, "OutLinks").hasChildNodes();
+}
 
 // Takes the mirror out of its sub-net; the entities drawn after it move one place down. A
 // mirror without a numbered `Index` is drawn last, and entities without one keep theirs.
@@ -190,15 +194,41 @@ struct cNet::DeletionCheck {
   // A refined activity of the deletion names a sub-net the document no longer has: there is no
   // mirror to release, and the user is told once the deletion is done.
   bool subNetMissing = false;
+  // A refined activity of the deletion names as its sub-net a net that is not its own child
+  // (another top net, or a net below some other shape): that net stays whole, and the user is
+  // told once the deletion is done.
+  bool subNetForeign = false;
 
-  // Adds the mirrors and the missing sub-net of another check, each mirror once.
+  // Adds the mirrors and the sub-net notices of another check, each mirror once.
   void take(const DeletionCheck& other) {
     subNetMissing = subNetMissing || other.subNetMissing;
+    subNetForeign = subNetForeign || other.subNetForeign;
     for (const Mirror& mirror : other.mirrors)
       if (std::none_of(mirrors.begin(), mirrors.end(),
                        [&](const Mirror& m) { return m.entity == mirror.entity; }))
         mirrors.push_back(mirror);
   }
+};
+
+// The notices a deletion owes about the sub-nets it met, found before it changes anything (so
+// that a net object without UI services raises 91 first) and told once it is done.
+class cNet::SubNetNotices {
+ public:
+  SubNetNotices(const cNet& pNet, const DeletionCheck& pCheck)
+      : net_(pNet), missing_(pCheck.subNetMissing), foreign_(pCheck.subNetForeign) {
+    if (missing_ || foreign_) ui_ = &net_.ui();
+  }
+
+  void tell() const {
+    if (missing_) ui_->Inform(kCaption, net_.msgRemoveSubNetMissing_);
+    if (foreign_) ui_->Inform(kCaption, net_.msgRemoveSubNetForeign_);
+  }
+
+ private:
+  const cNet& net_;
+  bool missing_;
+  bool foreign_;
+  ui::UiServices* ui_ = nullptr;
 };
 
 struct cNet::InLinkRemoval {
@@ -211,15 +241,25 @@ ui::UiServices& cNet::ui() const { return Need(ui_); }
 
 xml::Node cNet::subNetOf(const xml::Node& pNets, const xml::Node& pNet,
                          const diagram::FlowNode& refined) const {
-  return NeedNode(foundSubNet(pNets, pNet, refined));
+  const SubNet subNet = foundSubNet(pNets, pNet, refined);
+  if (subNet.kind != SubNet::Kind::Own) com::Raise(com::kObjectNotSet);
+  return subNet.net;
 }
 
-xml::Node cNet::foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
-                            const diagram::FlowNode& refined) const {
+cNet::SubNet cNet::foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
+                               const diagram::FlowNode& refined) const {
   xml::Node entity = EntityOfKey(pNet, refined.Key());
   int32_t subNetId = shapeOf(std::string(kRefinedActivity))->GetSubNetId(entity);
-  if (subNetId == 0) com::Raise(com::kObjectNotSet);
-  return VireoCanvas::NetById(pNets, subNetId);
+  if (subNetId == 0) return {SubNet::Kind::None, {}};
+  xml::Node net = VireoCanvas::NetById(pNets, subNetId);
+  if (!net) return {SubNet::Kind::Missing, {}};
+  // Its own: a child of the net that holds the activity, and named by no other shape.
+  const std::optional<int32_t> parent = VireoCanvas::NumberOrNone(net, "NetParentId");
+  bool own = parent && parent == VireoCanvas::NumberOrNone(pNet, "NetId") && net != pNet;
+  const std::string id = com::ToText(subNetId);
+  for (const xml::Node& other : xml::SelectKeyedAtPath(pNets, "Net/Entities/Entity", {{"SubNetId", id}}))
+    own = own && other == entity;
+  return {own ? SubNet::Kind::Own : SubNet::Kind::Foreign, net};
 }
 
 cNet::DeletionCheck cNet::CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet,
@@ -233,14 +273,13 @@ cNet::DeletionCheck cNet::CanDeleteLink(const xml::Node& pNets, const xml::Node&
     // sub-net already missing holds no mirror.
     auto mirrorFree = [&](const diagram::FlowNode& refined, const diagram::FlowNode& other,
                           bool (*connected)(const Mirror&)) {
-      xml::Node subNet = foundSubNet(pNets, pNet, refined);
-      if (!subNet) {
-        check.subNetMissing = true;
-        return true;
-      }
-      Mirror mirror = MirrorOf(subNet, gIdFromKey(other.Key()));
+      const SubNet subNet = foundSubNet(pNets, pNet, refined);
+      check.subNetMissing = check.subNetMissing || subNet.kind == SubNet::Kind::Missing;
+      check.subNetForeign = check.subNetForeign || subNet.kind == SubNet::Kind::Foreign;
+      if (subNet.kind != SubNet::Kind::Own) return true;
+      Mirror mirror = MirrorOf(subNet.net, gIdFromKey(other.Key()));
       if (connected(mirror)) return false;
-      check.mirrors.push_back(mirror);
+      if (mirror.entity) check.mirrors.push_back(mirror);
       return true;
     };
     if (IsRefined(origin) && &origin != deleting && !mirrorFree(origin, destination, IsLinkedInto))
@@ -265,11 +304,11 @@ cNet::DeletionCheck cNet::CanDeleteEntity(const xml::Node& pNets, const xml::Nod
       return false;
     };
     if (refused(node.OutLinks()) || refused(node.InLinks())) return DeletionCheck{kLinkRefused, {}};
-    if (IsRefined(node) && shapeOf(node.Tag())->GetSubNetId(EntityOfKey(pNet, node.Key())) != 0) {
-      if (foundSubNet(pNets, pNet, node))
-        check.verdict = kAskFirst;
-      else
-        check.subNetMissing = true;
+    if (IsRefined(node)) {
+      const SubNet subNet = foundSubNet(pNets, pNet, node);
+      if (subNet.kind == SubNet::Kind::Own) check.verdict = kAskFirst;
+      check.subNetMissing = check.subNetMissing || subNet.kind == SubNet::Kind::Missing;
+      check.subNetForeign = check.subNetForeign || subNet.kind == SubNet::Kind::Foreign;
     }
     return check;
   });
@@ -320,10 +359,10 @@ void cNet::RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::
       }
     }
     if (check.verdict == kDelete) {
-      ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
+      const SubNetNotices notices(*this, check);
       deleteEntity(pNet, pNets, pAddflow, node, check, {});
       deleted = true;
-      if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
+      notices.tell();
     }
     // A node that stays ends unselected, so that the deletion of the rest of the selection
     // (RemoveEntities) leaves it out too; the other selected nodes stay selected for it.
@@ -366,12 +405,12 @@ void cNet::RemoveLink(const xml::Node& pNets, const xml::Node& pNet, diagram::Fl
     }
     xml::Node origin = EntityOfKey(pNet, link.Org().Key());
     std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
-    ui::UiServices* notices = check.subNetMissing ? &ui() : nullptr;
+    const SubNetNotices notices(*this, check);
     for (const Mirror& mirror : check.mirrors) Release(mirror);
     shape->RemoveOutputLink(origin, gIdFromKey(link.Key()));
     link.setMarked(true);
     pAddflow.DeleteMarked();
-    if (notices) notices->Inform(kCaption, msgRemoveSubNetMissing_);
+    notices.tell();
   });
 }
 

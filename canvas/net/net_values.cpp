@@ -17,6 +17,19 @@ int32_t ReadNumber(const xml::Node& parent, std::string_view path) {
   return com::ToLong(Field(parent, path).text());
 }
 
+std::optional<int32_t> NumberOrNone(const xml::Node& parent, std::string_view path) {
+  return NumberOf(parent ? parent.selectSingleNode(path) : xml::Node());
+}
+
+std::optional<int32_t> NumberOf(const xml::Node& element) {
+  if (!element) return std::nullopt;
+  try {
+    return com::ToLong(element.text());
+  } catch (const com::ComError&) {
+    return std::nullopt;
+  }
+}
+
 void WriteNumber(const xml::Node& parent, std::string_view path, int64_t value) {
   Field(parent, path).setText(com::ToText(value));
 }

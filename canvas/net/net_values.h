@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ namespace VireoCanvas {
 xml::Node Field(const xml::Node& parent, std::string_view path);
 
 int32_t ReadNumber(const xml::Node& parent, std::string_view path);
+// The number at `path` below `parent`, or none when `parent` is null, nothing is there or its
+// text is no number; for reading ids of documents that may be damaged without failing on them.
+std::optional<int32_t> NumberOrNone(const xml::Node& parent, std::string_view path);
+// The number the element's own text holds, or none (a null element, or a text that is no number).
+std::optional<int32_t> NumberOf(const xml::Node& element);
 void WriteNumber(const xml::Node& parent, std::string_view path, int64_t value);
 
 // Truth values: "true when 1" counts only the number 1, "non-zero" every number but 0.

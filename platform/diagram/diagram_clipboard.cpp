@@ -36,9 +36,15 @@ bool FlowDiagram::canPaste() const {
   return ReadClipboard(*clipboard_, probe);
 }
 
+bool FlowDiagram::clipboardItems(FlowDiagram& into) const {
+  if (ReadClipboard(*clipboard_, into)) return true;
+  into.nodes().Clear();
+  return false;
+}
+
 bool FlowDiagram::paste() {
   FlowDiagram pasted;
-  if (!ReadClipboard(*clipboard_, pasted)) return false;
+  if (!clipboardItems(pasted)) return false;
   adopt(pasted, true);
   return true;
 }

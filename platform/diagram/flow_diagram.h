@@ -73,6 +73,10 @@ class FlowDiagram : public DiagramEvents {
   // was, when no node is selected.
   bool copy();
   bool canPaste() const;
+  // Reads the clipboard's items into `into`, an empty control, as a paste would add them, for a
+  // caller that looks at them before it takes them in (pasteFrom); false, `into` left empty,
+  // when the clipboard holds nothing this control can paste.
+  bool clipboardItems(FlowDiagram& into) const;
   // Adds the clipboard's items without keys and makes them the whole selection; false, changing
   // nothing, when the clipboard holds nothing this control can paste.
   bool paste();

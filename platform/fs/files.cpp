@@ -138,16 +138,44 @@ std::string ReplacedFile(const std::string& path) {
   return path;
 }
 
+FileKind KindOfFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileKind::None;
+  if (S_ISREG(st.st_mode)) return FileKind::Regular;
+  return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Special;
+}
+
+int OpenRegularFile(const std::string& path) {
+  // The error of a path that names no regular file: a folder or a special file.
+  auto refuse = [](const struct stat& st) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) return refuse(st);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const bool looked = ::fstat(fd, &st) == 0;
+  if (looked && S_ISREG(st.st_mode)) {
+    // Reads of a regular file wait for the disk as they always do.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+  }
+  const int err = errno;
+  ::close(fd);
+  if (looked) return refuse(st);
+  errno = err;
+  return -1;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(path);
   if (fd < 0) return std::nullopt;
   std::string out;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  if (S_ISREG(st.st_mode)) out.reserve(size_t(st.st_size));
+  if (::fstat(fd, &st) == 0) out.reserve(size_t(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

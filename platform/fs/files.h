@@ -7,7 +7,20 @@
 // File operations every library shares: whole-file reads, atomic rewrites and advisory locks.
 namespace fs {
 
-// The whole content of a file; nullopt when it cannot be opened or read.
+// What a path names, following symbolic links: nothing, a regular file, a folder, or a special
+// file (a named pipe, a device or a socket). Nothing is opened, so looking never blocks.
+enum class FileKind { None, Regular, Folder, Special };
+FileKind KindOfFile(const std::string& path);
+
+// Opens `path` for reading when it names a regular file, and only then; never blocks. The path is
+// looked at before it is opened, so that a pipe, a device or a socket is never opened at all, and
+// the open itself does not wait, so that one put in the file's place meanwhile is refused by the
+// check of what was opened instead of freezing the caller. Every read of a file the user or a
+// setting names goes through it. -1 otherwise, with errno telling why: the open's own error,
+// EISDIR for a folder or EINVAL for a special file.
+int OpenRegularFile(const std::string& path);
+
+// The whole content of a regular file; nullopt when it cannot be opened (OpenRegularFile) or read.
 std::optional<std::string> ReadFile(const std::string& path);
 
 // The file that a write to `path` replaces: where `path` is a symbolic link (or a chain of them),

@@ -42,14 +42,16 @@ std::atomic<int64_t>& AnswerLimit() {
   return limit;
 }
 
-// Where an answer's bytes go: the body, until it would pass the limit.
+// Where an answer's bytes go: the body, until it would pass the limit. The exchange's own flag
+// and its thread's each end it.
 struct Collector {
   std::string* body = nullptr;
   int64_t limit = 0;
   bool overflowed = false;
-  const CancelFlag* cancel = nullptr;
-  // The request's own cancel test, or the calling thread's.
-  CancelTest cancelled;
+  std::shared_ptr<const CancelFlag> own;
+  std::shared_ptr<const CancelFlag> thread;
+
+  bool Cancelled() const { return (own && own->Cancelled()) || (thread && thread->Cancelled()); }
 };
 
 size_t Collect(char* data, size_t size, size_t count, void* target) {
@@ -65,9 +67,7 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
 
 // libcurl asks this several times a second, also while nothing arrives.
 int Progress(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const Collector& collector = *static_cast<const Collector*>(target);
-  if (collector.cancel && collector.cancel->Cancelled()) return 1;
-  return collector.cancelled && collector.cancelled() ? 1 : 0;
+  return static_cast<const Collector*>(target)->Cancelled() ? 1 : 0;
 }
 
 std::string MegabytesText(int64_t bytes) {
@@ -131,8 +131,8 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   char reason[CURL_ERROR_SIZE] = "";
   Collector collector{&response.body,
                       settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), false,
-                      settings.cancel.get(), request.cancelled ? request.cancelled : CurrentCancelTest()};
-  if (collector.cancel && collector.cancel->Cancelled())
+                      settings.cancel, ThreadCancelFlag()};
+  if (collector.Cancelled())
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());

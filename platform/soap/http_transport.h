@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cancel_check.h"
 #include "cancel_flag.h"
 
 // The HTTP exchanges of the SOAP client, over libcurl. Only http and https are spoken, no
@@ -13,7 +12,7 @@
 // verified against the system's trust store and the trusted CA file, if one is set. Without
 // a proxy of their own the exchanges ignore the proxy variables of the environment. Every answer
 // stops at a size limit, the whole exchange at its time-out, and a caller may cancel it from
-// another thread.
+// another thread (through the settings' flag or the flag of the exchanging thread's CancelScope).
 namespace soap {
 
 // The text every cancelled exchange raises with, after the address.
@@ -32,6 +31,7 @@ struct HttpSettings {
   int64_t timeoutMs = 300000;
   // 0: the limit in force (MaxAnswerBytes).
   int64_t maxAnswerBytes = 0;
+  // Raised: the exchange ends. The flag of the thread's CancelScope ends it as well.
   std::shared_ptr<const CancelFlag> cancel;
   bool useProxy = false;
   std::string proxyServer;
@@ -44,9 +44,6 @@ struct HttpRequest {
   std::string url;
   std::string body;  // empty: a GET, else a POST of this body
   std::vector<std::string> headers;
-  // Asked while the exchange runs: true stops it. Empty: the calling thread's CancelScope, if
-  // any, decides.
-  CancelTest cancelled = {};
 };
 
 struct HttpResponse {

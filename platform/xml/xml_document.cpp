@@ -1,9 +1,7 @@
-#include <fcntl.h>
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -270,13 +268,13 @@ bool Document::load(const std::string& path) {
   core_->parseError = ParseError{};
   // The file is streamed into the parser rather than read whole first: large documents then
   // cost no second copy in memory.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    int err = fd < 0 ? errno : EISDIR;
-    if (fd >= 0) ::close(fd);
+  int fd = fs::OpenRegularFile(path);
+  if (fd < 0) {
+    const int err = errno;
+    const bool special = err == EISDIR || err == EINVAL;
     Fail(core_->parseError, path, XML_IO_LOAD_ERROR,
-         "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")");
+         special ? "The path names a folder, a pipe, a device or a socket, not a regular file: " + path
+                 : "The system cannot locate the file specified: " + path + " (" + std::strerror(err) + ")");
     core_->replaceDoc(NewEmptyDoc());
     return false;
   }

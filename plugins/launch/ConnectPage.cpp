@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "LaunchConnection.h"
 #include "cCustomize.h"
@@ -113,12 +116,15 @@ void ConnectPage::Validate() {
     PanelProgress->setFormat(QString::fromStdString(" " + texts_.Text("msgProgress")));
     VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
     ShowLog(LaunchConnection::LogWithAttempt(log_, texts_.Text("msgProgress")));
+    // The twin is the worker's alone; the attempt takes it over once it ends, so a given-up
+    // attempt never touches the object the wizard holds.
+    const std::shared_ptr<cSinchronize> twin = attempt->Twin();
     auto connected = std::make_shared<bool>(false);
-    call_.Start(
-        attempt.get(), [attempt, connected] { *connected = attempt->Connect("SOAP"); },
-        [this, attempt, connected](const VireoStudio::RepositoryCall::Outcome& outcome) {
-          Connected(*attempt, *connected, outcome);
-        });
+    call_.Run([twin, connected] { *connected = twin->Connect("SOAP"); },
+              [this, attempt, twin, connected](const VireoStudio::RepositoryCall::Outcome& outcome) {
+                *attempt = std::move(*twin);
+                Connected(*attempt, *connected, outcome);
+              });
   });
 }
 
@@ -154,8 +160,25 @@ void ConnectPage::ShowFailure(const cSinchronize& pAttempt) {
     ui->Inform(title, texts_.Text("msgConnectError"), ui::Icon::Critical);
 }
 
-// Off: the window disabled and the hourglass on the screen, the button and the panel.
-void ConnectPage::EnabledMouse(bool pEnabled) { busy_.Set(*window(), pEnabled, {cmdConnect, panelConnect}); }
+// Off: the button, the panel and the window's other working controls off and the wait pointer
+// over the window; the control that leaves the window stays on.
+void ConnectPage::EnabledMouse(bool pEnabled) {
+  std::vector<QWidget*> off = {cmdConnect, panelConnect};
+  off.insert(off.end(), waitingOff_.begin(), waitingOff_.end());
+  waiting_.Set(*window(), !pEnabled, off, waitingLeave_);
+}
+
+void ConnectPage::GiveUp() {
+  if (!call_.Busy()) return;
+  call_.Abandon();
+  VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
+  EnabledMouse(true);
+}
+
+void ConnectPage::SetWaitingControls(std::vector<QWidget*> pOff, QWidget* pLeave) {
+  waitingOff_ = std::move(pOff);
+  waitingLeave_ = pLeave;
+}
 
 // The box shows the log's line breaks as its own; the caret goes to the end.
 void ConnectPage::ShowLog(std::string pLog) {

@@ -26,9 +26,12 @@ class LaunchConnection;
 
 // The wizard's first page: the analyst picks or types the server's address, types a user and a
 // password and presses "Connect". The page checks and normalises the address, makes a new
-// connection attempt in `LaunchConnection` and connects it off the user-interface thread while
-// the progress bar runs, logging each attempt in `txtErrors`. A connection adds a new address
-// to the known servers and calls `onConnected`; a failure logs the reason and tells the user.
+// connection attempt in `LaunchConnection` and connects a twin of it off the user-interface
+// thread while the progress bar runs, logging each attempt in `txtErrors`; the attempt takes the
+// twin over when it ends. The window keeps painting meanwhile and can be left at once (see
+// SetWaitingControls): a given-up attempt is dropped, leaving the connection unconnected. A
+// connection adds a new address to the known servers and calls `onConnected`; a failure logs
+// the reason and tells the user.
 class ConnectPage : public QWidget {
  public:
   ConnectPage(QWidget& page, LaunchConnection& connection, const WizardTexts& texts);
@@ -40,6 +43,13 @@ class ConnectPage : public QWidget {
   bool ExistServer(const std::string& pUrl) const;
   // True while an attempt waits for the server.
   bool Busy() const { return call_.Busy(); }
+  // The controls of the page's window that go off while an attempt waits for the server,
+  // besides the page's own (the wizard's Back and Next), and the one that stays on to leave
+  // the window (the wizard's Cancel).
+  void SetWaitingControls(std::vector<QWidget*> pOff, QWidget* pLeave);
+  // Gives an attempt still waiting for the server up at once: its outcome is dropped and the
+  // connection stays unconnected.
+  void GiveUp();
   // The connection log as `txtErrors` shows it, with its "\r\n" line breaks.
   const std::string& ErrorLog() const { return log_; }
 
@@ -80,7 +90,9 @@ class ConnectPage : public QWidget {
   LaunchConnection& connection_;
   const WizardTexts& texts_;
   VireoStudio::RepositoryCall call_{*this};
-  VireoStudio::BusyWindow busy_;
+  VireoStudio::WaitingWindow waiting_;
+  std::vector<QWidget*> waitingOff_;
+  QWidget* waitingLeave_ = nullptr;
   std::string log_;
 };
 

@@ -150,9 +150,8 @@ void frmManageProcess::Form_Activate() {
 
 void frmManageProcess::FillProcess() {
   model_->FillProcess(nullptr);
-  cSinchronize* connection = &LaunchConnection_;
   Ask(
-      "FillProcess", [connection] { return connection->GetBusinessProcessAll(); },
+      "FillProcess", [](cSinchronize& connection) { return connection.GetBusinessProcessAll(); },
       [this](const cProcesses& answer) { model_->FillProcess(&answer); });
 }
 
@@ -160,9 +159,9 @@ void frmManageProcess::FillVersions(ProcessNode* pBranch, std::function<void()> 
   if (!pBranch || !browser_.Contains(pBranch)) return;
   const int32_t pngId = PublishedProcessBrowser::GetPngIdFromNode(*pBranch);
   if (pngId <= 0) return TreeProcess->expand(model_->IndexOf(pBranch));
-  cSinchronize* connection = &LaunchConnection_;
   Ask(
-      "FillVersions", [connection, pngId] { return connection->GetBusinessProcessAllVersions(pngId); },
+      "FillVersions",
+      [pngId](cSinchronize& connection) { return connection.GetBusinessProcessAllVersions(pngId); },
       [this, pBranch, pThen](const cProcesses& answer) { VersionsArrived(pBranch, answer, pThen); });
 }
 
@@ -174,32 +173,27 @@ void frmManageProcess::VersionsArrived(ProcessNode* pBranch, const cProcesses& p
 }
 
 void frmManageProcess::Ask(const char* pRoutine, Answer pWork, std::function<void(const cProcesses&)> pDone) {
-  EnabledMouse(false);
-  VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
-  auto answer = std::make_shared<std::shared_ptr<cProcesses>>();
-  auto failed = std::make_shared<bool>(false);
-  cSinchronize* connection = &LaunchConnection_;
-  auto finish = [this, pRoutine, answer, failed, pDone](const VireoStudio::RepositoryCall::Outcome& outcome) {
-    VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
-    EnabledMouse(true);
-    std::optional<com::ComError> error = outcome;
-    if (!error && *failed) error = StoredError(LaunchConnection_);
-    if (error)
-      return dialogs::Report(*error, error->source() + At(pRoutine), windowTitle().toStdString(), true);
-    if (*answer) Reporting(pRoutine, true, [&] { pDone(**answer); });
+  if (server_.Busy()) return;
+  SetBusy(true);
+  const auto arrived = [this, pRoutine, pDone](const std::shared_ptr<cProcesses>& pAnswer) {
+    SetBusy(false);
+    if (LaunchConnection_.ExistsErrors()) {
+      const com::ComError error = StoredError(LaunchConnection_);
+      return dialogs::Report(error, error.source() + At(pRoutine), windowTitle().toStdString(), true);
+    }
+    if (pAnswer) Reporting(pRoutine, true, [&] { pDone(*pAnswer); });
   };
-  const bool started = call_.Start(
-      connection,
-      [connection, answer, failed, work = std::move(pWork)] {
-        *answer = work();
-        *failed = connection->ExistsErrors();
-      },
-      finish);
-  if (!started) finish(std::nullopt);
+  server_.Ask(LaunchConnection_, std::move(pWork), arrived);
 }
 
-void frmManageProcess::EnabledMouse(bool pEnabled) {
-  busyPointer_.Set(*this, pEnabled, {cmdCancel, panelSplitter, PanelProgress});
+// Busy: the tree, the tools and OK off, the progress moving and the wait pointer over the
+// window; Cancel stays on.
+void frmManageProcess::SetBusy(bool pBusy) {
+  waiting_.Set(*this, pBusy, {ssToolbarManage, TreeProcess, cmdOk}, cmdCancel);
+  if (pBusy)
+    VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
+  else
+    VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
 }
 
 void frmManageProcess::TreeProcess_AfterExpand(const QModelIndex& pIndex) {
@@ -242,6 +236,7 @@ void frmManageProcess::TreeProcess_BeforeCheckBoxStateChange(ProcessNode& pNode)
 }
 
 void frmManageProcess::ssToolbarManage_ToolClick(const std::string& pId) {
+  if (server_.Busy()) return;
   Reporting("ssToolbarManage_ToolClick", true, [&] {
     if (pId == "ID_RefreshVersions") FillVersions(model_->Node(TreeProcess->currentIndex()));
     if (pId == "ID_RefreshProcess") FillProcess();
@@ -262,7 +257,8 @@ bool frmManageProcess::CheckAndWrite() {
 }
 
 void frmManageProcess::reject() {
-  if (call_.Busy()) return;
+  server_.Abandon();
+  SetBusy(false);
   Cancel();
 }
 

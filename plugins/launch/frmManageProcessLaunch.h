@@ -10,7 +10,7 @@
 #include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
-#include "repository_call.h"
+#include "server_call.h"
 
 class QAction;
 class QFrame;
@@ -75,10 +75,12 @@ class frmManageProcess : public dialogs::FrameDialog, public ProcessChoice {
   QPushButton* cmdOk = nullptr;
   QPushButton* cmdCancel = nullptr;
 
-  // Runs a tool by its identifier, as a click on it does.
+  // Runs a tool by its identifier, as a click on it does; none acts while the server is asked.
   void ssToolbarManage_ToolClick(const std::string& pId);
-  // While the server is asked the window cannot be closed.
+  // Gives a call still waiting for the server up first.
   void reject() override;
+  // True while the window waits for the server.
+  bool Waiting() const { return server_.Busy(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,7 +92,7 @@ class frmManageProcess : public dialogs::FrameDialog, public ProcessChoice {
   bool CheckAndWrite() override;
 
  private:
-  using Answer = std::function<std::shared_ptr<cProcesses>()>;
+  using Answer = std::function<std::shared_ptr<cProcesses>(cSinchronize&)>;
 
   void BuildToolbar();
   void BuildTree();
@@ -99,10 +101,11 @@ class frmManageProcess : public dialogs::FrameDialog, public ProcessChoice {
   // Loads the versions under `pBranch`, then runs `pThen` when the branch is still in the tree.
   void FillVersions(ProcessNode* pBranch, std::function<void()> pThen = {});
   void VersionsArrived(ProcessNode* pBranch, const cProcesses& pAnswer, const std::function<void()>& pThen);
-  // Asks the server off the user-interface thread with the window busy; a server error is
-  // reported with the routine's location, an answer goes to `pDone`.
+  // Asks the server off the user-interface thread, over a twin of the wizard's connection, with
+  // the window busy; a server error is reported with the routine's location, an answer goes to
+  // `pDone`.
   void Ask(const char* pRoutine, Answer pWork, std::function<void(const cProcesses&)> pDone);
-  void EnabledMouse(bool pEnabled);
+  void SetBusy(bool pBusy);
   void TreeProcess_AfterExpand(const QModelIndex& pIndex);
   void TreeProcess_AfterSelChange(const QModelIndex& pIndex);
   void TreeProcess_RButtonUp(const QPoint& pWhere);
@@ -115,8 +118,8 @@ class frmManageProcess : public dialogs::FrameDialog, public ProcessChoice {
   PublishedProcessBrowser browser_;
   ProcessTreeModel* model_ = nullptr;
   bool firstActivation_ = true;
-  VireoStudio::BusyWindow busyPointer_;
-  VireoStudio::RepositoryCall call_{*this};
+  VireoStudio::WaitingWindow waiting_;
+  VireoStudio::ServerCall server_{*this};
 };
 
 }  // namespace VireoLaunch

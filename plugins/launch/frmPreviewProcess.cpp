@@ -155,31 +155,22 @@ void frmPreviewProcess::Form_Activate() {
 
 // Only a version named by both identifiers is asked for; the answer comes back on this thread.
 void frmPreviewProcess::FetchDefinition() {
-  EnabledMouse(false);
-  VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
-  auto answer = std::make_shared<std::shared_ptr<cProcesses>>();
-  auto failed = std::make_shared<bool>(false);
-  cSinchronize* sinchronize = &oSinchronize_;
+  SetBusy(true);
   const int32_t pngId = BusinessProcessId;
   const int32_t versionId = VersionId;
-  call_.Start(
-      sinchronize,
-      [=] {
-        if (pngId == 0 || versionId == 0) return;
-        *answer = sinchronize->GetBusinessProcessOne(pngId, versionId);
-        *failed = sinchronize->ExistsErrors();
+  server_.Ask(
+      oSinchronize_,
+      [pngId, versionId](cSinchronize& pSinchronize) -> std::shared_ptr<cProcesses> {
+        if (pngId == 0 || versionId == 0) return nullptr;
+        return pSinchronize.GetBusinessProcessOne(pngId, versionId);
       },
-      [this, answer, failed](const VireoStudio::RepositoryCall::Outcome& outcome) {
-        DefinitionFetched(*answer, *failed, outcome);
-      });
+      [this](const std::shared_ptr<cProcesses>& pAnswer) { DefinitionFetched(pAnswer); });
 }
 
-void frmPreviewProcess::DefinitionFetched(const std::shared_ptr<cProcesses>& pAnswer, bool pFailed,
-                                          const VireoStudio::RepositoryCall::Outcome& pOutcome) {
-  VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
-  EnabledMouse(true);
-  std::optional<com::ComError> error = pOutcome;
-  if (!error && pFailed) error = VireoLaunch::StoredError(oSinchronize_);
+void frmPreviewProcess::DefinitionFetched(const std::shared_ptr<cProcesses>& pAnswer) {
+  SetBusy(false);
+  std::optional<com::ComError> error;
+  if (oSinchronize_.ExistsErrors()) error = VireoLaunch::StoredError(oSinchronize_);
   if (!error && pAnswer) {
     try {
       oDefinition_ = launch::VersionDefinition(*pAnswer, VersionId);
@@ -192,8 +183,14 @@ void frmPreviewProcess::DefinitionFetched(const std::shared_ptr<cProcesses>& pAn
   Reporting("Form_Activate", true, [&] { DrawNet(1); });
 }
 
-void frmPreviewProcess::EnabledMouse(bool pEnabled) {
-  busyPointer_.Set(*this, pEnabled, {cmdOk, cmdCancel, PanelProgress});
+// Busy: OK and the trace off, the progress moving and the wait pointer over the window; Cancel
+// stays on.
+void frmPreviewProcess::SetBusy(bool pBusy) {
+  waiting_.Set(*this, pBusy, {cmdOk, Trace}, cmdCancel);
+  if (pBusy)
+    VireoStudio::ShowProgress(*PanelProgress, *tmrSyncro);
+  else
+    VireoStudio::HideProgress(*PanelProgress, *tmrSyncro);
 }
 
 // Logged with the fetch's location, and told to the user with the server's reason.
@@ -263,7 +260,8 @@ bool frmPreviewProcess::CheckAndWrite() {
 }
 
 void frmPreviewProcess::reject() {
-  if (call_.Busy()) return;
+  server_.Abandon();
+  SetBusy(false);
   Cancel();
 }
 

@@ -6,7 +6,7 @@
 #include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
-#include "repository_call.h"
+#include "server_call.h"
 #include "xml/xml.h"
 
 class QFrame;
@@ -31,7 +31,9 @@ class UiServices;
 // top net in the trace control, shows the identifier, description and documentation of each
 // activity the user clicks and returns the initial activity the user accepts with OK. The
 // caller sets the four inputs, shows the window modally and, when OkAction is true, reads the
-// chosen activity. A version that cannot be read is reported and closes the window.
+// chosen activity. A version that cannot be read is reported and closes the window. The version
+// is fetched off the user-interface thread: the window keeps painting with its progress moving,
+// and Cancel (Escape, the close) gives the fetch up at once.
 class frmPreviewProcess : public dialogs::FrameDialog {
  public:
   // `pLanguageId` is the plug-in's interface language: the name of its file in
@@ -74,8 +76,10 @@ class frmPreviewProcess : public dialogs::FrameDialog {
   QPushButton* cmdOk = nullptr;
   QPushButton* cmdCancel = nullptr;
 
-  // While the version is fetched the window cannot be closed.
+  // Gives a fetch still waiting for the server up first.
   void reject() override;
+  // True while the window waits for the server.
+  bool Waiting() const { return server_.Busy(); }
 
  protected:
   // The first showing fetches the version and draws its top net; later ones change nothing.
@@ -91,9 +95,8 @@ class frmPreviewProcess : public dialogs::FrameDialog {
   void BuildActivityPanel();
   void Form_Activate();
   void FetchDefinition();
-  void DefinitionFetched(const std::shared_ptr<cProcesses>& pAnswer, bool pFailed,
-                         const VireoStudio::RepositoryCall::Outcome& pOutcome);
-  void EnabledMouse(bool pEnabled);
+  void DefinitionFetched(const std::shared_ptr<cProcesses>& pAnswer);
+  void SetBusy(bool pBusy);
   void ReportFetchError(const com::ComError& pError);
   void CloseForNoProcess();
   void DrawNet(int32_t pNetId);
@@ -110,6 +113,6 @@ class frmPreviewProcess : public dialogs::FrameDialog {
   xml::Node oDefinition_;
   bool firstActivation_ = true;
   bool activityValid_ = false;
-  VireoStudio::BusyWindow busyPointer_;
-  VireoStudio::RepositoryCall call_{*this};
+  VireoStudio::WaitingWindow waiting_;
+  VireoStudio::ServerCall server_{*this};
 };

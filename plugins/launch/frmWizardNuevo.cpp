@@ -156,6 +156,7 @@ frmWizardNuevo::frmWizardNuevo(kit::PluginState& pState, QWidget* pParent)
   BuildFrame();
   connectPage_ = std::make_unique<ConnectPage>(AddPage("pageConnect"), connection_, texts_);
   connectPage_->onConnected = [this] { cmdNext_Click(); };
+  connectPage_->SetWaitingControls({cmdBack, cmdNext}, cmdCancel);
   connectPage_->errorBox.logErrorPath = state_.strLogErrorPath;
   processPage_ = new ProcessPage(AddPage("pageProcess"), connection_, state_, texts_);
   processPage_->onProcessChanged = [this] { destinationStale_ = !destinationPending_; };
@@ -287,7 +288,13 @@ std::vector<ColourItem> frmWizardNuevo::ColourItems() {
 
 void frmWizardNuevo::ShowModal() { exec(); }
 
+void frmWizardNuevo::reject() {
+  connectPage_->GiveUp();
+  FrameDialog::reject();
+}
+
 void frmWizardNuevo::Unload() {
+  connectPage_->GiveUp();
   if (isVisible()) done(QDialog::Rejected);
   hide();
   connection_.Disconnect();

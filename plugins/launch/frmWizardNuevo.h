@@ -51,6 +51,8 @@ class frmWizardNuevo : public dialogs::FrameDialog, public kit::WizardWindow {
   void ShowModal() override;
   std::string EvalCode() override { return EvalCode_; }
   void Unload() override;
+  // A connection attempt still waiting for the server is given up first.
+  void reject() override;
 
   void cmdNext_Click();
   void cmdBack_Click();

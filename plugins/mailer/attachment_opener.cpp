@@ -16,6 +16,7 @@
 
 #include "com/com_error.h"
 #include "com/errno_number.h"
+#include "fs/files.h"
 
 namespace VireoMailer {
 
@@ -121,7 +122,13 @@ std::vector<std::uint8_t> ReadAll(int pFd, const std::string& pPath, std::size_t
 }  // namespace
 
 std::vector<std::uint8_t> ReadAttachmentFile(const std::string& pPath, std::size_t pLimit) {
-  const FileHandle file(::open(pPath.c_str(), O_RDONLY | O_CLOEXEC));
+  // A folder, a pipe, a device or a socket is refused before anything is opened, so that the
+  // choice of a pipe never leaves the window waiting for a writer.
+  if (const fs::FileKind kind = fs::KindOfFile(pPath);
+      kind != fs::FileKind::Regular && kind != fs::FileKind::None) {
+    Fail(com::kPathFileAccessError, "\"" + pPath + "\" is not a file that can be attached.", kReadLocation);
+  }
+  const FileHandle file(fs::OpenRegularFile(pPath));
   if (file.get() < 0) {
     FailReading(pPath);
   }

@@ -90,6 +90,12 @@ class AppMainWindow {
   // Shows the publish dialog of the saved document over the connection and waits until it is
   // closed.
   virtual void ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) = 0;
+  // Runs `pWork` off the user-interface thread for a server call that has no window of its own,
+  // while a busy window over the main window shows `pText`, its progress moving, and Cancel;
+  // the windows keep painting. Comes back once the work has ended (true; an error it raised is
+  // raised here), or at once when the user cancels (false): the work is then given up, its
+  // exchange with the server told to stop, and it must own whatever it still touches.
+  virtual bool WaitForServer(const std::string& pText, std::function<void()> pWork) = 0;
 
   // ---- Status-bar panels
   // The text of the status-bar panel with that key ("XY": the pointer's position over the

@@ -176,10 +176,11 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_ShapePicture", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.SelectPicture(document);
        })},
+      // An import the user cancelled says nothing.
       {"ID_ImportVerticals", [](cApplication& app, const Tool&) {
          if (app.ImportVerticals())
            VireoStudio::app_detail::Ui().Inform("Flowquill", app.MsgImportVrtOk, ui::Icon::Information);
-         else
+         else if (!app.ImportVrtCancelled)
            VireoStudio::app_detail::Ui().Inform(
                "Flowquill",
                app.MsgImportVrtError + (app.MsgImportVrtFailure.empty() ? "" : "\n" + app.MsgImportVrtFailure),

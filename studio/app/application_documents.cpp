@@ -96,6 +96,7 @@ void cApplication::SubscribeDocument(cDocument& pDocument) {
 }
 
 cDocument* cApplication::LoadDocument(const std::string& pPath) {
+  if (General::RefusedAsNoFile(pPath, VarAppTitle)) return nullptr;
   General::LoggingErrors(" cApplication.AppDocOpen() ",
                          [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   std::unique_ptr<cDocument> document = MakeDocument();
@@ -121,7 +122,7 @@ void cApplication::AppDocOpen(const std::string& pDocByMRU) {
   com::WithLocation(" cApplication.AppDocOpen() ", [&] {
     std::optional<std::string> path = pDocByMRU;
     if (!pDocByMRU.empty()) {
-      if (!fs::FileExists(pDocByMRU)) {
+      if (fs::KindOfFile(pDocByMRU) == fs::FileKind::None) {
         Ui().Inform(VarAppTitle, "'" + pDocByMRU + "' " + VarMsgFileNotExist);
         return;
       }

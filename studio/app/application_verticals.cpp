@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,34 +159,66 @@ void WriteIcons(const ImportedType& type, const std::string& images) {
   CopyDefaultIcon("Default32.ico", base + " 32.ico");
 }
 
-}  // namespace
+// What the worker hands back: the answer and its types read whole, or what stopped the reading.
+struct ReadAnswer {
+  xml::Document document;
+  std::vector<ImportedType> types;
+  std::exception_ptr error;
+};
 
-bool cApplication::ImportVerticals() {
-  MsgImportVrtFailure.clear();
-  const std::string url = oSynchronize_.Url() + kVerticalsService;
+// Asks the service at `pUrl` and reads its answer whole into `pRead`; nothing is written. Runs
+// off the user-interface thread.
+void AskAndRead(const std::string& pUrl, ReadAnswer& pRead) {
   try {
-    if (!oSynchronize_.IsConnected())
-      Fail(&cApplication::MsgImportVrtNotConnected, "No repository server is connected");
     const std::string answer = [&] {
       try {
-        return Funciones::RequestVerticals(url);
+        return Funciones::RequestVerticals(pUrl);
       } catch (const std::exception& e) {
         const com::ComError error = com::ToComError(e);
         throw ImportFailure{RequestCause(error), error};
       }
     }();
-    xml::Document document;
-    if (!document.loadXML(answer))
-      Fail(&cApplication::MsgImportVrtUnreadable, "The answer is not XML: " + document.parseError().reason);
-    const std::vector<ImportedType> types = ReadTypes(document);
+    if (!pRead.document.loadXML(answer))
+      Fail(&cApplication::MsgImportVrtUnreadable,
+           "The answer is not XML: " + pRead.document.parseError().reason);
+    pRead.types = ReadTypes(pRead.document);
+  } catch (...) {
+    pRead.error = std::current_exception();
+  }
+}
+
+// A text of the import with the address in place of "%1".
+std::string WithAddress(std::string pText, const std::string& pAddress) {
+  if (const size_t at = pText.find("%1"); at != std::string::npos) pText.replace(at, 2, pAddress);
+  return pText;
+}
+
+}  // namespace
+
+bool cApplication::ImportVerticals() {
+  MsgImportVrtFailure.clear();
+  ImportVrtCancelled = false;
+  const std::string url = oSynchronize_.Url() + kVerticalsService;
+  try {
+    if (!oSynchronize_.IsConnected())
+      Fail(&cApplication::MsgImportVrtNotConnected, "No repository server is connected");
+    // The worker owns what it reads until the wait ends; only then is anything written, so a
+    // cancelled import leaves every file as it was, whenever the server's answer comes.
+    auto read = std::make_shared<ReadAnswer>();
+    if (!ofrmMain_->WaitForServer(WithAddress(MsgImportVrtWorking, oSynchronize_.Url()),
+                                  [url, read] { AskAndRead(url, *read); })) {
+      ImportVrtCancelled = true;
+      return false;
+    }
+    if (read->error) std::rethrow_exception(read->error);
     AtStage(&cApplication::MsgImportVrtNotWritten, [&] {
       const std::string images = Funciones::GetPathSaveImagesVerticals();
       if (InShippedData(images) || InShippedData(VireoStudio::GetVerticalsTemplateFolders().imported))
         Fail(&cApplication::MsgImportVrtNotWritten,
              "The images or templates folder lies in the program's own data");
       std::filesystem::create_directories(images);
-      for (const ImportedType& type : types) WriteIcons(type, images);
-      if (!SaveVerticalsXml(document))
+      for (const ImportedType& type : read->types) WriteIcons(type, images);
+      if (!SaveVerticalsXml(read->document))
         Fail(&cApplication::MsgImportVrtNotWritten, "The process-types template could not be saved");
     });
     return true;
@@ -199,8 +232,7 @@ bool cApplication::ImportVerticals() {
 
 void cApplication::ReportImportFailure(std::string cApplication::*pCause, const com::ComError& pError,
                                        const std::string& pAddress) {
-  std::string cause = this->*pCause;
-  if (const size_t at = cause.find("%1"); at != std::string::npos) cause.replace(at, 2, pAddress);
+  const std::string cause = WithAddress(this->*pCause, pAddress);
   MsgImportVrtFailure = cause;
   // The log names the cause, then what the server or the files reported.
   const std::string description = cause.empty() ? pError.description() : cause + " " + pError.description();

@@ -57,6 +57,7 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
       {"MsgImportVrtRefused", &cApplication::MsgImportVrtRefused},
       {"MsgImportVrtUnreadable", &cApplication::MsgImportVrtUnreadable},
       {"MsgImportVrtNotWritten", &cApplication::MsgImportVrtNotWritten},
+      {"MsgImportVrtWorking", &cApplication::MsgImportVrtWorking},
       {"MsgConvertProcessOk", &cApplication::MsgConvertProcessOk},
       {"MsgConvertProcessError", &cApplication::MsgConvertProcessError},
       {"MsgValidConvertProcessError", &cApplication::MsgValidConvertProcessError},
@@ -158,7 +159,7 @@ void cApplication::AppInit() {
 
 void cApplication::FollowCommandLine() {
   const std::string line = shell_.CommandLine();
-  if (com::Trim(line).empty() || !fs::FileExists(line)) return;
+  if (com::Trim(line).empty() || fs::KindOfFile(line) == fs::FileKind::None) return;
   // A document that cannot be opened is reported; the program runs on without it.
   VireoStudio::General::ReportingErrors(" cApplication.AppInit() ", [&] { AppDocOpenByShell(line); });
 }

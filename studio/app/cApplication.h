@@ -69,6 +69,10 @@ class cApplication {
   std::string MsgImportVrtNotWritten;
   // What stopped the last import, as the user is told it; empty after one that succeeded.
   std::string MsgImportVrtFailure;
+  // What the busy window says while the server is asked ("%1" the server's address).
+  std::string MsgImportVrtWorking;
+  // True after an import the user cancelled while the server was asked: nothing was written.
+  bool ImportVrtCancelled = false;
   std::string MsgConvertProcessOk;
   std::string MsgConvertProcessError;
   std::string MsgValidConvertProcessError;
@@ -260,13 +264,14 @@ class cApplication {
   // ---- Process types import
 
   // Fetches the process types and their icons from the repository server's process-types
-  // service, writes two icon files per type into the images folder (decoded from the answer,
-  // or copies of the default icons for a type without icons), puts the icon files' paths into
-  // the answer and saves it as the process-types template. False when there is no connection,
-  // when the answer cannot be read whole (an identifier that could name a file outside the
-  // images folder, an icon that does not decode: then nothing is written), and on any other
-  // failure; the template is written last, so a failed import keeps the old one. A failure
-  // leaves its cause in MsgImportVrtFailure and goes to the error log with it.
+  // service (off the user-interface thread, with the main window's busy window and its Cancel;
+  // the answer is read whole there too), writes two icon files per type into the images folder (decoded from
+  // the answer, or copies of the default icons for a type without icons), puts the icon files' paths into the
+  // answer and saves it as the process-types template. False when there is no connection, when the answer
+  // cannot be read whole (an identifier that could name a file outside the images folder, an icon that does
+  // not decode: then nothing is written), and on any other failure; the template is written last, so a failed
+  // import keeps the old one. A failure leaves its cause in MsgImportVrtFailure and goes to the error log
+  // with it. An import the user cancels writes nothing, tells nothing and sets ImportVrtCancelled.
   bool ImportVerticals();
   // Saves the document as the per-user process-types template (the `imported` folder of
   // GetVerticalsTemplateFolders), replacing it atomically; false when it could not be saved.

@@ -51,6 +51,8 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocNetParentLoop", &cDocument::MsgDocNetParentLoop},
       {"MsgDocNoRootNet", &cDocument::MsgDocNoRootNet},
       {"MsgRemoveSubNetMissing", &cDocument::MsgRemoveSubNetMissing},
+      {"MsgRemoveSubNetForeign", &cDocument::MsgRemoveSubNetForeign},
+      {"MsgDocPasteRefused", &cDocument::MsgDocPasteRefused},
       {"MsgDocNet", &cDocument::MsgDocNet},
       {"MsgDocDuplicateId", &cDocument::MsgDocDuplicateId},
       {"MsgDocLinkToMissingEntity", &cDocument::MsgDocLinkToMissingEntity},

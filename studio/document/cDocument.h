@@ -95,6 +95,9 @@ class cDocument {
   std::string MsgRemoveEntityByRelatedToRefined;
   std::string MsgRemoveEntityByRelatedButAsk;
   std::string MsgRemoveSubNetMissing;
+  std::string MsgRemoveSubNetForeign;
+  // The refusal of a paste that holds a kind of shape a paste never takes; the kind follows.
+  std::string MsgDocPasteRefused;
   // How a net that cannot be drawn whole is reported: the word for a net, its faults, and the
   // notice when it is shown without them.
   std::string MsgDocNet;
@@ -331,8 +334,9 @@ class cDocument {
   // net shown as a paste, where they are the selection: new ids and keys from the net's counter,
   // the pattern's places and looks, and their model objects (AddSelectionToBusinessProcess). The
   // document is changed. A file that cannot be read, or whose root is no `Net`, raises with the
-  // reason and changes nothing. The insertion is one user action: the caller takes its one
-  // undo step (SaveNet) afterwards.
+  // reason and changes nothing; a pattern holding a shape of a kind a paste never takes is
+  // refused as such a paste is. A failure part-way puts the document back as it was. The insertion is one
+  // user action: the caller takes its one undo step (SaveNet) afterwards.
   void AddPattern(const std::string& pPatternFile);
 
   // ---- Model objects of new shapes and links. None takes an undo step: the caller takes one
@@ -347,12 +351,14 @@ class cDocument {
                                   const std::string& pEntityType);
   // The sub-net connector of a new link of the current net that touches a refined activity: an
   // output connector for a link out of it, an input connector for a link into it, added to the
-  // activity's sub-net at the centre of the other shape and standing for it.
+  // activity's sub-net at the centre of the other shape and standing for it. A refined activity
+  // without a sub-net (none named, or one the document does not have) gets none.
   void AddEntitiesToSubnet(const std::string& pKeyOrg, const std::string& pKeyDst);
   // The model side of a new link of the current net between the shapes keyed `pKeyOrg` and
   // `pKeyDst`: a post-state, a pre-state guarded by a new default condition (stamped on the link
   // and, from an input connector, on the links it stands for in the parent nets), or membership
-  // of a sub-process; pairs of other kinds change nothing. Parent nets that form a loop raise 5
+  // of a sub-process; pairs of other kinds change nothing, and so does a pair where a shape stands
+  // for no model object (the model holds none of its id). Parent nets that form a loop raise 5
   // before anything changes. `pPatternPath` is not used.
   void AddLinkToBusinessProcess(const std::string& pKeyOrg, const std::string& pKeyDst,
                                 const std::string& pPatternPath);
@@ -504,7 +510,9 @@ class cDocument {
   // Pastes the clipboard into the net shown as the selection, moved so that its bounding box
   // starts at the diagram's origin: new ids and keys, new model objects, a new sub-net for every
   // pasted refined activity with the connectors of its pasted links, and the model side of every
-  // pasted link. False, changing nothing, when the clipboard holds nothing the diagram can paste.
+  // pasted link. False, changing nothing, when the clipboard holds nothing the diagram can paste,
+  // or when it holds a shape of a kind the program's copy never writes (a title, an input, an
+  // output or no shape kind at all): that is told with "MsgDocPasteRefused" and the kind.
   // All or nothing: a failure part-way puts the nets and the model back as they were, takes the
   // pasted items off the diagram and raises. Takes no undo step: the caller takes one on true.
   bool Paste();
@@ -529,6 +537,10 @@ class cDocument {
   bool CopySelection();
   // Moves the selected shapes so that their bounding box starts at the diagram's origin.
   void MakeOffset();
+  // Takes the items of `pItems` into the net shown as a paste does (moved to the origin with
+  // `pToOrigin`), or, when one is of a kind a paste never takes, tells which and takes none:
+  // false then, the document and the diagram as they were.
+  bool TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin);
   // Puts back the document as it was before a paste (its text `pBefore`) and takes the shapes
   // `pPasted` off the diagram.
   void TakeBackPaste(const std::string& pBefore, const std::vector<diagram::FlowNode*>& pPasted);
@@ -708,6 +720,18 @@ class cDocument {
   // Adds the shape of the current tool at the diagram point with everything it brings, or,
   // when that fails part-way, nothing.
   void AddDrawnEntity(float pX, float pY, const std::string& pEntitiesPatternPath);
+  // The counters as a drawing found them (raised), so that a drawing that fails part-way takes
+  // back what it added by the ids it took: the model objects and nets above them, and the
+  // profiles' records of the shape.
+  struct DrawnAdditions {
+    DrawnAdditions(const xml::Document& pDom, cBusinessProcess& pProcess, int32_t pEntityId);
+    // Removes them and sets the model's and the graph's counters back; true when a net went.
+    bool TakeBack(const xml::Document& pDom, cBusinessProcess& pProcess, int32_t pNetId,
+                  int32_t pShapeId) const;
+    int32_t entityId;
+    int32_t modelId;
+    int32_t netId;
+  };
   // What the new shape `pShape` of the current tool brings: its model objects, its rights or its
   // sub-net, then its undo step.
   void TakeDrawnEntity(const cNet& pNet, diagram::FlowNode& pShape);

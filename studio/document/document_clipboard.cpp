@@ -11,6 +11,7 @@
 #include "fixed_shapes.h"
 #include "net/cNet.h"
 #include "undo_history.h"
+#include "ui/ui_services.h"
 #include "undo_host.h"
 #include "xml/xml.h"
 
@@ -35,26 +36,36 @@ void cDocument::Cut() {
 
 bool cDocument::Paste() {
   return com::WithLocation(" cDocument.Paste() ", [&] {
-    diagram::FlowDiagram& flow = Window().Diagram();
-    if (!flow.canPaste()) return false;
-    const std::string patterns = EntitiesPatternPath();
-    flow.deselectAll();
-    const std::string before = dom_.xml();
-    std::vector<diagram::FlowNode*> pasted;
-    try {
-      flow.paste();
-      pasted = flow.SelNodes();
-      MakeOffset();
-      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
-      AddSelectionToBusinessProcess();
-    } catch (...) {
-      TakeBackPaste(before, pasted);
-      throw;
-    }
-    changed_ = true;
-    flow.Refresh();
-    return true;
+    diagram::FlowDiagram items;
+    if (!Window().Diagram().clipboardItems(items)) return false;
+    return TakeInItems(items, true);
   });
+}
+
+bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin) {
+  for (const diagram::FlowNode& node : pItems.nodes()) {
+    if (VireoStudio::IsPastedShape(node.Tag())) continue;
+    Ui().Inform(Title(), MsgDocPasteRefused + " " + node.Tag());
+    return false;
+  }
+  diagram::FlowDiagram& flow = Window().Diagram();
+  const std::string patterns = EntitiesPatternPath();
+  flow.deselectAll();
+  const std::string before = dom_.xml();
+  std::vector<diagram::FlowNode*> pasted;
+  try {
+    flow.pasteFrom(pItems);
+    pasted = flow.SelNodes();
+    if (pToOrigin) MakeOffset();
+    cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
+    AddSelectionToBusinessProcess();
+  } catch (...) {
+    TakeBackPaste(before, pasted);
+    throw;
+  }
+  changed_ = true;
+  flow.Refresh();
+  return true;
 }
 
 // The saved text holds the nets, the model and their counters as they were, so the document

@@ -23,6 +23,7 @@
 #include "diagram/flow_diagram.h"
 #include "diagram/geometry.h"
 #include "document_window.h"
+#include "model_ids.h"
 #include "net/cNet.h"
 #include "net/net_lookup.h"
 #include "node_wrapper.h"
@@ -134,7 +135,7 @@ void cDocument::AddDrawnEntity(float pX, float pY, const std::string& pEntitiesP
   const DrawingTool& tool = *DrawingToolOf(currentTool_);
   diagram::FlowDiagram& flow = Window().Diagram();
   const cNet net;
-  const int32_t lastEntityId = net.GetLastEntityId(net_);
+  const DrawnAdditions before(dom_, *process_, net.RaiseLastEntityId(net_));
   // A new shape is named in the interface's language, its kind's English name without one.
   net.AddEntity(
       net_, pX, pY, flow, tool.kind, pEntitiesPatternPath, GetLanguagesAvailablesforDoc(), false,
@@ -144,15 +145,61 @@ void cDocument::AddDrawnEntity(float pX, float pY, const std::string& pEntitiesP
   try {
     TakeDrawnEntity(net, shape);
   } catch (...) {
-    // A shape whose model objects or sub-net are missing would break the document: it goes.
+    // A shape whose model objects or sub-net are missing would break the document: it goes,
+    // with whatever it had brought along.
     if (const xml::Node entity = VireoCanvas::EntityById(net_, net.GetLastEntityId(net_)))
       entity.parentNode().removeChild(entity);
-    net.SetLastEntityId(net_, lastEntityId);
+    const bool netAdded = before.TakeBack(dom_, *process_, net.GetId(net_), net.GetLastEntityId(net_));
+    net.SetLastEntityId(net_, before.entityId);
     shape.setMarked(true);
     flow.DeleteMarked();
+    if (netAdded)
+      VireoStudio::General::LoggingErrors(" cDocument.CreateEntityByDrawing() ",
+                                          [&] { Window().RefreshNets(nets_, currentNetId_); });
     throw;
   }
   changed_ = true;
+}
+
+cDocument::DrawnAdditions::DrawnAdditions(const xml::Document& pDom, cBusinessProcess& pProcess,
+                                          int32_t pEntityId)
+    : entityId(pEntityId),
+      modelId(VireoStudio::ModelIds::RaiseLastEntityId(pProcess)),
+      netId(VireoStudio::ModelIds::RaiseLastNetId(pDom)) {}
+
+bool cDocument::DrawnAdditions::TakeBack(const xml::Document& pDom, cBusinessProcess& pProcess,
+                                         int32_t pNetId, int32_t pShapeId) const {
+  const auto above = [](const xml::Node& pItem, const char* pId, int32_t pLast) {
+    const xml::Node id = pItem.selectSingleNode(pId);
+    try {
+      return id && com::ToLong(id.text()) > pLast;
+    } catch (const com::ComError&) {
+      return false;
+    }
+  };
+  const auto removeWhere = [](const xml::Node& pFrom, const char* pPath, const auto& pTaken) {
+    for (const xml::Node& item : pFrom.selectNodes(pPath))
+      if (pTaken(item)) item.parentNode().removeChild(item);
+  };
+  const xml::Node process = pProcess.GetBPXml();
+  for (const auto& [path, id] :
+       {std::pair{"Activities/Activity", "ActId"}, std::pair{"States/State", "SttId"},
+        std::pair{"SubProcesses/SubProcess", "SubProId"}})
+    removeWhere(process, path, [&](const xml::Node& item) { return above(item, id, modelId); });
+  pProcess.SetLastEntityId(modelId);
+  const std::string netText = com::ToText(pNetId), shapeText = com::ToText(pShapeId);
+  removeWhere(process, "Profiles/Profile/Entities/Entity", [&](const xml::Node& item) {
+    const xml::Node net = item.selectSingleNode("NetId"), shape = item.selectSingleNode("EntityId");
+    return net && shape && net.text() == netText && shape.text() == shapeText;
+  });
+  bool netAdded = false;
+  removeWhere(pDom.asNode(), "/BPDefinition/KorvanBPGraph/Nets/Net", [&](const xml::Node& item) {
+    const bool added = above(item, "NetId", netId);
+    netAdded = netAdded || added;
+    return added;
+  });
+  VireoStudio::ModelIds::SetLastNetId(pDom, netId);
+  return netAdded;
 }
 
 void cDocument::TakeDrawnEntity(const cNet& pNet, diagram::FlowNode& pShape) {

@@ -63,6 +63,7 @@ void cDocument::DeleteSelection() {
   net.SetMsgRemoveEntityByRelatedToRefined(MsgRemoveEntityByRelatedToRefined);
   net.SetMsgRemoveLink(MsgRemoveLink);
   net.SetMsgRemoveSubNetMissing(MsgRemoveSubNetMissing);
+  net.SetMsgRemoveSubNetForeign(MsgRemoveSubNetForeign);
   const int32_t before = ItemCount(flow);
   if (flow.SelectedNode()) net.RemoveEntity(net_, nets_, flow);
   if (!flow.SelNodes().empty()) net.RemoveEntities(net_, nets_, flow);

@@ -17,6 +17,7 @@
 #include "fs/files.h"
 #include "graph_lookup.h"
 #include "graphviz_layout.h"
+#include "model_ids.h"
 #include "net/cNet.h"
 #include "pattern_paths.h"
 #include "ui/ui_services.h"
@@ -198,6 +199,8 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   NetId = rootNetId_;
   process_ = std::make_shared<cBusinessProcess>();
   process_->SetBPXml(dom_.selectSingleNode(kProcessPath));
+  // Counters that lag behind the ids in use are raised before the first edit can take an id.
+  VireoStudio::ModelIds::RaiseCounters(dom_, *process_);
 
   window_ = makeWindow_();
   layoutEngines_ = VireoStudio::MakeLayoutEngines();

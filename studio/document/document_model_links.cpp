@@ -27,6 +27,7 @@
 #include "document_window.h"
 #include "graph_lookup.h"
 #include "net/cNet.h"
+#include "net/net_lookup.h"
 #include "node_wrapper.h"
 #include "parent_links.h"
 
@@ -46,19 +47,25 @@ bool IsOneOf(std::string_view pKind, std::initializer_list<std::string_view> pKi
 
 bool IsActivityOrExternal(std::string_view pKind) { return IsOneOf(pKind, {"Activity", "External_Process"}); }
 
-// The object found; raises 91 when there is none.
-template <class T>
-std::shared_ptr<T> Found(std::shared_ptr<T> pObject) {
-  model::Need(pObject);
-  return pObject;
+// The model objects a shape stands for; null when the model holds none of the id (a shape of a
+// document whose shapes stand for no model object), and a link at it then joins nothing.
+std::shared_ptr<cActivity> ActivityOf(cBusinessProcess& pProcess, int32_t pActId) {
+  return model::Need(pProcess.GetActivities()).GetActivity(com::ToText(pActId));
 }
 
-std::shared_ptr<cActivity> NeedActivity(cBusinessProcess& pProcess, int32_t pActId) {
-  return Found(model::Need(pProcess.GetActivities()).GetActivity(com::ToText(pActId)));
+std::shared_ptr<cSubProcess> SubProcessOf(cBusinessProcess& pProcess, int32_t pSubProId) {
+  return model::Need(pProcess.GetSubProcesses()).GetSubProcess(com::ToText(pSubProId));
 }
 
-std::shared_ptr<cSubProcess> NeedSubProcess(cBusinessProcess& pProcess, int32_t pSubProId) {
-  return Found(model::Need(pProcess.GetSubProcesses()).GetSubProcess(com::ToText(pSubProId)));
+std::shared_ptr<cState> StateOf(cBusinessProcess& pProcess, int32_t pSttId) {
+  return model::Need(pProcess.GetStates()).GetState(com::ToText(pSttId));
+}
+
+// The state that stands for the sub-process; none when the model holds no such sub-process.
+std::optional<int32_t> StateOfSubProcess(cBusinessProcess& pProcess, int32_t pSubProId) {
+  const std::shared_ptr<cSubProcess> subProcess = SubProcessOf(pProcess, pSubProId);
+  if (!subProcess) return std::nullopt;
+  return subProcess->GetSubProcessStateId();
 }
 
 // The model ids of a shape of the current net, read through the shape of its kind.
@@ -73,15 +80,15 @@ struct Shape {
 
 // The state that guards a link from `pOrigin` to an activity: a state's own, the state that
 // stands for a sub-process, or that of what an input connector stands for (a state before a
-// sub-process); none for a connector that stands for nothing.
+// sub-process); none for a connector that stands for nothing and for a sub-process the model
+// does not hold.
 std::optional<int32_t> GuardingState(cBusinessProcess& pProcess, const xml::Node& pNet,
                                      const Shape& pOrigin) {
   if (pOrigin.kind == "State") return pOrigin.SttId(pNet);
-  if (pOrigin.kind == "Subprocess")
-    return NeedSubProcess(pProcess, pOrigin.SubProId(pNet))->GetSubProcessStateId();
+  if (pOrigin.kind == "Subprocess") return StateOfSubProcess(pProcess, pOrigin.SubProId(pNet));
   if (const int32_t state = pOrigin.SttId(pNet); state != 0) return state;
   if (const int32_t subProcess = pOrigin.SubProId(pNet); subProcess != 0)
-    return NeedSubProcess(pProcess, subProcess)->GetSubProcessStateId();
+    return StateOfSubProcess(pProcess, subProcess);
   return std::nullopt;
 }
 
@@ -125,23 +132,27 @@ void cDocument::AddLinkToBusinessProcess(const std::string& pKeyOrg, const std::
     const Shape destination{GetNumberFromKey(pKeyDst), flow.nodes().Item(pKeyDst).Tag()};
     cBusinessProcess& process = model::Need(process_);
 
+    // A shape that stands for no model object has nothing of the model to join: the link is the
+    // graph's alone.
     if (IsActivityOrExternal(origin.kind) && IsOneOf(destination.kind, {"State", "OutputEntity"})) {
       // An output connector that stands for no state leads to no post-state.
       const int32_t state = destination.SttId(net_);
-      if (destination.kind == "State" || state != 0)
-        NeedActivity(process, origin.ActId(net_))->AddPosState(state);
+      const std::shared_ptr<cActivity> activity = ActivityOf(process, origin.ActId(net_));
+      const bool known = destination.kind == "OutputEntity" || StateOf(process, state);
+      if ((destination.kind == "State" || state != 0) && activity && known) activity->AddPosState(state);
     } else if (origin.kind == "Initial_Activity" && destination.kind == "Subprocess") {
-      const std::shared_ptr<cActivity> activity = NeedActivity(process, origin.ActId(net_));
-      const std::shared_ptr<cSubProcess> subProcess = NeedSubProcess(process, destination.SubProId(net_));
+      const std::shared_ptr<cActivity> activity = ActivityOf(process, origin.ActId(net_));
+      const std::shared_ptr<cSubProcess> subProcess = SubProcessOf(process, destination.SubProId(net_));
+      if (!activity || !subProcess) return;
       activity->AddPosState(subProcess->GetSubProcessStateId());
       subProcess->AddActivity(activity->GetActId());
     } else if (IsGuardedBranch(origin.kind, destination.kind)) {
       const std::optional<int32_t> state = GuardingState(process, net_, origin);
       if (!state) return;
       const int32_t activityId = destination.ActId(net_);
-      const std::shared_ptr<cActivity> activity = NeedActivity(process, activityId);
-      const std::shared_ptr<cState> guard =
-          Found(model::Need(process.GetStates()).GetState(com::ToText(*state)));
+      const std::shared_ptr<cActivity> activity = ActivityOf(process, activityId);
+      const std::shared_ptr<cState> guard = StateOf(process, *state);
+      if (!activity || !guard) return;
       // The parent-net links are found before the first change, so a damaged chain of nets
       // leaves the model as it was.
       if (origin.kind == "InputEntity") VireoStudio::Graph::ParentLinks(nets_, net_, origin.entityId);
@@ -208,8 +219,11 @@ void cDocument::AddEntitiesToSubnet(const std::string& pKeyOrg, const std::strin
     const char* connectorKind = fromRefined ? "OutputEntity" : "InputEntity";
 
     const cNet net;
+    // A refined activity without a sub-net (none named, or one the document no longer has) has
+    // no connector to get.
     const xml::Node subNet =
-        VireoStudio::Graph::NeedNet(nets_, net.EntityGetSubNetId(net_, refined.Key(), refined.Tag()));
+        VireoCanvas::NetById(nets_, net.EntityGetSubNetId(net_, refined.Key(), refined.Tag()));
+    if (!subNet) return;
     // The centre of the other shape, in whole diagram units, halves to the even number.
     const double x = std::nearbyint(other.Left() + other.Width() / 2);
     const double y = std::nearbyint(other.Top() + other.Height() / 2);

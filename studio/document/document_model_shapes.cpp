@@ -82,7 +82,8 @@ int32_t AddState(cBusinessProcess& pProcess) {
 // sub-process the second. Both ids are checked first, so a full counter adds neither.
 int32_t AddSubProcess(cBusinessProcess& pProcess) {
   cSubProcesses& subProcesses = model::Need(pProcess.GetSubProcesses());
-  VireoStudio::ModelIds::Following(VireoStudio::ModelIds::Following(pProcess.GetLastEntityId()));
+  VireoStudio::ModelIds::Following(
+      VireoStudio::ModelIds::Following(VireoStudio::ModelIds::RaiseLastEntityId(pProcess)));
   const int32_t stateId = AddState(pProcess);
   auto subProcess = std::make_shared<cSubProcess>();
   subProcess->Create();

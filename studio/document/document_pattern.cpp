@@ -92,7 +92,7 @@ void cDocument::DocSaveAsPattern() {
     const std::optional<std::string> description = Ui().InputText({Title(), msgPromptPatternDescription});
     if (!description) return;
     const std::optional<std::string> target = ChoosePatternFile(Ui(), *description);
-    if (!target) return;
+    if (!target || VireoStudio::General::RefusedAsNoFile(*target, Title())) return;
     if (CannotWrite(*target)) {
       Ui().Inform(Title(), MsgDocSaveFileReadOnly);
       return;
@@ -110,18 +110,13 @@ void cDocument::DocSaveAsPattern() {
 
 void cDocument::AddPattern(const std::string& pPatternFile) {
   com::WithLocation(" cDocument.AddPattern() ", [&] {
+    if (VireoStudio::General::RefusedAsNoFile(pPatternFile, Title())) return;
     xml::Document pattern;
     if (!pattern.load(pPatternFile)) RaiseCannotOpen(pPatternFile, pattern.parseError());
     const xml::Node net = Required(pattern.selectSingleNode("/Net"), "/Net", pPatternFile);
     diagram::FlowDiagram drawn;
     VireoStudio::DrawPattern(net, drawn);
     if (drawn.nodes().Count() == 0) return;
-
-    diagram::FlowDiagram& flow = Window().Diagram();
-    flow.pasteFrom(drawn);
-    cNet().AddEntitiesLinksByPaste(net_, EntitiesPatternPath(), flow, GetLanguagesAvailablesforDoc());
-    AddSelectionToBusinessProcess();
-    changed_ = true;
-    flow.Refresh();
+    TakeInItems(drawn, false);
   });
 }

@@ -79,6 +79,7 @@ void cDocument::ExportAsPictureToDisk(const std::string& pFilePath) {
           Ui().ChooseSaveFileOfType(PictureChoice(ProposedFileName(".png")));
       if (!chosen) return;
       target = PictureFileName(*chosen);
+      if (VireoStudio::General::RefusedAsNoFile(target, Title())) return;
     }
     WithoutGrid([&] { Window().SaveDiagramPicture(target); });
   });

@@ -82,9 +82,10 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   });
 }
 
-// Asks for the file until the user picks one that does not exist yet, or cancels. The dialog
-// starts in the folder saved in last, before any save in the user's documents folder, and
-// proposes the process's name; a process without one keeps the document's file name.
+// Asks for the file until the user picks one that does not exist yet and is no folder, pipe,
+// device or socket, or cancels. The dialog starts in the folder saved in last, before any save in
+// the user's documents folder, and proposes the process's name; a process without one keeps the
+// document's file name.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {
@@ -99,6 +100,7 @@ std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
     std::optional<std::string> name = Ui().ChooseSaveFile(choice);
     if (!name) return std::nullopt;
     *name = VireoStudio::General::WithExtension(*name, kExtension);
+    if (VireoStudio::General::RefusedAsNoFile(*name, Title())) continue;
     if (!VireoStudio::General::ExistFile(*name)) return name;
     Ui().Inform(Title(), pSaveAs ? msgDocSaveAsFileExist : msgDocSaveFileExist);
   }

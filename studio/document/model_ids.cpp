@@ -1,10 +1,15 @@
 #include "model_ids.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "cBusinessProcess.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "net/cNet.h"
+#include "net/net_values.h"
 #include "node_wrapper.h"
 #include "xml/xml.h"
 
@@ -13,6 +18,38 @@ namespace VireoStudio::ModelIds {
 namespace {
 
 constexpr const char* kLastNetId = "/BPDefinition/KorvanBPGraph/LastNetId";
+constexpr const char* kNets = "/BPDefinition/KorvanBPGraph/Nets";
+
+// The model's own objects, below `BusinessProcess`, numbered by the process counter.
+constexpr const char* kProcessIds =
+    "Activities/Activity/ActId | States/State/SttId | SubProcesses/SubProcess/SubProId"
+    " | SubProcesses/SubProcess/SubProcessStateId";
+// The model objects the nets' shapes and links stand for, below `Nets`.
+constexpr const char* kGraphModelIds =
+    "Net/Entities/Entity/ActId | Net/Entities/Entity/SttId | Net/Entities/Entity/SubProId"
+    " | Net/Entities/Entity/OutLinks/Link/SttId";
+// The net ids in use, below `Nets`: the nets', their parents' and the refined activities'
+// sub-nets'.
+constexpr const char* kNetIds = "Net/NetId | Net/NetParentId | Net/Entities/Entity/SubNetId";
+
+// The highest number held by an element `pPath` selects below `pFrom`; 0 for none.
+int32_t Highest(const xml::Node& pFrom, const char* pPath) {
+  int32_t highest = 0;
+  if (!pFrom) return highest;
+  for (const xml::Node& element : pFrom.selectNodes(pPath))
+    highest = std::max(highest, VireoCanvas::NumberOf(element).value_or(0));
+  return highest;
+}
+
+// Writes `pHighest` into the counter when the counter lags behind it or holds no number, and
+// returns the counter's value afterwards.
+int32_t RaiseTo(const xml::Node& pCounter, int32_t pHighest) {
+  const std::optional<int32_t> last = VireoCanvas::NumberOf(model::Need(pCounter));
+  if (last && *last >= pHighest) return *last;
+  const int32_t raised = std::max(last.value_or(0), pHighest);
+  pCounter.setText(com::ToText(raised));
+  return raised;
+}
 
 }  // namespace
 
@@ -21,18 +58,35 @@ int32_t Following(int32_t pLast) {
   return pLast + 1;
 }
 
+int32_t RaiseLastEntityId(cBusinessProcess& pProcess) {
+  const xml::Node process = pProcess.GetBPXml();
+  const xml::Node nets = model::Need(process).ownerDocument().selectSingleNode(kNets);
+  const int32_t highest = std::max(Highest(process, kProcessIds), Highest(nets, kGraphModelIds));
+  return RaiseTo(process.selectSingleNode("LastEntityId"), highest);
+}
+
 int32_t TakeEntityId(cBusinessProcess& pProcess) {
-  const int32_t id = Following(pProcess.GetLastEntityId());
+  const int32_t id = Following(RaiseLastEntityId(pProcess));
   pProcess.SetLastEntityId(id);
   return id;
 }
 
-int32_t NextNetId(const xml::Document& pDocument) {
-  return Following(com::ToLong(model::Need(pDocument.selectSingleNode(kLastNetId)).text()));
+int32_t RaiseLastNetId(const xml::Document& pDocument) {
+  return RaiseTo(pDocument.selectSingleNode(kLastNetId), Highest(pDocument.selectSingleNode(kNets), kNetIds));
 }
+
+int32_t NextNetId(const xml::Document& pDocument) { return Following(RaiseLastNetId(pDocument)); }
 
 void SetLastNetId(const xml::Document& pDocument, int32_t pNetId) {
   model::Need(pDocument.selectSingleNode(kLastNetId)).setText(std::to_string(pNetId));
+}
+
+void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess) {
+  if (pProcess.GetBPXml().selectSingleNode("LastEntityId")) RaiseLastEntityId(pProcess);
+  if (pDocument.selectSingleNode(kLastNetId)) RaiseLastNetId(pDocument);
+  const cNet net;
+  if (const xml::Node nets = pDocument.selectSingleNode(kNets))
+    for (const xml::Node& each : nets.selectNodes("Net[LastEntityId]")) net.RaiseLastEntityId(each);
 }
 
 }  // namespace VireoStudio::ModelIds

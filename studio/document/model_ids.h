@@ -7,19 +7,34 @@ namespace xml {
 class Document;
 }
 
-// New ids of the process model and of the graph come from the document's two counters: the
+// New ids of the process model and of the graph come from the document's counters: the
 // model's `LastEntityId` numbers activities, states and sub-processes alike; the graph's
-// `KorvanBPGraph/LastNetId` numbers nets. An id is always the counter plus one; a counter that
-// already holds the largest 32-bit value raises 6 before anything changes.
+// `KorvanBPGraph/LastNetId` numbers nets; each net's own `LastEntityId` numbers its shapes and
+// links (cNet::RaiseLastEntityId). An id is the counter plus one, taken after the counter has
+// been raised to the highest id in use in its scope, so that a counter a file left behind never
+// hands out an id that is already taken; a counter that already holds the largest 32-bit value
+// raises 6 before anything changes. Raising repairs the document in memory: it is no change of
+// the user's, and a save writes the raised counters.
 namespace VireoStudio::ModelIds {
 
 // `pLast` + 1; raises 6 (overflow) when `pLast` is the largest 32-bit value.
 int32_t Following(int32_t pLast);
-// Takes the next model id: the counter is set to it before the caller adds its object.
+// Raises the process counter to the highest id of an activity, a state or a sub-process of the
+// model, or of one the nets' shapes and links stand for, and returns it. Ids that are no number
+// are left out; a process without the counter raises 91.
+int32_t RaiseLastEntityId(cBusinessProcess& pProcess);
+// Takes the next model id: the counter is raised, then set to the id before the caller adds its
+// object.
 int32_t TakeEntityId(cBusinessProcess& pProcess);
-// The next net id, read from `LastNetId`; the counter is not changed (SetLastNetId does that
-// once the net is in place). Raises 91 without the counter, 13 when it holds no number.
+// Raises `LastNetId` to the highest id a net carries or a net's parent or a refined activity's
+// sub-net names, and returns it. Raises 91 without the counter.
+int32_t RaiseLastNetId(const xml::Document& pDocument);
+// The next net id: one above the raised `LastNetId`; the counter is set to it only once the net
+// is in place (SetLastNetId). Raises 91 without the counter.
 int32_t NextNetId(const xml::Document& pDocument);
 void SetLastNetId(const xml::Document& pDocument, int32_t pNetId);
+// Raises every counter of a document just read: the process counter, `LastNetId` and the
+// counter of every net. A counter that is missing is left so.
+void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess);
 
 }  // namespace VireoStudio::ModelIds

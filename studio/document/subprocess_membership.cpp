@@ -8,7 +8,9 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "graph_lookup.h"
+#include "net/net_lookup.h"
 #include "net/net_values.h"
+#include "xml/keyed.h"
 
 namespace VireoStudio {
 
@@ -67,35 +69,43 @@ class MembershipWalk {
     queue_.push_back({entity, Id(entity, "EntityId"), net, type});
   }
 
+  // Adds the model object the entity stands for to the sub-process; a shape that stands for
+  // none the model holds makes no member.
   void AddMember(const Visit& visit) {
     const xml::Node& entity = visit.entity;
     if (visit.type == "Activity" || visit.type == "External_Process" || visit.type == "Initial_Activity") {
       int32_t actId = Id(entity, "ActId");
-      if (subProcess_->ExistActivity(actId)) return;
+      const std::shared_ptr<cActivity> activity =
+          model::Need(process_.GetActivities()).GetActivity(com::ToText(actId));
+      if (!activity || subProcess_->ExistActivity(actId)) return;
       subProcess_->AddActivity(actId);
-      if (visit.type == "Initial_Activity")
-        model::Need(model::Need(process_.GetActivities()).GetActivity(com::ToText(actId)))
-            .SetSubProId(subProId_);
+      if (visit.type == "Initial_Activity") activity->SetSubProId(subProId_);
     } else if (visit.type == "State") {
       int32_t sttId = Id(entity, "SttId");
+      if (!model::Need(process_.GetStates()).GetState(com::ToText(sttId))) return;
       if (!subProcess_->ExistState(sttId)) subProcess_->AddState(sttId);
     }
   }
 
   // A connector of the parent net's side: queues it, then the parent-net entity it stands for,
-  // unless that entity begins another sub-process.
+  // unless that entity begins another sub-process (or the parent net does not hold it).
   void LeaveSubNet(const xml::Node& net, const xml::Node& connector, const std::string& connectorType) {
-    xml::Node parent = Graph::NeedNet(nets_, Id(net, "NetParentId"));
-    xml::Node outer = Graph::NeedEntity(parent, Id(connector, "EntityParentId"));
     Enqueue(connector, net, connectorType);
+    xml::Node parent = VireoCanvas::NetById(nets_, Id(net, "NetParentId"));
+    xml::Node outer = parent ? VireoCanvas::EntityById(parent, Id(connector, "EntityParentId")) : xml::Node();
+    if (!outer) return;
     std::string outerType = TypeOf(outer);
     if (outerType != "Subprocess") Enqueue(outer, parent, outerType);
   }
 
-  // Queues the connector of the refined activity's sub-net that stands for `visitId`.
+  // Queues the connector of the refined activity's sub-net that stands for `visitId`; a refined
+  // activity without its sub-net, or a sub-net without that connector, leads nowhere.
   void EnterSubNet(const xml::Node& refined, int32_t visitId, const char* connectorType) {
-    xml::Node subNet = Graph::NeedNet(nets_, Id(refined, "SubNetId"));
-    Enqueue(Graph::NeedConnector(subNet, visitId), subNet, connectorType);
+    xml::Node subNet = VireoCanvas::NetById(nets_, Id(refined, "SubNetId"));
+    xml::Node entities = subNet ? subNet.selectSingleNode("Entities") : xml::Node();
+    xml::Node connector =
+        entities ? xml::FindKeyed(entities, "Entity", "EntityParentId", com::ToText(visitId)) : xml::Node();
+    if (connector) Enqueue(connector, subNet, connectorType);
   }
 
   void WalkForward(const Visit& visit) {
@@ -164,6 +174,8 @@ void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process) {
     const Marks marks = com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { return Marks(nets); });
     Graph::LinkSources sources;
     for (const xml::Node& start : model::Need(nets).selectNodes("Net/Entities/Entity[Type='Subprocess']")) {
+      // A shape that stands for no sub-process of the model has no lists to rebuild.
+      if (!model::Need(process.GetSubProcesses()).GetSubProcess(com::ToText(Id(start, "SubProId")))) continue;
       marks.Clear();
       MembershipWalk(nets, process, sources, start).Run();
     }

@@ -15,7 +15,10 @@ namespace VireoStudio {
 // under `nets` (the document's nets container), by a breadth-first walk from each such entity in
 // document order, and gives every initial activity reached the id of its sub-process. The walk
 // keeps its visits in the entities' `Mark` ("1" queued, "2" visited) and leaves every mark at
-// "0". Errors carry " cDocument.UpdateSubproIdByQueues() ".
+// "0". What the model or the nets do not hold is no error: a "Subprocess" entity whose
+// sub-process the model lacks starts no walk, a shape that stands for no model object makes no
+// member, and a refined activity without its sub-net (or a sub-net without the connector) leads
+// nowhere. Errors carry " cDocument.UpdateSubproIdByQueues() ".
 void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process);
 
 // Sets the `Mark` of every entity of every net under `nets` to "0".

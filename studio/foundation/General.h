@@ -63,6 +63,11 @@ const Services& CurrentServices();
 inline constexpr const char* kPrevInstanceMessage =
     "Previnstance of this application already exist. Operation Cancelled!";
 
+// Makes the config folder ready (prefs::PrepareConfigFolder, whose errors it raises) and checks
+// the settings file there. A file that does not load is reported through the UI services with
+// its path and the XML layer's reason, in the language of the shipped settings, on which the
+// program then runs in memory; the user's file is never written over.
+void PrepareSettings();
 // Runs the start: the splash, the language texts and names, the title, the application object
 // and its AppInit. True when the program now runs; false when the start failed, which has then
 // been reported (after the splash window was taken down) and the application object released.
@@ -189,6 +194,13 @@ std::string OfferedFileName(const std::string& pName, const std::string& pExtens
 std::string ShortenPath(const std::string& pPath);
 // True when a document with this path is open in the designer; the disk is not looked at.
 bool ExistFile(const std::string& pPath);
+// Refuses a path that names a folder, a pipe, a device or a socket where a file is to be read or
+// written: the user is told, through the UI services and captioned `pTitle` (the program's
+// title when empty), that it is no file that can be opened, with the path, in the current
+// language (section "Application", "MsgFileNotRegular"); true then. A regular file, or a path
+// where nothing is (which the caller's own reading or writing judges), is false. Nothing is
+// opened, so the check never blocks.
+bool RefusedAsNoFile(const std::string& pPath, const std::string& pTitle = "");
 
 // The two texts of a date-time value, and the value again, through the one conversion module.
 double MergeDateTime(const std::string& pDatePart, const std::string& pTimePart);

@@ -1,6 +1,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "com/convert.h"
+#include "fs/files.h"
 #include "ui/ui_services.h"
 
 namespace VireoStudio::General {
@@ -88,6 +89,15 @@ std::string ShortenPath(const std::string& pPath) {
   const std::string folder = FolderPart(pPath, at);
   if (folder.size() <= kShortFolderLimit) return pPath;
   return folder.substr(0, 3) + ".../" + pPath.substr(at + 1);
+}
+
+bool RefusedAsNoFile(const std::string& pPath, const std::string& pTitle) {
+  const fs::FileKind kind = fs::KindOfFile(pPath);
+  if (kind == fs::FileKind::Regular || kind == fs::FileKind::None) return false;
+  if (ui::UiServices* ui = CurrentServices().ui)
+    ui->Inform(pTitle.empty() ? ApplicationTitle : pTitle,
+               "'" + pPath + "' " + GetTextLanguage("Application", "MsgFileNotRegular"), ui::Icon::Warning);
+  return true;
 }
 
 bool ExistFile(const std::string& pPath) {

@@ -1,10 +1,13 @@
 #include <exception>
+#include <optional>
 
 #include "General.h"
 #include "cApplication.h"
 #include "com/convert.h"
+#include "config_folder.h"
 #include "lang/LanguageCatalog.h"
 #include "program_shell.h"
+#include "ui/ui_services.h"
 
 namespace VireoStudio::General {
 
@@ -55,6 +58,19 @@ void SplitTitleAndMessage(const std::string& pText, std::string& pTitle, std::st
   if (parts.size() != 2) return;
   pTitle = parts[0];
   pMessage = parts[1];
+}
+
+void PrepareSettings() {
+  prefs::PrepareConfigFolder();
+  const std::optional<prefs::SettingsRefusal> refusal = prefs::TakeShippedSettingsIfRefused();
+  ui::UiServices* ui = CurrentServices().ui;
+  if (!refusal || !ui) return;
+  const xml::ParseError& error = refusal->error;
+  ui->Inform(ActualizarTitulos(),
+             "'" + refusal->path + "' " + GetTextLanguage("Main", "MsgSettingsRefused") + "\r" +
+                 com::Trim(error.reason) + " (" + std::to_string(error.line) + ":" +
+                 std::to_string(error.linepos) + ")",
+             ui::Icon::Warning);
 }
 
 bool Main(ProgramShell& pShell) {

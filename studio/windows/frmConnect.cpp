@@ -134,7 +134,7 @@ bool frmConnect::ExistServer(const std::string& pUrl) const {
 
 // Off: the data panel and OK disabled and the busy pointer over the dialog; Cancel stays on.
 void frmConnect::EnabledMouse(bool pEnabled) {
-  Raising("EnabledMouse", [&] { waiting_.Set(*this, !pEnabled, {panelData, cmdOk}, *cmdCancel); });
+  Raising("EnabledMouse", [&] { waiting_.Set(*this, !pEnabled, {panelData, cmdOk}, cmdCancel); });
 }
 
 bool frmConnect::CheckAndWrite() {

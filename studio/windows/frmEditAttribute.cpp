@@ -305,7 +305,8 @@ void frmEditAttribute::cmdOpenFile_Click() {
   ui::FileChoice choice;
   choice.caption = Text(windowTitle().trimmed());
   choice.filters = {{General::LanguageText("CommonControls", "FilterAllFiles", "(*.*)All Files"), {"*"}}};
-  if (const std::optional<std::string> path = ui ? ui->ChooseOpenFile(choice) : std::nullopt)
+  const std::optional<std::string> path = ui ? ui->ChooseOpenFile(choice) : std::nullopt;
+  if (path && !General::RefusedAsNoFile(*path, Text(windowTitle().trimmed())))
     txtFileName_->setText(QString::fromStdString(core_.OpenFile(*path)));
   EnableContentType();
 }

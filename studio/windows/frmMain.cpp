@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "General.h"
 #include "cCustomize.h"
@@ -37,6 +38,7 @@
 #include "lang/LanguageCatalog.h"
 #include "main_toolbar.h"
 #include "qt/diagram/colour_map.h"
+#include "server_wait_dialog.h"
 #include "shape_picture_dialog.h"
 #include "splitter_style.h"
 #include "tool_layout.h"
@@ -292,6 +294,11 @@ void frmMain::ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) 
   publish.oSinchronize = &pSynchronize;
   publish.oDocument = &pDocument;
   publish.exec();
+}
+
+bool frmMain::WaitForServer(const std::string& pText, std::function<void()> pWork) {
+  VireoStudio::ServerWaitDialog wait(this);
+  return wait.Wait(pText, std::move(pWork));
 }
 
 void frmMain::Unload() {

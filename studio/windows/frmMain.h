@@ -67,6 +67,7 @@ class frmMain : public QMainWindow, public VireoStudio::AppMainWindow {
   void ShowConnect(cSinchronize& pSynchronize) override;
   void ShowManageProcesses(cSinchronize& pSynchronize) override;
   void ShowSynchronize(cDocument& pDocument, cSinchronize& pSynchronize) override;
+  bool WaitForServer(const std::string& pText, std::function<void()> pWork) override;
   void SetPanelText(const std::string& pKey, const std::string& pText) override;
   void Show() override { show(); }
   void Unload() override;

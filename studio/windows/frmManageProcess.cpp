@@ -314,7 +314,7 @@ void frmManageProcess::showEvent(QShowEvent* event) {
 // Off: the tree and the tools off and the busy pointer over the window; Close stays on.
 void frmManageProcess::EnabledMouse(bool pEnabled) {
   dialogs::Raising(At("EnabledMouse"), [&] {
-    waiting_.Set(*this, !pEnabled, {ssToolbarManage, TreeProcess}, *cmdCancel);
+    waiting_.Set(*this, !pEnabled, {ssToolbarManage, TreeProcess}, cmdCancel);
   });
 }
 

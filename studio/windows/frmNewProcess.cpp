@@ -21,9 +21,11 @@
 #include "cCustomize.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "fs/files.h"
 #include "lang/LanguageCatalog.h"
 #include "list_view.h"
 #include "new_process_types.h"
+#include "process_name.h"
 #include "process_type.h"
 #include "ui/ui_services.h"
 
@@ -174,11 +176,13 @@ void frmNewProcess::FillTypes() {
 }
 
 // A type whose icon cannot be loaded gets the default icon, so that a missing or damaged icon
-// file never keeps the user from making a process; without a default icon it shows none.
+// file (or a path naming no regular file) never keeps the user from making a process; without a default icon
+// it shows none.
 QPixmap frmNewProcess::LoadIcon(const std::string& pPath, bool pLarge) const {
   const int size = pLarge ? kLargeIcon : kSmallIcon;
   QPixmap picture;
-  if (pPath.empty() || !picture.load(Text(pPath)))
+  // A pipe or a device in an icon's place would keep the picture's reading waiting for ever.
+  if (fs::KindOfFile(pPath) != fs::FileKind::Regular || !picture.load(Text(pPath)))
     if (!picture.load(Text(VireoStudio::DefaultProcessTypeIcon(pLarge)))) return QPixmap();
   if (picture.size() != QSize(size, size))
     picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -196,6 +200,8 @@ void frmNewProcess::ChangeLanguage() {
     apply("lblNameProcess", [&](const QString& text) { lblNameProcess_->setText(text); });
     ApplyText(catalog, kSection, "msgboxSelectProcessType", msgboxSelectProcessType_);
     ApplyText(catalog, kSection, "msgboxInsertProcessName", msgboxInsertProcessName_);
+    ApplyText(catalog, kSection, "msgboxProcessNameControl", msgboxProcessNameControl_);
+    ApplyText(catalog, kSection, "msgboxProcessNameCharacter", msgboxProcessNameCharacter_);
     for (auto [action, caption, tip] : {std::tuple{cmdOk_, "mnuOk", "mnuOkToolTip"},
                                         std::tuple{cmdCancel_, "mnuCancel", "mnuCancelToolTip"},
                                         std::tuple{cmdViews_, "mnuViews", "mnuViewsTooTip"}}) {
@@ -231,12 +237,20 @@ void frmNewProcess::Aceptar() {
       txtBusinessProcessName_->setFocus();
       return;
     }
+    const std::string name = txtBusinessProcessName_->text().toStdString();
+    if (const std::optional<VireoStudio::ControlCharacter> control =
+            VireoStudio::FirstControlCharacter(name)) {
+      Inform(msgboxProcessNameControl_ + " " + VireoStudio::CodePointText(control->codePoint) + " (" +
+             msgboxProcessNameCharacter_ + " " + std::to_string(control->position) + ")");
+      txtBusinessProcessName_->setFocus();
+      return;
+    }
     const std::optional<int> row = lstViewTypeProcess_->SelectedRow();
     if (!row || lstViewTypeProcess_->Text(*row).isEmpty()) {
       Inform(msgboxSelectProcessType_);
       return;
     }
-    name_ = txtBusinessProcessName_->text().toStdString();
+    name_ = name;
     typeId_ = lstViewTypeProcess_->Key(*row).toStdString();
     accepted_ = true;
     done(QDialog::Accepted);

@@ -75,6 +75,9 @@ class frmNewProcess : public QDialog {
   bool accepted_ = false;
   std::string msgboxSelectProcessType_;
   std::string msgboxInsertProcessName_;
+  // The refusal of a name with a control character, and the word before its place.
+  std::string msgboxProcessNameControl_;
+  std::string msgboxProcessNameCharacter_;
 
   QLabel* lblNameProcess_ = nullptr;
   QLineEdit* txtBusinessProcessName_ = nullptr;

@@ -73,7 +73,7 @@ void frmSelectPicture::cmdBrowse_Click() {
   Reporting("cmdBrowse_Click", false, [&] { choice.folder = cCustomize().GetPathImages(); });
   choice.filters = {{"(*.bmp;*.gif;*.jpg;*.wmf)", {"*.bmp", "*.gif", "*.jpg", "*.wmf"}}};
   const std::optional<std::string> file = ui->ChooseOpenFile(choice);
-  if (!file) return;
+  if (!file || VireoStudio::General::RefusedAsNoFile(*file, windowTitle().trimmed().toStdString())) return;
   // Only a file that loads becomes the picture; another one is told and changes nothing.
   QPixmap picture;
   if (!picture.load(QString::fromStdString(*file))) {

@@ -292,7 +292,7 @@ void frmSynOrganizations::EnabledMouse(bool pEnabled) {
   dialogs::Raising(At("EnabledMouse"), [&] {
     waiting_.Set(*this, !pEnabled,
                  {fraOrganizaciones, fraPerfiles, panelSyncro, cmdAplicarSelecciones, cmdDesmarcar, cmdOk},
-                 *cmdCancel);
+                 cmdCancel);
   });
 }
 

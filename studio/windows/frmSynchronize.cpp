@@ -382,7 +382,7 @@ bool frmSynchronize::ExistServer() const {
 // stays on.
 void frmSynchronize::EnabledMouse(bool pEnabled) {
   dialogs::Raising(Sin("EnabledMouse"), [&] {
-    waiting_.Set(*this, !pEnabled, {panelToolbar, chkSetAsActive, PanelProcess}, *cmdCancel);
+    waiting_.Set(*this, !pEnabled, {panelToolbar, chkSetAsActive, PanelProcess}, cmdCancel);
   });
 }
 

@@ -3,7 +3,6 @@
 
 #include "General.h"
 #include "cApplication.h"
-#include "config_folder.h"
 #include "dialog_settings.h"
 #include "doc_builder_registration.h"
 #include "doc_styler_registration.h"
@@ -32,7 +31,7 @@ int main(int argc, char* argv[]) {
   VireoStudio::RegisterDocumentationGenerator();
   VireoStudio::RegisterDocumentationStyler();
   try {
-    prefs::PrepareConfigFolder();
+    General::PrepareSettings();
   } catch (const com::ComError& e) {
     General::ReportError(e.description(), e.source() + " main() ", e, true);
     return 1;

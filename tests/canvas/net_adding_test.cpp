@@ -5,6 +5,7 @@
 
 #include "cPatternEngine.h"
 #include "canvas_home.h"
+#include "diagram/diagram_errors.h"
 #include "diagram/flow_diagram.h"
 #include "net/General.h"
 #include "net/cNet.h"
@@ -122,6 +123,59 @@ TEST_F(NetAdding, AddLinkJoinsTwoShapesWithTheNextId) {
   EXPECT_COM_ERROR(net.AddLink(target, "K|1", "K|9", flow, path()), com::kObjectNotSet, " cNet.AddLink() ");
   EXPECT_COM_ERROR(net.AddLink(target, "K|x", "K|1", flow, path()), com::kTypeMismatch, " cNet.AddLink() ");
   EXPECT_EQ(net.GetLastEntityId(target), 3);
+}
+
+// A counter that lags behind the ids in use (as a file may leave it) is raised before an id is
+// taken, so a new shape or link never takes an id the net already holds.
+TEST_F(NetAdding, ACounterBehindTheIdsInUseIsRaisedBeforeAnIdIsTaken) {
+  xml::Node target = newNet(0);
+  add(target, "Activity");
+  add(target, "State");
+  net.AddLink(target, "K|1", "K|2", flow, path());
+  for (const int32_t lagging : {0, 1, 2}) {
+    net.SetLastEntityId(target, lagging);
+    EXPECT_EQ(net.RaiseLastEntityId(target), 3) << lagging;
+    EXPECT_EQ(net.GetLastEntityId(target), 3);
+  }
+  net.SetLastEntityId(target, 1);
+  add(target, "Activity");
+  EXPECT_EQ(TextAt(target.selectSingleNode("Entities").lastChild(), "EntityId"), "4");
+  net.SetLastEntityId(target, 2);
+  net.AddLink(target, "K|2", "K|4", flow, path());
+  EXPECT_EQ(TextAt(EntityOf(target, 2), "OutLinks/Link/LinkId"), "5");
+  net.SetLastEntityId(target, 0);
+  net.AddEntityToSubnet(target, 0, 0, "InputEntity", path(), canvas_test::DocLanguages());
+  EXPECT_EQ(net.GetLastEntityId(target), 6);
+  // A counter ahead of the ids stays; one that holds no number takes the highest id.
+  net.SetLastEntityId(target, 40);
+  EXPECT_EQ(net.RaiseLastEntityId(target), 40);
+  target.selectSingleNode("LastEntityId").setText("many");
+  EXPECT_EQ(net.RaiseLastEntityId(target), 6);
+  EXPECT_EQ(TextAt(target, "LastEntityId"), "6");
+}
+
+// A shape or a link that cannot be drawn (the control already shows an item of its key) is
+// taken back whole: no element in the net, nothing on the control, the counter as it was.
+TEST_F(NetAdding, AnAdditionThatCannotBeDrawnLeavesNothingBehind) {
+  xml::Node target = newNet(0);
+  add(target, "Activity");
+  add(target, "State");
+  flow.nodes().Add(500, 500, 10, 10).setKey("K|3");
+  const std::string before = target.xml();
+  EXPECT_COM_ERROR(add(target, "Activity"), diagram::kDuplicateKey, " cNet.AddEntity() ");
+  EXPECT_EQ(target.xml(), before);
+  EXPECT_EQ(flow.nodes().Count(), 3);
+
+  flow.nodes().Item("K|3").setKey("");
+  diagram::FlowNode& a = flow.nodes().Add(600, 600, 10, 10);
+  diagram::FlowNode& b = flow.nodes().Add(700, 600, 10, 10);
+  a.OutLinks().Add(b).setKey("K|3");
+  const int32_t links = flow.linkCount();
+  EXPECT_COM_ERROR(net.AddLink(target, "K|1", "K|2", flow, path()), diagram::kDuplicateKey,
+                   " cNet.AddLink() ");
+  EXPECT_EQ(target.xml(), before);
+  EXPECT_EQ(flow.linkCount(), links);
+  EXPECT_EQ(flow.nodes().Item("K|1").OutLinks().Count(), 0);
 }
 
 // Two shapes A and B and a link from A to B, copied from another control and pasted onto `flow`;

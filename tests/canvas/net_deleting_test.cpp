@@ -293,14 +293,88 @@ TEST_F(NetDeleting, MissingObjectsRaise91WithTheChain) {
   show(1);
   EXPECT_COM_ERROR(net.RemoveEntity(NetOf(nets, 1), nets, flow), com::kObjectNotSet, " cNet.RemoveEntity() ");
   EXPECT_COM_ERROR(net.RemoveLink(nets, NetOf(nets, 1), flow), com::kObjectNotSet, " cNet.RemoveLink() ");
-  // a refined activity whose sub-net holds no mirror for the other end of a link
+}
+
+// A refined activity's sub-net that holds no mirror of a link at it has nothing of the link to
+// release: the link goes like any other, and the sub-net stays as it was.
+TEST_F(NetDeleting, ALinkWhoseMirrorIsMissingGoesLikeAnyOther) {
+  show(1);
   xml::Node handleNet = NetOf(nets, 2);
   handleNet.selectSingleNode("Entities").removeChild(canvas_test::EntityOf(handleNet, 3));
-  std::string before = nets.xml();
+  const std::string subNet = handleNet.xml();
   selectLinks({"K|21"});
-  EXPECT_COM_ERROR(net.RemoveLink(nets, NetOf(nets, 1), flow), com::kObjectNotSet,
-                   " cNet.CanDeleteLink()  cNet.RemoveLink() ");
-  EXPECT_EQ(nets.xml(), before);
+  net.RemoveLink(nets, NetOf(nets, 1), flow);
+  EXPECT_FALSE(flow.findLink("K|21"));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(NetOf(nets, 2).xml(), subNet);
+  EXPECT_EQ(Digest(nets),
+            "1: 1#1>20,25 2#2>22,26 3#3>23 4#4 5#5>27 6#6 7#7 8#8>24 9#9 10#10 11#11 12#12 13#13 | "
+            "2: 1#1 2#2>7 4#4>8 5#5 6#6>9 | " +
+                kBelow);
+}
+
+// Refined activity 7 names no sub-net (0): a link into it and out of it is deleted like any
+// other, and so is the activity with such links, without a word.
+TEST_F(NetDeleting, LinksAtARefinedActivityWithoutSubNetGoLikeAnyOther) {
+  xml::Node root = NetOf(nets, 1);
+  const xml::Node into = canvas_test::EntityOf(root, 1).selectSingleNode("OutLinks/Link").cloneNode(true);
+  into.selectSingleNode("LinkId").setText("41");
+  into.selectSingleNode("EntityDstId").setText("7");
+  canvas_test::EntityOf(root, 1).selectSingleNode("OutLinks").appendChild(into);
+  const xml::Node out = into.cloneNode(true);
+  out.selectSingleNode("LinkId").setText("42");
+  out.selectSingleNode("EntityDstId").setText("4");
+  canvas_test::EntityOf(root, 7).selectSingleNode("OutLinks").appendChild(out);
+  root.selectSingleNode("LastEntityId").setText("42");
+  const std::string below = Digest(nets).substr(Digest(nets).find(" | ") + 3);
+  show(1);
+  selectLinks({"K|41"});
+  net.RemoveLink(nets, root, flow);
+  EXPECT_FALSE(flow.findLink("K|41"));
+  flow.deselectAll();
+  selectNodes({"K|7"});
+  net.RemoveEntity(root, nets, flow);
+  EXPECT_FALSE(flow.nodes().find("K|7"));
+  EXPECT_FALSE(flow.findLink("K|42"));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Digest(nets),
+            "1: 1#1>20,25 2#2>21,22,26 3#3>23 4#4 5#5>27 6#6 8#8>24 9#9 10#10 11#11 12#12 13#13 | " + below);
+}
+
+// Refined activity 7 names as its sub-net a net that is not its own: another top net, or the
+// sub-net of refined activity 5 beside it. It goes unasked with the notice, and every net stays.
+TEST_F(NetDeleting, ARefinedActivityWithAnotherShapesSubNetGoesAloneWithANotice) {
+  net.SetMsgRemoveSubNetForeign("sub-net belongs elsewhere");
+  for (const char* named : {"6", "4", "2"}) {
+    SCOPED_TRACE(named);
+    nets = canvas_test::RefinedProcessNets();
+    ui.messages.clear();
+    ui.answers = {ui::Answer::Yes};
+    canvas_test::EntityOf(NetOf(nets, 1), 7).selectSingleNode("SubNetId").setText(named);
+    flow.nodes().Clear();
+    show(1);
+    selectNodes({"K|7"});
+    net.RemoveEntity(NetOf(nets, 1), nets, flow);
+    EXPECT_FALSE(flow.nodes().find("K|7"));
+    EXPECT_FALSE(net.BorroActividadRefinada());
+    EXPECT_EQ(shown(), std::vector<std::string>{"notice: sub-net belongs elsewhere"});
+    EXPECT_EQ(Digest(nets),
+              "1: 1#1>20,25 2#2>21,22,26 3#3>23 4#4 5#5>27 6#6 8#8>24 9#9 10#10 11#11 12#12 13#13 | " +
+                  kNet2 + kBelow);
+  }
+}
+
+// A net of the same parent that no other shape names is the activity's own, whatever its id.
+TEST_F(NetDeleting, ARefinedActivitysOwnChildNetIsAskedForAndGoes) {
+  canvas_test::EntityOf(NetOf(nets, 1), 7).selectSingleNode("SubNetId").setText("6");
+  NetOf(nets, 6).selectSingleNode("NetParentId").setText("1");
+  show(1);
+  ui.answers = {ui::Answer::Yes};
+  selectNodes({"K|7"});
+  net.RemoveEntity(NetOf(nets, 1), nets, flow);
+  EXPECT_EQ(shown(), std::vector<std::string>{"question: delete the sub-net too?"});
+  EXPECT_TRUE(net.BorroActividadRefinada());
+  EXPECT_FALSE(NetOf(nets, 6));
 }
 
 // Handle (K|3) names a sub-net the document no longer has: it, a link at it and a shape linked

@@ -143,8 +143,7 @@ TEST_F(AppPictures, ACancelledFileChoiceWritesNothing) {
 }
 
 TEST_F(AppPictures, AChosenFileThatCannotBeWrittenIsReported) {
-  const std::string target = folder.file("taken.png");
-  std::filesystem::create_directory(target);
+  const std::string target = folder.file("missing/taken.png");
   boxes.answers.push_back(ui::Answer::Yes);
   boxes.files.push_back(target);
   tools().Click("ID_Disk");
@@ -153,6 +152,22 @@ TEST_F(AppPictures, AChosenFileThatCannotBeWrittenIsReported) {
   EXPECT_NE(boxes.messages[1].text.find(" cDocument.ExportAsPictureToDisk() "), std::string::npos)
       << boxes.messages[1].text;
   EXPECT_TRUE(window().diagram.ShowGrid());
+  EXPECT_FALSE(document->DocumentChanged());
+}
+
+// A folder chosen as the picture's file is refused at once, named, and nothing is written.
+TEST_F(AppPictures, AFolderChosenAsThePictureIsRefused) {
+  const std::string target = folder.file("taken.png");
+  std::filesystem::create_directory(target);
+  boxes.answers.push_back(ui::Answer::Yes);
+  boxes.files.push_back(target);
+  tools().Click("ID_Disk");
+
+  ASSERT_EQ(boxes.messages.size(), 2u);
+  EXPECT_EQ(boxes.messages[1].text.rfind("'" + target + "' ", 0), 0u) << boxes.messages[1].text;
+  EXPECT_TRUE(std::filesystem::is_empty(target));
+  EXPECT_TRUE(std::ranges::none_of(window().calls,
+                                   [](const std::string& call) { return call.starts_with("SaveDiagramPicture"); }));
   EXPECT_FALSE(document->DocumentChanged());
 }
 

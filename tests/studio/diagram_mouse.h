@@ -6,6 +6,7 @@
 
 #include "diagram/flow_diagram.h"
 #include "diagram/hit_test.h"
+#include "diagram/user_edits.h"
 
 namespace studio_test {
 
@@ -68,6 +69,15 @@ inline void Press(diagram::FlowDiagram& flow, int16_t button, diagram::Point at,
 inline void Move(diagram::FlowDiagram& flow, int16_t button, diagram::Point at) {
   const WindowPoint w = ToWindow(flow, at);
   flow.MouseMoveEvent.Raise(button, 0, w.x, w.y);
+}
+
+// A link drawn with the mouse from the shape keyed `from` to the one keyed `to`: the control's
+// own drawing of it, then the left button coming up over `to`.
+inline void LinkByMouse(diagram::FlowDiagram& flow, const std::string& from, const std::string& to) {
+  diagram::FlowNode& dst = flow.nodes().Item(to);
+  flow.beginAction();
+  diagram::DrawLink(flow, flow.nodes().Item(from), dst);
+  Release(flow, 1, dst.bounds().center());
 }
 
 }  // namespace studio_test

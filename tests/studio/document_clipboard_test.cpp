@@ -10,6 +10,7 @@
 
 #include "cBusinessProcess.h"
 #include "com/com_error.h"
+#include "diagram/diagram_file.h"
 #include "model_drawing.h"
 
 namespace {
@@ -316,5 +317,45 @@ INSTANTIATE_TEST_SUITE_P(DocumentClipboard, FailingPaste,
                          [](const testing::TestParamInfo<Failure>& info) {
                            return std::string(info.param.shows[0] == 'm' ? "ModelCounter" : "NetCounter");
                          });
+
+// A payload another program left on the clipboard in the diagram's format: an activity linked to
+// a shape of a kind the program's own copy never writes.
+struct ForeignPayload {
+  const char* name;
+  const char* kind;
+};
+
+class ForeignPaste : public DocumentClipboard, public testing::WithParamInterface<ForeignPayload> {};
+
+TEST_P(ForeignPaste, IsRefusedNamingTheKindAndTheDocumentStaysByteForByte) {
+  Select({Draw("Activity")});
+  diagram::FlowDiagram source;
+  diagram::FlowNode& activity = source.nodes().Add(40, 60, 100, 50);
+  activity.setTag("Activity");
+  diagram::FlowNode& foreign = source.nodes().Add(300, 60, 100, 50);
+  foreign.setTag(GetParam().kind);
+  activity.OutLinks().Add(foreign);
+  clipboard->setContent(diagram::WriteDiagram(source));
+  const std::string before = document->GetDocumentAsXML();
+  const std::string drawn = diagram::WriteDiagram(Flow());
+  ui.messages.clear();
+
+  EXPECT_FALSE(document->Paste());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, document->MsgDocPasteRefused + " " + GetParam().kind);
+  EXPECT_EQ(document->GetDocumentAsXML(), before);
+  EXPECT_EQ(diagram::WriteDiagram(Flow()), drawn) << "the diagram and its selection stay";
+  EXPECT_FALSE(document->CanUndo());
+  // Duplicating the program's own shapes still works: it copies what may be pasted.
+  EXPECT_TRUE(document->Duplicate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ForeignPaste,
+                         testing::Values(ForeignPayload{"Title", "TitleEntity"},
+                                         ForeignPayload{"Input", "InputEntity"},
+                                         ForeignPayload{"Output", "OutputEntity"},
+                                         ForeignPayload{"Group", "Group"},
+                                         ForeignPayload{"UnknownKind", "Gateway"}),
+                         [](const testing::TestParamInfo<ForeignPayload>& info) { return info.param.name; });
 
 }  // namespace

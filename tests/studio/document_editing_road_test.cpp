@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int16_t kLeftButton = 1;
 constexpr int16_t kDeleteKey = 46;
 
 // A small process made through the diagram input as a user makes it: shapes drawn with the
@@ -20,16 +19,10 @@ constexpr int16_t kDeleteKey = 46;
 class EditingRoad : public studio_test::ModelDrawing {
  protected:
   std::string DrawWith(const char* tool, diagram::Point at) {
-    document->DiagramToolClick(tool, true);
-    studio_test::Press(Flow(), kLeftButton, at);
-    return Flow().SelectedNode()->Key();
+    return DocumentHome::DrawWith(*document, tool, at);
   }
   void LinkByMouse(const std::string& from, const std::string& to) {
-    diagram::FlowNode& org = Flow().nodes().Item(from);
-    diagram::FlowNode& dst = Flow().nodes().Item(to);
-    Flow().beginAction();
-    diagram::DrawLink(Flow(), org, dst);
-    studio_test::Release(Flow(), kLeftButton, dst.bounds().center());
+    studio_test::LinkByMouse(Flow(), from, to);
   }
   // The model as text. A document read back from text (an undo step, a file) holds the line
   // breaks of its texts as XML reading gives them, line feeds alone.

@@ -9,6 +9,7 @@
 #include "General.h"
 #include "VireoHerald.h"
 #include "cDocument.h"
+#include "diagram_mouse.h"
 #include "fake_document_window.h"
 #include "scripted_editors.h"
 #include "studio_home.h"
@@ -73,6 +74,14 @@ class DocumentHome : public StudioHome {
     EXPECT_TRUE(document->DocLoad(1, path));
     if (window) document->DocShow();
     return document;
+  }
+
+  // A shape drawn as the user draws it, on the diagram of the document's window: the palette's
+  // tool, then a left press at `at`; the key of the shape drawn.
+  std::string DrawWith(cDocument& pDocument, const char* pTool, diagram::Point pAt) {
+    pDocument.DiagramToolClick(pTool, true);
+    Press(window->diagram, 1, pAt);
+    return window->diagram.SelectedNode()->Key();
   }
 
   void log(const std::string& entry) { events.push_back(entry); }

@@ -388,22 +388,43 @@ TEST_F(DiagramReleases, ALeftReleaseKeepsTheSelectionTheUserBuilt) {
   EXPECT_FALSE(document->DocumentChanged());
 }
 
-// The activity "Bill" has no model object, so the model cannot give a link to it its pre-state:
-// the error is reported and the net's link goes again, leaving the document as it was.
+// The state "Received again" has lost its texts, so the refined activity "Handle" cannot get the
+// connector that stands for it in its sub-net: the error is reported and the net's link goes
+// again, leaving the document as it was.
 TEST_F(DiagramReleases, ALinkTheModelCannotFollowIsTakenBackWhole) {
+  const xml::Node state = xml::FindKeyed(document->CurrentNet().selectSingleNode("Entities"), "Entity", "EntityId", "13");
+  state.selectSingleNode("Properties").removeChild(state.selectSingleNode("Properties/Description"));
   const std::string before = document->GetDocumentAsXML();
   const int32_t links = Flow().linkCount();
   Flow().beginAction();
-  diagram::DrawLink(Flow(), Node("K|13"), Node("K|11"));
-  studio_test::Release(Flow(), kLeft, studio_test::InsideOf(Flow(), Node("K|11")));
+  diagram::DrawLink(Flow(), Node("K|13"), Node("K|3"));
+  studio_test::Release(Flow(), kLeft, studio_test::InsideOf(Flow(), Node("K|3")));
 
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find(" cDocument.AddLinkToBusinessProcess()  cDocument.AddFlow_MouseUp() "),
+  EXPECT_NE(ui.messages[0].text.find(" cDocument.AddEntitiesToSubnet()  cDocument.AddFlow_MouseUp() "),
             std::string::npos)
       << ui.messages[0].text;
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_EQ(Flow().linkCount(), links);
   EXPECT_FALSE(document->CanUndo());
+}
+
+// The activity "Bill" stands for no model object: a link to it has nothing of the model to join,
+// and is the graph's alone, drawn and kept as one undo step with the model as it was.
+TEST_F(DiagramReleases, ALinkToAShapeWithoutAModelObjectIsTheGraphsAlone) {
+  const std::string model =
+      document->Nets().ownerDocument().selectSingleNode("/BPDefinition/KorvanBPEngine").xml();
+  const int32_t links = Flow().linkCount();
+  Flow().beginAction();
+  diagram::DrawLink(Flow(), Node("K|13"), Node("K|11"));
+  studio_test::Release(Flow(), kLeft, studio_test::InsideOf(Flow(), Node("K|11")));
+
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(Flow().linkCount(), links + 1);
+  EXPECT_TRUE(xml::FindKeyed(document->CurrentNet().selectSingleNode("Entities/Entity[EntityId=13]/OutLinks"),
+                             "Link", "EntityDstId", "11"));
+  EXPECT_EQ(document->Nets().ownerDocument().selectSingleNode("/BPDefinition/KorvanBPEngine").xml(), model);
+  EXPECT_TRUE(document->CanUndo());
 }
 
 }  // namespace

@@ -284,6 +284,23 @@ TEST_F(PatternInsertion, AFileThatIsNoPatternChangesNothing) {
   }
 }
 
+// A pattern file another program wrote with a shape a paste never takes (an input connector) is
+// refused as such a paste is: named, and the document as it was.
+TEST_F(PatternInsertion, APatternWithAShapeAPasteNeverTakesChangesNothing) {
+  xml::Document pattern;
+  ASSERT_TRUE(pattern.load(SavedPattern()));
+  pattern.selectSingleNode("/Net/Entities/Entity[Type='State']/Type").setText("InputEntity");
+  pattern.save(folder.file("foreign.wft"));
+  std::unique_ptr<cDocument> other = Open(Example("Other.wfz"));
+  const std::string before = other->GetDocumentAsXML();
+  ui.messages.clear();
+  other->AddPattern(folder.file("foreign.wft"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, other->MsgDocPasteRefused + " InputEntity");
+  EXPECT_EQ(other->GetDocumentAsXML(), before);
+  EXPECT_FALSE(other->DocumentChanged());
+}
+
 TEST_F(PatternInsertion, GivesModelObjects) {
   // A refined activity linked to an activity: the pasted activity becomes a model activity, the
   // pasted refined activity gets a sub-net of its own with the connector of its link.

@@ -182,6 +182,13 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   }
   void ShowManageProcesses(cSinchronize&) override { journal_.add("process manager shown"); }
   void ShowSynchronize(cDocument&, cSinchronize&) override { journal_.add("publish dialog shown"); }
+  // The work runs here, at once; with `cancelServerWait` the user cancels once it has run, as
+  // if its answer had come just too late.
+  bool WaitForServer(const std::string& pText, std::function<void()> pWork) override {
+    journal_.add("waiting for the server: " + pText);
+    pWork();
+    return !cancelServerWait;
+  }
   void SetPanelText(const std::string& pKey, const std::string& pText) override {
     const auto panel = panels.find(pKey);
     if (panel == panels.end()) com::Raise(com::kSubscriptOutOfRange);
@@ -197,6 +204,8 @@ class FakeMainWindow : public VireoStudio::AppMainWindow {
   std::optional<std::string> caption;
   // What the page setup dialog answers.
   bool pageSettingsStored = false;
+  // Whether the user cancels each wait for the server.
+  bool cancelServerWait = false;
   std::optional<bool> connected;
   std::string statusText;
   // The status bar's text panels by key.

@@ -234,6 +234,36 @@ TEST_F(ImportVerticals, AFailedCallKeepsTheOldTemplate) {
   EXPECT_TRUE(IconFiles().empty());
 }
 
+// The server is asked while the main window waits, naming the server; an import the user
+// cancels there writes and says nothing, even when the whole answer had come by then.
+TEST_F(ImportVerticals, ACancelledImportWritesAndSaysNothing) {
+  for (const bool imported : {true, false}) {
+    SCOPED_TRACE(imported ? "after an import" : "before any import");
+    if (!imported) std::filesystem::remove(TemplatePath());
+    shell.window->cancelServerWait = true;
+    soap.record.answers[kOperation] = TwoTypes();
+    boxes.messages.clear();
+    logger.calls.clear();
+    tools().Click("ID_ImportVerticals");
+    EXPECT_NE(shell.journal.indexOf(
+                  "waiting for the server: Importing the process types from http://repo.test ..."),
+              -1);
+    EXPECT_EQ(soap.record.steps.back(), "Call GetXmlVerticalsAndImages()");
+    EXPECT_TRUE(app().ImportVrtCancelled);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(logger.calls.empty());
+    EXPECT_TRUE(IconFiles().empty());
+    if (imported)
+      EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
+    else
+      EXPECT_FALSE(std::filesystem::exists(TemplatePath()));
+  }
+  // The next import that is not cancelled goes through.
+  shell.window->cancelServerWait = false;
+  EXPECT_EQ(Import(TwoTypes()).text, kOk);
+  EXPECT_FALSE(app().ImportVrtCancelled);
+}
+
 TEST_F(ImportVerticals, WithoutConnectionNothingIsAskedOrWritten) {
   app().GetSynchronize().Disconnect();
   ExpectFailed(Import(TwoTypes()), "MsgImportVrtNotConnected");

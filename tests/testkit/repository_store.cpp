@@ -26,6 +26,10 @@ RepositoryStore SampleStore() {
   store.connectorTypes = {{"T1", "Mail connector"}};
   store.categories = {"Mail"};
   store.profiles = {{"P1", "Buyers"}, {"P2", "Clerks & Co"}, {"P3", "Admins"}};
+  store.verticals =
+      "<Verticals><Vertical><Id>Claims</Id><Description>Claims handling</Description>"
+      "<Icon16>Y2xhaW1zIDE2</Icon16><Icon32>Y2xhaW1zIDMy</Icon32></Vertical>"
+      "<Vertical><Id>Plain</Id><Description>No icons</Description></Vertical></Verticals>";
   return store;
 }
 

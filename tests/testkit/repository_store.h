@@ -80,6 +80,9 @@ struct RepositoryStore {
   std::vector<StoredProfile> profiles;
   // The profile list the organisation-chart service answers, as XML text.
   std::string orgChartProfiles;
+  // The process types (with their icons in base64) the process-types service answers, as XML
+  // text.
+  std::string verticals;
   // The language id of the one description entry a published description becomes.
   std::string publishLanguageId = "1";
   // The ids handed out so far, so that no id is handed out twice before it is used.
@@ -90,7 +93,8 @@ struct RepositoryStore {
 // A small repository: the user "ana" (password "s3cret"), process 5 with an inactive version 1
 // and an active version 2 published by her, two organisations ("Acme" with the profiles "Buyer"
 // and "Admin"; "O'Brien & Co" with the id "O'1"), one entry in each catalogue and the user
-// service's profiles "P1", "P2" and "P3".
+// service's profiles "P1", "P2" and "P3", and two process types: "Claims" with its own icons
+// (the bytes "claims 16" and "claims 32") and "Plain" without.
 RepositoryStore SampleStore();
 
 }  // namespace repotest

@@ -25,6 +25,8 @@ constexpr const char* kOrgChartWsdlPath = "/DSPOrgChartSync/Korvan45DspOrgChart.
 constexpr const char* kOrgChartServicePath = "/DSPOrgChartSync/Korvan45DspOrgChart";
 constexpr const char* kUserWsdlPath = "/UsrSync/Korvan2001Prf.WSDL";
 constexpr const char* kUserServicePath = "/UsrSync/Korvan2001Prf";
+// The process-types service; its description is asked as "<service>?wsdl".
+constexpr const char* kVerticalsServicePath = "/UsrSync/VerticalsLicense.asmx";
 constexpr const char* kHtmlPage =
     "<!DOCTYPE html><html><head><title>Service Unavailable</title></head>"
     "<body><h1>Service Unavailable<br></h1></body></html>";
@@ -82,7 +84,7 @@ struct RepositoryTestServer::Impl {
       answer = FncReturnError(mishap.error->number, mishap.error->description, mishap.error->source);
     } else {
       std::lock_guard lock(mutex);
-      answer = AnswerCall(store, call);
+      answer = request.path == root + kVerticalsServicePath ? store.verticals : AnswerCall(store, call);
     }
     response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
   }
@@ -149,6 +151,9 @@ RepositoryTestServer::RepositoryTestServer(RepositoryStore store, const std::str
                         impl_->http.Url(root + kOrgChartServicePath));
   impl_->http.ServeWsdl(root + kUserWsdlPath, testkit::ReadAll(testkit::Fixture("soap/profiles.wsdl")),
                         impl_->http.Url(root + kUserServicePath));
+  impl_->http.ServeWsdl(root + kVerticalsServicePath,
+                        testkit::ReadAll(testkit::Fixture("soap/verticals.wsdl")),
+                        impl_->http.Url(root + kVerticalsServicePath));
   impl_->http.Answer([impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
     impl->Handle(request, response);
   });

@@ -16,8 +16,10 @@
 // organisation-chart service, its WSDL at "<root>/DSPOrgChartSync/Korvan45DspOrgChart.WSDL", logs on
 // and answers ProfilesGetAllEx with the store's `orgChartProfiles`. Beside it
 // runs the user service, its WSDL at "<root>/UsrSync/Korvan2001Prf.WSDL", whose GetAllNode
-// answers the store's profiles bare and refuses with a SOAP Fault. Every operation checks the
-// user and password first. A test can make one operation answer an error
+// answers the store's profiles bare and refuses with a SOAP Fault; and the process-types
+// service at "<root>/UsrSync/VerticalsLicense.asmx" (its WSDL there with "?wsdl"), whose
+// GetXmlVerticalsAndImages answers the store's `verticals`. Every operation but that one checks
+// the user and password first. A test can make one operation answer an error
 // entry, stall before answering (for a time, or until the test releases it) or answer an HTML
 // page.
 namespace repotest {

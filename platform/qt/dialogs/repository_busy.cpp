@@ -41,8 +41,8 @@ void BusyWindow::Set(QWidget& pWindow, bool pEnabled, std::initializer_list<QWid
   }
 }
 
-void WaitingWindow::Set(QWidget& pWindow, bool pWaiting, std::initializer_list<QWidget*> pWorking,
-                        QWidget& pLeave) {
+void WaitingWindow::Set(QWidget& pWindow, bool pWaiting, const std::vector<QWidget*>& pWorking,
+                        QWidget* pLeave) {
   if (pWaiting == waiting_) return;
   waiting_ = pWaiting;
   if (pWaiting) {
@@ -51,15 +51,17 @@ void WaitingWindow::Set(QWidget& pWindow, bool pWaiting, std::initializer_list<Q
       control->setEnabled(false);
     }
     pWindow.setCursor(Qt::WaitCursor);
-    pLeave.setEnabled(true);
-    pLeave.setCursor(Qt::ArrowCursor);
+    if (pLeave) {
+      pLeave->setEnabled(true);
+      pLeave->setCursor(Qt::ArrowCursor);
+    }
     return;
   }
   for (const auto& [control, enabled] : disabled_)
     if (control) control->setEnabled(enabled);
   disabled_.clear();
   pWindow.unsetCursor();
-  pLeave.unsetCursor();
+  if (pLeave) pLeave->unsetCursor();
 }
 
 void ShowProgress(QProgressBar& pBar, QTimer& pTimer) {

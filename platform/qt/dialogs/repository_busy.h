@@ -33,13 +33,13 @@ class BusyWindow {
 
 // The busy state of a repository window that waits for the server and can still be left: its
 // working controls disabled, the wait pointer over the window, and the control that leaves it
-// (Cancel or Close) enabled with the ordinary pointer. The screen's pointer stays as it is, so
-// that the user can reach that control. Ending the state gives each working control back the
-// enabled state it had.
+// (Cancel or Close; none when the window is left another way) enabled with the ordinary pointer.
+// The screen's pointer stays as it is, so that the user can reach that control. Ending the state
+// gives each working control back the enabled state it had.
 class WaitingWindow {
  public:
   // `pWaiting` true enters the state, false ends it; entering it twice changes nothing.
-  void Set(QWidget& pWindow, bool pWaiting, std::initializer_list<QWidget*> pWorking, QWidget& pLeave);
+  void Set(QWidget& pWindow, bool pWaiting, const std::vector<QWidget*>& pWorking, QWidget* pLeave);
   bool Waiting() const { return waiting_; }
 
  private:

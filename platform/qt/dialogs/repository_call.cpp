@@ -3,40 +3,26 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
-#include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "com/location.h"
-#include "soap/cancel_check.h"
+#include "soap/cancel_flag.h"
 
 namespace VireoStudio {
 
-// What the call object and its worker share about one operation. `done` and `delivered` are
-// touched on the user-interface thread only.
+// What the call object and its worker share about one operation. `done` is touched on the
+// user-interface thread only.
 struct RepositoryCall::Running {
-  std::atomic<bool> cancelled{false};
+  // Raised when the window gives the operation up; the worker's exchanges carry it.
+  const std::shared_ptr<soap::CancelFlag> cancel = std::make_shared<soap::CancelFlag>();
   std::function<void(const Outcome&)> done;
-  // Set when the operation borrows an object of the window's, so that its end is waited for.
-  bool borrows = false;
-  std::mutex mutex;
-  std::condition_variable endedSignal;
-  bool ended = false;
 };
 
 namespace {
-
-// The lock of the operations on one object; entries stay for the run (there are few objects).
-std::mutex& LockOf(const void* pObject) {
-  static std::mutex guard;
-  static std::map<const void*, std::mutex> locks;
-  const std::lock_guard<std::mutex> hold(guard);
-  return locks[pObject];
-}
 
 // The workers still running, so that the program can wait for the abandoned ones. Never
 // destroyed: a worker may end while the program's static objects go.
@@ -66,29 +52,12 @@ RepositoryCall::Outcome RunWork(const std::function<void()>& pWork) noexcept {
 
 RepositoryCall::RepositoryCall(QObject& pReceiver) : receiver_(pReceiver) {}
 
-RepositoryCall::~RepositoryCall() {
-  const std::shared_ptr<Running> running = running_;
-  Abandon();
-  if (!running || !running->borrows) return;
-  std::unique_lock lock(running->mutex);
-  running->endedSignal.wait(lock, [&] { return running->ended; });
-}
+RepositoryCall::~RepositoryCall() { Abandon(); }
 
 bool RepositoryCall::Run(std::function<void()> pWork, std::function<void(const Outcome&)> pDone) {
-  return Launch(nullptr, std::move(pWork), std::move(pDone));
-}
-
-bool RepositoryCall::Start(const void* pObject, std::function<void()> pWork,
-                           std::function<void(const Outcome&)> pDone) {
-  return Launch(pObject, std::move(pWork), std::move(pDone));
-}
-
-bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
-                            std::function<void(const Outcome&)> pDone) {
   if (running_) return false;
   auto running = std::make_shared<Running>();
   running->done = std::move(pDone);
-  running->borrows = pObject != nullptr;
   running_ = running;
   {
     const std::lock_guard lock(AllWorkers().mutex);
@@ -99,17 +68,15 @@ bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
   // the operation.
   QObject* post = QCoreApplication::instance();
   if (!post) post = &receiver_;
-  std::thread([this, post, running, pObject, work = std::move(pWork)]() mutable {
+  std::thread([this, post, running, work = std::move(pWork)]() mutable {
     Outcome outcome;
     {
-      const soap::CancelScope scope([running] { return running->cancelled.load(); });
-      std::unique_lock<std::mutex> hold;
-      if (pObject) hold = std::unique_lock(LockOf(pObject));
+      const soap::CancelScope scope(running->cancel);
       outcome = RunWork(work);
       // What the work owns goes here, on the worker, not with the window.
       work = nullptr;
     }
-    if (!running->cancelled) {
+    if (!running->cancel->Cancelled()) {
       // Only the receiver's thread reads and clears `done`; an abandoned call has none left,
       // and a call with one left still has its call object, so `this` is alive.
       QMetaObject::invokeMethod(
@@ -123,11 +90,6 @@ bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
           },
           Qt::QueuedConnection);
     }
-    {
-      const std::lock_guard lock(running->mutex);
-      running->ended = true;
-    }
-    running->endedSignal.notify_all();
     Workers& workers = AllWorkers();
     {
       const std::lock_guard lock(workers.mutex);
@@ -140,7 +102,7 @@ bool RepositoryCall::Launch(const void* pObject, std::function<void()> pWork,
 
 void RepositoryCall::Abandon() {
   if (!running_) return;
-  running_->cancelled = true;
+  running_->cancel->Cancel();
   running_->done = nullptr;
   running_.reset();
 }

@@ -17,30 +17,26 @@ namespace VireoStudio {
 // to stop (it stops within about a second). The window that owns the call object receives the
 // outcome; when that window is gone by then, nothing is delivered.
 //
-// An operation started with Run owns everything it touches (copies, or objects shared with the
-// window and never touched by the window while the operation runs), so neither abandoning it nor
-// destroying the call object waits for it. An operation started with Start works on an object
-// of the window's (`object` below): the operations on one object run one after another,
-// whoever starts them, and destroying the call object waits for such an operation to end.
+// An operation owns everything it touches (copies, or objects shared with the window and never
+// touched by the window while the operation runs), so neither abandoning it nor destroying the
+// call object waits for it.
 class RepositoryCall {
  public:
   // What the operation raised, if anything.
   using Outcome = std::optional<com::ComError>;
 
   explicit RepositoryCall(QObject& pReceiver);
-  // Abandons the running operation; waits for it only when it was started with Start.
+  // Abandons the running operation without waiting for it.
   ~RepositoryCall();
   RepositoryCall(const RepositoryCall&) = delete;
   RepositoryCall& operator=(const RepositoryCall&) = delete;
 
-  // True from Start or Run until the outcome has been handed back or the operation abandoned.
+  // True from Run until the outcome has been handed back or the operation abandoned.
   bool Busy() const { return running_ != nullptr; }
 
   // Runs `pWork` on a worker thread, then `pDone` on the receiver's thread. False, running
   // nothing, while an earlier operation is busy.
   bool Run(std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
-  // The same over an object of the window's, after any operation on `pObject` still running.
-  bool Start(const void* pObject, std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
 
   // Gives the running operation up at once: its `pDone` never runs, Busy is false, and its
   // exchange with the server is told to stop. Nothing happens when no operation is busy.
@@ -52,7 +48,6 @@ class RepositoryCall {
 
  private:
   struct Running;
-  bool Launch(const void* pObject, std::function<void()> pWork, std::function<void(const Outcome&)> pDone);
 
   QObject& receiver_;
   std::shared_ptr<Running> running_;

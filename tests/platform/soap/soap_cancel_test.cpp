@@ -5,12 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "com/com_error.h"
-#include "soap/cancel_check.h"
+#include "soap/cancel_flag.h"
 #include "soap/http_transport.h"
 #include "soap/soap_error.h"
 #include "soap_test_server.h"
@@ -44,11 +45,11 @@ class HoldingPeer {
     }
     changed_.notify_all();
   }
-  bool WaitUntilArrived(int count) {
+  bool WaitUntilArrived(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return arrived_ >= count; });
+    return changed_.wait_for(lock, timeout, [&] { return arrived_ >= count; });
   }
-  soap::HttpRequest Request() const { return {server_.Url("/held"), "<x/>", {"Content-Type: text/xml"}, {}}; }
+  soap::HttpRequest Request() const { return {server_.Url("/held"), "<x/>", {"Content-Type: text/xml"}}; }
 
  private:
   std::mutex mutex_;
@@ -65,11 +66,13 @@ struct Ended {
   Clock::duration took{};
 };
 
-Ended Exchanged(const soap::HttpRequest& request) {
+Ended Exchanged(const soap::HttpRequest& request, std::shared_ptr<const soap::CancelFlag> own = {}) {
   Ended ended;
+  soap::HttpSettings settings;
+  settings.cancel = std::move(own);
   const Clock::time_point start = Clock::now();
   try {
-    ended.body = soap::Exchange(request, soap::HttpSettings{}).body;
+    ended.body = soap::Exchange(request, settings).body;
   } catch (const com::ComError& e) {
     EXPECT_EQ(e.number(), soap::kSoapClientError);
     ended.error = e.description();
@@ -78,28 +81,34 @@ Ended Exchanged(const soap::HttpRequest& request) {
   return ended;
 }
 
-// A held exchange stops soon after its test turns true, whether the test comes with the
-// request or with the thread's scope; the peer's answer, released later, is never read.
-TEST(HttpCancel, AHeldExchangeStopsSoonAfterItsTestTurnsTrue) {
-  for (const bool throughScope : {true, false}) {
-    SCOPED_TRACE(throughScope ? "the thread's scope" : "the request's own test");
+// Where the flag that is raised reaches the exchange: with its settings, through the thread's
+// scope, or through the scope while the exchange carries a flag of its own that stays down.
+enum class Carried { kSettings, kThreadScope, kScopeBesideOwnFlag };
+
+// A held exchange stops soon after its flag is raised, however the flag reaches it; the peer's
+// answer, released later, is never read.
+TEST(HttpCancel, AHeldExchangeStopsSoonAfterItsFlagIsRaised) {
+  for (const Carried carried : {Carried::kSettings, Carried::kThreadScope, Carried::kScopeBesideOwnFlag}) {
+    SCOPED_TRACE(carried == Carried::kSettings      ? "the settings' flag"
+                 : carried == Carried::kThreadScope ? "the thread's scope"
+                                                    : "the thread's scope beside a flag of its own");
     HoldingPeer peer;
     peer.Hold();
-    std::atomic<bool> cancel{false};
-    soap::HttpRequest request = peer.Request();
-    if (!throughScope) request.cancelled = [&] { return cancel.load(); };
+    auto cancel = std::make_shared<soap::CancelFlag>();
     Ended ended;
     std::thread worker([&] {
-      if (!throughScope) {
-        ended = Exchanged(request);
+      if (carried == Carried::kSettings) {
+        ended = Exchanged(peer.Request(), cancel);
         return;
       }
-      const soap::CancelScope scope([&] { return cancel.load(); });
-      ended = Exchanged(request);
+      const soap::CancelScope scope(cancel);
+      ended =
+          Exchanged(peer.Request(),
+                    carried == Carried::kScopeBesideOwnFlag ? std::make_shared<soap::CancelFlag>() : nullptr);
     });
     ASSERT_TRUE(peer.WaitUntilArrived(1));
     const Clock::time_point asked = Clock::now();
-    cancel = true;
+    cancel->Cancel();
     worker.join();
     const auto stopped = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
     EXPECT_NE(ended.error.find("was cancelled"), std::string::npos) << ended.error;
@@ -109,31 +118,47 @@ TEST(HttpCancel, AHeldExchangeStopsSoonAfterItsTestTurnsTrue) {
   }
 }
 
-// A test that stays false, or a scope that has ended, leaves the exchange alone.
+// A flag raised before the exchange ends it before anything is sent, through the thread's scope
+// as through the settings.
+TEST(HttpCancel, AFlagRaisedBeforehandSendsNothing) {
+  HoldingPeer peer;
+  auto raised = std::make_shared<soap::CancelFlag>();
+  raised->Cancel();
+  const soap::CancelScope scope(raised);
+  const Ended ended = Exchanged(peer.Request());
+  EXPECT_NE(ended.error.find("was cancelled"), std::string::npos) << ended.error;
+  EXPECT_FALSE(peer.WaitUntilArrived(1, std::chrono::milliseconds(200)));
+}
+
+// A flag that stays down, or a scope that has ended, leaves the exchange alone.
 TEST(HttpCancel, AnExchangeNotCancelledAnswersAsBefore) {
   HoldingPeer peer;
   {
-    const soap::CancelScope scope([] { return false; });
+    const soap::CancelScope scope(std::make_shared<soap::CancelFlag>());
     EXPECT_EQ(Exchanged(peer.Request()).body, "answered");
   }
   {
-    const soap::CancelScope ended([] { return true; });
+    auto raised = std::make_shared<soap::CancelFlag>();
+    raised->Cancel();
+    const soap::CancelScope ended(raised);
   }
-  EXPECT_FALSE(soap::CurrentCancelTest());
+  EXPECT_EQ(soap::ThreadCancelFlag(), nullptr);
   EXPECT_EQ(Exchanged(peer.Request()).body, "answered");
 }
 
-TEST(HttpCancel, ScopesNestAndPutTheOuterTestBack) {
-  const soap::CancelScope outer([] { return false; });
+TEST(HttpCancel, ScopesNestAndPutTheOuterFlagBack) {
+  const auto outerFlag = std::make_shared<soap::CancelFlag>();
+  const auto innerFlag = std::make_shared<soap::CancelFlag>();
+  innerFlag->Cancel();
+  const soap::CancelScope outer(outerFlag);
   {
-    const soap::CancelScope inner([] { return true; });
-    EXPECT_TRUE(soap::CurrentCancelTest()());
+    const soap::CancelScope inner(innerFlag);
+    EXPECT_EQ(soap::ThreadCancelFlag(), innerFlag);
   }
-  ASSERT_TRUE(soap::CurrentCancelTest());
-  EXPECT_FALSE(soap::CurrentCancelTest()());
-  // Another thread has no test of its own.
+  EXPECT_EQ(soap::ThreadCancelFlag(), outerFlag);
+  // Another thread has no flag of its own.
   bool other = true;
-  std::thread([&] { other = static_cast<bool>(soap::CurrentCancelTest()); }).join();
+  std::thread([&] { other = soap::ThreadCancelFlag() != nullptr; }).join();
   EXPECT_FALSE(other);
 }
 

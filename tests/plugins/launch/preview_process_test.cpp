@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,8 +27,10 @@
 #include "frmPreviewProcess.h"
 #include "launch_test_support.h"
 #include "qt_app.h"
+#include "repository_call.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
+#include "stall_watch.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 
@@ -101,7 +105,7 @@ class PreviewProcessTest : public testing::Test {
     window->VersionId = pVersionId;
     window->ProfileToValidateTraceRight = " Clerk ";
     window->show();
-    EXPECT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+    EXPECT_TRUE(WaitFor([&] { return !window->Waiting(); }));
     return window;
   }
 
@@ -328,6 +332,35 @@ TEST_F(PreviewProcessTest, TheTextsComeFromThePlugInsLanguageFile) {
     EXPECT_EQ(window.lbActDescription->text().toStdString(), c.description);
     EXPECT_EQ(window.lbNotIntialAct->text().toStdString(), "    La Actividad a asignar debe ser Inicial.-");
     EXPECT_EQ(window.PanelProgress->format().toStdString(), c.progress);
+  }
+}
+
+// A fetch the server holds: the window paints with its progress moving and only Cancel on;
+// Cancel or Escape closes it at once with no activity chosen, destroying it does not wait for
+// the server, and the late answer draws and tells nothing.
+TEST_F(PreviewProcessTest, AStalledFetchIsGivenUpAtOnce) {
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    Serve();
+    server->Hold("BusinessProcessGetOne");
+    auto window = std::make_unique<frmPreviewProcess>(sinchronize, "English", Languages(), &ui);
+    window->BusinessProcessId = kPngId;
+    window->VersionId = kVersionId;
+    window->show();
+    ASSERT_TRUE(WaitFor(
+        [&] { return server->WaitUntilHeld("BusinessProcessGetOne", std::chrono::milliseconds(0)); }));
+    studio_test::ExpectAnsweringWhileWaiting(*window, *window->PanelProgress);
+    EXPECT_TRUE(window->cmdCancel->isEnabled());
+    EXPECT_FALSE(window->cmdOk->isEnabled());
+    studio_test::ExpectGoneAtOnce(*window, [&] {
+      escape ? QTest::keyClick(window.get(), Qt::Key_Escape) : window->cmdCancel->click();
+    });
+    EXPECT_TRUE(window->Cancelado());
+    EXPECT_FALSE(window->OkAction);
+    studio_test::ExpectDestroyedAtOnce(window);
+    studio_test::ReleaseAndSettle(*server);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(reports.empty());
   }
 }
 

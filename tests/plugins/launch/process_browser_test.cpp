@@ -7,8 +7,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTreeView>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +28,10 @@
 #include "process_tree_model.h"
 #include "qt_app.h"
 #include "repository_answers.h"
+#include "repository_call.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
+#include "stall_watch.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 
@@ -219,7 +223,7 @@ class BrowserWindowTest : public testing::Test {
     EXPECT_TRUE(studio_test::ConnectToTestServer(sinchronize, server->Url()));
     auto window = std::make_unique<VireoLaunch::frmManageProcess>(sinchronize, state, &ui);
     window->show();
-    EXPECT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+    EXPECT_TRUE(WaitFor([&] { return !window->Waiting(); }));
     return window;
   }
 
@@ -247,7 +251,7 @@ TEST_F(BrowserWindowTest, ListsTheProcessesOnceWithTheConnectionShown) {
   window->show();
   EXPECT_EQ(Calls("BusinessProcessGetAll"), 1) << "only the first showing fills the tree";
   window->ssToolbarManage_ToolClick("ID_RefreshProcess");
-  ASSERT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window->Waiting(); }));
   EXPECT_EQ(Calls("BusinessProcessGetAll"), 2);
 }
 
@@ -264,10 +268,10 @@ TEST_F(BrowserWindowTest, ABranchOpenedTwiceAsksOnceAndRefreshAsksAgain) {
   const auto window = Show();
   const QModelIndex branch = window->TreeModel().index(0, 0, window->TreeModel().index(0, 0));
   window->TreeProcess->expand(branch);
-  ASSERT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window->Waiting(); }));
   window->TreeProcess->collapse(branch);
   window->TreeProcess->expand(branch);
-  ASSERT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window->Waiting(); }));
   EXPECT_EQ(Calls("BusinessProcessGetOneAllVersions"), 1);
   EXPECT_EQ(window->TreeModel().rowCount(branch), 2);
   EXPECT_EQ(
@@ -276,7 +280,7 @@ TEST_F(BrowserWindowTest, ABranchOpenedTwiceAsksOnceAndRefreshAsksAgain) {
   window->TreeProcess->setCurrentIndex(branch);
   ASSERT_TRUE(window->ID_RefreshVersions->isEnabled());
   window->ID_RefreshVersions->trigger();
-  ASSERT_TRUE(WaitFor([&] { return window->isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window->Waiting(); }));
   EXPECT_EQ(Calls("BusinessProcessGetOneAllVersions"), 2);
   window->TreeProcess->setCurrentIndex(window->TreeModel().index(0, 0));
   EXPECT_FALSE(window->ID_RefreshVersions->isEnabled());
@@ -310,9 +314,41 @@ TEST_F(BrowserWindowTest, AServerErrorIsReportedAndLeavesTheTreeEmpty) {
   server->Fail("BusinessProcessGetAll", {-5, "Repository down", "Srv"});
   VireoLaunch::frmManageProcess window(sinchronize, state, &ui);
   window.show();
-  ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window.Waiting(); }));
   EXPECT_EQ(window.TreeModel().rowCount(), 0);
   EXPECT_EQ(reports.size(), 1u);
+}
+
+// A listing the server holds: the window paints with its progress moving and no tool acts;
+// Cancel or Escape closes it at once, destroying it does not wait for the server, and the late
+// answer changes nothing.
+TEST_F(BrowserWindowTest, AStalledListingIsGivenUpAtOnce) {
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    server = std::make_unique<repotest::RepositoryTestServer>(BrowserStore());
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server->Url()));
+    server->Hold("BusinessProcessGetAll");
+    auto window = std::make_unique<VireoLaunch::frmManageProcess>(sinchronize, state, &ui);
+    window->show();
+    ASSERT_TRUE(WaitFor(
+        [&] { return server->WaitUntilHeld("BusinessProcessGetAll", std::chrono::milliseconds(0)); }));
+    studio_test::ExpectAnsweringWhileWaiting(*window, *window->PanelProgress);
+    EXPECT_TRUE(window->cmdCancel->isEnabled());
+    EXPECT_FALSE(window->cmdOk->isEnabled());
+    EXPECT_FALSE(window->TreeProcess->isEnabled());
+    window->ssToolbarManage_ToolClick("ID_RefreshProcess");
+    EXPECT_EQ(Calls("BusinessProcessGetAll"), 1);
+    studio_test::ExpectGoneAtOnce(*window, [&] {
+      escape ? QTest::keyClick(window.get(), Qt::Key_Escape) : window->cmdCancel->click();
+    });
+    EXPECT_TRUE(window->Cancelado());
+    EXPECT_FALSE(window->OkActions);
+    EXPECT_FALSE(window->Waiting());
+    studio_test::ExpectDestroyedAtOnce(window);
+    studio_test::ReleaseAndSettle(*server);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(reports.empty());
+  }
 }
 
 }  // namespace

@@ -10,17 +10,21 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTreeWidget>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 
+#include "ConnectPage.h"
 #include "Encode.h"
 #include "MappingPage.h"
 #include "ProcessPage.h"
@@ -36,8 +40,10 @@
 #include "launch_store.h"
 #include "launch_test_support.h"
 #include "qt_app.h"
+#include "repository_call.h"
 #include "repository_session.h"
 #include "repository_test_server.h"
+#include "stall_watch.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
 #include "xml/xml.h"
@@ -72,11 +78,7 @@ void Tick(QWidget& pWizard, const char* pTree, const char* pText) {
 class WizardTest : public testing::Test {
  protected:
   void SetUp() override {
-    studio_test::App();
-    prefs::PrepareConfigFolder();
-    studio_test::UseTestServersDirectly();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    dialogs::SetUiServicesSource([this] { return &ui; });
+    launchtest::BeginWindowHome(ui);
     std::filesystem::copy(
         testkit::DataPath("plugins/VireoLaunch"), data.path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -91,8 +93,7 @@ class WizardTest : public testing::Test {
   }
   void TearDown() override {
     wizard.reset();
-    dialogs::SetUiServicesSource({});
-    dialogs::FrameDialog::SetCloseSpeed(250);
+    launchtest::EndWindowHome();
   }
 
   template <class Control>
@@ -117,7 +118,7 @@ class WizardTest : public testing::Test {
   void AnswerTheDialogs() {
     dialogs::SetModalWindowListener([this](QWidget& window) {
       if (auto* browser = dynamic_cast<VireoLaunch::frmManageProcess*>(&window)) {
-        ASSERT_TRUE(WaitFor([&] { return browser->isEnabled(); }));
+        ASSERT_TRUE(WaitFor([&] { return !browser->Waiting(); }));
         const bool claims = chosen == 7;
         const std::string version = claims ? "VERSION|3|Claims" : "VERSION|1|Orders";
         launchtest::Check(*browser, claims ? "PROCESS|7|Claims" : "PROCESS|9|Orders");
@@ -126,7 +127,7 @@ class WizardTest : public testing::Test {
         launchtest::Check(*browser, claims ? "PROFILE|Clerk" : "PROFILE|Seller", version);
         browser->cmdOk->click();
       } else if (auto* preview = dynamic_cast<frmPreviewProcess*>(&window)) {
-        ASSERT_TRUE(WaitFor([&] { return preview->isEnabled(); }));
+        ASSERT_TRUE(WaitFor([&] { return !preview->Waiting(); }));
         emit preview->Trace->EntityClick(1, 2, "Initial_Activity");
         preview->cmdOk->click();
       }
@@ -250,6 +251,40 @@ TEST_F(WizardTest, CancelEndsWithoutAScriptAndNoConnection) {
   EXPECT_EQ(wizard->EvalCode(), "");
   wizard->Unload();
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// A log-on the server holds: the wizard paints with its progress moving, with Connect, Back and
+// Next off and Cancel on; Cancel closes it at once and the late answer connects nothing. A wizard
+// destroyed while the server holds its log-on goes without waiting.
+TEST_F(WizardTest, AStalledLogOnIsGivenUpAtOnce) {
+  auto* page = wizard->findChild<VireoLaunch::ConnectPage*>("ConnectPage");
+  ASSERT_NE(page, nullptr);
+  const auto connectHeld = [&] {
+    server.Hold("Connect");
+    wizard->show();
+    page->cmbURL->setEditText(QString::fromStdString(server.Url()));
+    page->txtUser->setText("ana");
+    page->txtPassword->setText("s3cret");
+    page->cmdConnect->click();
+    return WaitFor([&] { return server.WaitUntilHeld("Connect", std::chrono::milliseconds(0)); });
+  };
+  ASSERT_TRUE(connectHeld());
+  studio_test::ExpectAnsweringWhileWaiting(*wizard, *page->PanelProgress);
+  EXPECT_TRUE(wizard->cmdCancel->isEnabled());
+  EXPECT_FALSE(wizard->cmdNext->isEnabled());
+  EXPECT_FALSE(page->cmdConnect->isEnabled());
+  const std::string log = page->ErrorLog();
+  studio_test::ExpectGoneAtOnce(*wizard, [&] { wizard->cmdCancel->click(); });
+  EXPECT_TRUE(wizard->Cancelado());
+  EXPECT_FALSE(page->Busy());
+  studio_test::ReleaseAndSettle(server);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(page->ErrorLog(), log);
+  EXPECT_TRUE(ui.messages.empty());
+
+  ASSERT_TRUE(connectHeld());
+  studio_test::ExpectDestroyedAtOnce(wizard);
+  studio_test::ReleaseAndSettle(server);
 }
 
 TEST_F(WizardTest, TheExpiryUnitsAreListedUnchosenAndCodedByIndex) {

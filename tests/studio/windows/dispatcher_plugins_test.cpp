@@ -74,6 +74,12 @@ using dispatchertest::WaitFor;
 constexpr const char* kStoredScript = "Dim strAnswer\nstrAnswer = \"Ship < now & \" & Chr(34)";
 constexpr const char* kNewScript = "Dim strOrder\nstrOrder = \"A-1 <b/> ]]> done\"";
 
+// Whether a plug-in's window has its server's answer: while it waits, the wait pointer lies over
+// it (its Cancel stays on, so the window itself stays enabled).
+bool Answered(const QWidget& pWindow) {
+  return !(pWindow.testAttribute(Qt::WA_SetCursor) && pWindow.cursor().shape() == Qt::WaitCursor);
+}
+
 // Ticks the item of the browser's tree that shows `pText`, the first in tree order.
 void TickModelItem(QWidget& pBrowser, const QString& pText) {
   auto& tree = Find<QTreeView>(pBrowser, "TreeProcess");
@@ -82,7 +88,7 @@ void TickModelItem(QWidget& pBrowser, const QString& pText) {
       model.match(model.index(0, 0), Qt::DisplayRole, pText, 1, Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(found.size(), 1) << pText.toStdString();
   ASSERT_TRUE(model.setData(found.front(), Qt::Checked, Qt::CheckStateRole)) << pText.toStdString();
-  ASSERT_TRUE(WaitFor([&] { return pBrowser.isEnabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Answered(pBrowser); }));
 }
 
 // Ticks the node of a mapping tree that shows `pText`.
@@ -140,14 +146,14 @@ void AnswerWindow(QWidget& window, const std::string& pUrl) {
   if (name == "frmDispatcherSelector") return ChooseDispatcher(window, "External Process");
   if (name == "frmWizardNuevo") return RunTheWizard(window, pUrl);
   if (name == "frmManageProcess") {
-    ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return Answered(window); }));
     for (const char* item :
          {"7 - Claims", "(ACTIVE) Version: 3 - Claims", "Sales - OrgId: 12 - UOId: 3", "Clerk"})
       TickModelItem(window, item);
     return Click(window, "cmdOk");
   }
   if (name == "frmPreviewProcess") {
-    ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return Answered(window); }));
     QObject* trace = window.findChild<QObject*>("Trace");
     ASSERT_NE(trace, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(trace, "EntityClick", Q_ARG(int32_t, 1), Q_ARG(int32_t, 2),

@@ -205,6 +205,37 @@ TEST_F(NewProcess, TheOnlyTypeIsSelectedAndOkActsAtOnce) {
   EXPECT_TRUE(Action("Aceptar").isEnabled());
 }
 
+// A name with a control character cannot be kept in the document: OK says which one and where,
+// in the language shown, and the dialog stays open on the name.
+TEST_F(NewProcess, ANameWithAControlCharacterIsRefusedNamingIt) {
+  struct Case {
+    const char* language;
+    std::string name;
+    const char* told;
+  };
+  for (const Case& c : {Case{"English", "Claims\tintake", "Found: U+0009 (character 7)"},
+                        Case{"English", "Claims\nintake", "Found: U+000A (character 7)"},
+                        Case{"Spanish", "Sini\xC3\xA9stro\x7f", "Se encontró: U+007F (carácter 10)"},
+                        Case{"Spanish", "\xC2\x85Siniestros", "Se encontró: U+0085 (carácter 1)"}}) {
+    SCOPED_TRACE(c.name);
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    ui.messages.clear();
+    Open();
+    Name().setText(QString::fromStdString(c.name));
+    List().Select(1);
+    Action("Aceptar").trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(testkit::EndsWith(ui.messages[0].text, c.told)) << ui.messages[0].text;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->Cancelado());
+  }
+  // Without it the same name is taken.
+  Name().setText("Claims intake");
+  Action("Aceptar").trigger();
+  EXPECT_FALSE(dialog->Cancelado());
+  EXPECT_EQ(dialog->EnteredName(), "Claims intake");
+}
+
 TEST_F(NewProcess, EscapeCancelAndTheFrameCancel) {
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {
       {"Escape in the name", [this] { QTest::keyClick(&Name(), Qt::Key_Escape); }},

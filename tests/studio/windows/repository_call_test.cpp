@@ -17,7 +17,7 @@
 
 #include "com/com_error.h"
 #include "qt_app.h"
-#include "soap/cancel_check.h"
+#include "soap/cancel_flag.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ struct Gate {
     reached = true;
     changed.notify_all();
     while (!open) {
-      const soap::CancelTest& cancelled = soap::CurrentCancelTest();
-      if (cancelled && cancelled()) {
+      const std::shared_ptr<const soap::CancelFlag> cancel = soap::ThreadCancelFlag();
+      if (cancel && cancel->Cancelled()) {
         toldToStop = true;
         break;
       }
@@ -123,27 +123,6 @@ TEST_F(RepositoryCallTest, AnAbandonedOperationIsGivenUpAtOnceAndToldToStop) {
     QTest::qWait(20);
     EXPECT_FALSE(delivered);
   }
-}
-
-// An operation over an object of the window's is waited for when its call object goes, so that
-// the object outlives the work.
-TEST_F(RepositoryCallTest, AnOperationOverTheWindowsObjectIsWaitedForAtTheEnd) {
-  auto gate = std::make_shared<Gate>();
-  std::atomic<bool> ended{false};
-  int object = 0;
-  {
-    RepositoryCall call(window);
-    ASSERT_TRUE(call.Start(
-        &object,
-        [gate, &ended] {
-          gate->Pass();
-          ended = true;
-        },
-        [](const RepositoryCall::Outcome&) {}));
-    ASSERT_TRUE(gate->WaitUntilReached());
-  }
-  EXPECT_TRUE(ended);
-  EXPECT_TRUE(gate->toldToStop);
 }
 
 }  // namespace

@@ -38,32 +38,13 @@
 #include "repository_call.h"
 #include "repository_road_home.h"
 #include "repository_test_server.h"
+#include "stall_watch.h"
 #include "testkit.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-// Counts the paint events of a window and of everything in it.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget& pWindow) : window_(pWindow) { qApp->installEventFilter(this); }
-  ~PaintCounter() override { qApp->removeEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-    if (pEvent->type() == QEvent::Paint && pWatched->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(pWatched);
-      if (widget == &window_ || window_.isAncestorOf(widget)) ++count;
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
 
 // The languages a case runs in.
 const char* const kLanguages[] = {"English", "Spanish"};
@@ -75,41 +56,19 @@ class RepositoryStall : public studio_test::RepositoryRoadHome {
   void ExpectAnsweringWhileHeld(QWidget& window, const std::string& operation, QProgressBar& bar) {
     SCOPED_TRACE("while " + operation + " is held");
     WaitFor([&] { return server.WaitUntilHeld(operation, milliseconds(0)); });
-    PaintCounter paints(window);
-    const int before = bar.value();
-    QTest::qWait(300);
-    RecordProperty("paints_in_300ms_" + std::to_string(++measured_) + "_" + operation, paints.count);
-    EXPECT_GE(paints.count, 5);
-    EXPECT_TRUE(bar.isVisible());
-    EXPECT_NE(bar.value(), before);
-    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const int paints = studio_test::ExpectAnsweringWhileWaiting(window, bar);
+    RecordProperty("paints_in_300ms_" + std::to_string(++measured_) + "_" + operation, paints);
   }
 
   // Leaves the window as `leave` does; it must be gone within 0.2 s. Then the server answers,
   // and any answer that still arrived has had its time.
   void LeaveAndRelease(QWidget& window, const std::function<void()>& leave) {
-    const Clock::time_point start = Clock::now();
-    leave();
-    WaitFor([&] { return !window.isVisible(); });
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-    RecordProperty("left_after_us_" + std::to_string(measured_), static_cast<int>(left));
-    EXPECT_LT(left, 200000);
-    server.Release();
-    VireoStudio::RepositoryCall::WaitForAbandoned();
-    QTest::qWait(50);
+    const int left = studio_test::ExpectGoneAtOnce(window, leave);
+    RecordProperty("left_after_us_" + std::to_string(measured_), left);
+    studio_test::ReleaseAndSettle(server);
   }
 
-  size_t CallsOf(const std::string& operation) const {
-    size_t count = 0;
-    for (const repotest::ReceivedCall& call : server.Calls()) count += call.operation == operation;
-    return count;
-  }
-
-  static std::string Text(const char* window, const char* key) {
-    const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts(window);
-    return texts ? texts->Text(key) : std::string();
-  }
+  size_t CallsOf(const std::string& operation) const { return studio_test::CallsOf(server, operation); }
 
   // The example opened, its first record naming this server for process 5 at version 2, or
   // another server's (the process never published here).
@@ -218,7 +177,8 @@ TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
       EXPECT_EQ(testkit::ReadAll(path), file);
       EXPECT_EQ(server.Store().versions.size(), stored + (c.sending && !c.update ? 1 : 0));
       ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text, Text("frmSynchronize", c.sending ? "msgPublishCancelledSending"
+      EXPECT_EQ(ui.messages[0].text,
+                studio_test::LanguageText("frmSynchronize", c.sending ? "msgPublishCancelledSending"
                                                                       : "msgPublishCancelledUnsent"));
       EXPECT_FALSE(ui.messages[0].text.empty());
       EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description;

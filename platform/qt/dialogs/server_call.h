@@ -5,18 +5,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "cSinchronize.h"
 #include "repository_call.h"
 
 namespace VireoStudio {
 
-// The one way the designer's repository windows ask their server: one call at a time, run off
-// the user-interface thread over a twin of the window's connection (cSinchronize::Twin), which
-// belongs to the worker alone while the call runs; what the call reads from the server comes
-// back as new views of their own. When the answer arrives the window's connection takes the
-// twin's stored error (an error raised on the way is stored the same way), so the window reads
-// the outcome from its connection as if it had made the call itself. A call the window abandons
-// leaves the connection as it was and its answer is dropped.
+// The one way the repository windows (the designer's and the plug-ins') ask their server: one
+// call at a time, run off the user-interface thread over a twin of the window's connection
+// (its Twin()), which belongs to the worker alone while the call runs; what the call reads from
+// the server comes back as new views of their own. When the answer arrives the window's
+// connection takes the twin's stored error (TakeErrorOf; an error raised on the way is stored
+// with StoreCallError), so the window reads the outcome from its connection as if it had made
+// the call itself. A call the window abandons leaves the connection as it was, its answer is
+// dropped, and neither abandoning it nor destroying the call object waits for it.
 class ServerCall {
  public:
   explicit ServerCall(QObject& pReceiver) : call_(pReceiver) {}
@@ -26,11 +26,11 @@ class ServerCall {
 
   // Runs `pWork` over the twin on a worker, then `pThen` with what it returned on the window's
   // thread. False, running nothing, while a call is busy.
-  template <class Work, class Then>
-  bool Ask(cSinchronize& pConnection, Work pWork, Then pThen) {
-    using Result = std::invoke_result_t<Work, cSinchronize&>;
+  template <class Connection, class Work, class Then>
+  bool Ask(Connection& pConnection, Work pWork, Then pThen) {
+    using Result = std::invoke_result_t<Work, Connection&>;
     if (call_.Busy()) return false;
-    const std::shared_ptr<cSinchronize> twin = pConnection.Twin();
+    const std::shared_ptr<Connection> twin = pConnection.Twin();
     if constexpr (std::is_void_v<Result>) {
       return call_.Run(
           [twin, work = std::move(pWork)] { work(*twin); },
@@ -50,7 +50,8 @@ class ServerCall {
   }
 
  private:
-  static void Arrived(cSinchronize& pConnection, const cSinchronize& pTwin,
+  template <class Connection>
+  static void Arrived(Connection& pConnection, const Connection& pTwin,
                       const RepositoryCall::Outcome& pOutcome) {
     if (pOutcome)
       pConnection.StoreCallError(*pOutcome);
