@@ -17,6 +17,8 @@ packages=(
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  # Qt's keyboard support looks for xkbcommon when a project finds Qt6 Gui.
+  libxkbcommon-dev
   # Qt's own texts (standard buttons, file dialogs) in the interface languages.
   qt6-translations-l10n
   # Video clips and sounds of the system-call wrappers.
@@ -72,10 +74,41 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The locks another apt-get, dpkg or unattended upgrade holds while it runs. apt-get fails at once
+# when one is taken, so the installation waits for them first, for up to five minutes.
+package_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+lock_wait_seconds=300
+
+package_lock_held() {
+  as_root lslocks --raw --noheadings --output PATH 2>/dev/null | grep -qxF -f <(printf '%s\n' "${package_locks[@]}")
+}
+
+wait_for_package_lock() {
+  local waited=0
+  while package_lock_held; do
+    if [ "$waited" -eq 0 ]; then
+      echo "Another package installation is running: waiting up to $((lock_wait_seconds / 60)) minutes for it to finish."
+    fi
+    if [ "$waited" -ge "$lock_wait_seconds" ]; then
+      echo "The package lock is still held after $((lock_wait_seconds / 60)) minutes; trying anyway."
+      return
+    fi
+    sleep 2
+    waited=$((waited + 2))
+  done
+  if [ "$waited" -gt 0 ]; then
+    echo "The other installation finished after ${waited} seconds."
+  fi
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
+  wait_for_package_lock
   as_root apt-get update
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
+  # Waits for dpkg's lock as well, should another installation take it between the two steps.
+  wait_for_package_lock
+  DEBIAN_FRONTEND=noninteractive as_root apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" \
+    install -y --no-install-recommends "${missing[@]}"
 fi
 
 # A comma-decimal locale and a month-first one, so that tests can prove the number and date texts
