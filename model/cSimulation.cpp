@@ -1,7 +1,7 @@
 #include "cSimulation.h"
 
 #include "com/location.h"
-#include "definitions/Engine.h"
+#include "definitions/new_definitions.h"
 
 using com::WithLocation;
 
@@ -16,10 +16,9 @@ constexpr const char* kProcessingDistributions = "Cost/Processing/Duration/Distr
 void cSimulation::Create() {
   WithLocation(" cSimulationCreate() ", [&] {
     bindTemplate("Simulation");
-    VireoWidgets::Engine engine;
-    field("General").appendChild(engine.GetNewDistributionDefinition().cloneNode(true));
-    field("General/Execution").appendChild(engine.GetNewScheduleDefinition().cloneNode(true));
-    field("Cost/Processing/Duration").appendChild(engine.GetNewDistributionDefinition().cloneNode(true));
+    field("General").appendChild(VireoWidgets::NewDistributionDefinition().cloneNode(true));
+    field("General/Execution").appendChild(VireoWidgets::NewScheduleDefinition().cloneNode(true));
+    field("Cost/Processing/Duration").appendChild(VireoWidgets::NewDistributionDefinition().cloneNode(true));
     MakeCollections();
   });
 }

@@ -8,9 +8,14 @@
 #include "VireoNodeXMLTypes.h"
 #include "VireoSOfficeTools.h"
 #include "cSkin.h"
-#include "fadeable_window.h"
 #include "toolbar_control.h"
+#include "ui/fadeable_window.h"
 #include "xml/xml.h"
+
+namespace prefs {
+// The window the closing fade works on; the program shell implements it over its windows.
+using ui::FadeableWindow;
+}  // namespace prefs
 
 // The settings object over BPSettings.xml in the config folder. It keeps no state: every member
 // loads the file afresh, every changing member rewrites the whole file before it returns, so two

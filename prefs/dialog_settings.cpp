@@ -20,20 +20,6 @@ bool LoadCurrentLanguageFrom(const std::string& pFolder, LanguageCatalog& pCatal
   return settings.ExistLanguageInDisk(language, pFolder) && pCatalog.LoadLanguage(language, pFolder);
 }
 
-std::string MissingText(const std::string& pLanguage) {
-  return pLanguage == "Spanish" ? "No Definido" : "No Tag Define";
-}
-
-WindowTexts::WindowTexts(LanguageCatalog pCatalog, std::string pLanguage, std::string pSection)
-    : catalog_(std::move(pCatalog)), language_(std::move(pLanguage)), section_(std::move(pSection)) {}
-
-std::string WindowTexts::Text(const std::string& pKey) const {
-  std::string text = catalog_.GetText(section_, pKey);
-  return text.empty() ? MissingText(language_) : text;
-}
-
-bool WindowTexts::Has(const std::string& pKey) const { return !catalog_.GetText(section_, pKey).empty(); }
-
 std::optional<WindowTexts> ReadWindowTexts(const std::string& pSection) {
   return ReadWindowTextsFrom(pSection, cCustomize().GetPathLanguages());
 }
@@ -64,6 +50,12 @@ std::optional<SkinColours> ReadSkinColours() {
     }
   }
   return colours;
+}
+
+ui::FrameLook DialogLook() {
+  return {ReadWindowTexts, ReadSkinColours, [](ui::FadeableWindow& pWindow, int32_t pMilliseconds) {
+            cCustomize().EffectClose(pWindow, pMilliseconds);
+          }};
 }
 
 }  // namespace prefs

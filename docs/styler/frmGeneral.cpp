@@ -25,6 +25,7 @@
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "dialog_look.h"
+#include "dialog_settings.h"
 #include "frame_errors.h"
 #include "lang/LanguageCatalog.h"
 #include "ui/ui_services.h"

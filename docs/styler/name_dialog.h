@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "com/com_error.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 
 class QCheckBox;

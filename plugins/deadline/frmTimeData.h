@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/PluginWindows.h"
 

@@ -10,6 +10,7 @@
 #include "RowSet.h"
 #include "busy_pointer.h"
 #include "cFunctions.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/PluginWindows.h"
 #include "ui/ui_services.h"

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "dialog_settings.h"
+#include "frame_dialog.h"
 #include "host_options.h"
 #include "host_run.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The plug-in's dialogs take their texts, colours and closing fade from the settings, as in
+  // the designer.
+  dialogs::FrameDialog::SetLook(prefs::DialogLook());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
     std::cout << pluginhost::kUsage;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PublishedProcessBrowser.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
 #include "server_call.h"

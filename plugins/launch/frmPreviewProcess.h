@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "repository_busy.h"
 #include "server_call.h"

@@ -7,6 +7,7 @@
 
 #include "LaunchConnection.h"
 #include "WizardTexts.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/PluginWindows.h"
 #include "xml/xml.h"

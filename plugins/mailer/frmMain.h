@@ -9,6 +9,7 @@
 
 #include "attachment_opener.h"
 #include "cNotification.h"
+#include "dialog_settings.h"
 #include "kit/EditorFrame.h"
 #include "kit/PluginState.h"
 #include "kit/PluginWindows.h"

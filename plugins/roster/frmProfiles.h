@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ResultType.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/General.h"
 #include "kit/PluginWindows.h"

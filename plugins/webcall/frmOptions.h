@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 
 class QComboBox;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "uddi_messages.h"
 

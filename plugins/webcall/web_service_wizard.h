@@ -7,6 +7,7 @@
 #include "BPPngDef.h"
 #include "DspScriptXml.h"
 #include "WebServiceDef.h"
+#include "dialog_settings.h"
 #include "frame_dialog.h"
 #include "kit/PluginWindows.h"
 #include "wizard_pages.h"

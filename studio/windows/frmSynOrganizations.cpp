@@ -27,6 +27,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "dialog_look.h"
+#include "dialog_settings.h"
 #include "fadeable_widget.h"
 #include "frame_dialog.h"
 #include "frame_errors.h"

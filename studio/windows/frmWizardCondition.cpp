@@ -11,6 +11,7 @@
 #include "cAttributes.h"
 #include "condition_grid.h"
 #include "condition_wizard.h"
+#include "dialog_settings.h"
 #include "qt/diagram/colour_map.h"
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"

@@ -3,10 +3,12 @@
 
 #include "General.h"
 #include "cApplication.h"
+#include "dialog_settings.h"
 #include "doc_builder_registration.h"
 #include "doc_styler_registration.h"
 #include "documentation_folder.h"
 #include "engines.h"
+#include "frame_dialog.h"
 #include "log/ErrorLogger.h"
 #include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;
   General::SetServices({nullptr, &ui, &logger});
+  // Every dialog, the plug-ins' too, takes its texts, colours and closing fade from the settings.
+  dialogs::FrameDialog::SetLook(prefs::DialogLook());
   proxies::RegisterEngines();
   VireoStudio::RegisterDocumentationGenerator();
   VireoStudio::RegisterDocumentationStyler();

@@ -194,7 +194,7 @@ std::string Nets() {
 
 class RandomRun {
  public:
-  explicit RandomRun(unsigned seed) : random_(seed) {
+  explicit RandomRun(unsigned pStart) : random_(pStart) {
     EXPECT_TRUE(doc_.loadXML(Nets()));
     EXPECT_TRUE(other_.loadXML("<Other>" + Entity(900) + Entity(901) + "</Other>"));
   }

@@ -1,28 +1,11 @@
 #include "Engine.h"
 
-#include "cCustomize.h"
-#include "cDistributions.h"
-#include "cSchedule.h"
-#include "com/location.h"
+#include "definitions/new_definitions.h"
 
 namespace VireoWidgets {
 
-using com::WithLocation;
+xml::Node Engine::GetNewScheduleDefinition() { return NewScheduleDefinition(); }
 
-xml::Node Engine::GetNewScheduleDefinition() {
-  return WithLocation(" Engine.GetNewScheduleDefinition() ", [&] {
-    cSchedule schedule;
-    schedule.Create(cCustomize().GetPathTemplates());
-    return schedule.GetScheduleXML().cloneNode(true);
-  });
-}
-
-xml::Node Engine::GetNewDistributionDefinition() {
-  return WithLocation(" Engine.GetNewDistributionDefinition() ", [&] {
-    cDistributions distributions;
-    distributions.Create(cCustomize().GetPathTemplates());
-    return distributions.GetDistributionsXML().cloneNode(true);
-  });
-}
+xml::Node Engine::GetNewDistributionDefinition() { return NewDistributionDefinition(); }
 
 }  // namespace VireoWidgets

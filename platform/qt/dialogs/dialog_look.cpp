@@ -38,7 +38,7 @@ void SetCaption(QWidget& control, const QString& text) {
   if (!control.setProperty("text", text)) com::Raise(com::kMethodNotSupported);
 }
 
-void ApplyTabs(QTabWidget& tabs, const prefs::WindowTexts& texts) {
+void ApplyTabs(QTabWidget& tabs, const lang::WindowTexts& texts) {
   const std::string prefix = tabs.objectName().toStdString() + "Tab";
   for (int i = 0; i < tabs.count(); ++i)
     Skipping([&] {
@@ -59,7 +59,7 @@ void WidenToHeadings(QHeaderView& header) {
 
 namespace {
 
-void ApplyHeadings(QAbstractItemView& grid, const prefs::WindowTexts& texts, int first) {
+void ApplyHeadings(QAbstractItemView& grid, const lang::WindowTexts& texts, int first) {
   QAbstractItemModel* columns = grid.model();
   if (!columns) com::Raise(com::kObjectNotSet);
   const std::string prefix = grid.objectName().toStdString() + "Heading";
@@ -69,7 +69,7 @@ void ApplyHeadings(QAbstractItemView& grid, const prefs::WindowTexts& texts, int
   if (auto* tree = qobject_cast<QTreeView*>(&grid)) WidenToHeadings(*tree->header());
 }
 
-void ApplyText(QWidget& window, const prefs::WindowTexts& texts, const TextItem& item) {
+void ApplyText(QWidget& window, const lang::WindowTexts& texts, const TextItem& item) {
   switch (item.kind) {
     case TextKind::Caption:
       return window.setWindowTitle(Q(texts.Text("Caption")));
@@ -113,12 +113,11 @@ void SetToolCaption(QWidget& window, const std::string& id, const QString& text)
   }
 }
 
-void ApplyTexts(QWidget& pWindow, const prefs::WindowTexts& pTexts, const std::vector<TextItem>& pItems) {
+void ApplyTexts(QWidget& pWindow, const lang::WindowTexts& pTexts, const std::vector<TextItem>& pItems) {
   for (const TextItem& item : pItems) Skipping([&] { ApplyText(pWindow, pTexts, item); });
 }
 
-void ApplyColours(QWidget& pWindow, const prefs::SkinColours& pColours,
-                  const std::vector<ColourItem>& pItems) {
+void ApplyColours(QWidget& pWindow, const ui::SkinColours& pColours, const std::vector<ColourItem>& pItems) {
   using Roles = std::initializer_list<QPalette::ColorRole>;
   const Roles text = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
   const Roles back = {QPalette::Window, QPalette::Button};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_settings.h"
+#include "ui/frame_look.h"
 
 class QHeaderView;
 class QString;
@@ -36,7 +36,7 @@ struct TextItem {
 
 // Applies `pTexts` to `pWindow` item by item: an item that fails (no such control, a control
 // that cannot take the text) is skipped and the next one applies.
-void ApplyTexts(QWidget& pWindow, const prefs::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
+void ApplyTexts(QWidget& pWindow, const lang::WindowTexts& pTexts, const std::vector<TextItem>& pItems);
 // Widens each column narrower than its heading so that the heading shows whole; a column that
 // stretches to the grid's edge, and a hidden one, are left as they are. Headings items do this.
 void WidenToHeadings(QHeaderView& header);
@@ -62,7 +62,6 @@ struct ColourItem {
 // Applies `pColours` in the order font, form, toolbar, tab, button; a colour of -1 (the skin
 // sets none) leaves its controls as they are. The form colour goes to the window; a grid takes
 // the font and tab colours in its heading row. A missing control is skipped.
-void ApplyColours(QWidget& pWindow, const prefs::SkinColours& pColours,
-                  const std::vector<ColourItem>& pItems);
+void ApplyColours(QWidget& pWindow, const ui::SkinColours& pColours, const std::vector<ColourItem>& pItems);
 
 }  // namespace dialogs

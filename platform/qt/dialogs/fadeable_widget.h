@@ -1,14 +1,14 @@
 #pragma once
 
-#include "fadeable_window.h"
+#include "ui/fadeable_window.h"
 
 class QWidget;
 
 namespace VireoStudio {
 
-// A window as the settings library's closing fade sees it: it fades where the window system
+// A window as the closing effect sees it: it fades where the window system
 // blends windows (not on the offscreen and minimal platforms), and FadeOut hides it in any case.
-class FadeableWidget : public prefs::FadeableWindow {
+class FadeableWidget : public ui::FadeableWindow {
  public:
   explicit FadeableWidget(QWidget& window) : window_(window) {}
 

@@ -2,12 +2,11 @@
 
 #include <QShowEvent>
 #include <optional>
+#include <utility>
 
 #include "FormEx.h"
-#include "cCustomize.h"
 #include "caption_bar.h"
 #include "dialog_place.h"
-#include "dialog_settings.h"
 #include "dialog_ui.h"
 #include "fadeable_widget.h"
 
@@ -20,11 +19,20 @@ int32_t& Speed() {
   return speed;
 }
 
+ui::FrameLook& CurrentLook() {
+  static ui::FrameLook look;
+  return look;
+}
+
 }  // namespace
 
 int32_t FrameDialog::CloseSpeed() { return Speed(); }
 
 void FrameDialog::SetCloseSpeed(int32_t pMilliseconds) { Speed() = pMilliseconds; }
+
+const ui::FrameLook& FrameDialog::Look() { return CurrentLook(); }
+
+void FrameDialog::SetLook(ui::FrameLook pLook) { CurrentLook() = std::move(pLook); }
 
 FrameDialog::FrameDialog(const char* pName, const QString& pCaption, QSize pClientSize, Options pOptions,
                          QWidget* pParent)
@@ -72,20 +80,22 @@ void FrameDialog::ChangeLanguage() {
 }
 
 void FrameDialog::ApplyLanguage() {
-  const std::optional<prefs::WindowTexts> texts = ReadTexts();
+  const std::optional<lang::WindowTexts> texts = ReadTexts();
   if (!texts) return;
   std::vector<TextItem> items = {{TextKind::Caption, {}}};
   for (TextItem& item : TextItems()) items.push_back(std::move(item));
   ApplyTexts(*this, *texts, items);
 }
 
-std::optional<prefs::WindowTexts> FrameDialog::ReadTexts() const {
-  return prefs::ReadWindowTexts(objectName().toStdString());
+std::optional<lang::WindowTexts> FrameDialog::ReadTexts() const {
+  if (!Look().texts) return std::nullopt;
+  return Look().texts(objectName().toStdString());
 }
 
 void FrameDialog::ChangeSettings() {
   Reporting("ChangeSettings", false, [&] {
-    std::optional<prefs::SkinColours> colours = prefs::ReadSkinColours();
+    if (!Look().colours) return;
+    std::optional<ui::SkinColours> colours = Look().colours();
     if (!colours) return;
     if (options_.formTakesButtonColour) colours->form = colours->button;
     for (const com::ComError& error : colours->errors)
@@ -105,8 +115,9 @@ void FrameDialog::Cancel() { Close(true); }
 void FrameDialog::Close(bool pCancelled) {
   cancelado_ = pCancelled;
   Reporting(pCancelled ? "cmdCancel_Click" : "cmdOk_Click", true, [&] {
+    if (!Look().close) return;
     VireoStudio::FadeableWidget fade(*this);
-    cCustomize().EffectClose(fade, CloseSpeed());
+    Look().close(fade, CloseSpeed());
   });
   done(pCancelled ? QDialog::Rejected : QDialog::Accepted);
 }

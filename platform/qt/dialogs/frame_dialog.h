@@ -24,7 +24,8 @@ namespace dialogs {
 // every paint (`FormEx`), its texts from the current language and its colours from the current
 // skin applied to its controls by name, and the two ways out: OK (the dialog's check and write
 // back, then the closing fade and hide) and Cancel (Escape, the Cancel button and the window's
-// close alike). `Cancelado` is true until an OK succeeds.
+// close alike). `Cancelado` is true until an OK succeeds. Where the texts, the colours and the
+// fade come from is the look the program hands to the frame (SetLook).
 //
 // A dialog builds its controls in its constructor, names them as its texts and colours name
 // them, and ends the constructor with Form_Load. The caller sets the dialog's inputs, shows it
@@ -73,6 +74,11 @@ class FrameDialog : public QDialog {
   // window system does not fade, the dialog hides at once.
   static int32_t CloseSpeed();
   static void SetCloseSpeed(int32_t pMilliseconds);
+  // The look every dialog applies from now on: the texts of its section, the skin's colours and
+  // the closing effect. Without one (or with a part left empty) a dialog keeps its texts, keeps
+  // its colours and simply hides as it closes.
+  static const ui::FrameLook& Look();
+  static void SetLook(ui::FrameLook pLook);
 
  protected:
   // A dialog named `pName` (its window name, the section of its texts and the first part of
@@ -89,8 +95,8 @@ class FrameDialog : public QDialog {
   // The dialog's own part of the load.
   virtual void LoadData() {}
   // The texts of the dialog's section in the current language; none keeps every text. The
-  // program's languages folder unless a dialog reads its library's own.
-  virtual std::optional<prefs::WindowTexts> ReadTexts() const;
+  // look's texts unless a dialog reads its library's own.
+  virtual std::optional<lang::WindowTexts> ReadTexts() const;
   // The dialog's texts beyond the caption.
   virtual std::vector<TextItem> TextItems() { return {}; }
   // The dialog's controls under each skin colour.

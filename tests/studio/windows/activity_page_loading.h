@@ -5,6 +5,7 @@
 
 #include "activity_page.h"
 #include "dialog_look.h"
+#include "dialog_settings.h"
 
 namespace studio_test {
 

@@ -196,6 +196,69 @@ TEST_F(Frame, ASkinColourThatIsNotSetKeepsItsControlsAndTheOthersApply) {
       << logger.calls.front().source;
 }
 
+TEST_F(Frame, TheLookHandedToTheFrameIsWhatItAppliesAndAnEmptyOneKeepsTheDesign) {
+  // The settings have no texts for this language: every text shown comes from the look.
+  UseLanguage("Klingon", Folder());
+  LanguageCatalog framed;
+  ASSERT_TRUE(framed.LoadLanguage("Framed", Folder()));
+  std::vector<std::string> sections;
+  std::vector<int32_t> fades;
+  ui::FrameLook handed;
+  handed.texts = [&](const std::string& section) {
+    sections.push_back(section);
+    return std::optional<lang::WindowTexts>(lang::WindowTexts(framed, "Framed", section));
+  };
+  handed.colours = [] {
+    ui::SkinColours colours;
+    colours.form = 0xC0FFFF;
+    colours.button = 0x00C000;
+    return std::optional<ui::SkinColours>(colours);
+  };
+  handed.close = [&](ui::FadeableWindow& window, int32_t milliseconds) {
+    fades.push_back(milliseconds);
+    window.FadeOut(milliseconds);
+  };
+  struct Case {
+    const char* look;
+    ui::FrameLook value;
+    Texts shown;
+    bool fromLook;
+  };
+  const Case cases[] = {
+      {"handed in",
+       handed,
+       {" Framed Caption", "Accept", "Abandon", "Name:", "Options", "Cut the selection", "General page",
+        "Other page", "Condition", "Value", "Apply", "Filter", "Check the name"},
+       true},
+      {"empty",
+       {},
+       {" Frame Test", "OK", "Cancel", "Name", "Choices", "Cut", "General", "Other", "Left", "Right", "Apply",
+        "Name", "Design message"},
+       false},
+  };
+  const ui::FrameLook program = dialogs::FrameDialog::Look();
+  for (const Case& c : cases) {
+    sections.clear();
+    fades.clear();
+    dialogs::FrameDialog::SetLook(c.value);
+    frmFrameTest dialog;
+    EXPECT_EQ(Shown(dialog), c.shown) << c.look;
+    EXPECT_EQ(sections, c.fromLook ? std::vector<std::string>{"frmFrameTest"} : std::vector<std::string>{})
+        << c.look;
+    const QColor form = diagram_view::ToQColor(0xC0FFFF, dialog.palette());
+    const QColor button = diagram_view::ToQColor(0x00C000, dialog.palette());
+    EXPECT_EQ(dialog.palette().color(QPalette::Window) == form, c.fromLook) << c.look;
+    EXPECT_EQ(dialog.cmdOk->palette().color(QPalette::Button) == button, c.fromLook) << c.look;
+    dialog.show();
+    dialog.cmdCancel->click();
+    EXPECT_FALSE(dialog.isVisible()) << c.look;
+    EXPECT_TRUE(dialog.Cancelado()) << c.look;
+    EXPECT_EQ(fades, c.fromLook ? std::vector<int32_t>{0} : std::vector<int32_t>{}) << c.look;
+  }
+  dialogs::FrameDialog::SetLook(program);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 void Send(QWidget& target, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
   QMouseEvent event(type, local, target.mapToGlobal(local), button, buttons, Qt::NoModifier);

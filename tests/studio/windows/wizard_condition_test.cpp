@@ -19,6 +19,7 @@
 #include "cAttributes.h"
 #include "case_name.h"
 #include "condition_wizard.h"
+#include "dialog_settings.h"
 #include "find_control.h"
 #include "frame_home.h"
 #include "frmWizardCondition.h"

@@ -4,7 +4,7 @@
 
 // A window that can be faded out as it closes. The program shell implements it over its
 // windows; where the platform cannot fade, CanFade says so and the caller simply hides.
-namespace prefs {
+namespace ui {
 
 class FadeableWindow {
  public:
@@ -14,4 +14,4 @@ class FadeableWindow {
   virtual void FadeOut(int32_t milliseconds) = 0;
 };
 
-}  // namespace prefs
+}  // namespace ui
