@@ -8,6 +8,13 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 8
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# The builds fail on a compiler warning (`make WERROR=OFF ...` builds through one).
+WERROR     ?= ON
+# Every build folder and every checkout on the machine share ccache's cache: paths under the
+# checkout are hashed relative to it and the build folder is left out of the hash, so that the same
+# compile in another folder or clone is a hit.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 # What `make run` opens: the shipped example document.
 ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
 
@@ -17,18 +24,18 @@ deps:
 	@bash scripts/setup.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOWQUILL_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san: deps
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLOWQUILL_SANITIZE=ON -DFLOWQUILL_WINDOWS=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLOWQUILL_SANITIZE=ON -DFLOWQUILL_WINDOWS=OFF -DFLOWQUILL_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 # The core libraries (with the diagram control's Qt view, which the random-edit harness drives)
 # and the fuzz harnesses, built with clang for libFuzzer and the sanitizers.
 build-fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOWQUILL_FUZZ=ON -DFLOWQUILL_WINDOWS=OFF \
-	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 $(CMAKE_ARGS)
+	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DFLOWQUILL_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 # The fuzz tests run each harness for 20 seconds, then over its saved regression inputs.

@@ -13,7 +13,9 @@ function(flowquill_test name)
   # gtest_discover_tests writes would split a list of variables.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;FLOWQUILL_DATA=${FLOWQUILL_DATA_DIR};FLOWQUILL_HOME=${CMAKE_BINARY_DIR}/test-home")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Each case is registered under GoogleTest's own name (its suite's name generator names it by what
+  # it tests), without the printed parameter: CTest would append that as bytes for a case table.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # flowquill_collector_test(TARGET [FILTER pattern])

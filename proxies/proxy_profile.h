@@ -54,7 +54,7 @@ struct ProxyProfile {
   bool loginBeforeTransport = false;
   bool hasComServerId = true;
   bool hasConnectionTest = false;
-  std::vector<ProxyOperation> operations;
+  std::vector<ProxyOperation> operations{};
 };
 
 // The profiles of "VireoRepoLink.Engine", "VireoLaunchLink.Engine", "VireoRosterLink.Engine"

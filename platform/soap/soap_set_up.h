@@ -14,14 +14,14 @@ namespace soap {
 struct ClientSetUp {
   std::string wsdlUrl;
   // Empty names take the WSDL's only service and its only port.
-  std::string serviceName;
-  std::string portName;
+  std::string serviceName{};
+  std::string portName{};
   bool useProxy = false;
   bool useSsl = false;
-  std::string proxyServer;
-  std::string proxyPort;
-  std::string proxyUser;
-  std::string proxyPassword;
+  std::string proxyServer{};
+  std::string proxyPort{};
+  std::string proxyUser{};
+  std::string proxyPassword{};
   // Milliseconds; 0 or less stands for the five-minute default. It bounds the WSDL fetch too.
   int64_t timeoutMs = 0;
   // Cancels the WSDL fetch and every call of the client when set from another thread.

@@ -22,8 +22,8 @@ struct Message {
   // The button that has the focus, so that Enter gives its answer; none: the first button. Only
   // the first two buttons of a set can have it: a default Cancel of Yes, No and Cancel leaves
   // the focus where the box puts it.
-  std::optional<Answer> defaultButton;
-  std::string caption;
+  std::optional<Answer> defaultButton{};
+  std::string caption{};
   std::string text;
 };
 

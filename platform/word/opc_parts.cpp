@@ -9,7 +9,6 @@ namespace word {
 namespace {
 
 constexpr const char* kPackageRelNs = "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr const char* kTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 

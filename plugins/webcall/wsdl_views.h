@@ -13,8 +13,8 @@ struct ParameterRow {
   std::string type;
   std::string attribute;
   std::string defaultValue;
-  std::string parameterPicture;
-  std::string attributePicture;
+  std::string parameterPicture{};
+  std::string attributePicture{};
 };
 
 struct ParameterGrid {

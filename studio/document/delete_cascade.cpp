@@ -27,7 +27,7 @@ DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process)
 }
 
 DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal)
-    : process_(process), graph_(std::make_unique<KeyedGraph>(nets)), keyed_(true) {
+    : process_(process), graph_(std::make_unique<KeyedGraph>(nets)) {
   IndexSubProcessStates();
   NoteRemoval(removal);
 }

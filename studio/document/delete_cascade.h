@@ -128,7 +128,6 @@ class DeleteCascade {
   std::unique_ptr<CascadeLookups> graph_;
   std::unordered_map<int32_t, int32_t> subProcessOfState_;
   // RunFor: the model objects the removal can concern, and the rights on the entities it took.
-  bool keyed_ = false;
   std::set<int32_t> subProcesses_, activities_, states_;
   std::set<std::pair<int32_t, int32_t>> rights_;
 };

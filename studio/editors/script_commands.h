@@ -27,9 +27,9 @@ struct CheckSyntaxTexts {
   // The title of the "Script Ok!" box: the dialog's caption, or the application's title.
   std::string okTitle;
   // The title of the failure box: the dialog's caption.
-  std::string errorTitle;
+  std::string errorTitle{};
   // The dialog's text of "msgCodeEvalError", the failure box's first line.
-  std::string msgCodeEvalError;
+  std::string msgCodeEvalError{};
 };
 
 // The check command: `EvalCode` on `pScript`, then an information box: "Script Ok!" titled

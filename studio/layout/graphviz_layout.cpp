@@ -182,7 +182,8 @@ std::vector<Point> RoutedPoints(Agedge_t* pEdge, Point pFrom, Point pTo) {
   const splines* spline = ED_spl(pEdge);
   if (spline && spline->size > 0 && spline->list[0].size >= 4) {
     const bezier& piece = spline->list[0];
-    for (size_t i = 3; i + 3 < piece.size; i += 3) route.push_back({piece.list[i].x, piece.list[i].y});
+    for (size_t i = 3; i + 3 < size_t(piece.size); i += 3)
+      route.push_back({piece.list[i].x, piece.list[i].y});
     const Point first{piece.list[0].x, piece.list[0].y};
     if (std::hypot(first.X - pTo.X, first.Y - pTo.Y) < std::hypot(first.X - pFrom.X, first.Y - pFrom.Y))
       std::reverse(route.begin(), route.end());

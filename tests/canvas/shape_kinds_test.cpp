@@ -31,6 +31,8 @@ struct KindRow {
   bool refinesNet;
 };
 
+void PrintTo(const KindRow& pCase, std::ostream* pOut) { *pOut << pCase.kind; }
+
 const std::vector<KindRow> kKinds = {
     {"Activity", "cEntityGraphicActivity", true, false, true, false},
     {"Refined_Activity", "cEntityGraphicRefinedActivity", true, false, false, true},

@@ -164,6 +164,10 @@ struct Case {
   const Place* place;
 };
 
+void PrintTo(const Case& pCase, std::ostream* pOut) {
+  *pOut << pCase.hostile->name << " " << pCase.place->name;
+}
+
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Hostile& h : kHostile)

@@ -105,6 +105,8 @@ struct ValueCase {
   const char* expected;
 };
 
+void PrintTo(const ValueCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ShippedValues : public ShippedModules, public testing::WithParamInterface<ValueCase> {};
 
 TEST_P(ShippedValues, ReadTheExampleInTheProcessLanguage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cActivities.h"
+#include "case_name.h"
 #include "testkit.h"
 #include "xml/keyed.h"
 
@@ -34,6 +35,8 @@ struct LookupCase {
   const char* type;  // "" when no activity has the key
 };
 
+void PrintTo(const LookupCase& pCase, std::ostream* pOut) { *pOut << "key \"" << pCase.key << "\""; }
+
 class ActivityLookup : public ActivitiesTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(ActivityLookup, KeysAreWholeTexts) {
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityLookup,
                          ::testing::Values(LookupCase{"7", "R"}, LookupCase{"07", "zero-seven"},
                                            LookupCase{" 7", ""}, LookupCase{"10", "I"},
                                            LookupCase{"it's \"q\"", "quoted"}, LookupCase{"", "blank"},
-                                           LookupCase{"99", ""}));
+                                           LookupCase{"99", ""}),
+                         [](const auto& info) { return testkit::TextName(info.param.key); });
 
 TEST_F(ActivitiesTest, EmptyContainer) {
   EXPECT_FALSE(empty.ExistActivity("1"));

@@ -10,6 +10,7 @@
 
 #include "business_process_fixture.h"
 #include "cActivity.h"
+#include "case_name.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ struct ActivityCase {
   bool stored;                  // whether the process has the activity
   std::set<std::string> reset;  // the menu items that stand for it
 };
+
+void PrintTo(const ActivityCase& pCase, std::ostream* pOut) { *pOut << "activity " << pCase.actId; }
 
 const std::string kBoss = "Boss's \"desk\"";
 
@@ -165,7 +168,12 @@ TEST_P(ActivitySelection, LeavesWhatDeletingOneAtATimeLeaves) {
 INSTANTIATE_TEST_SUITE_P(Selections, ActivitySelection,
                          ::testing::Values(std::vector<int32_t>{2, 4, 7, 99}, std::vector<int32_t>{4, 2},
                                            std::vector<int32_t>{2, 2}, std::vector<int32_t>{0, 99},
-                                           std::vector<int32_t>{}));
+                                           std::vector<int32_t>{}),
+                         [](const auto& info) {
+                           std::string name = "Ids";
+                           for (const int32_t id : info.param) name += "_" + testkit::NumberName(id);
+                           return info.param.empty() ? std::string("None") : name;
+                         });
 
 // --- the attribute cascade --------------------------------------------------------------------
 
@@ -187,6 +195,10 @@ struct AttributeCase {
   bool stored;
   std::set<std::string> listedIn;  // the conditions that list it
 };
+
+void PrintTo(const AttributeCase& pCase, std::ostream* pOut) {
+  *pOut << "attribute \"" << pCase.atrId << "\"";
+}
 
 class AttributeCascade : public BusinessProcessTest,
                          public ::testing::WithParamInterface<std::tuple<AttributeCase, bool>> {};

@@ -61,6 +61,8 @@ struct MergeCase {
   const char* shown;
 };
 
+void PrintTo(const MergeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Merge : public DescriptionEditorTest, public testing::WithParamInterface<MergeCase> {};
 
 TEST_P(Merge, CompletesTheElementAndShowsItsLanguage) {
@@ -130,6 +132,8 @@ struct RemarkCase {
   std::vector<std::string> opened;  // after the load
   std::vector<std::string> stored;  // after typing
 };
+
+void PrintTo(const RemarkCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class Remark : public DescriptionEditorTest, public testing::WithParamInterface<RemarkCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cDispatchers.h"
+#include "case_name.h"
 #include "event_tree.h"
 
 namespace {
@@ -37,6 +38,8 @@ struct ByIdCase {
   const char* description;  // "" when no dispatcher has the id
 };
 
+void PrintTo(const ByIdCase& pCase, std::ostream* pOut) { *pOut << pCase.description; }
+
 class DispatcherById : public DispatchersTest, public ::testing::WithParamInterface<ByIdCase> {};
 
 TEST_P(DispatcherById, MatchesTheDecimalTextExactly) {
@@ -51,13 +54,16 @@ TEST_P(DispatcherById, MatchesTheDecimalTextExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatcherById,
                          ::testing::Values(ByIdCase{7, "second mail"}, ByIdCase{2, "first mail"},
-                                           ByIdCase{3, "quoted"}, ByIdCase{0, ""}, ByIdCase{-7, ""}));
+                                           ByIdCase{3, "quoted"}, ByIdCase{0, ""}, ByIdCase{-7, ""}),
+                         [](const auto& info) { return "Id" + testkit::NumberName(info.param.id); });
 
 struct ByTypeCase {
   const char* type;
   const char* description;  // the first in document order; "" when none
   const char* afterDelete;  // the one GetDispatcher finds once the first is deleted
 };
+
+void PrintTo(const ByTypeCase& pCase, std::ostream* pOut) { *pOut << pCase.description; }
 
 class DispatcherByType : public DispatchersTest, public ::testing::WithParamInterface<ByTypeCase> {};
 
@@ -74,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DispatcherByType,
                          ::testing::Values(ByTypeCase{"Mail", "first mail", "second mail"},
                                            ByTypeCase{"Log", "zero-seven", ""},
                                            ByTypeCase{"it's \"q\"", "quoted", ""}, ByTypeCase{"mail", "", ""},
-                                           ByTypeCase{"Mail ", "", ""}, ByTypeCase{"", "", ""}));
+                                           ByTypeCase{"Mail ", "", ""}, ByTypeCase{"", "", ""}),
+                         [](const auto& info) { return testkit::TextName(info.param.type); });
 
 TEST_F(DispatchersTest, EmptyContainer) {
   EXPECT_EQ(empty.GetNewDispatcherId(), 1);

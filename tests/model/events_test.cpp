@@ -2,6 +2,7 @@
 
 #include "cEvents.h"
 #include "cPatternEngine.h"
+#include "case_name.h"
 #include "event_tree.h"
 
 namespace {
@@ -58,6 +59,8 @@ struct TypeCase {
   std::vector<std::string> afterDelete;
 };
 
+void PrintTo(const TypeCase& pCase, std::ostream* pOut) { *pOut << "type \"" << pCase.type << "\""; }
+
 class EventLookup : public EventsTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(EventLookup, TypesMatchWholeAndWithCase) {
@@ -75,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventLookup,
                                            TypeCase{"Init ", "none", kOdd},
                                            TypeCase{"it's \"q\"", "it's \"q\"", {"Init", "Init", ""}},
                                            TypeCase{"", "", {"Init", "it's \"q\"", "Init"}},
-                                           TypeCase{"Due", "none", kOdd}));
+                                           TypeCase{"Due", "none", kOdd}),
+                         [](const auto& info) { return testkit::TextName(info.param.type); });
 
 TEST_F(EventsTest, ModifyMovesTheEventLastWithItsTree) {
   std::shared_ptr<cEvent> init = filled.GetEvent("Init");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cExtPropertiesGroups.h"
+#include "case_name.h"
 #include "model_fixture.h"
 
 namespace {
@@ -40,6 +41,8 @@ struct KindCase {
   const char* description;  // "" when no group is of that kind
 };
 
+void PrintTo(const KindCase& pCase, std::ostream* pOut) { *pOut << pCase.description; }
+
 class ExtPropertyLookup : public ExtPropertiesGroupsTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(ExtPropertyLookup, BothKeysMustMatchWhole) {
@@ -55,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtPropertyLookup,
                                            KindCase{"Mail", "dispatch", ""}, KindCase{"Mail", "", ""},
                                            KindCase{"Mail ", "Dispatch", ""},
                                            KindCase{"it's \"q\"", "X", "quoted"},
-                                           KindCase{"X", "it's \"q\"", ""}));
+                                           KindCase{"X", "it's \"q\"", ""}),
+                         [](const auto& info) {
+                           return testkit::TextsName({info.param.type, info.param.interfaceType});
+                         });
 
 // The property editor's road: choose a kind on a copy, let the plug-in run, add to the owner.
 TEST_F(ExtPropertiesGroupsTest, AddedGroupIsACopyAndEditedGroupsChangeInPlace) {

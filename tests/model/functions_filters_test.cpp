@@ -3,6 +3,7 @@
 #include "access_fixture.h"
 #include "cFilters.h"
 #include "cFunctions.h"
+#include "case_name.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ struct DefaultValueCase {
   const char* after;  // the text left in the document
 };
 
+void PrintTo(const DefaultValueCase& pCase, std::ostream* pOut) {
+  *pOut << "stored \"" << pCase.stored << "\"";
+}
+
 class FunctionDefaultValue : public AccessTest, public ::testing::WithParamInterface<DefaultValueCase> {};
 
 TEST_P(FunctionDefaultValue, BlankMarkIsWrittenAsZero) {
@@ -58,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FunctionDefaultValue,
                          ::testing::Values(DefaultValueCase{"", 0, "0"},
                                            DefaultValueCase{"<![CDATA[   ]]>", 0, "0"},
                                            DefaultValueCase{"1", 1, "1"}, DefaultValueCase{"0", 0, "0"},
-                                           DefaultValueCase{" 2 ", 2, " 2 "}));
+                                           DefaultValueCase{" 2 ", 2, " 2 "}),
+                         [](const auto& info) { return testkit::TextName(info.param.stored); });
 
 TEST_F(FunctionsTest, OneDefaultOnlyWhenTheCallerClearsFirst) {
   auto mail = functions.GetFunction(7);
@@ -92,6 +98,10 @@ struct ExistDefaultCase {
   bool exists;
 };
 
+void PrintTo(const ExistDefaultCase& pCase, std::ostream* pOut) {
+  *pOut << testing::PrintToString(pCase.marks);
+}
+
 class ExistDefault : public AccessTest, public ::testing::WithParamInterface<ExistDefaultCase> {};
 
 TEST_P(ExistDefault, OnlyTheExactTextOneCounts) {
@@ -107,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExistDefault,
                          ::testing::Values(ExistDefaultCase{{"0", "0"}, false},
                                            ExistDefaultCase{{"", ""}, false}, ExistDefaultCase{{" 1"}, false},
                                            ExistDefaultCase{{"01"}, false}, ExistDefaultCase{{"1 "}, false},
-                                           ExistDefaultCase{{"0", "1"}, true}));
+                                           ExistDefaultCase{{"0", "1"}, true}),
+                         [](const auto& info) { return testkit::TextsName(info.param.marks); });
 
 TEST_F(FunctionsTest, KeyedOperationsAndNewId) {
   EXPECT_EQ(functions.GetNewFunctionId(), 8);
@@ -156,6 +167,8 @@ struct ValueCase {
   const char* value;
   const char* after;
 };
+
+void PrintTo(const ValueCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class FilterValue : public AccessTest, public ::testing::WithParamInterface<ValueCase> {};
 

@@ -4,6 +4,7 @@
 #include "cPosStates.h"
 #include "cPosSubProcesses.h"
 #include "cPreStates.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "testkit.h"
 
@@ -69,7 +70,8 @@ TEST_P(PreStateKeys, FirstLinkWhoseIdTextIsTheDecimalForm) {
 INSTANTIATE_TEST_SUITE_P(Cases, PreStateKeys,
                          ::testing::Values(PreStateLookup{3, 30}, PreStateLookup{7, 70},
                                            PreStateLookup{-4, 40}, PreStateLookup{11, 0},
-                                           PreStateLookup{99, 0}, PreStateLookup{0, 0}));
+                                           PreStateLookup{99, 0}, PreStateLookup{0, 0}),
+                         [](const auto& info) { return "State" + testkit::NumberName(info.param.sttId); });
 
 TEST_F(LinksTest, PostStatesAndPostSubProcessesUseTheSameKeyRule) {
   EXPECT_TRUE(pos.ExistState(8));

@@ -2,6 +2,7 @@
 
 #include "access_fixture.h"
 #include "cMenuItems.h"
+#include "case_name.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ struct BeforeCase {
   std::vector<std::string> order;
 };
 
+void PrintTo(const BeforeCase& pCase, std::ostream* pOut) { *pOut << "before " << pCase.before; }
+
 class AddBefore : public MenuItemsTest, public ::testing::WithParamInterface<BeforeCase> {};
 
 TEST_P(AddBefore, InsertsBeforeTheSiblingOrLast) {
@@ -56,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddBefore,
                                            BeforeCase{5, {"2:1-2", "8:1-8", "5:1-5", "3:1-3"}},
                                            BeforeCase{3, {"2:1-2", "5:1-5", "8:1-8", "3:1-3"}},
                                            BeforeCase{99, {"2:1-2", "5:1-5", "3:1-3", "8:1-8"}},
-                                           BeforeCase{
-                                               9, {"2:1-2", "5:1-5", "3:1-3", "8:1-8"}}));  // 9 is a sub-item
+                                           BeforeCase{9, {"2:1-2", "5:1-5", "3:1-3", "8:1-8"}}),
+                         [](const auto& info) {
+                           return "Before" + testkit::NumberName(info.param.before);
+                         });  // 9 is a sub-item
 
 TEST_F(MenuItemsTest, MovingAnItemDownSwapsTwoSiblingsWithTheirSubtrees) {
   auto first = items.GetMenuItem(2);
@@ -99,7 +104,9 @@ TEST_P(ModifyItem, KeepsPositionIdKeyAndSubItems) {
 }
 
 // The first item carries sub-items three levels deep, the second none.
-INSTANTIATE_TEST_SUITE_P(Cases, ModifyItem, ::testing::Values(2, 5));
+INSTANTIATE_TEST_SUITE_P(Cases, ModifyItem, ::testing::Values(2, 5), [](const auto& info) {
+  return info.param == 2 ? "ItemWithSubItems" : "ItemWithoutSubItems";
+});
 
 TEST_F(MenuItemsTest, ModifyOfAnAbsentIdFailsAndChangesNothing) {
   std::string before = top.xml();

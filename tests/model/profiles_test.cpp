@@ -5,6 +5,7 @@
 
 #include "access_fixture.h"
 #include "cProfiles.h"
+#include "case_name.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct ResetCase {
   int32_t actId;
   std::set<std::string> reset;  // keys of the items that lose their activity
 };
+
+void PrintTo(const ResetCase& pCase, std::ostream* pOut) { *pOut << "activity " << pCase.actId; }
 
 class DeleteByAct : public ProfilesTest, public ::testing::WithParamInterface<ResetCase> {};
 
@@ -73,7 +76,8 @@ TEST_P(DeleteByAct, ResetsTheActivitysItemsAtAnyDepthAndLeavesOthers) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteByAct,
                          ::testing::Values(ResetCase{5, {"1-2", "1-2|2-9|3-1"}},
                                            ResetCase{7, {"O'Brien's \"desk\"", "1-2|2-3", "1-3"}},
-                                           ResetCase{0, {"1-2|2-9", "1-5"}}, ResetCase{99, {}}));
+                                           ResetCase{0, {"1-2|2-9", "1-5"}}, ResetCase{99, {}}),
+                         [](const auto& info) { return "Activity" + testkit::NumberName(info.param.actId); });
 
 TEST_F(ProfilesTest, SubProcessOfAnActivityReachesItsItemsInEveryProfileAtAnyDepth) {
   profiles.UpdateSubProIdToActivities(5, -8);
@@ -99,6 +103,8 @@ struct TreeCase {
   int32_t actId;
 };
 
+void PrintTo(const TreeCase& pCase, std::ostream* pOut) { *pOut << "key \"" << pCase.key << "\""; }
+
 class MenuItemFromTree : public ProfilesTest, public ::testing::WithParamInterface<TreeCase> {};
 
 TEST_P(MenuItemFromTree, FindsAnItemAtAnyDepthByItsWholeKey) {
@@ -112,7 +118,8 @@ TEST_P(MenuItemFromTree, FindsAnItemAtAnyDepthByItsWholeKey) {
 INSTANTIATE_TEST_SUITE_P(Cases, MenuItemFromTree,
                          ::testing::Values(TreeCase{"1-2", 2, 5}, TreeCase{"1-3", 3, 7},
                                            TreeCase{"1-2|2-9", 9, 0}, TreeCase{"1-2|2-9|3-1", 1, 5},
-                                           TreeCase{"O'Brien's \"desk\"", 4, 7}));
+                                           TreeCase{"O'Brien's \"desk\"", 4, 7}),
+                         [](const auto& info) { return testkit::TextName(info.param.key); });
 
 TEST_F(ProfilesTest, AbsentKeyRaisesNinetyOneThroughTheItemsBinding) {
   auto clerkProfile = profiles.GetProfile("Clerk");
@@ -264,6 +271,10 @@ struct PairCase {
   const char* type;  // "" when no entity has the pair
 };
 
+void PrintTo(const PairCase& pCase, std::ostream* pOut) {
+  *pOut << "net " << pCase.netId << ", entity " << pCase.entityId;
+}
+
 class EntityPair : public ProfilesTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(EntityPair, BothPartsMustMatch) {
@@ -283,7 +294,11 @@ TEST_P(EntityPair, BothPartsMustMatch) {
 INSTANTIATE_TEST_SUITE_P(Cases, EntityPair,
                          ::testing::Values(PairCase{1, 4, "Organizational_Frame"},
                                            PairCase{2, 4, "Refined_Activity"}, PairCase{1, 3, ""},
-                                           PairCase{3, 4, ""}, PairCase{4, 1, ""}, PairCase{0, 0, ""}));
+                                           PairCase{3, 4, ""}, PairCase{4, 1, ""}, PairCase{0, 0, ""}),
+                         [](const auto& info) {
+                           return "Net" + testkit::NumberName(info.param.netId) + "Entity" +
+                                  testkit::NumberName(info.param.entityId);
+                         });
 
 TEST_F(ProfilesTest, NewFrameEntityArrivesWithTheRightsItHadWhenAdded) {
   auto entities = profiles.GetProfile("Boss's \"desk\"")->GetEntities();

@@ -2,6 +2,7 @@
 
 #include "access_fixture.h"
 #include "cServers.h"
+#include "case_name.h"
 
 namespace {
 
@@ -110,6 +111,10 @@ struct NameCase {
   const char* complete;
 };
 
+void PrintTo(const NameCase& pCase, std::ostream* pOut) {
+  *pOut << "\"" << pCase.last << "\", \"" << pCase.first << "\"";
+}
+
 class CompleteUserName : public AccessTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(CompleteUserName, LastCommaFirstWithOneCommaDroppedAtEachEnd) {
@@ -126,13 +131,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompleteUserName,
                                            NameCase{"", "", ""}, NameCase{" Ortiz ", " Ana", " Ortiz , Ana"},
                                            NameCase{",Ortiz", "Ana,", "Ortiz,Ana"}, NameCase{",", "", ""},
                                            NameCase{",,x", "", ",x"}, NameCase{"a,", "", "a,"},
-                                           NameCase{"", ",", ""}));
+                                           NameCase{"", ",", ""}),
+                         [](const auto& info) {
+                           return testkit::TextsName({info.param.last, info.param.first});
+                         });
 
 struct PairCase {
   const char* org;
   const char* uo;
   const char* description;  // "" when no organisation has the pair
 };
+
+void PrintTo(const PairCase& pCase, std::ostream* pOut) { *pOut << pCase.description; }
 
 class OrganizationPair : public PublicationTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -156,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrganizationPair,
                                            PairCase{"10", "C", ""}, PairCase{"20", "B", ""},
                                            PairCase{"10", "a", ""}, PairCase{"10", " A", ""},
                                            PairCase{"10", "A ", ""}, PairCase{" 10", "A", ""},
-                                           PairCase{"A", "10", ""}, PairCase{"10' or '1'='1", "A", ""}));
+                                           PairCase{"A", "10", ""}, PairCase{"10' or '1'='1", "A", ""}),
+                         [](const auto& info) {
+                           return testkit::TextsName({info.param.org, info.param.uo});
+                         });
 
 TEST_F(PublicationTest, TwoOrganizationsWithOnePair) {
   organizations.AddOrganization(NewOrganization("10", "B", "second south"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cReportsFilter.h"
+#include "case_name.h"
 #include "model_fixture.h"
 
 namespace {
@@ -101,6 +102,8 @@ struct NextIdCase {
   std::optional<int32_t> next;  // none: the call raises 6
 };
 
+void PrintTo(const NextIdCase& pCase, std::ostream* pOut) { *pOut << testing::PrintToString(pCase.ids); }
+
 class NextReportId : public ::testing::TestWithParam<NextIdCase> {
  protected:
   model_test::TemplateHome home;
@@ -124,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NextReportId,
                          ::testing::Values(NextIdCase{{}, 1}, NextIdCase{{"3", "7"}, 8},
                                            NextIdCase{{"7", "3"}, 8}, NextIdCase{{"0"}, 1},
                                            NextIdCase{{"-4"}, 1},
-                                           NextIdCase{{"1", "2147483647"}, std::nullopt}));
+                                           NextIdCase{{"1", "2147483647"}, std::nullopt}),
+                         [](const auto& info) { return testkit::TextsName(info.param.ids); });
 
 TEST_F(ReportFiltersModelTest, AddedRowsAreCopiesAndLookupsAreTheStoredRows) {
   auto net = std::make_shared<cReportNet>();

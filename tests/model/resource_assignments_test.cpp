@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cBPResourcesAssigned.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "round_trip.h"
 
@@ -53,6 +54,10 @@ struct AssignmentLookup {
   bool exists;        // the trimmed, case-blind test
 };
 
+void PrintTo(const AssignmentLookup& pCase, std::ostream* pOut) {
+  *pOut << (pCase.byStructureKey ? "structure key \"" : "key \"") << pCase.key << "\"";
+}
+
 class AssignmentLookups : public ResourceAssignmentsTest,
                           public ::testing::WithParamInterface<AssignmentLookup> {};
 
@@ -67,17 +72,18 @@ TEST_P(AssignmentLookups, GetIsExactWhileExistIsTrimmedAndCaseBlind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AssignmentLookups,
-                         ::testing::Values(AssignmentLookup{false, "R1", "R1@R1|I1", true},
-                                           AssignmentLookup{false, " r1 ", "", true},
-                                           AssignmentLookup{false, "it's [q]", "it's [q]@R2|I'1]", true},
-                                           AssignmentLookup{false, "IT'S [Q]", "", true},
-                                           AssignmentLookup{false, "R", "", false},
-                                           AssignmentLookup{false, "", "", false},
-                                           AssignmentLookup{true, "R3", "R1@R3", true},
-                                           AssignmentLookup{true, "R2|I'1]", "it's [q]@R2|I'1]", true},
-                                           AssignmentLookup{true, " r1|i1 ", "", true},
-                                           AssignmentLookup{true, "R1|I", "", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssignmentLookups,
+    ::testing::Values(AssignmentLookup{false, "R1", "R1@R1|I1", true},
+                      AssignmentLookup{false, " r1 ", "", true},
+                      AssignmentLookup{false, "it's [q]", "it's [q]@R2|I'1]", true},
+                      AssignmentLookup{false, "IT'S [Q]", "", true}, AssignmentLookup{false, "R", "", false},
+                      AssignmentLookup{false, "", "", false}, AssignmentLookup{true, "R3", "R1@R3", true},
+                      AssignmentLookup{true, "R2|I'1]", "it's [q]@R2|I'1]", true},
+                      AssignmentLookup{true, " r1|i1 ", "", true}, AssignmentLookup{true, "R1|I", "", false}),
+    [](const auto& info) {
+      return (info.param.byStructureKey ? "StructureKey_" : "Key_") + testkit::TextName(info.param.key);
+    });
 
 TEST_F(ResourceAssignmentsTest, DeletesActOnTheFirstExactMatchAndAlwaysAnswerTrue) {
   EXPECT_TRUE(assigned.DeleteResource(" r1 "));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cResStructures.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "round_trip.h"
 
@@ -49,6 +50,8 @@ struct NewIdCase {
   int32_t error;
 };
 
+void PrintTo(const NewIdCase& pCase, std::ostream* pOut) { *pOut << pCase.container; }
+
 class NewIds : public ResourceStructuresTest, public ::testing::WithParamInterface<NewIdCase> {};
 
 TEST_P(NewIds, OneMoreThanTheHighestChildId) {
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewIds,
                                            NewIdCase{"Padded", 8, 0}, NewIdCase{"Largest", 0, com::kOverflow},
                                            NewIdCase{"NotANumber", 0, com::kTypeMismatch},
                                            NewIdCase{"EmptyId", 0, com::kTypeMismatch},
-                                           NewIdCase{"MissingId", 0, com::kObjectNotSet}));
+                                           NewIdCase{"MissingId", 0, com::kObjectNotSet}),
+                         [](const auto& info) { return testkit::TextName(info.param.container); });
 
 TEST_F(ResourceStructuresTest, IdsCompareAsText) {
   EXPECT_EQ(described(top.GetStructure(7)), "late top");  // not the stored "07"
@@ -83,6 +87,8 @@ struct KeyCase {
   const char* inTree;         // description found by GetStructureFromTree
 };
 
+void PrintTo(const KeyCase& pCase, std::ostream* pOut) { *pOut << "key \"" << pCase.key << "\""; }
+
 class KeyLookups : public ResourceStructuresTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyLookups, ChildrenOrWholeTreeInDocumentOrder) {
@@ -96,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyLookups,
                                            KeyCase{"S", "late top", "early deep"},
                                            KeyCase{"P", "parent", "parent"},
                                            KeyCase{"it's [q]", "quoted", "quoted"}, KeyCase{"r1", "", ""},
-                                           KeyCase{"R1 ", "", ""}, KeyCase{"", "", ""}));
+                                           KeyCase{"R1 ", "", ""}, KeyCase{"", "", ""}),
+                         [](const auto& info) { return testkit::TextName(info.param.key); });
 
 TEST_F(ResourceStructuresTest, DeletesTakeTheFirstChildWithItsSubtree) {
   EXPECT_TRUE(top.DeleteStructure(42));

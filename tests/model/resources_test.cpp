@@ -5,6 +5,7 @@
 
 #include "cResourceTypes.h"
 #include "cResources.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "round_trip.h"
 
@@ -45,6 +46,8 @@ struct ResourceLookup {
   bool exists;       // the trimmed, case-blind test
 };
 
+void PrintTo(const ResourceLookup& pCase, std::ostream* pOut) { *pOut << "id \"" << pCase.id << "\""; }
+
 class ResourceLookups : public ResourcesTest, public ::testing::WithParamInterface<ResourceLookup> {};
 
 TEST_P(ResourceLookups, GetIsExactWhileExistIsTrimmedAndCaseBlind) {
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourceLookups,
                                            ResourceLookup{" r1 ", "", true},
                                            ResourceLookup{"it's [x]", "Machine", true},
                                            ResourceLookup{"IT'S [X] ", "", true},
-                                           ResourceLookup{"R", "", false}, ResourceLookup{"", "", false}));
+                                           ResourceLookup{"R", "", false}, ResourceLookup{"", "", false}),
+                         [](const auto& info) { return testkit::TextName(info.param.id); });
 
 TEST_F(ResourcesTest, DeleteRemovesTheFirstMatchThenRaisesTheEventEveryTime) {
   EXPECT_TRUE(resources.DeleteResource("R1"));

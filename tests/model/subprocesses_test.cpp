@@ -2,6 +2,7 @@
 
 #include "cPatternEngine.h"
 #include "cSubProcesses.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "testkit.h"
 
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 1},
                                  com::kTypeMismatch,
                                  " cSubProcess.GetStatesAsCollection()  cSubProcess.RemoveAllStates() "}),
-    [](const ::testing::TestParamInfo<StatesCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<StatesCase>& info) { return testkit::CaseName(info.param.what); });
 
 // ---- conditions of a state entry --------------------------------------------------------------
 

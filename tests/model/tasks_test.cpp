@@ -2,6 +2,7 @@
 
 #include "cPatternEngine.h"
 #include "cTasks.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "testkit.h"
 
@@ -65,7 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewTaskIds,
                                            NewIdCase{TASK(""), 0, com::kTypeMismatch},
                                            NewIdCase{TASK("4") "<Task/>", 0, com::kObjectNotSet},
                                            NewIdCase{TASK("2147483647"), 0, com::kOverflow},
-                                           NewIdCase{TASK("2147483648"), 0, com::kOverflow}));
+                                           NewIdCase{TASK("2147483648"), 0, com::kOverflow}),
+                         [](const auto& info) {
+                           // The stored ids, one after the other.
+                           std::string ids = info.param.ids;
+                           for (const std::string_view tag : {"<Task><TaskId>", "</TaskId></Task>"}) {
+                             for (size_t at = ids.find(tag); at != std::string::npos; at = ids.find(tag))
+                               ids.replace(at, tag.size(), " ");
+                           }
+                           return testkit::TextName(ids);
+                         });
 
 TEST_F(TasksTest, GetAndDeleteSeeTheFirstTaskWithTheIdText) {
   EXPECT_EQ(tasks.GetTask(10)->GetSubject(), "plain and section");

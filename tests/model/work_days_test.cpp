@@ -2,6 +2,7 @@
 
 #include "cPatternEngine.h"
 #include "cWorkDays.h"
+#include "case_name.h"
 #include "model_fixture.h"
 #include "testkit.h"
 
@@ -51,7 +52,10 @@ TEST_P(WorkDayByPosition, FirstDayWhosePositionTextIsTheDecimalForm) {
 INSTANTIATE_TEST_SUITE_P(Cases, WorkDayByPosition,
                          ::testing::Values(DayLookup{2, "375"}, DayLookup{3, nullptr}, DayLookup{4, ""},
                                            DayLookup{6, "oldtail"}, DayLookup{1, nullptr},
-                                           DayLookup{7, nullptr}));
+                                           DayLookup{7, nullptr}),
+                         [](const auto& info) {
+                           return "Position" + testkit::NumberName(info.param.weekPosition);
+                         });
 
 TEST_F(WorkDaysTest, CollectionReadsPositionsByValueInDocumentOrder) {
   EXPECT_EQ(positions(), (std::vector<int32_t>{2, 3, 4, 2, 6}));

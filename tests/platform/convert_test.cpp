@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "case_name.h"
 #include "testkit.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct LongCase {
   int32_t value;  // used when error is 0
   int32_t error;
 };
+
+void PrintTo(const LongCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
 
 class ToLongTable : public ::testing::TestWithParam<LongCase> {};
 
@@ -38,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{"   ", 0, com::kTypeMismatch}, LongCase{"abc", 0, com::kTypeMismatch},
                       LongCase{"12abc", 0, com::kTypeMismatch}, LongCase{"\t5", 0, com::kTypeMismatch},
                       LongCase{"5\n", 0, com::kTypeMismatch}, LongCase{"inf", 0, com::kTypeMismatch},
-                      LongCase{"0x10", 0, com::kTypeMismatch}));
+                      LongCase{"0x10", 0, com::kTypeMismatch}),
+    [](const auto& info) { return testkit::TextName(info.param.text); });
 
 TEST(ToInteger, SixteenBitRange) {
   EXPECT_EQ(com::ToInteger("32767"), 32767);
@@ -99,6 +103,8 @@ struct HexCase {
   const char* text;
 };
 
+void PrintTo(const HexCase& pCase, std::ostream* pOut) { *pOut << pCase.value; }
+
 class HexTexts : public ::testing::TestWithParam<HexCase> {};
 
 TEST_P(HexTexts, RoundTrip) {
@@ -110,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HexTexts,
                          ::testing::Values(HexCase{0, "0"}, HexCase{255, "FF"}, HexCase{12632256, "C0C0C0"},
                                            HexCase{-1, "FFFFFFFF"}, HexCase{-2147483633, "8000000F"},
                                            HexCase{INT32_MIN, "80000000"}, HexCase{INT32_MAX, "7FFFFFFF"},
-                                           HexCase{16, "10"}));
+                                           HexCase{16, "10"}),
+                         [](const auto& info) { return testkit::TextName(info.param.text); });
 
 TEST(HexToLong, AcceptsEitherCaseAndRejectsAnythingElse) {
   EXPECT_EQ(com::HexToLong("ff"), 255);
@@ -125,6 +132,8 @@ struct TimeCase {
   const char* text;
   const char* formatted;  // nullptr: not a time of day
 };
+
+void PrintTo(const TimeCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
 
 class TimesOfDay : public ::testing::TestWithParam<TimeCase> {};
 
@@ -149,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"", nullptr}, TimeCase{"24:00", nullptr}, TimeCase{"12:60", nullptr},
                       TimeCase{"12:30:60", nullptr}, TimeCase{"8:5", nullptr}, TimeCase{"8:30:5", nullptr},
                       TimeCase{"123:00", nullptr}, TimeCase{"08:30:", nullptr}, TimeCase{"08:30 PM", nullptr},
-                      TimeCase{"-1:30", nullptr}, TimeCase{":30", nullptr}, TimeCase{"0830", nullptr}));
+                      TimeCase{"-1:30", nullptr}, TimeCase{":30", nullptr}, TimeCase{"0830", nullptr}),
+    [](const auto& info) { return testkit::TextName(info.param.text); });
 
 struct DateCase {
   int64_t serial;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "diagram/content_bounds.h"
 #include "diagram/user_edits.h"
 #include "diagram_support.h"
@@ -130,7 +131,7 @@ TEST_P(TrackerTest, KeepsTheBoundsAFullWalkGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TrackerTest, testing::ValuesIn(kTrackerCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return testkit::CaseName(info.param.name); });
 
 // Random edits on a coarse grid, so that several items often share an edge; after each one the
 // tracker must answer what a full walk gives.

@@ -62,6 +62,8 @@ struct FullLogCase {
   bool rollsOver;
 };
 
+void PrintTo(const FullLogCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class NearlyFullLog : public testing::TestWithParam<FullLogCase> {};
 
 TEST_P(NearlyFullLog, RollsOverOnlyWhenTheBlockWouldPassTheCap) {

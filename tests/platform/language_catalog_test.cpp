@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_name.h"
 #include "lang/LanguageCatalog.h"
 #include "testkit.h"
 
@@ -13,6 +14,8 @@ struct TextCase {
   const char* key;
   const char* text;
 };
+
+void PrintTo(const TextCase& pCase, std::ostream* pOut) { *pOut << pCase.section << "/" << pCase.key; }
 
 class LanguageTexts : public ::testing::TestWithParam<TextCase> {};
 
@@ -30,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageTexts,
                                            TextCase{"Main", "Empty", ""}, TextCase{"Main", "Repeated", "two"},
                                            TextCase{"Main", "Equals", "a=b"}, TextCase{"Main", "Before", ""},
                                            TextCase{"main", "Title", ""}, TextCase{"Main", "Missing", ""},
-                                           TextCase{"Nowhere", "Title", ""}));
+                                           TextCase{"Nowhere", "Title", ""}),
+                         [](const auto& info) {
+                           return testkit::TextsName({info.param.section, info.param.key});
+                         });
 
 TEST(LanguageCatalog, MissingFileLoadsNothing) {
   LanguageCatalog catalog;

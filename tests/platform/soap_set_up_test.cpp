@@ -17,6 +17,8 @@ struct SetUpCase {
   Steps steps;
 };
 
+void PrintTo(const SetUpCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class SoapSetUp : public testing::TestWithParam<SetUpCase> {
  protected:
   testkit::RecordingSoapFactory factory;

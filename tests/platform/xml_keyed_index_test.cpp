@@ -76,6 +76,8 @@ struct ChangeCase {
   const char* expected;  // the tags found for it, in order
 };
 
+void PrintTo(const ChangeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class KeyedIndexChanges : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(KeyedIndexChanges, AnswerAsAWalkDoes) {
@@ -261,6 +263,7 @@ TEST_P(KeyedIndexRuns, EveryAnswerEqualsAWalkAfterEveryChange) {
   exercise.run(1500);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KeyedIndexRuns, ::testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyedIndexRuns, ::testing::Range(1u, 9u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

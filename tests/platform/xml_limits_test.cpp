@@ -231,6 +231,10 @@ TEST_P(XmlLongTexts, AreRefusedAsValuesAndLeaveTheOldValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, XmlLongTexts,
-                         testing::Values(xml::kMaxTextLength + 1, (size_t(1) << 32) + 4));
+                         testing::Values(xml::kMaxTextLength + 1, (size_t(1) << 32) + 4),
+                         [](const auto& info) {
+                           return info.param == xml::kMaxTextLength + 1 ? "OneByteOverTheLimit"
+                                                                        : "PastFourGigabytes";
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_name.h"
 #include "testkit.h"
 #include "xml/keyed.h"
 
@@ -238,6 +239,8 @@ struct KeyCase {
   const char* expectedId;  // "" when nothing must be found
 };
 
+void PrintTo(const KeyCase& pCase, std::ostream* pOut) { *pOut << "key \"" << pCase.key << "\""; }
+
 class XmlKeyed : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(XmlKeyed, KeysMatchAsWholeLiteralValues) {
@@ -255,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlKeyed,
                          ::testing::Values(KeyCase{"7", "a"}, KeyCase{"O'Brien", "b"},
                                            KeyCase{"say \"hi\"", "c"}, KeyCase{"both ' and \"", "d"},
                                            KeyCase{"07", "e"}, KeyCase{" 7", ""}, KeyCase{"o'brien", ""},
-                                           KeyCase{"'] | //*[x='", "g"}));
+                                           KeyCase{"'] | //*[x='", "g"}),
+                         [](const auto& info) { return testkit::TextName(info.param.key); });
 
 TEST(XmlKeyedSelect, PairKeysPathsAndDescendants) {
   Document d = Parse(
@@ -300,6 +304,10 @@ struct WriteCase {
   const char* after;
 };
 
+void PrintTo(const WriteCase& pCase, std::ostream* pOut) {
+  *pOut << pCase.before << " takes \"" << pCase.value << "\"";
+}
+
 class XmlWriteValue : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(XmlWriteValue, LeavesExactlyTheNewValue) {
@@ -316,7 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"<e><![CDATA[old]]></e>", "new", "<e><![CDATA[new]]></e>"},
                       WriteCase{"<e>plain</e>", "new", "<e>new</e>"},
                       WriteCase{"<e><![CDATA[a]]><![CDATA[b]]>c</e>", "n", "<e><![CDATA[n]]></e>"},
-                      WriteCase{"<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}));
+                      WriteCase{"<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}),
+    [](const auto& info) {
+      return testkit::TextsName({info.param.before, info.param.value});
+    });
 
 TEST(XmlWriteValue, TextHoldingCdataEndSurvivesSaveAndLoadAndRewrite) {
   Document d = Parse("<e/>");

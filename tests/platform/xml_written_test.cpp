@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "com/com_error.h"
 #include "testkit.h"
 #include "xml/xml.h"
@@ -28,6 +29,8 @@ struct WrittenCase {
   const char* names;
 };
 
+void PrintTo(const WrittenCase& pCase, std::ostream* pOut) { *pOut << pCase.path; }
+
 class XmlWritten : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(XmlWritten, NamesMatchAsWrittenInDocumentOrder) {
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrittenCase{"//s:element", "a,b,inner,"}, WrittenCase{"//types/schema/element", ""},
                       WrittenCase{"wsdl:definitions/*", ",first,second,third,"},
                       WrittenCase{"wsdl:definitions/service/wsdl:service", "nested,"},
-                      WrittenCase{"wsdl:service", ""}));
+                      WrittenCase{"wsdl:service", ""}),
+    [](const auto& info) { return testkit::TextName(info.param.path); });
 
 TEST(XmlWrittenSelect, FirstMatchRelativeToANodeAndTheNameAsWritten) {
   xml::Document d;

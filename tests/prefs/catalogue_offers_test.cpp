@@ -34,6 +34,8 @@ struct OfferCase {
       offered;  // positions in the fixture: 0 no Activity, 1-4 codes 1-4, 5 code 0, 6 no Activity
 };
 
+void PrintTo(const OfferCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class DispatcherOffers : public testing::TestWithParam<OfferCase> {};
 
 // Fails the test when an entry is skipped.
@@ -96,6 +98,8 @@ struct KeyCase {
   int found;  // position, -1 for none
 };
 
+void PrintTo(const KeyCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class DispatcherKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(DispatcherKeys, MatchBothTextsExactlyAndTakeTheFirst) {
@@ -125,6 +129,8 @@ struct EntityCase {
   std::string kind;
   std::vector<int> offered;
 };
+
+void PrintTo(const EntityCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class ExtendedPropertyOffers : public testing::TestWithParam<EntityCase> {};
 

@@ -21,6 +21,8 @@ struct FolderCase {
   std::string expected;
 };
 
+void PrintTo(const FolderCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ConfigFolderChoice : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ConfigFolderChoice, FollowsTheEnvironment) {
@@ -47,6 +49,8 @@ struct DocumentsCase {
   std::vector<std::string> made;
   std::string expected;
 };
+
+void PrintTo(const DocumentsCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class DocumentsFolderChoice : public testing::TestWithParam<DocumentsCase> {
  protected:

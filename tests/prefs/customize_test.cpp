@@ -85,6 +85,8 @@ struct WriteCase {
   std::vector<xml::NodeType> after;
 };
 
+void PrintTo(const WriteCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class TemplatesWriteRule : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(TemplatesWriteRule, LeavesExactlyTheNewValue) {
@@ -125,6 +127,8 @@ struct BadFileCase {
   bool logged;
   std::vector<std::string> inLog = {};  // parts of the logged reason
 };
+
+void PrintTo(const BadFileCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 const std::string kEntities =
     "<?xml version=\"1.0\"?>\n<!DOCTYPE Settings [\n<!ENTITY a \"aaaaaaaaaa\">\n"
@@ -210,6 +214,8 @@ struct LanguageCase {
   bool exists;
 };
 
+void PrintTo(const LanguageCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class LanguageInDisk : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageInDisk, TestsExactlyTheLanguageFile) {
@@ -256,6 +262,8 @@ struct NewNodeCase {
   std::string nodeName;
   std::string made;  // the node's name, or "" when the kind cannot be made
 };
+
+void PrintTo(const NewNodeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class NewNodeKinds : public testing::TestWithParam<NewNodeCase> {};
 

@@ -70,6 +70,8 @@ struct DocLanguageCase {
   std::string read;
 };
 
+void PrintTo(const DocLanguageCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class DocDefaultLanguage : public prefs_test::CompleteSettingsOf<testing::TestWithParam<DocLanguageCase>> {};
 
 TEST_P(DocDefaultLanguage, IsTrimmedOrSaysNoneIsDefined) {

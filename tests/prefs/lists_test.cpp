@@ -25,6 +25,8 @@ struct NodeGetter {
   std::function<xml::Node(const cCustomize&)> get;
 };
 
+void PrintTo(const NodeGetter& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 #define NODE_GETTER(member, element)                                 \
   NodeGetter {                                                       \
 #member, element, [](const cCustomize& c) { return c.member(); } \
@@ -70,6 +72,8 @@ struct NodeSetter {
   std::function<void(const cCustomize&, const xml::Node&)> set;
 };
 
+void PrintTo(const NodeSetter& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 #define NODE_SETTER(member, element)                                               \
   NodeSetter {                                                                     \
 #member, element, [](const cCustomize& c, const xml::Node& n) { c.member(n); } \
@@ -114,6 +118,8 @@ struct RefusedNode {
   std::string markup;  // "" for a null node
   int32_t error;
 };
+
+void PrintTo(const RefusedNode& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class RefusedNodes
     : public prefs_test::CompleteSettingsOf<testing::TestWithParam<std::tuple<NodeSetter, RefusedNode>>> {};
@@ -196,6 +202,8 @@ struct WorkTimeMember {
   std::function<void(const cCustomize&, const std::string&)> set;
 };
 
+void PrintTo(const WorkTimeMember& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const WorkTimeMember kWorkTimeMembers[] = {
     {"StartWorkTime", "Default/StartWorkTime",
      [](const cCustomize& c) { return c.GetDefaultStartWorkTime(); },
@@ -209,6 +217,8 @@ struct TimeCase {
   std::string text;
   std::string time;
 };
+
+void PrintTo(const TimeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 const TimeCase kTimeCases[] = {
     {"OneDigitHour", "8:30", "08:30"},
@@ -293,6 +303,8 @@ struct UndoCase {
   int16_t value;
   int32_t error;
 };
+
+void PrintTo(const UndoCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class UndoDepth : public prefs_test::CompleteSettingsOf<testing::TestWithParam<UndoCase>> {};
 

@@ -52,6 +52,8 @@ struct RepeatedRead {
   std::function<void()> read;
 };
 
+void PrintTo(const RepeatedRead& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class BrokenFileReadOften : public testing::TestWithParam<RepeatedRead> {
  protected:
   size_t blocksAfterAThousandReads() {

@@ -146,6 +146,8 @@ struct AgeCase {
   bool rewriteSeen;
 };
 
+void PrintTo(const AgeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class FileAge : public testing::TestWithParam<AgeCase> {};
 
 TEST_P(FileAge, DecidesWhetherItsParseIsKept) {

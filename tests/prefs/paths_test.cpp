@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cCustomize.h"
+#include "case_name.h"
 #include "settings_home.h"
 #include "testkit.h"
 #include "xml/keyed.h"
@@ -27,6 +28,8 @@ struct SimpleGetter {
   std::string stored;
 };
 
+void PrintTo(const SimpleGetter& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 // A setter of one simple value, its element and the getter that reads the value back as
 // written (none where the getter changes it or there is none).
 struct SimpleSetter {
@@ -35,6 +38,8 @@ struct SimpleSetter {
   const char* element;
   Getter get;
 };
+
+void PrintTo(const SimpleSetter& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 #define GETTER(member) #member, [](const cCustomize& c) { return c.member(); }
 #define SETTER(member) #member, [](const cCustomize& c, const std::string& v) { c.member(v); }
@@ -131,6 +136,8 @@ struct PatternsCase {
   bool fails;
 };
 
+void PrintTo(const PatternsCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class PatternsPath : public prefs_test::CompleteSettingsOf<testing::TestWithParam<PatternsCase>> {};
 
 TEST_P(PatternsPath, FallsBackToTheDefaultFolderAndStoresIt) {
@@ -181,6 +188,8 @@ struct WordCase {
   std::string readImages;
 };
 
+void PrintTo(const WordCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class WordDocumentation : public prefs_test::CompleteSettingsOf<testing::TestWithParam<WordCase>> {};
 
 TEST_P(WordDocumentation, WritesTheFolderAndItsImagesFolderInOneRewrite) {
@@ -220,7 +229,8 @@ TEST_P(WordDocumentationMissing, WritesNeitherElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, WordDocumentationMissing,
-                         testing::Values("WordDocumentation/Path", "WordDocumentation/PathImages"));
+                         testing::Values("WordDocumentation/Path", "WordDocumentation/PathImages"),
+                         [](const auto& info) { return testkit::TextName(info.param); });
 
 // The Office tools: 0 to 5 name their elements; other values read "" and cannot be written.
 struct OfficeCase {
@@ -228,6 +238,8 @@ struct OfficeCase {
   std::string element;  // "" outside the enumeration
   std::string stored;
 };
+
+void PrintTo(const OfficeCase& pCase, std::ostream* pOut) { *pOut << "tool " << pCase.tool; }
 
 class OfficeTools : public prefs_test::CompleteSettingsOf<testing::TestWithParam<OfficeCase>> {};
 
@@ -260,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OfficeCase{MSFrontPage, "Office/FrontPage/Path", "/usr/bin/frontpage"},
                     OfficeCase{6, "", ""}, OfficeCase{-1, "", ""}),
     [](const testing::TestParamInfo<OfficeCase>& info) {
-      return info.param.tool < 0 ? "Minus" + std::to_string(-info.param.tool)
-                                 : std::to_string(info.param.tool);
+      return info.param.element.empty() ? "NoTool" + testkit::NumberName(info.param.tool)
+                                        : testkit::TextName(info.param.element);
     });
 
 TEST(OfficeToolsWithoutSettings, AnUnknownToolReadsEmptyAndAKnownOneFails) {

@@ -20,6 +20,8 @@ struct Member {
   std::function<xml::Node(const std::string&, const std::string&)> root;
 };
 
+void PrintTo(const Member& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 xml::Node RootOfText(const std::string& text) {
   xml::Document dom;
   EXPECT_TRUE(dom.loadXML(text)) << dom.parseError().reason;
@@ -76,6 +78,8 @@ struct FolderCase {
   std::string folder;    // the folder argument
   std::string expected;  // the file whose root comes back
 };
+
+void PrintTo(const FolderCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class PatternFolder : public PatternEngine,
                       public testing::WithParamInterface<std::tuple<Member, FolderCase>> {};

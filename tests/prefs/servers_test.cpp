@@ -25,6 +25,8 @@ struct FileNameCase {
   std::string file;
 };
 
+void PrintTo(const FileNameCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class FunctionFileName : public testing::TestWithParam<FileNameCase> {};
 
 TEST_P(FunctionFileName, FollowsTheNamingRule) {
@@ -48,6 +50,8 @@ struct AddServerCase {
   std::string url;
   std::string file;
 };
+
+void PrintTo(const AddServerCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class AddServer : public prefs_test::CompleteSettingsOf<testing::TestWithParam<AddServerCase>> {};
 
@@ -137,6 +141,8 @@ struct ListCase {
   const char* listName;
 };
 
+void PrintTo(const ListCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Lists : public prefs_test::CompleteSettingsOf<testing::TestWithParam<ListCase>> {};
 
 TEST_P(Lists, DeleteAllRemovesEveryChildNode) {
@@ -185,6 +191,8 @@ struct AppIdCase {
   int32_t error;
 };
 
+void PrintTo(const AppIdCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class FunctionsAppId : public prefs_test::CompleteSettingsOf<testing::TestWithParam<AppIdCase>> {};
 
 TEST_P(FunctionsAppId, ConvertsTheTextWithTheSourceUnchanged) {
@@ -220,12 +228,16 @@ struct CatalogueMember {
   std::function<xml::Node(const cCustomize&)> load;
 };
 
+void PrintTo(const CatalogueMember& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 struct CatalogueFile {
   const char* name;
   std::optional<std::string> content;  // nullopt: no file at the path
   bool loads;
   bool logged;
 };
+
+void PrintTo(const CatalogueFile& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class Catalogues : public prefs_test::CompleteSettingsOf<
                        testing::TestWithParam<std::tuple<CatalogueMember, CatalogueFile>>> {};

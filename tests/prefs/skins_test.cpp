@@ -25,6 +25,8 @@ struct ColorCase {
   std::string text;
 };
 
+void PrintTo(const ColorCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Colors : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(Colors, WriteAndReadBack) {
@@ -49,6 +51,8 @@ struct ColorTextCase {
   int32_t value;  // used when error is 0
   int32_t error;
 };
+
+void PrintTo(const ColorTextCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class ColorTexts : public testing::TestWithParam<ColorTextCase> {};
 
@@ -150,6 +154,8 @@ struct SkinCase {
   std::optional<int32_t> formBackColor;  // nullopt: no skin
 };
 
+void PrintTo(const SkinCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class CurrentSkin : public prefs_test::CompleteSettingsOf<testing::TestWithParam<SkinCase>> {};
 
 TEST_P(CurrentSkin, IsLoadedFromTheSkinsFolder) {
@@ -184,6 +190,8 @@ struct SkinSettingsCase {
   bool parseError;
   std::string sourceTail;
 };
+
+void PrintTo(const SkinSettingsCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class SkinSettings : public testing::TestWithParam<SkinSettingsCase> {};
 
@@ -222,6 +230,8 @@ struct SkinGetter {
   int32_t inBlue;  // its value in the fixture skin Blue.sk
 };
 
+void PrintTo(const SkinGetter& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 #define SKIN_GETTER(member, element, blue)                            \
   SkinGetter {                                                        \
 #member, element, [](const cSkin& s) { return s.member(); }, blue \
@@ -247,6 +257,8 @@ struct ElementCase {
   int32_t value;
   int32_t error;
 };
+
+void PrintTo(const ElementCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class SkinColors : public testing::TestWithParam<std::tuple<SkinGetter, ElementCase>> {};
 

@@ -141,6 +141,8 @@ struct WindowMenuCase {
   int restored;
 };
 
+void PrintTo(const WindowMenuCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ToolbarInitLayouts : public prefs_test::CompleteSettingsOf<testing::TestWithParam<WindowMenuCase>> {};
 
 TEST_P(ToolbarInitLayouts, KeepTheFiveFixedEntriesOfTheWindowMenu) {
@@ -230,6 +232,8 @@ struct SkinColorCase {
   std::optional<int32_t> fore;
   int32_t error;
 };
+
+void PrintTo(const SkinColorCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class ToolbarColors : public ToolbarSettings, public testing::WithParamInterface<SkinColorCase> {};
 

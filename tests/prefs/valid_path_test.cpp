@@ -10,6 +10,8 @@ struct PathCase {
   std::string out;
 };
 
+void PrintTo(const PathCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ValidPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(ValidPath, MakesSeparatorsUniform) {

@@ -27,6 +27,8 @@ struct ValueCase {
   std::string expected;
 };
 
+void PrintTo(const ValueCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class AnswerValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(AnswerValues, GiveTheReturnValueAsText) {
@@ -104,6 +106,8 @@ struct BrokenEntryCase {
   int32_t number;
   const char* field;
 };
+
+void PrintTo(const BrokenEntryCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class BrokenEntries : public testing::TestWithParam<BrokenEntryCase> {};
 

@@ -39,6 +39,8 @@ struct SchemeCase {
   bool serverRequest;
 };
 
+void PrintTo(const SchemeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class WsdlSchemes : public SoapObjectGetOne, public testing::WithParamInterface<SchemeCase> {};
 
 // An https address, in any case, has the WSDL fetched through the server request before init.
@@ -65,6 +67,8 @@ struct TimeOutCase {
   double timeOut;
   const char* expected;
 };
+
+void PrintTo(const TimeOutCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class TimeOuts : public SoapObjectGetOne, public testing::WithParamInterface<TimeOutCase> {};
 

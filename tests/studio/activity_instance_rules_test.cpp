@@ -115,6 +115,8 @@ struct MergeCase {
   std::vector<std::string> entries;
 };
 
+void PrintTo(const MergeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class InBoxMerge : public InstanceRules, public testing::WithParamInterface<MergeCase> {};
 
 // The in-box description takes the document's languages and default only while it has no

@@ -75,6 +75,8 @@ struct AnswerCase {
   bool taken;
 };
 
+void PrintTo(const AnswerCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ClipboardExport : public AppPictures, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(ClipboardExport, AsksAndTakesThePictureUnlessCancelled) {

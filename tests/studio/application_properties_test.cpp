@@ -76,6 +76,8 @@ struct TextCommandCase {
   bool opens;
 };
 
+void PrintTo(const TextCommandCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const TextCommandCase kTextCommandCases[] = {
     {"Note", {"K|8"}, true},   {"Activity", {"K|2"}, true},          {"Nothing", {}, false},
     {"Title", {"K|6"}, false}, {"TwoShapes", {"K|2", "K|4"}, false},

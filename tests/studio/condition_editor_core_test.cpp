@@ -42,6 +42,8 @@ const char* const kNewScript =
 // editor over an activity event.
 enum class Kind { State, Event };
 
+void PrintTo(Kind pKind, std::ostream* pOut) { *pOut << (pKind == Kind::State ? "State" : "Event"); }
+
 const char* OwnerName(Kind kind) { return kind == Kind::State ? "State" : "Event"; }
 const char* ItemName(Kind kind) { return kind == Kind::State ? "Condition" : "DispatcherCondition"; }
 

@@ -23,10 +23,14 @@ struct LayoutNet {
   int shapes;  // 0: the shipped example's root net
 };
 
+void PrintTo(const LayoutNet& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 struct LayoutKindCase {
   const char* name;
   int32_t kind;
 };
+
+void PrintTo(const LayoutKindCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 constexpr LayoutNet kNets[] = {{"Example", 0}, {"Generated500", 500}};
 constexpr LayoutKindCase kKinds[] = {{"Tree", 0}, {"Hierarchical", 1}, {"Symmetric", 2}};

@@ -16,6 +16,8 @@ struct LayoutCase {
   DiagramPlace expected;
 };
 
+void PrintTo(const LayoutCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class DocumentLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(DocumentLayout, PlacesTheDiagramInTheFreeSpace) {
@@ -93,6 +95,8 @@ struct FitCase {
   std::array<DockPanelUse, 4> panels;
   std::array<int32_t, 4> shown;
 };
+
+void PrintTo(const FitCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class FitPanels : public testing::TestWithParam<FitCase> {};
 

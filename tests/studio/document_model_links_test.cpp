@@ -11,6 +11,7 @@
 #include "cCondition.h"
 #include "cState.h"
 #include "cStates.h"
+#include "case_name.h"
 #include "model_drawing.h"
 
 namespace {
@@ -111,7 +112,9 @@ TEST_P(GuardedBranches, TheFirstBranchGetsTheDefaultConditionAndNoLabel) {
   EXPECT_EQ(Flow().SelectedLink(), &DiagramLink(link));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GuardedBranches, testing::ValuesIn(kBranches));
+INSTANTIATE_TEST_SUITE_P(Kinds, GuardedBranches, testing::ValuesIn(kBranches), [](const auto& info) {
+  return testkit::TextsName({info.param.origin, info.param.destination});
+});
 
 TEST_F(DrawnLinks, ASecondBranchTakesTheNextConditionAndBothShowTheirLabels) {
   const std::string state = Draw("State", 100, 100);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cBusinessProcess.h"
+#include "case_name.h"
 #include "model_drawing.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST_P(NewShapes, EachKindGetsItsModelObjectsAndIds) {
   EXPECT_EQ(SubProcesses(), c.subProcesses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NewShapes, testing::ValuesIn(kShapes));
+INSTANTIATE_TEST_SUITE_P(Kinds, NewShapes, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return testkit::TextName(info.param.kind); });
 
 TEST_F(ModelDrawing, AKeyNotInTheNetStillMakesTheModelObject) {
   Shape("State");

@@ -142,6 +142,8 @@ struct FolderCase {
   const char* message;
 };
 
+void PrintTo(const FolderCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class WordPicturesFolder : public WordPictures, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(WordPicturesFolder, IsToldWithTheDocumentsCaptionAndNothingIsWritten) {

@@ -79,6 +79,8 @@ struct DispatchCase {
   const char* editor;
 };
 
+void PrintTo(const DispatchCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const DispatchCase kDispatchCases[] = {
     {"Nothing", 1, {}, "Process"},
     {"TwoShapes", 1, {"K|2", "K|4"}, nullptr},
@@ -203,6 +205,8 @@ struct PictureCase {
   // What the shape shows afterwards: "dispatcher", "own" or "none".
   const char* shown;
 };
+
+void PrintTo(const PictureCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 const PictureCase kPictureCases[] = {
     {"NewDispatchersWithoutPicture", "K|4", false, true, "dispatcher"},

@@ -30,7 +30,7 @@ WorkDayRows Week(const std::vector<std::pair<int, WorkDayRow>>& worked = {}) {
 WorkDayRow Hours(const char* start, const char* end) { return WorkDayRow{0, true, start, end}; }
 
 std::string Hhmm(int minutes) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
   return text;
 }

@@ -48,6 +48,8 @@ struct EntityCase {
   bool allowed;
 };
 
+void PrintTo(const EntityCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const EntityCase kEntityCases[] = {
     {"ListedSecond", "sla", "State", true},
     {"ListedFirst", "sla", "Activity", true},

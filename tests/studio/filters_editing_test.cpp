@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cAttributes.h"
+#include "case_name.h"
 #include "com/com_error.h"
 #include "studio_home.h"
 #include "testkit.h"
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Values, KorvanAttribute,
                                          NameCase{"", false}, NameCase{"   ", false},
                                          // Only spaces are taken off, not tabs or line breaks.
                                          NameCase{"\tNOW", false}, NameCase{"NOW\n", false},
-                                         NameCase{"PRF", false}, NameCase{"100", false}));
+                                         NameCase{"PRF", false}, NameCase{"100", false}),
+                         [](const auto& info) { return testkit::TextName(info.param.value); });
 
 TEST(KorvanAttributeChoices, AreTheElevenNamesAlphabetically) {
   EXPECT_EQ(VireoStudio::KorvanAttributeChoices(),
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Every row is checked for gaps before any two rows are compared.
         ValidationCase{"GapAfterEqualRows",
                        {{"1", "A", "=", "1"}, {"2", "A", "=", "1"}, {"3", "B", "=", " "}},
-                       "msgIncompleteData"}));
+                       "msgIncompleteData"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilterText, RunsTheCellsTogetherBetweenApostrophes) {
   EXPECT_EQ(VireoStudio::FilterText({"1", "Amount", ">=", "100"}), "'Amount>=100'");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "General.h"
+#include "case_name.h"
 #include "testkit.h"
 
 namespace {
@@ -39,6 +40,8 @@ struct PathCase {
   const char* shortened;
 };
 
+void PrintTo(const PathCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.path << "\""; }
+
 class PathParts : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathParts, SplitAtTheLastSeparator) {
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"/aaaaaaaaaaaaaaaaaaaaaaaaa/p.wfz", "/aaaaaaaaaaaaaaaaaaaaaaaaa", "p.wfz",
                              "/aa.../p.wfz"},
                     PathCase{"/home/ana/documents/processes/2024/Sales.wfz",
-                             "/home/ana/documents/processes/2024", "Sales.wfz", "/ho.../Sales.wfz"}));
+                             "/home/ana/documents/processes/2024", "Sales.wfz", "/ho.../Sales.wfz"}),
+    [](const auto& info) { return testkit::TextName(info.param.path); });
 
 TEST(Paths, CaseCountsAndNothingIsTrimmed) {
   EXPECT_EQ(General::GetFileNameFromPath("/Home/A.WFZ "), "A.WFZ ");

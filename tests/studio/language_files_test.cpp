@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "lang/LanguageCatalog.h"
 #include "testkit.h"
 #include "tool_layout.h"
@@ -216,7 +217,8 @@ TEST_P(ShippedLanguage, HoldsEveryTextTheProgramReads) {
     EXPECT_NE(catalog.GetText(section, key), "") << section << "/" << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, testing::Values("Spanish", "English"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, testing::Values("Spanish", "English"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(ShippedLanguages, TheQuotedTextsStandAsQuoted) {
   LanguageCatalog english;

@@ -37,6 +37,8 @@ struct FilterCase {
   std::vector<std::string> listed;
 };
 
+void PrintTo(const FilterCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const std::vector<std::string> kEveryReadableEntry = {"mail",   "zero",   "start",    "call-1",
                                                       "return", "call-2", "call-case"};
 
@@ -75,6 +77,8 @@ struct KeyCase {
   std::string interfaceType;
   std::string found;  // the entry's description, "" for none
 };
+
+void PrintTo(const KeyCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 const KeyCase kKeyCases[] = {
     {"Exact", "Start", "Initial", "start"},      {"FirstOfTwo", "Call", "Ordinary", "call-1"},

@@ -16,6 +16,8 @@ struct StoredCase {
   Paths listed;
 };
 
+void PrintTo(const StoredCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class RecentFilesFromStore : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(RecentFilesFromStore, KeepTheFirstFourDistinctPathsInOrder) {

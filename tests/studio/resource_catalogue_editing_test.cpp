@@ -65,6 +65,8 @@ struct ValidateCase {
   const char* control;
 };
 
+void PrintTo(const ValidateCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 ResourceFields With(ResourceFields fields, void (*change)(ResourceFields&)) {
   change(fields);
   return fields;

@@ -87,6 +87,8 @@ struct PruneCase {
   std::vector<std::string> kept;
 };
 
+void PrintTo(const PruneCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 const PruneCase kPruneCases[] = {
     {"StructureDeleted",
      [](ResourceManagerEditing& e) {

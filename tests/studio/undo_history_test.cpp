@@ -439,7 +439,9 @@ TEST_P(UndoHistoryTest, EachSnapshotReportsTheLevelsAndTheBytesKept) {
               "UndoHistory: levels 2, bytes stored " + std::to_string(history.KeptBytes()));
   }
   EXPECT_GT(history.KeptBytes(), 0u);
-  if (Whole()) EXPECT_EQ(history.KeptBytes(), history.Snapshots().StoredBytes());
+  if (Whole()) {
+    EXPECT_EQ(history.KeptBytes(), history.Snapshots().StoredBytes());
+  }
   VireoStudio::General::SetServices(services);
   EXPECT_TRUE(debug.calls.empty());
 }

@@ -33,6 +33,8 @@ struct SaveFailure {
   std::function<std::unique_ptr<Undo>(const std::string& folder)> arrange;
 };
 
+inline void PrintTo(const SaveFailure& pFailure, std::ostream* pOut) { *pOut << pFailure.name; }
+
 inline std::unique_ptr<Undo> ReadOnlyFolder(const std::string& folder) {
   ::chmod(folder.c_str(), 0555);
   auto undo = std::make_unique<Undo>([folder] { ::chmod(folder.c_str(), 0755); });

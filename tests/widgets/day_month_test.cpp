@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
+
 namespace {
 
 using VireoWidgets::DayMonthText;
@@ -17,6 +19,8 @@ struct Reading {
   int month;
 };
 
+void PrintTo(const Reading& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
+
 class DayMonthReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(DayMonthReading, TakesTheLeadingNumbersOfTheFirstAndLastPiece) {
@@ -28,8 +32,8 @@ TEST_P(DayMonthReading, TakesTheLeadingNumbersOfTheFirstAndLastPiece) {
 INSTANTIATE_TEST_SUITE_P(Texts, DayMonthReading,
                          testing::Values(Reading{"15/03", 15, 3}, Reading{"7", 7, 7}, Reading{"", 1, 1},
                                          Reading{" 5/ 6", 5, 6}, Reading{"1/2/12", 1, 12},
-                                         Reading{"12abc/3x", 12, 3}, Reading{"x/", 0, 0},
-                                         Reading{"/", 0, 0}));
+                                         Reading{"12abc/3x", 12, 3}, Reading{"x/", 0, 0}, Reading{"/", 0, 0}),
+                         [](const auto& info) { return testkit::TextName(info.param.text); });
 
 TEST(DayMonth, MonthLengthsAssumeALeapYearAndKnowNoThirteenthMonth) {
   const std::optional<int> expected[] = {std::nullopt, 31, 29, 31, 30, 31, 30,

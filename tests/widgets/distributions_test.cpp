@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "definitions/cDistributions.h"
 #include "testkit.h"
 #include "widgets_home.h"
@@ -97,6 +98,8 @@ struct StoredText {
   double value;
 };
 
+void PrintTo(const StoredText& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
+
 class DistributionText : public DistributionsTest, public ::testing::WithParamInterface<StoredText> {};
 
 TEST_P(DistributionText, ReadsStoredTexts) {
@@ -109,12 +112,18 @@ TEST_P(DistributionText, ReadsStoredTexts) {
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionText,
                          ::testing::Values(StoredText{"", 0}, StoredText{"   ", 0}, StoredText{"2,5", 2.5},
                                            StoredText{"1e3", 1000}, StoredText{" 7 ", 7},
-                                           StoredText{"-0.125", -0.125}));
+                                           StoredText{"-0.125", -0.125}),
+                         [](const auto& info) { return testkit::TextName(info.param.text); });
 
-class DistributionRoundTrip : public ::testing::TestWithParam<double> {};
+struct RoundTripValue {
+  const char* name;
+  double value;
+};
+
+class DistributionRoundTrip : public ::testing::TestWithParam<RoundTripValue> {};
 
 TEST_P(DistributionRoundTrip, EveryParameterKeepsItsDoubleThroughSaveAndReload) {
-  const double value = GetParam();
+  const double value = GetParam().value;
   xml::Document doc;
   ASSERT_TRUE(doc.loadXML(kDefinition));
   cDistributions written;
@@ -137,11 +146,17 @@ TEST_P(DistributionRoundTrip, EveryParameterKeepsItsDoubleThroughSaveAndReload) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DistributionRoundTrip,
-                         ::testing::Values(0.1, 1.0 / 3, -2.5, 123456789.123456789, 0.0, -0.0, 1e-300,
-                                           std::numeric_limits<double>::denorm_min(),
-                                           std::numeric_limits<double>::max() / 8, 4503599627370497.0,
-                                           0.30000000000000004));
+INSTANTIATE_TEST_SUITE_P(
+    Values, DistributionRoundTrip,
+    ::testing::Values(RoundTripValue{"OneTenth", 0.1}, RoundTripValue{"OneThird", 1.0 / 3},
+                      RoundTripValue{"Negative", -2.5}, RoundTripValue{"LongFraction", 123456789.123456789},
+                      RoundTripValue{"Zero", 0.0}, RoundTripValue{"NegativeZero", -0.0},
+                      RoundTripValue{"Tiny", 1e-300},
+                      RoundTripValue{"Subnormal", std::numeric_limits<double>::denorm_min()},
+                      RoundTripValue{"Huge", std::numeric_limits<double>::max() / 8},
+                      RoundTripValue{"OddAbove2To52", 4503599627370497.0},
+                      RoundTripValue{"SumOfTenthAndFifth", 0.30000000000000004}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DistributionsUnbound, EveryMemberButTheBindersFails91) {
   cDistributions unbound;
@@ -194,6 +209,8 @@ struct TypeFailure {
   int32_t number;
 };
 
+void PrintTo(const TypeFailure& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
+
 class DistributionTypeFailure : public DistributionsTest,
                                 public ::testing::WithParamInterface<TypeFailure> {};
 
@@ -206,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistributionTypeFailure,
                          ::testing::Values(TypeFailure{"", com::kTypeMismatch},
                                            TypeFailure{"x", com::kTypeMismatch},
                                            TypeFailure{"99999999999", com::kOverflow},
-                                           TypeFailure{"-2147483649", com::kOverflow}));
+                                           TypeFailure{"-2147483649", com::kOverflow}),
+                         [](const auto& info) { return testkit::TextName(info.param.text); });
 
 class DistributionsFromTemplate : public widgets_test::ShippedSettings {};
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "com/convert.h"
 #include "definitions/cSchedule.h"
 #include "testkit.h"
@@ -71,6 +72,8 @@ struct TypeCase {
   int32_t type;
 };
 
+void PrintTo(const TypeCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.text << "\""; }
+
 class ScheduleType : public ScheduleTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(ScheduleType, ReadsTheRoundedNumber) {
@@ -81,7 +84,8 @@ TEST_P(ScheduleType, ReadsTheRoundedNumber) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScheduleType,
                          ::testing::Values(TypeCase{"2", 2}, TypeCase{"2.5", 2}, TypeCase{"3.5", 4},
                                            TypeCase{"2,5", 2}, TypeCase{" 4 ", 4}, TypeCase{"1e0", 1},
-                                           TypeCase{"-0.5", 0}));
+                                           TypeCase{"-0.5", 0}),
+                         [](const auto& info) { return testkit::TextName(info.param.text); });
 
 TEST_F(ScheduleTest, SetTypeWritesLocaleFreeNumbers) {
   schedule.SetType(4);

@@ -128,6 +128,8 @@ struct ColouringCase {
   std::map<std::string, Look> looks;  // the items that must look so; the rest stay plain
 };
 
+void PrintTo(const ColouringCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class TraceStaticColouring : public TraceEngine, public ::testing::WithParamInterface<ColouringCase> {};
 
 TEST_P(TraceStaticColouring, MarksWhatTheInstancesPassed) {
@@ -167,6 +169,8 @@ struct ClickCase {
   bool link;
   std::string event;
 };
+
+void PrintTo(const ClickCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class TraceClickRouting : public TraceEngine, public ::testing::WithParamInterface<ClickCase> {};
 

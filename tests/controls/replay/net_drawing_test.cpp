@@ -78,6 +78,8 @@ struct TextCase {
   std::string text;
 };
 
+void PrintTo(const TextCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class TraceTextRules : public TraceNetDrawing, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TraceTextRules, ShowsTheTextOfTheViewersLanguage) {

@@ -250,7 +250,9 @@ TEST_F(InteractionTest, WhileLinksAreDrawnEveryPressOnAShapeDrawsALinkAndSizesNo
   for (size_t i = 0; i < presses.size(); ++i) {
     SCOPED_TRACE(i);
     d.setSelectedNode(&a);
-    if (i < spots.size()) ASSERT_EQ(diagram::HitCodeAt(d, presses[i]), diagram::SizingSpotCode(int32_t(i)));
+    if (i < spots.size()) {
+      ASSERT_EQ(diagram::HitCodeAt(d, presses[i]), diagram::SizingSpotCode(int32_t(i)));
+    }
     input.drag(at(presses[i]), centre(c));
     EXPECT_EQ(a.bounds(), (Rect{20, 40, 60, 40}));
     EXPECT_EQ(d.lastAction(), diagram::kActionLinkDrawn);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "com/com_error.h"
 #include "diagram/content_bounds.h"
 #include "view_support.h"
@@ -133,7 +134,7 @@ const BatchCase kBatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScrollBoundsBatches, testing::ValuesIn(kBatchCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return testkit::CaseName(info.param.name); });
 
 TEST_F(ScrollBoundsTest, AChangeOutsideABatchShowsAtOnce) {
   nodes[29]->setLeft(3000);

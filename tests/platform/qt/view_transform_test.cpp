@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "case_name.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "view_support.h"
 
@@ -19,6 +20,11 @@ struct Conversion {
   QPointF window;
   diagram::Point diagram;
 };
+
+void PrintTo(const Conversion& pCase, std::ostream* pOut) {
+  *pOut << "zoom " << pCase.xZoom << "/" << pCase.yZoom << ", scroll " << pCase.xScroll << "/"
+        << pCase.yScroll;
+}
 
 // x = X * 100 / zoom + scroll, each axis on its own.
 const Conversion kConversions[] = {
@@ -56,7 +62,12 @@ TEST_P(ConversionTest, WindowAndDiagramUnitsConvertBothWays) {
   EXPECT_EQ(view.toDiagram(c.window), c.diagram);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ConversionTest, testing::ValuesIn(kConversions));
+INSTANTIATE_TEST_SUITE_P(Table, ConversionTest, testing::ValuesIn(kConversions), [](const auto& info) {
+  const Conversion& c = info.param;
+  return "Zoom" + testkit::NumberName(c.xZoom) + "_" + testkit::NumberName(c.yZoom) + "Scroll" +
+         testkit::TextName(QString::number(c.xScroll).toStdString()) + "_" +
+         testkit::TextName(QString::number(c.yScroll).toStdString());
+});
 
 TEST(ViewTransform, TheVisibleRegionStartsAtTheScrollPosition) {
   EXPECT_EQ(ViewTransform(200, 50, 10, 20).visibleRegion({400, 300}), (diagram::Rect{10, 20, 200, 600}));

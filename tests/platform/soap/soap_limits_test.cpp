@@ -103,6 +103,8 @@ struct LimitCase {
   int maxSeconds;
 };
 
+void PrintTo(const LimitCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string LimitName(const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; }
 
 class AnswerLimits : public ::testing::TestWithParam<LimitCase> {
@@ -128,7 +130,9 @@ TEST_P(AnswerLimits, EndWithAMessageInTimeAndSmall) {
   EXPECT_NE(e.description().find(address), std::string::npos) << e.description();
   EXPECT_GE(seconds, c.minSeconds);
   EXPECT_LE(seconds, c.maxSeconds);
-  if (kMeasuresMemory) EXPECT_LT(PeakMegabytes(), 200);
+  if (kMeasuresMemory) {
+    EXPECT_LT(PeakMegabytes(), 200);
+  }
   std::cout << "[ limits ] " << c.name << " | " << seconds << " s | peak " << PeakMegabytes() << " MB | "
             << e.description() << std::endl;
 }

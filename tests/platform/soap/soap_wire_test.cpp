@@ -40,6 +40,8 @@ struct WireCase {
   std::vector<Value> arguments;
 };
 
+void PrintTo(const WireCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string CaseName(const ::testing::TestParamInfo<WireCase>& info) { return info.param.name; }
 
 class SoapWire : public ::testing::TestWithParam<WireCase> {};

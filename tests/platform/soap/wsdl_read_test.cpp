@@ -177,6 +177,8 @@ struct OrderCase {
   std::vector<std::string> listed;
 };
 
+void PrintTo(const OrderCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string OrderName(const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; }
 
 class BindingOrders : public ::testing::TestWithParam<OrderCase> {};
@@ -263,6 +265,8 @@ struct AnswerCase {
   bool fault;
   std::string text;  // the Fault's text, or the result
 };
+
+void PrintTo(const AnswerCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 std::string AnswerName(const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; }
 

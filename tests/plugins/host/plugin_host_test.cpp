@@ -665,8 +665,9 @@ class RosterPageHostTest : public RosterHostTest {
     RosterHostTest::SetUp();
     prefs::PrepareConfigFolder();
     studio_test::UseTestServersDirectly();
-    if (withKey)
+    if (withKey) {
       ASSERT_TRUE(launchtest::UseDeploymentKey(homePath + "/BPSettings.xml", data.file("deployment.key")));
+    }
     server.Edit([](repotest::RepositoryStore& store) {
       store.orgChartProfiles =
           "<Profiles><Profile><PrfId>Boss</PrfId><Parent/></Profile>"

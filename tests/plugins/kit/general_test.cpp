@@ -108,6 +108,8 @@ struct PathCase {
   std::string out;
 };
 
+void PrintTo(const PathCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ValidPath : public testing::TestWithParam<PathCase> {};
 
 // The settings' rule, not a second one: a colon counts only after a drive letter.
@@ -129,6 +131,8 @@ struct MergeCase {
   std::string date, time;
   double value;
 };
+
+void PrintTo(const MergeCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class MergeDateTime : public testing::TestWithParam<MergeCase> {};
 

@@ -213,6 +213,8 @@ struct PressCase {
   std::string storedScript;
 };
 
+void PrintTo(const PressCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ExistingDispatcher : public Engine, public testing::WithParamInterface<PressCase> {};
 
 TEST_P(ExistingDispatcher, RelaysTheClickOnceBeforeStoringTheResult) {
@@ -377,6 +379,8 @@ struct AfterClickCase {
   int32_t button;
   const char* last;
 };
+
+void PrintTo(const AfterClickCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class AfterClick : public Engine, public testing::WithParamInterface<AfterClickCase> {};
 

@@ -26,6 +26,8 @@ struct DataCase {
   std::string result;
 };
 
+void PrintTo(const DataCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class AddDataToNode : public XmlFncs, public testing::WithParamInterface<DataCase> {};
 
 TEST_P(AddDataToNode, EmbedsMarkupFallsBackToCdataAndSkipsBlanks) {

@@ -99,9 +99,11 @@ class LaunchConnectionTest : public testing::Test {
 
   // Every file the page may have logged into holds no clear password.
   void ExpectNoPasswordInFiles(const std::string& pPassword) const {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
-      if (entry.is_regular_file())
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path())) {
+      if (entry.is_regular_file()) {
         EXPECT_EQ(testkit::ReadAll(entry.path().string()).find(pPassword), std::string::npos) << entry.path();
+      }
+    }
   }
 
   std::string Log() const { return page->txtErrors->toPlainText().toStdString(); }

@@ -223,6 +223,8 @@ struct MissingTick {
   std::vector<std::pair<const char*, std::string>> ticks;
 };
 
+void PrintTo(const MissingTick& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class MappingPageMissingTickTest : public MappingPageTest, public testing::WithParamInterface<MissingTick> {};
 
 TEST_P(MappingPageMissingTickTest, AddWithoutATickOnEachSideChangesNothing) {

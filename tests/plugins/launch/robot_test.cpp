@@ -53,6 +53,8 @@ struct Field {
   const char* other;  // the element the writes must leave alone
 };
 
+void PrintTo(const Field& pCase, std::ostream* pOut) { *pOut << pCase.element; }
+
 class RobotField : public Robot, public testing::WithParamInterface<Field> {};
 
 TEST_P(RobotField, AnEmptyElementGainsOneCdataAndASecondSetReplacesIt) {
@@ -102,6 +104,8 @@ struct FailureCase {
   void (*call)(cRobot&);
   const char* location;
 };
+
+void PrintTo(const FailureCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 const FailureCase kFailures[] = {
     {"ReadScriptUnset", nullptr, [](cRobot& r) { r.GetEvalCode(); }, " cRobot.GetEvalCode() "},

@@ -18,6 +18,8 @@ struct DropCase {
   std::optional<std::string> expected;
 };
 
+void PrintTo(const DropCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class DropTable : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(DropTable, GivesTheFieldsNewTextOrIgnoresTheDrop) {

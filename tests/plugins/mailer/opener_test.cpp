@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "attachment_opener.h"
+#include "case_name.h"
 #include "com/com_error.h"
 
 namespace VireoMailer {
@@ -127,6 +128,8 @@ struct ProgramCase {
   Bytes bytes;
 };
 
+void PrintTo(const ProgramCase& pCase, std::ostream* pOut) { *pOut << pCase.description; }
+
 class ProgramsAreNeverOpened : public OpenerTest, public ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(ProgramsAreNeverOpened, NorWritten) {
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(ByNameOrStart, ProgramsAreNeverOpened,
                                            ProgramCase{"d.jar", Text("PK")},
                                            ProgramCase{"e.AppImage", Text("x")},
                                            ProgramCase{"photo.jpg", Bytes{0x7f, 'E', 'L', 'F', 2, 1, 1}},
-                                           ProgramCase{"notes.txt", Text("#!/bin/sh\nrm -rf ~\n")}));
+                                           ProgramCase{"notes.txt", Text("#!/bin/sh\nrm -rf ~\n")}),
+                         [](const auto& info) { return testkit::TextName(info.param.description); });
 
 TEST(SafeAttachmentName, KeepsTheLastComponentWithUnsafeCharactersReplaced) {
   struct Case {

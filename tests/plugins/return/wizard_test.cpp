@@ -11,6 +11,7 @@
 
 #include "Engine.h"
 #include "ReturnWizard.h"
+#include "case_name.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "crlf_lines.h"
@@ -238,6 +239,10 @@ struct TextCase {
   std::string toolTip;
 };
 
+void PrintTo(const TextCase& pCase, std::ostream* pOut) {
+  *pOut << pCase.language << " " << pCase.page << "." << pCase.control;
+}
+
 class ReturnWizardTexts : public ReturnWizardTest, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(ReturnWizardTexts, PagesShowTheirLanguageOrBuiltInTexts) {
@@ -276,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"German", "frmWzdSummary", "cmdBack", "<< &Back", ""},
                     TextCase{"English", "frmWzdWelcome", "cmdNext", "&Next >>", "Show the script"},
                     TextCase{"Spanish", "frmWzdWelcome", "cmdCancel", "&Cancelar", "Salir del asistente"},
-                    TextCase{"Spanish", "frmWzdSummary", "lblTitle", "Resumen", ""}));
+                    TextCase{"Spanish", "frmWzdSummary", "lblTitle", "Resumen", ""}),
+    [](const auto& info) {
+      return testkit::TextsName({info.param.language, info.param.page, info.param.control});
+    });
 
 TEST_F(ReturnWizardTest, EngineShowWithoutAnEngineFailsAndLogs) {
   VireoReturn::Engine entry;

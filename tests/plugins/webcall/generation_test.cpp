@@ -127,6 +127,8 @@ struct UniqueCase {
   std::vector<std::string> scriptNames;
 };
 
+void PrintTo(const UniqueCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string UniqueCaseName(const testing::TestParamInfo<UniqueCase>& info) { return info.param.name; }
 
 class UniqueScriptNames : public GenerationTest, public testing::WithParamInterface<UniqueCase> {};

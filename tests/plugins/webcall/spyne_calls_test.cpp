@@ -120,6 +120,8 @@ struct Call {
   bool fault = false;
 };
 
+void PrintTo(const Call& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 std::string CallName(const ::testing::TestParamInfo<Call>& info) { return info.param.name; }
 
 class SpyneCalls : public ::testing::TestWithParam<Call> {

@@ -169,6 +169,8 @@ struct RequestCase {
   std::string dunsValue;
 };
 
+void PrintTo(const RequestCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class UddiSearchRequest : public UddiExplorerTest, public testing::WithParamInterface<RequestCase> {};
 
 TEST_P(UddiSearchRequest, CarriesTheBoxesAsTheAnalystSetThem) {
@@ -287,6 +289,8 @@ struct FailureCase {
   int status;
   std::string shown;
 };
+
+void PrintTo(const FailureCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class UddiSearchFailure : public UddiExplorerTest, public testing::WithParamInterface<FailureCase> {};
 

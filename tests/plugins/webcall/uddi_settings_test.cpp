@@ -40,6 +40,8 @@ struct DefaultCase {
   std::string expected;
 };
 
+void PrintTo(const DefaultCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class UddiDefaultServer : public testing::TestWithParam<DefaultCase> {};
 
 TEST_P(UddiDefaultServer, IsTheFirstMarkedOneElseTheLast) {

@@ -220,8 +220,11 @@ TEST_P(OutsideWsdls, OperationsAndParametersAreZeeps) {
   const std::string name = GetParam();
   const std::string path = PathOf(name);
   // The packages are part of the set-up: a missing one fails rather than passing unseen.
-  if (!path.empty()) ASSERT_TRUE(fsys::exists(path)) << path << " is not installed: run scripts/setup.sh";
-  if (path.empty()) ASSERT_TRUE(spyne_) << "/usr/bin/python3 cannot import spyne";
+  if (!path.empty()) {
+    ASSERT_TRUE(fsys::exists(path)) << path << " is not installed: run scripts/setup.sh";
+  } else {
+    ASSERT_TRUE(spyne_) << "/usr/bin/python3 cannot import spyne";
+  }
   const std::string address = Address(name);
   const OurReading here = ReadHere(address);
   const ZeepReading reading = RunZeep({address});

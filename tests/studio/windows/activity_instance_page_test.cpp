@@ -202,6 +202,8 @@ struct PickerCase {
   std::vector<std::string> stored;
 };
 
+void PrintTo(const PickerCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class InstancePicker : public InstancePage, public testing::WithParamInterface<PickerCase> {};
 
 // Without a chosen column the in-box keeps one empty template; each chosen column is one entry.

@@ -38,6 +38,8 @@ constexpr const char* kNoneChecked = "Check at least one profile to create.";
 
 enum class Peer { InMemory, Spyne };
 
+void PrintTo(Peer pPeer, std::ostream* pOut) { *pOut << (pPeer == Peer::InMemory ? "InMemory" : "Spyne"); }
+
 // The picker opened over the user service of either server with the real SOAP client; each
 // test acts on the shown dialog through `act`.
 class CrearPerfiles : public studio_test::RepositoryHome, public testing::WithParamInterface<Peer> {

@@ -22,6 +22,7 @@
 #include "VireoHerald.h"
 #include "cApplication.h"
 #include "cDocument.h"
+#include "case_name.h"
 #include "com/convert.h"
 #include "diagram/flow_diagram.h"
 #include "frmDocument.h"
@@ -222,7 +223,11 @@ TEST_P(EveryTool, APressDrawsTheShapeCentredWhereThePointerIsAndTheToolGoesBackT
 }
 
 INSTANTIATE_TEST_SUITE_P(Palette, EveryTool,
-                         testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kViews)));
+                         testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kViews)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).tool) + "_Zoom" +
+                                  testkit::NumberName(std::get<1>(info.param).zoom);
+                         });
 
 TEST_F(DrawingTools, ARefinedActivityGetsASubNetTitledWithItsTextListedUnderTheCurrentNet) {
   const int32_t last = lastEntityId();
@@ -367,6 +372,7 @@ struct FailureCase {
   // The location of the step that fails.
   const char* failedIn;
 };
+
 std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.tool; }
 
 class FailingTool : public DrawingTools, public testing::WithParamInterface<FailureCase> {};
@@ -411,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const xml::Document& open) {
                       open.selectSingleNode("/BPDefinition/Properties/NetPatternPath").setText("/Nowhere");
                     },
-                    " cNet.Create()  cDocument.AddNet() "}));
+                    " cNet.Create()  cDocument.AddNet() "}),
+    [](const auto& info) { return std::string(info.param.tool); });
 
 TEST_F(DrawingTools, TheDocumentThatLosesTheFocusGoesBackToThePointer) {
   cDocument& first = document();

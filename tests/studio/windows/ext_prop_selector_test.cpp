@@ -64,6 +64,8 @@ struct EmptyCase {
   std::string entityType;
 };
 
+void PrintTo(const EmptyCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class NothingOffered : public ExtPropSelector, public testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(NothingOffered, LeavesOkDisabledAndOnlyCancelEnds) {
@@ -108,6 +110,8 @@ struct CancelCase {
   void (*cancel)(frmExtPropSelector&);
 };
 
+void PrintTo(const CancelCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class ExtPropCancel : public ExtPropSelector, public testing::WithParamInterface<CancelCase> {};
 
 TEST_P(ExtPropCancel, EndsCancelledWithNothingChosen) {
@@ -134,6 +138,8 @@ struct FailedFillCase {
   bool catalogueExists;
   bool groupsSet;
 };
+
+void PrintTo(const FailedFillCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class ExtPropFailedFill : public ExtPropSelector, public testing::WithParamInterface<FailedFillCase> {};
 

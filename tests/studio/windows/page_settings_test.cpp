@@ -243,9 +243,10 @@ TEST_F(PageSettings, OnlyTheLeftButtonAloneDragsAMacroLabel) {
     QCoreApplication::sendEvent(&label, &move);
     const QList<QDrag*> drags = label.findChildren<QDrag*>();
     EXPECT_EQ(size_t(drags.size()), c.drags) << int(c.buttons);
-    if (!drags.isEmpty())
+    if (!drags.isEmpty()) {
       EXPECT_EQ(drags.front()->mimeData()->data("application/x-flowquill-macro-label").toStdString(),
                 "lblMacroDate");
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

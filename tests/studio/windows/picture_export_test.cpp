@@ -137,7 +137,9 @@ TEST_P(ExportTable, TheTypeChosenOrTheExtensionTypedDecidesTheFormat) {
   EXPECT_EQ(ui.saveChoices[0].fileName.find("  "), std::string::npos);
   const std::string written = home.file(c.written);
   ASSERT_TRUE(std::filesystem::exists(written)) << written;
-  if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(home.file(c.typed)));
+  if (std::string(c.typed) != c.written) {
+    EXPECT_FALSE(std::filesystem::exists(home.file(c.typed)));
+  }
   EXPECT_EQ(FormatReadBack(written, home.file("drawn.png")), c.format);
   EXPECT_TRUE(ui.messages.size() == 1u && ui.messages[0].buttons == ui::Buttons::YesNoCancel)
       << "only the question before the export";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "frame_home.h"
 #include "number_field.h"
 #include "xml/xml.h"
@@ -151,6 +152,8 @@ struct RenameCase {
   const char* stored;
 };
 
+void PrintTo(const RenameCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.typed << "\""; }
+
 class RenamingInPlace : public StructurePage, public ::testing::WithParamInterface<RenameCase> {};
 
 // The node's text edited in place and confirmed with Enter.
@@ -170,7 +173,8 @@ TEST_P(RenamingInPlace, TrimsTheTextAndRefusesBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, RenamingInPlace,
                          ::testing::Values(RenameCase{"   ", "Head office"}, RenameCase{"", "Head office"},
-                                           RenameCase{" X ", "X"}));
+                                           RenameCase{" X ", "X"}),
+                         [](const auto& info) { return testkit::TextName(info.param.typed); });
 
 TEST_F(StructurePage, ResourcesComeFromTheSelectorAndAreEditedOnTheStructureOnly) {
   Add("Head office");

@@ -29,6 +29,8 @@ struct ChoiceCase {
   std::string description;
 };
 
+inline void PrintTo(const ChoiceCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 // The test name of a ChoiceCase.
 inline std::string ChoiceName(const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cAttributes.h"
+#include "case_name.h"
 #include "condition_wizard.h"
 #include "dialog_settings.h"
 #include "find_control.h"
@@ -294,7 +295,8 @@ TEST_P(WizardNumbers, ANumericRowNeedsAWholeNumber) {
   EXPECT_EQ(dialog->pubScript, kOpenerScript);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, WizardNumbers, testing::Values("12a", "", "1,5"));
+INSTANTIATE_TEST_SUITE_P(Values, WizardNumbers, testing::Values("12a", "", "1,5"),
+                         [](const auto& info) { return testkit::TextName(info.param); });
 
 TEST_F(WizardCondition, OkOnAnEmptyGridHandsBackTheOpenersScript) {
   open();

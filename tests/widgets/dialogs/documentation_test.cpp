@@ -88,6 +88,8 @@ struct OpeningCase {
   bool enabled;
 };
 
+void PrintTo(const OpeningCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Opening : public DocumentationHome, public testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(Opening, ShowsTheLanguageItCanAndIsDisabledWithoutAny) {
@@ -125,6 +127,8 @@ struct TextsCase {
   const char* colours;
   const char* fontColour;
 };
+
+void PrintTo(const TextsCase& pCase, std::ostream* pOut) { *pOut << pCase.title; }
 
 class Texts : public DocumentationHome, public testing::WithParamInterface<TextsCase> {};
 
@@ -220,6 +224,8 @@ struct LeavingCase {
   const char* name;
   std::function<void(QDialog&)> leave;
 };
+
+void PrintTo(const LeavingCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class Leaving : public EditDocumentation, public testing::WithParamInterface<LeavingCase> {};
 

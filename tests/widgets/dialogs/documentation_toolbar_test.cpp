@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "dialogs/rich_text_tools.h"
 #include "documentation_home.h"
 #include "qt/dialogs/dialog_ui.h"
@@ -72,6 +73,8 @@ struct PressedCase {
   bool pressed;
 };
 
+void PrintTo(const PressedCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class BoldShown : public Toolbar, public testing::WithParamInterface<PressedCase> {};
 
 TEST_P(BoldShown, OnlyWhenTheWholeSelectionIsBold) {
@@ -92,6 +95,8 @@ struct ToggleCase {
   const char* tool;
   bool (QTextCharFormat::*has)() const;
 };
+
+void PrintTo(const ToggleCase& pCase, std::ostream* pOut) { *pOut << pCase.tool; }
 
 class Toggle : public Toolbar, public testing::WithParamInterface<ToggleCase> {};
 
@@ -130,6 +135,8 @@ struct SizeCase {
   const char* shown;
 };
 
+void PrintTo(const SizeCase& pCase, std::ostream* pOut) { *pOut << pCase.points << " points"; }
+
 class SizeShown : public Toolbar, public testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeShown, IsRoundedHalfToEven) {
@@ -141,7 +148,10 @@ TEST_P(SizeShown, IsRoundedHalfToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SizeShown,
                          testing::Values(SizeCase{10.5, "10"}, SizeCase{11.5, "12"}, SizeCase{12, "12"},
-                                         SizeCase{8.25, "8"}));
+                                         SizeCase{8.25, "8"}),
+                         [](const auto& info) {
+                           return testkit::TextName(QString::number(info.param.points).toStdString());
+                         });
 
 TEST_F(Toolbar, AMixedSelectionLeavesTheBoxesAndTheAlignment) {
   write("left\ncentred");
@@ -200,6 +210,8 @@ struct ColourCase {
   int32_t colour;  // of the word, -1 for none of its own
 };
 
+void PrintTo(const ColourCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Colour : public Toolbar, public testing::WithParamInterface<ColourCase> {};
 
 TEST_P(Colour, TheMenuAndTheButtonColourTheSelection) {
@@ -246,6 +258,8 @@ struct FindCase {
   int to;
   std::pair<int, int> found;
 };
+
+void PrintTo(const FindCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class Find : public Toolbar, public testing::WithParamInterface<FindCase> {};
 
@@ -319,6 +333,8 @@ struct PasteCase {
   std::pair<int, int> selected;
 };
 
+void PrintTo(const PasteCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
+
 class Paste : public Toolbar, public testing::WithParamInterface<PasteCase> {};
 
 TEST_P(Paste, WithoutRtfTakesThePlainTextAndAnEmptyClipboardChangesNothing) {
@@ -360,6 +376,8 @@ struct ClickCase {
   Qt::MouseButton button;
   bool opens;
 };
+
+void PrintTo(const ClickCase& pCase, std::ostream* pOut) { *pOut << pCase.name; }
 
 class ContextMenu : public Toolbar, public testing::WithParamInterface<ClickCase> {};
 

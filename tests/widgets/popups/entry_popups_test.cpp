@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_name.h"
 #include "find_control.h"
 #include "popups/frmEntryDate.h"
 #include "popups/frmEntryDayMonth.h"
@@ -43,6 +44,8 @@ struct DayMonthCase {
   const char* entered;
 };
 
+void PrintTo(const DayMonthCase& pCase, std::ostream* pOut) { *pOut << "\"" << pCase.start << "\""; }
+
 class DayMonthOpening : public testing::TestWithParam<DayMonthCase> {};
 
 TEST_P(DayMonthOpening, ShowsTheStartingDayAndMonthAndEnterHandsThemBack) {
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DayMonthOpening,
                          testing::Values(DayMonthCase{"15/03", 15, 3, "15/03"},
                                          DayMonthCase{"7", 7, 7, "07/07"}, DayMonthCase{"", 1, 1, "01/01"},
                                          DayMonthCase{"5/3", 5, 3, "05/03"},
-                                         DayMonthCase{"31/04", 30, 4, "30/04"}));
+                                         DayMonthCase{"31/04", 30, 4, "30/04"}),
+                         [](const auto& info) { return testkit::TextName(info.param.start); });
 
 TEST(DayMonthPopup, TheMonthLimitsTheDayAndAShorterMonthPullsTheDayBack) {
   frmEntryDayMonth popup;
