@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "../../studio_home.h"
+#include "cDocument.h"
+#include "document_diagram.h"
+#include "frmDocument.h"
+#include "frmDocumentation.h"
+#include "frmMain.h"
+#include "main_toolbar.h"
+#include "open_document.h"
+#include "qt_app.h"
+#include "testkit.h"
+#include "xml/keyed.h"
+#include "xml/xml.h"
+
+namespace {
+
+// Net 1 of the example shows the refined activity 3, which opens net 2, next to the activity 2.
+constexpr const char* kRefined = "K|3";
+constexpr const char* kActivity = "K|2";
+constexpr const char* kOtherRefined = "K|5";
+
+class DocumentationInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
+ protected:
+  frmDocumentation& Panel() const {
+    auto* window = dynamic_cast<frmDocument*>(document->ofrmDocument());
+    EXPECT_NE(window, nullptr);
+    return *window->documentation();
+  }
+  QTextEdit& Box() const { return *Panel().findChild<QTextEdit*>("txtDocumentation"); }
+  void Click(const char* key) const {
+    diagram::FlowDiagram& flow = view->diagram();
+    const QPoint at = view->toWindow(studio_test::InsideOf(flow, flow.nodes().Item(key))).toPoint();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+  }
+  void Type(const QString& text) const {
+    Box().moveCursor(QTextCursor::End);
+    Box().insertPlainText(text);
+  }
+  xml::Node Net(int id) const { return xml::FindKeyed(document->Nets(), "Net", "NetId", std::to_string(id)); }
+  std::string Languages(const xml::Node& block) const { return block.selectSingleNode("Languages").xml(); }
+  std::string NetDocumentation(int id) const { return Languages(Net(id).selectSingleNode("Documentation")); }
+  std::string EntityDocumentation(int net, int entity) const {
+    const xml::Node entities = Net(net).selectSingleNode("Entities");
+    return Languages(xml::FindKeyed(entities, "Entity", "EntityId", std::to_string(entity))
+                         .selectSingleNode("Documentation"));
+  }
+  std::string Whole() const { return document->Nets().ownerDocument().documentElement().xml(); }
+  std::string Title() const { return Panel().windowTitle().toStdString(); }
+  QAction& Tool(const char* id) const {
+    auto* window = dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain());
+    EXPECT_NE(window, nullptr);
+    return *window->ssToolMain().Action(id);
+  }
+  // The selected shape renamed through the shape-text command.
+  void RenameShape(const QString& text) const {
+    studio_test::AnswerNext<QDialog>([text](QDialog& dialog) {
+      dialog.findChild<QTextEdit*>("txtText")->setPlainText(text);
+      dialog.findChild<QPushButton*>("cmdOk")->click();
+    });
+    Tool("ID_ShapeEditText").trigger();
+  }
+  // The process renamed in its properties, opened from the menu with no shape selected.
+  void RenameProcess(const QString& text) const {
+    bool shown = false;
+    studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+      shown = dialog.objectName() == "frmEditBPProperties";
+      dialog.findChild<QTextEdit*>("rtfDescription")->setPlainText(text);
+      dialog.findChild<QPushButton*>("cmdOk")->click();
+    });
+    view->diagram().deselectAll();
+    Tool("ID_BusinessProcessProperties").trigger();
+    EXPECT_TRUE(shown);
+  }
+  QPoint EmptyPoint() const { return view->viewport()->rect().bottomRight() - QPoint(5, 5); }
+};
+
+TEST_F(DocumentationInTheProgram, ClickingThroughElementsWithoutTypingChangesNothing) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  const std::string before = Whole();
+  int twins = 0;
+  Panel().ChangeDocToSubNetEvent.Subscribe([&](int32_t, const xml::Node&) { ++twins; });
+  Panel().ChangeDocToEntityEvent.Subscribe([&](int32_t, const xml::Node&) { ++twins; });
+  for (const char* key : {kRefined, kActivity, kOtherRefined, kRefined}) Click(key);
+  EXPECT_EQ(Box().toPlainText(), "");
+  EXPECT_EQ(Whole(), before);
+  EXPECT_FALSE(document->DocumentChanged());
+  EXPECT_FALSE(Panel().Changed());
+  EXPECT_EQ(twins, 0);
+}
+
+TEST_F(DocumentationInTheProgram, ARefinedActivitysDocumentationIsItsSubNetsAlsoAfterReopening) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  std::vector<int32_t> subNets;
+  Panel().ChangeDocToSubNetEvent.Subscribe([&](int32_t id, const xml::Node&) { subNets.push_back(id); });
+  Click(kRefined);
+  Type("Checks");
+  Type(" the claim");
+  EXPECT_EQ(subNets, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(NetDocumentation(2), EntityDocumentation(1, 3));
+  EXPECT_NE(NetDocumentation(2).find("Checks the claim"), std::string::npos);
+  // A plain activity has no twin.
+  Click(kActivity);
+  Type("Plain");
+  EXPECT_EQ(subNets.size(), 2u);
+  ASSERT_TRUE(document->DocSave());
+
+  VireoStudio::General::oApplication.reset();
+  OpenDocument(testkit::ReadAll(example));
+  EXPECT_EQ(NetDocumentation(2), EntityDocumentation(1, 3));
+  Click(kRefined);
+  EXPECT_EQ(Box().toPlainText(), "Checks the claim");
+  Click(kActivity);
+  EXPECT_EQ(Box().toPlainText(), "Plain");
+}
+
+// The panel's title follows a rename of the element it shows at once, on the road the rename
+// takes; a rename of another element leaves it as it is.
+TEST_F(DocumentationInTheProgram, ThePanelsTitleFollowsARenameAtOnce) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  Click(kActivity);
+  EXPECT_EQ(Title(), "Documentation - Shape: Check");
+  RenameShape("Review the claim");
+  EXPECT_EQ(view->diagram().nodes().Item(kActivity).Text(), "Review the claim");
+  EXPECT_EQ(Title(), "Documentation - Shape: Review the claim");
+
+  // The process renamed while the panel shows the shape.
+  RenameProcess("Claim handling");
+  EXPECT_EQ(Title(), "Documentation - Shape: Review the claim");
+
+  // The diagram's documentation, shown by a click where there is no shape, follows the process.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, EmptyPoint());
+  QApplication::processEvents();
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claim handling");
+  RenameProcess("Claims and refunds");
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claims and refunds");
+
+  // A refined activity's title keeps the sub-net's name after the new text.
+  Click(kRefined);
+  const std::string before = Title();
+  ASSERT_EQ(before.rfind("Documentation - Shape: Handle (", 0), 0u) << before;
+  RenameShape("Handle it");
+  EXPECT_EQ(Title(), "Documentation - Shape: Handle it" + before.substr(before.find(" (")));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The shipped example as a user first meets it: every state and sub-process editor opened by a
+// double click and closed with OK, nothing changed, then the document saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../studio_home.h"
+#include "cDocument.h"
+#include "document_diagram.h"
+#include "open_document.h"
+#include "testkit.h"
+#include "xml/xml.h"
+
+namespace {
+
+// The elements where two element trees differ, each matched by its position among its parent's
+// elements: the pair of elements whose name, text or number of child elements differs.
+void Differences(const xml::Node& a, const xml::Node& b, std::vector<std::pair<xml::Node, xml::Node>>& out) {
+  std::vector<xml::Node> ea, eb;
+  for (const xml::Node& child : a.childNodes())
+    if (child.nodeType() == xml::NodeType::Element) ea.push_back(child);
+  for (const xml::Node& child : b.childNodes())
+    if (child.nodeType() == xml::NodeType::Element) eb.push_back(child);
+  if (ea.size() != eb.size() || a.nodeName() != b.nodeName() || (ea.empty() && a.text() != b.text())) {
+    out.emplace_back(a, b);
+    return;
+  }
+  for (size_t i = 0; i < ea.size(); ++i) Differences(ea[i], eb[i], out);
+}
+
+// The element names from the document element down to `node`.
+std::string PathOf(const xml::Node& node) {
+  std::string path;
+  for (xml::Node at = node; at && at.nodeType() == xml::NodeType::Element; at = at.parentNode())
+    path = "/" + at.nodeName() + path;
+  return path;
+}
+
+// The process's states, each as its XML by its id, taken out of the document.
+std::map<std::string, std::string> TakeStates(xml::Document& document) {
+  std::map<std::string, std::string> states;
+  const xml::Node list = document.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/States");
+  for (const xml::Node& state : list.selectNodes("State"))
+    states[state.selectSingleNode("SttId").text()] = state.xml();
+  list.parentNode().removeChild(list);
+  return states;
+}
+
+class ExampleEditors : public studio_test::DocumentEditorHome<studio_test::StudioHome> {};
+
+// "Received" and "Received again" are states, "Billing" and "Billing again" sub-processes; some
+// of their conditions have no text at all. OK in each editor raises no error box, and the saved
+// file differs from the example saved without them only where the editors write back.
+TEST_F(ExampleEditors, EveryStateAndSubProcessEditorClosesWithOkAndTheSavedFileKeepsTheExample) {
+  const std::string shipped = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
+  OpenDocument(shipped);
+  ASSERT_TRUE(document->DocSave());
+  const std::string plain = testkit::ReadAll(example);
+
+  OpenDocument(shipped);
+  const struct {
+    const char* key;
+    const char* editor;
+  } shapes[] = {{"K|1", "frmEditState"},
+                {"K|13", "frmEditState"},
+                {"K|9", "frmEditSubProcess"},
+                {"K|10", "frmEditSubProcess"}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.key);
+    bool closed = false;
+    studio_test::AnswerWindow(shape.editor, [&](QDialog& dialog) {
+      dialog.findChild<QPushButton*>("cmdOk")->click();
+      closed = !dialog.isVisible();
+      if (dialog.isVisible()) dialog.reject();
+    });
+    studio_test::DoubleClickShape(*view, shape.key);
+    EXPECT_TRUE(closed) << "OK closes the editor";
+    EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    ui.messages.clear();
+  }
+  // "Settled" carries the condition of "Received" that has no text: it shows its own text still.
+  ASSERT_NE(view->diagram().findLink("K|23"), nullptr);
+  EXPECT_EQ(view->diagram().findLink("K|23")->Text(), "Settled");
+  // The selection is kept with the diagram; the save without the editors had none.
+  view->diagram().deselectAll();
+  ASSERT_TRUE(document->DocSave());
+  EXPECT_TRUE(ui.messages.empty());
+
+  xml::Document before, after;
+  ASSERT_TRUE(before.loadXML(plain));
+  ASSERT_TRUE(after.load(example));
+  // An edited state is written back as the last of the process's states; each one is as it was.
+  EXPECT_EQ(TakeStates(after), TakeStates(before));
+  // The shapes of other kinds that stand for an edited state or sub-process (its inputs and
+  // outputs in the sub-nets) take its text; nothing else changes.
+  const std::set<std::string> edited = {"Received", "Received again", "Billing", "Billing again"};
+  std::vector<std::pair<xml::Node, xml::Node>> differences;
+  Differences(before.documentElement(), after.documentElement(), differences);
+  for (const auto& [was, is] : differences) {
+    EXPECT_EQ(
+        PathOf(is),
+        "/BPDefinition/KorvanBPGraph/Nets/Net/Entities/Entity/Properties/Description/Languages/Language/"
+        "Description")
+        << was.xml() << " became " << is.xml();
+    EXPECT_TRUE(edited.count(is.text())) << is.text();
+  }
+  EXPECT_FALSE(differences.empty()) << "the inputs and outputs of the edited elements follow them";
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../studio_home.h"
+#include "ThumbNet.h"
+#include "ThumbNetBws.h"
+#include "cCustomize.h"
+#include "cDocument.h"
+#include "diagram/diagram_clipboard.h"
+#include "frmPreview.h"
+#include "frmTemplatesNavigator.h"
+#include "open_document.h"
+#include "pattern_folder.h"
+#include "qt_app.h"
+#include "qt_program_shell.h"
+#include "status_panel.h"
+#include "testkit.h"
+
+namespace {
+
+using studio_test::App;
+
+std::string Text(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+  return qobject_cast<const QLineEdit*>(widget)->text().toStdString();
+}
+
+// What the tests of both homes do with a navigator: press its tools, read its indicator and its
+// zoom box, and reach its browser.
+class NavigatorDriver {
+ public:
+  void Use(frmTemplatesNavigator& pNavigator) { navigator_ = &pNavigator; }
+  frmTemplatesNavigator& Navigator() const { return *navigator_; }
+  void Press(const char* pTool) const { navigator_->findChild<QAction*>(pTool)->trigger(); }
+  std::string Pages() const { return Text(navigator_->findChild<QLabel*>("ID_Pages")); }
+  QLineEdit& ZoomBox() const { return *navigator_->findChild<QLineEdit*>("ID_ZoomValue"); }
+  ThumbNetBws& Browser() const { return *navigator_->findChild<ThumbNetBws*>("NetBws"); }
+  // Clicks the thumbnail at that place of the page, which makes it the selected one.
+  void Click(int32_t pIndex) const {
+    QTest::mouseClick(Browser().Net(pIndex), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  void DoubleClick(int32_t pIndex) const {
+    QTest::mouseDClick(Browser().Net(pIndex), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+ private:
+  frmTemplatesNavigator* navigator_ = nullptr;
+};
+
+// A navigator on its own, its pattern folder in the settings, the shipped English texts.
+class TemplatesNavigator : public studio_test::StudioHome, public NavigatorDriver {
+ protected:
+  void SetUp() override {
+    App();
+    StudioHome::SetUp();
+    UseLanguage("English", testkit::DataPath("languages"));
+  }
+  // A navigator on `pFolder`, loaded as the pane's first showing loads it.
+  void Open(const std::string& pFolder) {
+    cCustomize().SetPatternPath(pFolder);
+    navigator = std::make_unique<frmTemplatesNavigator>();
+    Use(*navigator);
+    navigator->resize(300, 600);
+    navigator->show();
+    navigator->LoadPatterns();
+  }
+  void TearDown() override {
+    navigator.reset();
+    StudioHome::TearDown();
+  }
+
+  studio_test::PatternFolder patterns;
+  std::unique_ptr<frmTemplatesNavigator> navigator;
+};
+
+TEST_F(TemplatesNavigator, FortyFivePatternsMakeThreePagesTheLastOfFive) {
+  patterns.Make(45);
+  Open(patterns.path());
+  EXPECT_EQ(Pages(), "Page 1 of 3");
+  EXPECT_EQ(Browser().NetsShown(), 20);
+  Press("ID_NextPage");
+  EXPECT_EQ(Pages(), "Page 2 of 3");
+  Press("ID_LastPage");
+  EXPECT_EQ(Pages(), "Page 3 of 3");
+  EXPECT_EQ(Browser().NetsShown(), 5);
+  EXPECT_EQ(Browser().Net(5)->Path(), patterns.file(45));
+  Press("ID_NextPage");
+  EXPECT_EQ(Pages(), "Page 3 of 3");
+  Press("ID_PreviousPage");
+  EXPECT_EQ(Pages(), "Page 2 of 3");
+  Press("ID_FirstPage");
+  EXPECT_EQ(Pages(), "Page 1 of 3");
+  EXPECT_EQ(Browser().Net(1)->Path(), patterns.file(1));
+}
+
+TEST_F(TemplatesNavigator, AnEmptyFolderShowsNoPageAndAMissingOneIsSaidSo) {
+  Open(patterns.path());
+  EXPECT_EQ(Pages(), "Page 0 of 0");
+  EXPECT_EQ(Browser().NetsShown(), 0);
+  Press("ID_NextPage");
+  EXPECT_EQ(Pages(), "Page 0 of 0");
+
+  const std::string missing = patterns.path() + "/gone";
+  navigator.reset();
+  Open(missing);
+  EXPECT_EQ(Browser().ActualPath(), missing);
+  EXPECT_EQ(Browser().Status().Caption().toStdString(), navigator->msgPathNotFound);
+  EXPECT_EQ(navigator->msgPathNotFound, "The pattern folder was not found");
+  EXPECT_EQ(Pages(), "Page 0 of 0");
+}
+
+TEST_F(TemplatesNavigator, ZoomStepsByTenWithinTenAndNineHundredNinetyNine) {
+  patterns.Make(2);
+  Open(patterns.path());
+  EXPECT_EQ(Text(&ZoomBox()), "50");
+  struct Case {
+    const char* from;
+    const char* tool;
+    const char* to;
+  };
+  for (const Case& c :
+       {Case{"50", "ID_ZoomIn", "60"}, Case{"995", "ID_ZoomIn", "999"}, Case{"15", "ID_ZoomOut", "10"},
+        Case{"999", "ID_ZoomOut", "989"}, Case{"10", "ID_ZoomOut", "10"}}) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.tool);
+    ZoomBox().setText(c.from);
+    Press(c.tool);
+    EXPECT_EQ(Text(&ZoomBox()), c.to);
+  }
+}
+
+TEST_F(TemplatesNavigator, TheZoomGoesToTheSelectedThumbnailAndAClickShowsItsOwn) {
+  patterns.Make(3);
+  Open(patterns.path());
+  // Without a selection only the box changes.
+  Press("ID_ZoomIn");
+  EXPECT_EQ(Browser().Net(1)->GetZoom(), 50);
+  Click(2);
+  Press("ID_ZoomIn");
+  Press("ID_ZoomIn");
+  EXPECT_EQ(Browser().Net(2)->GetZoom(), 70);
+  EXPECT_EQ(Browser().Net(1)->GetZoom(), 50);
+  Click(1);
+  EXPECT_EQ(Text(&ZoomBox()), "50");
+  Click(2);
+  EXPECT_EQ(Text(&ZoomBox()), "70");
+}
+
+TEST_F(TemplatesNavigator, PreviewOpensTheSelectedPatternModallyAndNothingWithoutASelection) {
+  patterns.Make(3);
+  Open(patterns.path());
+  std::vector<std::string> shown;
+  const auto close = [&](QDialog& window) {
+    if (auto* preview = dynamic_cast<frmPreview*>(&window)) shown.push_back(preview->PathNet());
+    window.reject();
+  };
+  studio_test::AnswerNext<QDialog>(close);
+  Press("ID_Preview");
+  EXPECT_TRUE(shown.empty());
+  Click(3);
+  Press("ID_Preview");
+  EXPECT_EQ(shown, std::vector<std::string>{patterns.file(3)});
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(TemplatesNavigator, ABoxThatHoldsNoNumberIsReportedAndChangesNothing) {
+  patterns.Make(1);
+  Open(patterns.path());
+  Click(1);
+  ZoomBox().setText("abc");
+  Press("ID_ZoomIn");
+  EXPECT_EQ(Text(&ZoomBox()), "abc");
+  EXPECT_EQ(Browser().Net(1)->GetZoom(), 50);
+  ASSERT_EQ(logger.calls.size(), 2u);
+  EXPECT_EQ(logger.calls[0].number, 13);
+  EXPECT_NE(logger.calls[0].source.find(" frmTemplatesNavigator.ToolbarBws_ToolClick() "), std::string::npos);
+}
+
+TEST_F(TemplatesNavigator, OnlyTheFirstLoadReadsTheFolderAndRefreshReadsItAgain) {
+  patterns.Make(21);
+  Open(patterns.path());
+  Press("ID_NextPage");
+  patterns.Make(45);
+  navigator->LoadPatterns();
+  EXPECT_EQ(Pages(), "Page 2 of 2");
+  EXPECT_EQ(Browser().NetsShown(), 1);
+  Press("ID_Refresh");
+  EXPECT_EQ(Pages(), "Page 1 of 3");
+}
+
+TEST_F(TemplatesNavigator, TheChosenFolderIsLoadedAndStoredAndACancelKeepsTheOld) {
+  patterns.Make(3);
+  studio_test::PatternFolder other;
+  other.Make(25);
+  Open(patterns.path());
+  ui.folders = {other.path()};
+  Press("ID_SelectPath");
+  ASSERT_EQ(ui.folderChoices.size(), 1u);
+  EXPECT_EQ(ui.folderChoices[0].prompt, "Select the folder of the pattern files");
+  EXPECT_EQ(Pages(), "Page 1 of 2");
+  EXPECT_EQ(cCustomize().GetPatternsPath(), other.path());
+
+  cCustomize().SetPatternPath(patterns.path());
+  ui.folders = {std::nullopt};
+  Press("ID_SelectPath");
+  EXPECT_EQ(Pages(), "Page 1 of 2");
+  EXPECT_EQ(cCustomize().GetPatternsPath(), other.path());
+}
+
+TEST_F(TemplatesNavigator, TheTextsFollowTheLanguage) {
+  patterns.Make(45);
+  Open(patterns.path());
+  EXPECT_EQ(navigator->windowTitle(), "Templates");
+  UseLanguage("Spanish", testkit::DataPath("languages"));
+  navigator->ChangeLanguage();
+  EXPECT_EQ(navigator->windowTitle(), "Plantillas");
+  EXPECT_EQ(Pages(), "Página 1 de 3");
+  EXPECT_EQ(navigator->findChild<QAction*>("ID_Insert")->text(), "Insertar");
+  EXPECT_EQ(Browser().msgPathNotFound, "No se encontró la carpeta de patrones");
+}
+
+TEST_F(TemplatesNavigator, AMissingFoldersTextFollowsTheLanguageAtOnce) {
+  Open(home.file("no such folder"));
+  EXPECT_EQ(Browser().Status().Caption(), "The pattern folder was not found");
+  UseLanguage("Spanish", testkit::DataPath("languages"));
+  navigator->ChangeLanguage();
+  EXPECT_EQ(Browser().Status().Caption(), "No se encontró la carpeta de patrones");
+  // A folder that is there keeps showing its path whatever the language.
+  patterns.Make(1);
+  cCustomize().SetPatternPath(patterns.path());
+  Press("ID_SelectPath");
+  Browser().LoadNets(patterns.path());
+  navigator->ChangeLanguage();
+  EXPECT_EQ(Browser().Status().Caption().toStdString(), patterns.path());
+}
+
+// The navigator of the running program, the example open and a pattern saved from it in the
+// pattern folder: the state 1, the refined activity 3 and the activity 4 with the links 20 and
+// 23.
+class NavigatorInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome>,
+                              public NavigatorDriver {
+ protected:
+  void SetUp() override {
+    DocumentEditorHome::SetUp();
+    cCustomize().SetPatternPath(patterns.path());
+  }
+  void Start() {
+    OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+    FindNavigator();
+  }
+  void FindNavigator() {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* found = dynamic_cast<frmTemplatesNavigator*>(widget)) Use(*found);
+  }
+  int32_t Shapes() const { return view->diagram().nodes().Count(); }
+  static bool ClipboardHoldsAPattern() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(QString::fromUtf8(diagram::kClipboardFormat.data(),
+                                                     int(diagram::kClipboardFormat.size())));
+  }
+
+  studio_test::PatternFolder patterns;
+};
+
+TEST_F(NavigatorInTheProgram, APaneShownAtTheStartShowsTheFoldersFirstPage) {
+  patterns.Make(25);
+  Start();
+  ASSERT_TRUE(Navigator().isVisible());
+  EXPECT_EQ(Pages(), "Page 1 of 2");
+  EXPECT_EQ(Browser().NetsShown(), 20);
+}
+
+TEST_F(NavigatorInTheProgram, InsertAndADoubleClickPasteThePatternAndEmptyTheClipboard) {
+  patterns.Make(2);
+  Start();
+  for (const bool byDoubleClick : {false, true}) {
+    SCOPED_TRACE(byDoubleClick);
+    // A step taken before: the insertion starts the history afresh without it.
+    document->SaveNet();
+    const int32_t before = Shapes();
+    if (byDoubleClick) {
+      DoubleClick(2);
+    } else {
+      Click(1);
+      Press("ID_Insert");
+    }
+    EXPECT_EQ(Shapes(), before + studio_test::PatternFolder::Shapes());
+    EXPECT_EQ(int32_t(view->diagram().SelNodes().size()), studio_test::PatternFolder::Shapes());
+    EXPECT_FALSE(ClipboardHoldsAPattern());
+    EXPECT_TRUE(document->DocumentChanged());
+    // The insertion is the one step the fresh history holds.
+    ASSERT_TRUE(document->CanUndo());
+    document->Undo();
+    EXPECT_EQ(Shapes(), before);
+    EXPECT_FALSE(document->CanUndo());
+  }
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(NavigatorInTheProgram, PagingZoomAndCopyLeaveTheUndoHistoryAlone) {
+  patterns.Make(25);
+  Start();
+  document->SaveNet();
+  ASSERT_TRUE(document->CanUndo());
+  Click(1);
+  for (const char* tool : {"ID_NextPage", "ID_PreviousPage", "ID_LastPage", "ID_FirstPage", "ID_ZoomIn",
+                           "ID_ZoomOut", "ID_Copy", "ID_Refresh"})
+    Press(tool);
+  EXPECT_TRUE(document->CanUndo());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(NavigatorInTheProgram, WithNoDocumentTheBrowserPagesAndInsertDoesNothing) {
+  patterns.Make(25);
+  VireoStudio::General::oApplication.reset();
+  shell = std::make_unique<VireoStudio::QtProgramShell>(QStringList{"VireoStudio"});
+  ASSERT_TRUE(VireoStudio::General::Main(*shell));
+  ASSERT_EQ(VireoStudio::General::oApplication->ActiveDocument(), nullptr);
+  FindNavigator();
+  Press("ID_NextPage");
+  EXPECT_EQ(Pages(), "Page 2 of 2");
+  QGuiApplication::clipboard()->clear();
+  Click(1);
+  Press("ID_Insert");
+  DoubleClick(1);
+  EXPECT_FALSE(ClipboardHoldsAPattern());
+  EXPECT_TRUE(logger.calls.empty());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// The program as a new user starts it: a fresh config folder, the shipped settings and data.
+class FreshStart : public studio_test::DocumentEditorHome<studio_test::StudioHome>, public NavigatorDriver {
+ protected:
+  void SetUp() override {
+    DocumentEditorHome::SetUp();
+    UseLanguage("Spanish", testkit::DataPath("languages"));
+  }
+  void Start() {
+    OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* found = dynamic_cast<frmTemplatesNavigator*>(widget)) Use(*found);
+  }
+  QWidget& Pane() { return *Navigator().parentWidget(); }
+};
+
+TEST_F(FreshStart, TheShippedPatternsFolderShowsItsPatternAndInsertsIt) {
+  // The settings name the shipped folder, and it holds a pattern made from the example.
+  const std::string shipped = cCustomize().GetPatternsPath();
+  EXPECT_EQ(shipped, testkit::DataPath("patterns"));
+  Start();
+  ASSERT_TRUE(Navigator().isVisible());
+  ASSERT_GE(Browser().NetsShown(), 1);
+  EXPECT_EQ(Browser().Status().Caption().toStdString(), shipped);
+  EXPECT_EQ(Pages(), "Página 1 de 1");
+  EXPECT_EQ(Navigator().EmptyWidth(), std::nullopt);
+
+  const int32_t before = view->diagram().nodes().Count();
+  Click(1);
+  Press("ID_Insert");
+  // The pattern's shapes without its title, each linked as in the example.
+  const xml::Document pattern = [&] {
+    xml::Document file;
+    EXPECT_TRUE(file.load(testkit::DataPath("patterns/Claim handling.wft")));
+    return file;
+  }();
+  const auto shapes = int32_t(pattern.selectNodes("/Net/Entities/Entity[Type!='TitleEntity']").size());
+  EXPECT_GE(shapes, 2);
+  EXPECT_EQ(view->diagram().nodes().Count(), before + shapes);
+  EXPECT_EQ(int32_t(view->diagram().SelLinks().size()),
+            int32_t(pattern.selectNodes("/Net/Entities/Entity/OutLinks/Link").size()));
+  EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+TEST_F(FreshStart, APaneWithoutPatternsTakesOnlyWhatItShows) {
+  struct Case {
+    const char* name;
+    bool make;
+  };
+  for (const Case& c : {Case{"empty", true}, Case{"missing", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = home.file(c.name);
+    if (c.make) std::filesystem::create_directories(folder);
+    cCustomize().SetPatternPath(folder);
+    Start();
+    ASSERT_TRUE(Navigator().isVisible());
+    EXPECT_EQ(Browser().NetsShown(), 0);
+    const std::optional<int> needed = Navigator().EmptyWidth();
+    ASSERT_TRUE(needed);
+    // Not the share of a pane that shows patterns, and the status line whole.
+    EXPECT_LT(Pane().width(), 267);
+    EXPECT_GE(Navigator().width(), Browser().StatusWidth());
+    EXPECT_LE(Pane().width(), *needed + 12);
+  }
+}
+
+}  // namespace
