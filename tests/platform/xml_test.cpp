@@ -299,6 +299,7 @@ TEST(XmlKeyedSelect, DescendantsKeyedInASetMatchWholeValuesOnceEachInDocumentOrd
 }
 
 struct WriteCase {
+  const char* name;
   const char* before;
   const char* value;
   const char* after;
@@ -319,15 +320,15 @@ TEST_P(XmlWriteValue, LeavesExactlyTheNewValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlWriteValue,
-    ::testing::Values(WriteCase{"<e/>", "v", "<e><![CDATA[v]]></e>"},
-                      WriteCase{"<e/>", "", "<e><![CDATA[]]></e>"},
-                      WriteCase{"<e><![CDATA[old]]></e>", "new", "<e><![CDATA[new]]></e>"},
-                      WriteCase{"<e>plain</e>", "new", "<e>new</e>"},
-                      WriteCase{"<e><![CDATA[a]]><![CDATA[b]]>c</e>", "n", "<e><![CDATA[n]]></e>"},
-                      WriteCase{"<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}),
-    [](const auto& info) {
-      return testkit::TextsName({info.param.before, info.param.value});
-    });
+    ::testing::Values(
+        WriteCase{"EmptyElementGetsASection", "<e/>", "v", "<e><![CDATA[v]]></e>"},
+        WriteCase{"EmptyValueGetsAnEmptySection", "<e/>", "", "<e><![CDATA[]]></e>"},
+        WriteCase{"SectionIsReplaced", "<e><![CDATA[old]]></e>", "new", "<e><![CDATA[new]]></e>"},
+        WriteCase{"PlainTextStaysPlain", "<e>plain</e>", "new", "<e>new</e>"},
+        WriteCase{"SectionsAndTextBecomeOneSection", "<e><![CDATA[a]]><![CDATA[b]]>c</e>", "n",
+                  "<e><![CDATA[n]]></e>"},
+        WriteCase{"CommentAndChildElementStay", "<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlWriteValue, TextHoldingCdataEndSurvivesSaveAndLoadAndRewrite) {
   Document d = Parse("<e/>");
