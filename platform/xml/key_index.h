@@ -15,7 +15,6 @@
 #include <libxml/tree.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
