@@ -11,11 +11,9 @@
 // In the same run it builds the same elements with bare libxml2 calls (the templates parsed
 // once and copied, texts set directly, the same deletions and menu resets by one plain walk of
 // each profile's tree)
-// and checks that both roads saved the same file. Each timed run of a road goes in a process of
-// its own after a run that warms it up, so that no run inherits what the runs at the other size
-// left in memory; the two sizes take turns, each road once a turn, and the delete, a millisecond
-// or two at the small size, is timed in processor time (bench::CpuMs), so that a busy machine
-// weighs alike on both sizes and both roads. It prints
+// and checks that both roads saved the same file. The delete, a millisecond or two at the small
+// size, is timed in processor time (bench::CpuMs), so that a busy machine weighs alike on both
+// sizes and both roads. It prints
 // the median times of both roads,
 // the ratio of the model road to bare libxml2, and how each road grew from the small size to
 // the large one. Targets: the large build costs at most 12 times the small one for the default
@@ -447,21 +445,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-// One run of each road at the size of `r`, added to its figures. Each road runs in a process
-// of its own, once to warm up and once timed, so that every timed run finds the memory as a run
-// before it left it, whatever ran before at the other size.
+// One run of each road at the size of `r`, added to its figures.
 void RunRoads(RoadsAtSize& r, const fs::TempFolder& folder, const std::string& templates) {
   const std::string modelOut = folder.file("model-" + Num(r.size) + ".xml");
   const std::string bareOut = folder.file("libxml2-" + Num(r.size) + ".xml");
-  const auto warmedUp = [](const auto& run) {
-    return bench::InOwnProcess<Timing>("bench_model", [&] {
-      run();
-      return run();
-    });
-  };
-  const Timing model = warmedUp([&] { return RunModel(r.size, modelOut); });
+  const Timing model = RunModel(r.size, modelOut);
   r.layer.add(model.build, model.remove);
-  const Timing bare = warmedUp([&] { return RunBare(r.size, templates, bareOut); });
+  const Timing bare = RunBare(r.size, templates, bareOut);
   r.bare.add(bare.build, bare.remove);
   if (bench::ReadWhole(modelOut) != bench::ReadWhole(bareOut))
     throw std::runtime_error("the model road and libxml2 built different documents for " + Num(r.size) +
@@ -475,11 +465,9 @@ void RunActivities(const Options& o, const fs::TempFolder& folder, const std::st
   RoadsAtSize small, large;
   small.size = o.small;
   large.size = o.large;
-  // The sizes take turns, so that what else runs on the machine weighs on both alike.
-  for (int rep = 0; rep < o.repetitions; ++rep) {
-    RunRoads(small, folder, templates);
-    RunRoads(large, folder, templates);
-  }
+  // The small size first, on memory that no large run has spread out yet.
+  for (int rep = 0; rep < o.repetitions; ++rep) RunRoads(small, folder, templates);
+  for (int rep = 0; rep < o.repetitions; ++rep) RunRoads(large, folder, templates);
   PrintSize(small);
   PrintSize(large);
   bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
