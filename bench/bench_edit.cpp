@@ -23,7 +23,8 @@
 // gesture its own undo step: draw a shape, draw a link, move one shape (pressed, dragged and
 // released), undo, redo and delete one shape. The cost of one gesture should not grow with the
 // net: each kind's median at LARGE against its median at SMALL, the two sizes taking turns three
-// times over.
+// times over, each round of gestures in a process of its own that starts from the program as it
+// stands after the drawing (bench::InOwnProcess).
 //
 // Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]
 //        (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES at most
@@ -274,25 +275,33 @@ struct GestureTimes {
   double median(int kind) const { return Median(of[kind]); }
 };
 
+// Milliseconds of the gestures of one round, of each kind in the order they ran: plain data, as
+// it comes back from the process the round runs in.
+struct RoundTimes {
+  double of[kGestureKinds][kMostUndos] = {};
+};
+
 template <class Body>
-void Timed(std::vector<double>& times, Body&& body) {
+void Timed(double& time, Body&& body) {
   const Clock::time_point begin = Clock::now();
   body();
-  times.push_back(MsSince(begin));
+  time = MsSince(begin);
 }
 
-void RunGestures(const std::string& start, int gestures, GestureTimes& times) {
+RoundTimes RunGestures(const std::string& start, int gestures) {
+  RoundTimes times;
   Drawing drawing(start);
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kShape], [&] { drawing.shape(i); });
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kLink], [&] { drawing.link(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kShape][i], [&] { drawing.shape(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kLink][i], [&] { drawing.link(i); });
   drawing.check(gestures);
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kMove], [&] { drawing.move(i); });
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kUndo], [&] { drawing.document().Undo(); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kMove][i], [&] { drawing.move(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kUndo][i], [&] { drawing.document().Undo(); });
   drawing.checkMoved(0);
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kRedo], [&] { drawing.document().Redo(); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kRedo][i], [&] { drawing.document().Redo(); });
   drawing.checkMoved(gestures);
-  for (int i = 0; i < gestures; ++i) Timed(times.of[kDelete], [&] { drawing.remove(i); });
+  for (int i = 0; i < gestures; ++i) Timed(times.of[kDelete][i], [&] { drawing.remove(i); });
   drawing.checkRemoved(gestures);
+  return times;
 }
 
 void Run(const Options& o) {
@@ -342,11 +351,17 @@ void Run(const Options& o) {
     WriteStart(sizes[k], files[k]);
   }
   // The sizes take turns, so that what else runs on the machine weighs on both alike; a gesture
-  // takes well under a millisecond, so each size runs several times.
+  // takes well under a millisecond, so each size runs several times. Each round runs in a
+  // process of its own, so that none finds the memory as a round at the other size left it.
   for (int rep = 0; rep < o.repetitions * kGestureRounds; ++rep)
     for (int k = 0; k < 2; ++k) {
-      RunGestures(files[k], o.gestures, at[k]);
-      noErrors();
+      const RoundTimes round = bench::InOwnProcess<RoundTimes>("bench_edit", [&] {
+        const RoundTimes times = RunGestures(files[k], o.gestures);
+        noErrors();
+        return times;
+      });
+      for (int kind = 0; kind < kGestureKinds; ++kind)
+        at[k].of[kind].insert(at[k].of[kind].end(), round.of[kind], round.of[kind] + o.gestures);
     }
   std::printf("one gesture (median milliseconds over %d of each kind) on nets of %d and %d shapes\n",
               o.gestures * o.repetitions * kGestureRounds, o.small, o.large);

@@ -98,24 +98,14 @@ void OpenAndDraw(bench::BenchDocument& opened, const std::string& file, int shap
 // Runs `road` in a process of its own and returns the most memory that process held, in bytes.
 // The parent stays small while the roads run, so both start from the same footprint.
 double PeakOfRoad(const std::function<void()>& road) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    int status = 0;
-    try {
-      road();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "bench_large: a measured road failed: %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(nullptr);
-    ::_exit(status);
-  }
-  int status = 0;
   struct rusage usage {};
-  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("a measured road did not end well");
+  bench::InOwnProcess<bool>(
+      "bench_large",
+      [&] {
+        road();
+        return true;
+      },
+      &usage);
   return double(usage.ru_maxrss) * 1024.0;
 }
 

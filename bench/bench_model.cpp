@@ -11,7 +11,10 @@
 // In the same run it builds the same elements with bare libxml2 calls (the templates parsed
 // once and copied, texts set directly, the same deletions and menu resets by one plain walk of
 // each profile's tree)
-// and checks that both roads saved the same file. It prints the median times of both roads,
+// and checks that both roads saved the same file. The delete, a millisecond or two at the small
+// size, is timed in processor time (bench::CpuMs), so that a busy machine weighs alike on both
+// sizes and both roads. It prints
+// the median times of both roads,
 // the ratio of the model road to bare libxml2, and how each road grew from the small size to
 // the large one. Targets: the large build costs at most 12 times the small one for the default
 // sizes (ten times as many activities: no worse than linear); the delete grows at most 1.2 times
@@ -323,9 +326,10 @@ Timing Drive(Road& road, int activities) {
   t.build = MsSince(start);
   std::vector<int32_t> selection;
   for (size_t i = kDeleteEvery - 1; i < ids.size(); i += kDeleteEvery) selection.push_back(ids[i]);
-  start = Clock::now();
+  // A millisecond or two at the small size: timed in processor time (bench::CpuMs).
+  const double deleting = bench::CpuMs();
   road.deleteActivities(selection);
-  t.remove = MsSince(start);
+  t.remove = bench::CpuMsSince(deleting);
   return t;
 }
 
@@ -359,8 +363,9 @@ Timing RunBare(int activities, const std::string& templates, const std::string& 
   {
     Clock::time_point start = Clock::now();
     BareRoad road(doc.get(), templates);  // the templates are parsed inside the timed part
+    const double parse = MsSince(start);
     t = Drive(road, activities);
-    t.build += MsSince(start) - t.total();
+    t.build += parse;
   }
   if (xmlSaveFileEnc(saveTo.c_str(), doc.get(), "UTF-8") < 0)
     throw std::runtime_error("bare road: cannot save");
@@ -384,8 +389,10 @@ int MenuItemCount(int activities) {
 }
 
 void PrintSize(const RoadsAtSize& r) {
-  std::printf("%d activities (%d states, %d menu items in %d profiles, %d deleted), median milliseconds\n",
-              r.size, r.size + 1, MenuItemCount(r.size), kProfiles, r.size / kDeleteEvery);
+  std::printf(
+      "%d activities (%d states, %d menu items in %d profiles, %d deleted), median milliseconds (the "
+      "delete in processor time)\n",
+      r.size, r.size + 1, MenuItemCount(r.size), kProfiles, r.size / kDeleteEvery);
   bench::PrintRoads(r, kNames, kTargetRatio);
 }
 
@@ -438,31 +445,30 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-RoadsAtSize RunSize(int activities, int repetitions, const fs::TempFolder& folder,
-                    const std::string& templates) {
-  RoadsAtSize r;
-  r.size = activities;
-  const std::string modelOut = folder.file("model.xml");
-  const std::string bareOut = folder.file("libxml2.xml");
-  for (int rep = 0; rep < repetitions; ++rep) {
-    const Timing model = RunModel(activities, modelOut);
-    r.layer.add(model.build, model.remove);
-    const Timing bare = RunBare(activities, templates, bareOut);
-    r.bare.add(bare.build, bare.remove);
-  }
+// One run of each road at the size of `r`, added to its figures.
+void RunRoads(RoadsAtSize& r, const fs::TempFolder& folder, const std::string& templates) {
+  const std::string modelOut = folder.file("model-" + Num(r.size) + ".xml");
+  const std::string bareOut = folder.file("libxml2-" + Num(r.size) + ".xml");
+  const Timing model = RunModel(r.size, modelOut);
+  r.layer.add(model.build, model.remove);
+  const Timing bare = RunBare(r.size, templates, bareOut);
+  r.bare.add(bare.build, bare.remove);
   if (bench::ReadWhole(modelOut) != bench::ReadWhole(bareOut))
-    throw std::runtime_error("the model road and libxml2 built different documents for " + Num(activities) +
+    throw std::runtime_error("the model road and libxml2 built different documents for " + Num(r.size) +
                              " activities (" + modelOut + ", " + bareOut + ")");
-  return r;
 }
 
 // Builds and deletes at both sizes and prints the figures; alone, it ends with the delete's
 // growth as the ratio line.
 void RunActivities(const Options& o, const fs::TempFolder& folder, const std::string& templates) {
   std::printf("bench_model: %d repetitions of each road\n", o.repetitions);
-  const RoadsAtSize small = RunSize(o.small, o.repetitions, folder, templates);
+  RoadsAtSize small, large;
+  small.size = o.small;
+  large.size = o.large;
+  // The small size first, on memory that no large run has spread out yet.
+  for (int rep = 0; rep < o.repetitions; ++rep) RunRoads(small, folder, templates);
+  for (int rep = 0; rep < o.repetitions; ++rep) RunRoads(large, folder, templates);
   PrintSize(small);
-  const RoadsAtSize large = RunSize(o.large, o.repetitions, folder, templates);
   PrintSize(large);
   bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
   const double layerGrowth = bench::Ratio(Median(large.layer.second), Median(small.layer.second));

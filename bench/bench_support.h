@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,12 +37,67 @@ inline double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Milliseconds of processor time the program has used so far, all its threads together. A step
+// timed this way costs what it costs on a quiet machine: the time that other programs on a busy
+// one take from it between two readings is not counted, which would otherwise weigh on steps of
+// a millisecond or two far more than on long ones and move the ratios between them.
+inline double CpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+inline double CpuMsSince(double start) { return CpuMs() - start; }
+
 // Medians rather than best times, so that one lucky or unlucky run on a busy machine moves
 // neither side of a ratio.
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   size_t mid = v.size() / 2;
   return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+// Runs `body` in a process of its own, forked from the program as it stands, and returns what
+// the body returned: a value of plain data, sent back through a pipe. `usage`, when given, takes
+// what that process used (its peak memory among others). Each run so starts from the same state
+// of the program, whatever the runs before it left behind in memory. Raises when the body failed
+// (`program` names the program in the report of its error) or the process did not end well.
+template <class Result, class Body>
+Result InOwnProcess(const char* program, Body&& body, struct rusage* usage = nullptr) {
+  static_assert(std::is_trivially_copyable_v<Result>);
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw std::runtime_error("fork failed");
+  }
+  if (child == 0) {
+    ::close(ends[0]);
+    int status = 0;
+    try {
+      const Result result = body();
+      if (::write(ends[1], &result, sizeof result) != ssize_t(sizeof result)) status = 1;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: a measured road failed: %s\n", program, e.what());
+      status = 1;
+    }
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
+  ::close(ends[1]);
+  Result result{};
+  const ssize_t got = ::read(ends[0], &result, sizeof result);
+  ::close(ends[0]);
+  int status = 0;
+  struct rusage own {};
+  if (::wait4(child, &status, 0, &own) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      got != ssize_t(sizeof result))
+    throw std::runtime_error("a measured road did not end well");
+  if (usage) *usage = own;
+  return result;
 }
 
 // The parse options of the layer, without its blank-text pass (DropBlankText does that).

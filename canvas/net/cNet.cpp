@@ -51,18 +51,11 @@ int32_t cNet::GetLastEntityId(const xml::Node& pNet) const {
 namespace {
 
 // The highest number among the ids of the net's entities and of their out-links; 0 for none.
+// The first of the net's entity lists, the first id of each, the first link list of each: what
+// the net is drawn from.
 int32_t HighestIdInNet(const xml::Node& pNet) {
-  int32_t highest = 0;
-  const xml::Node entities = pNet.selectSingleNode("Entities");
-  if (!entities) return highest;
-  for (const xml::Node& entity : xml::ChildElements(entities, "Entity")) {
-    highest = std::max(highest, NumberOrNone(entity, "EntityId").value_or(0));
-    const xml::Node outLinks = entity.selectSingleNode("OutLinks");
-    if (!outLinks) continue;
-    for (const xml::Node& link : xml::ChildElements(outLinks, "Link"))
-      highest = std::max(highest, NumberOrNone(link, "LinkId").value_or(0));
-  }
-  return highest;
+  return VireoCanvas::HighestNumberBelow(
+      pNet, {"Entities[1]/Entity/EntityId[1]", "Entities[1]/Entity/OutLinks[1]/Link/LinkId[1]"});
 }
 
 }  // namespace

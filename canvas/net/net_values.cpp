@@ -1,5 +1,6 @@
 #include "net/net_values.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cCustomize.h"
@@ -23,11 +24,20 @@ std::optional<int32_t> NumberOrNone(const xml::Node& parent, std::string_view pa
 
 std::optional<int32_t> NumberOf(const xml::Node& element) {
   if (!element) return std::nullopt;
+  const std::optional<int64_t> number = NumberOfText(element.text());
+  return number ? std::optional<int32_t>(int32_t(*number)) : std::nullopt;
+}
+
+std::optional<int64_t> NumberOfText(std::string_view text) {
   try {
-    return com::ToLong(element.text());
+    return com::ToLong(text);
   } catch (const com::ComError&) {
     return std::nullopt;
   }
+}
+
+int32_t HighestNumberBelow(const xml::Node& root, std::initializer_list<std::string_view> paths) {
+  return int32_t(std::max<int64_t>(0, xml::HighestNumber(root, paths, NumberOfText).value_or(0)));
 }
 
 void WriteNumber(const xml::Node& parent, std::string_view path, int64_t value) {

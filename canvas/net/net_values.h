@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ int32_t ReadNumber(const xml::Node& parent, std::string_view path);
 std::optional<int32_t> NumberOrNone(const xml::Node& parent, std::string_view path);
 // The number the element's own text holds, or none (a null element, or a text that is no number).
 std::optional<int32_t> NumberOf(const xml::Node& element);
+// The number a text holds as NumberOf reads it, or none; for xml::HighestNumber.
+std::optional<int64_t> NumberOfText(std::string_view text);
+// The highest number NumberOf reads from an element at one of `paths` below `root`
+// (xml::HighestNumber), 0 when there is none or none above 0.
+int32_t HighestNumberBelow(const xml::Node& root, std::initializer_list<std::string_view> paths);
 void WriteNumber(const xml::Node& parent, std::string_view path, int64_t value);
 
 // Truth values: "true when 1" counts only the number 1, "non-zero" every number but 0.

@@ -18,6 +18,7 @@ FlowLink& FlowDiagram::addLink(FlowNode& org, FlowNode& dst) {
   }
   links_.push_back(std::unique_ptr<FlowLink>(new FlowLink(*this, org, dst)));
   FlowLink& link = *links_.back();
+  link.slot_ = links_.size() - 1;
   org.outLinks_.links_.push_back(&link);
   dst.inLinks_.links_.push_back(&link);
   LinkAddedEvent.Raise(link);
@@ -26,13 +27,25 @@ FlowLink& FlowDiagram::addLink(FlowNode& org, FlowNode& dst) {
 
 void FlowDiagram::restackLink(FlowLink& link, int32_t position) {
   if (position != kZOrderFront && position != kZOrderBack) RaiseBadArgument("The z-order is 0 or 1");
-  auto at = std::find_if(links_.begin(), links_.end(), [&](const auto& l) { return l.get() == &link; });
+  const size_t slot = slotOf(&link);
+  if (slot == links_.size()) RaiseBadArgument("The link is not here");
+  const auto at = links_.begin() + long(slot);
   if (position == kZOrderFront) {
     std::rotate(at, at + 1, links_.end());
+    renumberLinks(slot);
   } else {
     std::rotate(links_.begin(), at, at + 1);
+    renumberLinks(0);
   }
   link.changed(ItemChange::ZOrder);
+}
+
+void FlowDiagram::renumberLinks(size_t from) {
+  for (size_t i = from; i < links_.size(); ++i) links_[i]->slot_ = i;
+}
+
+size_t FlowDiagram::slotOf(const FlowLink* link) const {
+  return link->slot_ < links_.size() && links_[link->slot_].get() == link ? link->slot_ : links_.size();
 }
 
 void FlowDiagram::placeNodeAfter(FlowNode& node, const FlowNode* after) {
@@ -43,16 +56,14 @@ void FlowDiagram::placeNodeAfter(FlowNode& node, const FlowNode* after) {
 }
 
 void FlowDiagram::placeLinkAfter(FlowLink& link, const FlowLink* after) {
-  const auto at = [this](const FlowLink* l) {
-    return size_t(std::find_if(links_.begin(), links_.end(), [&](const auto& p) { return p.get() == l; }) -
-                  links_.begin());
-  };
-  const size_t from = at(&link);
-  const std::optional<size_t> behind = after ? std::optional<size_t>(at(after)) : std::nullopt;
+  const size_t from = slotOf(&link);
+  const std::optional<size_t> behind = after ? std::optional<size_t>(slotOf(after)) : std::nullopt;
   if (from == links_.size() || (behind && *behind == links_.size()))
     RaiseBadArgument("The links are not here");
   if (after == &link) return;
-  if (MoveAfter(links_, from, behind)) link.changed(ItemChange::ZOrder);
+  if (!MoveAfter(links_, from, behind)) return;
+  renumberLinks(std::min(from, behind.value_or(0)));
+  link.changed(ItemChange::ZOrder);
 }
 
 void FlowDiagram::deleteSelection() { removeItems(SelNodes(), SelLinks()); }
@@ -101,14 +112,24 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   }
   selNodes_.purge();
   selLinks_.purge();
+  // Only the items from the first one that goes on move up.
+  size_t firstLink = links_.size();
   for (FlowLink* link : doomed) {
     if (!link->org_.removing_) std::erase(link->org_.outLinks_.links_, link);
     if (!link->dst_.removing_) std::erase(link->dst_.inLinks_.links_, link);
     linkKeys_.release(link->Key());
+    firstLink = std::min(firstLink, link->slot_);
   }
-  std::erase_if(links_, [](const auto& link) { return link->removing_; });
-  for (FlowNode* node : nodes) nodes_.keys_.release(node->Key());
-  nodes_.dropRemoved();
+  links_.erase(std::remove_if(links_.begin() + long(firstLink), links_.end(),
+                              [](const auto& link) { return link->removing_; }),
+               links_.end());
+  renumberLinks(firstLink);
+  size_t firstNode = nodes_.nodes_.size();
+  for (FlowNode* node : nodes) {
+    nodes_.keys_.release(node->Key());
+    firstNode = std::min(firstNode, size_t(node->index_ - 1));
+  }
+  nodes_.dropRemoved(firstNode);
   if (deselected) noteSelectionChanged();
   changes.finish();
 }
@@ -160,6 +181,7 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
     }
     newLinks.push_back(link.get());
     links_.push_back(std::move(link));
+    links_.back()->slot_ = links_.size() - 1;
   }
   from.dropContent();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -73,6 +74,7 @@ class FlowLink : public FlowItem {
   FlowNode& dst_;
   int32_t linkStyle_ = kLinkPolyline;
   LinkPoints points_{*this};
+  size_t slot_ = 0;  // where the link stands in its control's drawing order, from 0
 };
 
 }  // namespace diagram

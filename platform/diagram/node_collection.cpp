@@ -58,10 +58,11 @@ void NodeCollection::place(FlowNode& node, const FlowNode* after) {
   node.changed(ItemChange::ZOrder);
 }
 
-void NodeCollection::dropRemoved() {
-  auto first = std::find_if(nodes_.begin(), nodes_.end(), [](const auto& n) { return n->removing_; });
-  size_t from = static_cast<size_t>(first - nodes_.begin());
-  nodes_.erase(std::remove_if(first, nodes_.end(), [](const auto& n) { return n->removing_; }), nodes_.end());
+void NodeCollection::dropRemoved(size_t from) {
+  from = std::min(from, nodes_.size());
+  nodes_.erase(
+      std::remove_if(nodes_.begin() + long(from), nodes_.end(), [](const auto& n) { return n->removing_; }),
+      nodes_.end());
   renumber(from);
 }
 

@@ -63,8 +63,9 @@ class NodeCollection {
   void restack(FlowNode& node, int32_t position);
   // Moves the node right after `after`, or to the back.
   void place(FlowNode& node, const FlowNode* after);
-  // Drops the nodes flagged for removal and renumbers the rest.
-  void dropRemoved();
+  // Drops the nodes flagged for removal, none of which stands before place `from`, and
+  // renumbers the rest.
+  void dropRemoved(size_t from);
   void renumber(size_t from);
 
   FlowDiagram& owner_;

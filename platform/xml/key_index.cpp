@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "xml_core.h"
@@ -14,8 +15,12 @@ namespace {
 // element queried in many ways holds only the indexes of its latest queries.
 constexpr size_t kMostIndexes = 8;
 
+// The number indexes an element keeps, in the same way.
+constexpr size_t kMostNumberIndexes = 4;
+
 struct IndexSet {
   std::vector<std::unique_ptr<KeyIndex>> indexes;
+  std::vector<std::unique_ptr<NumberIndex>> numbers;
 };
 
 IndexSet* SetOf(xmlNodePtr node) {
@@ -237,38 +242,255 @@ void KeyIndex::forgetBelow(xmlNodePtr node, size_t level) {
     if (NameIs(c, items_[level])) forgetBelow(c, level + 1);
 }
 
+// ---- The number index ------------------------------------------------------------------------
+
+namespace {
+
+// One step of a number index's path: a child name, and whether only the first child of that
+// name counts.
+struct NumberStep {
+  std::string_view name;
+  bool first;
+};
+
+// True when no earlier sibling of `node` bears its name.
+bool FirstOfItsName(xmlNodePtr node) {
+  const std::string_view name = reinterpret_cast<const char*>(node->name);
+  for (xmlNodePtr before = node->prev; before; before = before->prev)
+    if (NameIs(before, name)) return false;
+  return true;
+}
+
+// The next sibling of `node` that bears its name, or null.
+xmlNodePtr NextOfItsName(xmlNodePtr node) {
+  const std::string_view name = reinterpret_cast<const char*>(node->name);
+  for (xmlNodePtr after = node->next; after; after = after->next)
+    if (NameIs(after, name)) return after;
+  return nullptr;
+}
+
+}  // namespace
+
+struct NumberIndex::Path {
+  explicit Path(std::string_view path) : text(path) {
+    for (std::string_view step : SplitSteps(text)) {
+      const bool first = step.ends_with("[1]");
+      if (first) step.remove_suffix(3);
+      steps.push_back({step, first});
+    }
+  }
+
+  const std::string text;
+  std::vector<NumberStep> steps;  // views into text
+  // The number each element at the path was counted with; an element without one is not here.
+  std::unordered_map<xmlNodePtr, int64_t> counted;
+  // How many elements hold each number.
+  std::map<int64_t, size_t> holders;
+  // Nodes to read again before the next answer, by their level below the root, as KeyIndex keeps
+  // them.
+  std::unordered_map<xmlNodePtr, size_t> pending;
+};
+
+NumberIndex::NumberIndex(xmlNodePtr root, std::span<const std::string_view> paths, Reader read)
+    : read_(read) {
+  paths_.reserve(paths.size());
+  for (const std::string_view path : paths) {
+    paths_.push_back(std::make_unique<Path>(path));
+    Path& p = *paths_.back();
+    forEachBelow(p, root, 0, [&](xmlNodePtr element) { reread(p, element); });
+  }
+}
+
+NumberIndex::~NumberIndex() = default;
+
+bool NumberIndex::serves(std::span<const std::string_view> paths, Reader read) const {
+  return read == read_ &&
+         std::ranges::equal(paths, paths_, [](std::string_view a, const auto& b) { return a == b->text; });
+}
+
+std::optional<int64_t> NumberIndex::highest() {
+  std::optional<int64_t> best;
+  for (const auto& path : paths_) {
+    refresh(*path);
+    if (path->holders.empty()) continue;
+    const int64_t top = path->holders.rbegin()->first;
+    if (!best || top > *best) best = top;
+  }
+  return best;
+}
+
+void NumberIndex::notice(const std::vector<xmlNodePtr>& chain, KeyIndex::Change change) {
+  for (const auto& path : paths_) notice(*path, chain, change);
+}
+
+void NumberIndex::notice(Path& path, const std::vector<xmlNodePtr>& chain, KeyIndex::Change change) {
+  const size_t depth = chain.size();
+  auto at = [&](size_t level) { return chain[depth - level]; };
+  const size_t last = path.steps.size();
+  for (size_t level = 1; level <= std::min(depth, last); ++level)
+    if (!NameIs(at(level), path.steps[level - 1].name)) return;  // not on the path
+  // Every node above the changed one on the way down must be one the path takes.
+  for (size_t level = 1; level <= std::min(depth - 1, last); ++level)
+    if (path.steps[level - 1].first && !FirstOfItsName(at(level))) return;
+  if (depth > last) {
+    // A change inside an element at the path: its text may read otherwise.
+    path.pending.emplace(at(last), last);
+    return;
+  }
+  const xmlNodePtr node = chain.front();
+  if (change == KeyIndex::Change::Text) return;
+  const bool leaving = change == KeyIndex::Change::Unlinking;
+  if (!path.steps[depth - 1].first) {
+    if (leaving)
+      forgetBelow(path, node, depth);
+    else
+      path.pending.emplace(node, depth);
+    return;
+  }
+  // Only the first child of the name counts: what comes or goes matters when it is the first,
+  // and then the next one of its name goes out or comes in.
+  if (!FirstOfItsName(node)) return;
+  const xmlNodePtr next = NextOfItsName(node);
+  if (leaving) {
+    forgetBelow(path, node, depth);
+    if (next) path.pending.emplace(next, depth);
+  } else {
+    if (next) forgetBelow(path, next, depth);
+    path.pending.emplace(node, depth);
+  }
+}
+
+void NumberIndex::refresh(Path& path) {
+  // A pending node goes only once all its elements are read, so a failure leaves it to the next try.
+  while (!path.pending.empty()) {
+    const auto next = path.pending.begin();
+    forEachBelow(path, next->first, next->second, [&](xmlNodePtr element) { reread(path, element); });
+    path.pending.erase(next);
+  }
+}
+
+void NumberIndex::reread(Path& path, xmlNodePtr element) {
+  std::string scratch;
+  const std::optional<int64_t> number = read_(KeyText(element, scratch));
+  const auto known = path.counted.find(element);
+  if (known != path.counted.end()) {
+    if (number == known->second) return;
+    forget(path, element);
+  }
+  if (!number) return;
+  path.counted.emplace(element, *number);
+  try {
+    ++path.holders[*number];
+  } catch (...) {
+    path.counted.erase(element);
+    throw;
+  }
+}
+
+void NumberIndex::forget(Path& path, xmlNodePtr element) {
+  const auto known = path.counted.find(element);
+  if (known == path.counted.end()) return;
+  const auto holders = path.holders.find(known->second);
+  if (--holders->second == 0) path.holders.erase(holders);
+  path.counted.erase(known);
+}
+
+void NumberIndex::forgetBelow(Path& path, xmlNodePtr node, size_t level) {
+  path.pending.erase(node);
+  if (level == path.steps.size()) return forget(path, node);
+  for (xmlNodePtr c = node->children; c; c = c->next)
+    if (NameIs(c, path.steps[level].name)) forgetBelow(path, c, level + 1);
+}
+
+template <class Each>
+void NumberIndex::forEachBelow(const Path& path, xmlNodePtr node, size_t level, Each&& each) {
+  if (level == path.steps.size()) {
+    each(node);
+    return;
+  }
+  const NumberStep& step = path.steps[level];
+  for (xmlNodePtr c = node->children; c; c = c->next) {
+    if (!NameIs(c, step.name)) continue;
+    forEachBelow(path, c, level + 1, each);
+    if (step.first) return;
+  }
+}
+
 // ---- The indexes of an element -------------------------------------------------------------------
 
-KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
-  IndexSet* set = SetOf(root);
-  if (!set) return nullptr;
-  auto& all = set->indexes;
+namespace {
+
+// The index set of `root`, made when it has none.
+IndexSet& SetFor(xmlNodePtr root) {
+  if (IndexSet* set = SetOf(root)) return *set;
+  auto fresh = std::make_unique<IndexSet>();
+  fresh->indexes.reserve(kMostIndexes);
+  fresh->numbers.reserve(kMostNumberIndexes);
+  CoreOf(root->doc)->indexed.insert(root);
+  root->psvi = fresh.get();
+  return *fresh.release();
+}
+
+// The index of `all` that serves the query, moved to the front; null when none does.
+template <class Index, class... Query>
+Index* Serving(std::vector<std::unique_ptr<Index>>& all, const Query&... query) {
   for (auto it = all.begin(); it != all.end(); ++it) {
-    if (!(*it)->serves(items, keyPath)) continue;
+    if (!(*it)->serves(query...)) continue;
     std::rotate(all.begin(), it, it + 1);
     return all.front().get();
   }
   return nullptr;
 }
 
-KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
-  auto index = std::make_unique<KeyIndex>(root, items, keyPath);
-  IndexSet* set = SetOf(root);
-  if (!set) {
-    auto fresh = std::make_unique<IndexSet>();
-    fresh->indexes.reserve(kMostIndexes);
-    CoreOf(root->doc)->indexed.insert(root);
-    root->psvi = set = fresh.release();
-  }
-  auto& all = set->indexes;
-  if (all.size() == kMostIndexes) all.pop_back();
+// A new index at the front of `all`, which drops its last one beyond `most`.
+template <class Index>
+Index& Added(std::vector<std::unique_ptr<Index>>& all, size_t most, std::unique_ptr<Index> index) {
+  if (all.size() == most) all.pop_back();
   all.insert(all.begin(), std::move(index));
   return *all.front();
+}
+
+}  // namespace
+
+KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
+  IndexSet* set = SetOf(root);
+  return set ? Serving(set->indexes, items, keyPath) : nullptr;
+}
+
+KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
+  auto index = std::make_unique<KeyIndex>(root, items, keyPath);
+  return Added(SetFor(root).indexes, kMostIndexes, std::move(index));
+}
+
+NumberIndex* FindNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,
+                             NumberIndex::Reader read) {
+  IndexSet* set = SetOf(root);
+  return set ? Serving(set->numbers, paths, read) : nullptr;
+}
+
+NumberIndex& AddNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,
+                            NumberIndex::Reader read) {
+  auto index = std::make_unique<NumberIndex>(root, paths, read);
+  return Added(SetFor(root).numbers, kMostNumberIndexes, std::move(index));
 }
 
 // ---- Change hooks ---------------------------------------------------------------------------------
 
 namespace {
+
+// Tells each of `all` of the change; an index that cannot take it goes.
+template <class Index>
+void TellAll(std::vector<std::unique_ptr<Index>>& all, const std::vector<xmlNodePtr>& chain,
+             KeyIndex::Change change) {
+  for (auto& index : all) {
+    try {
+      index->notice(chain, change);
+    } catch (...) {
+      index.reset();
+    }
+  }
+  all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
+}
 
 // Tells every index above `node` of the change. An index that cannot take the news (no memory)
 // is dropped, never left behind the tree; when even the way up cannot be followed, all of the
@@ -282,16 +504,9 @@ void Notify(xmlNodePtr node, KeyIndex::Change change) noexcept {
     chain.push_back(node);
     for (xmlNodePtr above = node->parent; above && above->type == XML_ELEMENT_NODE; above = above->parent) {
       if (IndexSet* set = SetOf(above)) {
-        auto& all = set->indexes;
-        for (auto& index : all) {
-          try {
-            index->notice(chain, change);
-          } catch (...) {
-            index.reset();
-          }
-        }
-        all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
-        if (all.empty()) DropSet(above, core);
+        TellAll(set->indexes, chain, change);
+        TellAll(set->numbers, chain, change);
+        if (set->indexes.empty() && set->numbers.empty()) DropSet(above, core);
       }
       chain.push_back(above);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Indexes behind keyed selection (keyed.h): the items reached from an element along a path of
-// child names, by the text of their key element. Only the layer's own sources include this.
+// child names, by the text of their key element; and the highest number held by the elements
+// at some paths. Only the layer's own sources include this.
 //
 // An index is kept on the element it starts from, in that element's `psvi` slot (the slot
 // libxml2 keeps for schema validation, which this layer never runs), so it travels with the
@@ -13,7 +14,9 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +89,49 @@ class KeyIndex {
   Steps keys_;   // views into keyPath_
   std::unique_ptr<Store> store_;
 };
+
+// The highest number held by the elements reached from a root along some paths of child names,
+// each name taking every child of that name or only the first one ("Entities[1]/Entity/Id[1]").
+class NumberIndex {
+ public:
+  using Reader = std::optional<int64_t> (*)(std::string_view text);
+
+  // Reads every element at `paths` below `root` at once.
+  NumberIndex(xmlNodePtr root, std::span<const std::string_view> paths, Reader read);
+  NumberIndex(const NumberIndex&) = delete;
+  NumberIndex& operator=(const NumberIndex&) = delete;
+  ~NumberIndex();
+
+  bool serves(std::span<const std::string_view> paths, Reader read) const;
+
+  // The highest number `read` makes of the text of an element at one of the paths; none when
+  // none of them holds one.
+  std::optional<int64_t> highest();
+
+  // As KeyIndex::notice.
+  void notice(const std::vector<xmlNodePtr>& chain, KeyIndex::Change change);
+
+ private:
+  struct Path;
+
+  void refresh(Path& path);
+  void reread(Path& path, xmlNodePtr element);
+  void forget(Path& path, xmlNodePtr element);
+  void forgetBelow(Path& path, xmlNodePtr node, size_t level);
+  template <class Each>
+  void forEachBelow(const Path& path, xmlNodePtr node, size_t level, Each&& each);
+  void notice(Path& path, const std::vector<xmlNodePtr>& chain, KeyIndex::Change change);
+
+  const Reader read_;
+  std::vector<std::unique_ptr<Path>> paths_;
+};
+
+// The number index of `root` for `paths` read by `read`, or null.
+NumberIndex* FindNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,
+                             NumberIndex::Reader read);
+// Builds that index on `root`, which must be an element, and returns it.
+NumberIndex& AddNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,
+                            NumberIndex::Reader read);
 
 // ---- Change hooks, called by every routine of the layer that changes a tree ----------------
 

@@ -182,6 +182,16 @@ std::vector<Node> SelectKeyedDescendantsIn(const Node& root, std::string_view it
                           [&](xmlNodePtr n) { return NameIs(n, item) && PathHasText(n, keyPath, listed); });
 }
 
+std::optional<int64_t> HighestNumber(const Node& root, std::initializer_list<std::string_view> paths,
+                                     NumberReader read) {
+  const xmlNodePtr from = Need(root);
+  const std::span<const std::string_view> asked(paths.begin(), paths.size());
+  // Only an element keeps an index; below any other node the elements are read once.
+  if (from->type != XML_ELEMENT_NODE) return detail::NumberIndex(from, asked, read).highest();
+  detail::NumberIndex* index = detail::FindNumberIndex(from, asked, read);
+  return (index ? *index : detail::AddNumberIndex(from, asked, read)).highest();
+}
+
 std::vector<Node> ChildElements(const Node& parent, std::string_view name) {
   std::vector<Node> out;
   for (xmlNodePtr c = Need(parent)->children; c; c = c->next)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +52,17 @@ using KeyValues = std::set<std::string, std::less<>>;
 // whatever the number of values.
 std::vector<Node> SelectKeyedDescendantsIn(const Node& root, std::string_view item, std::string_view keyPath,
                                            const KeyValues& values);
+
+// The number an element's text stands for, or none.
+using NumberReader = std::optional<int64_t> (*)(std::string_view text);
+
+// The highest number `read` makes of the text of an element reached from `root` along one of
+// `paths`: child names joined by "/", where a name followed by "[1]" takes only the first child
+// of that name, as in XPath ("Entities[1]/Entity/EntityId[1]"); none when no such element holds
+// a number. An element keeps an index for each such query that every change made through this
+// layer keeps exact, so a query after changes costs what they touched.
+std::optional<int64_t> HighestNumber(const Node& root, std::initializer_list<std::string_view> paths,
+                                     NumberReader read);
 
 // The direct children of `parent` named `name`, in document order.
 std::vector<Node> ChildElements(const Node& parent, std::string_view name);

@@ -1,9 +1,11 @@
 #include "model_ids.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cBusinessProcess.h"
 #include "com/com_error.h"
@@ -21,24 +23,21 @@ constexpr const char* kLastNetId = "/BPDefinition/KorvanBPGraph/LastNetId";
 constexpr const char* kNets = "/BPDefinition/KorvanBPGraph/Nets";
 
 // The model's own objects, below `BusinessProcess`, numbered by the process counter.
-constexpr const char* kProcessIds =
-    "Activities/Activity/ActId | States/State/SttId | SubProcesses/SubProcess/SubProId"
-    " | SubProcesses/SubProcess/SubProcessStateId";
+const std::initializer_list<std::string_view> kProcessIds = {
+    "Activities/Activity/ActId", "States/State/SttId", "SubProcesses/SubProcess/SubProId",
+    "SubProcesses/SubProcess/SubProcessStateId"};
 // The model objects the nets' shapes and links stand for, below `Nets`.
-constexpr const char* kGraphModelIds =
-    "Net/Entities/Entity/ActId | Net/Entities/Entity/SttId | Net/Entities/Entity/SubProId"
-    " | Net/Entities/Entity/OutLinks/Link/SttId";
+const std::initializer_list<std::string_view> kGraphModelIds = {
+    "Net/Entities/Entity/ActId", "Net/Entities/Entity/SttId", "Net/Entities/Entity/SubProId",
+    "Net/Entities/Entity/OutLinks/Link/SttId"};
 // The net ids in use, below `Nets`: the nets', their parents' and the refined activities'
 // sub-nets'.
-constexpr const char* kNetIds = "Net/NetId | Net/NetParentId | Net/Entities/Entity/SubNetId";
+const std::initializer_list<std::string_view> kNetIds = {"Net/NetId", "Net/NetParentId",
+                                                         "Net/Entities/Entity/SubNetId"};
 
-// The highest number held by an element `pPath` selects below `pFrom`; 0 for none.
-int32_t Highest(const xml::Node& pFrom, const char* pPath) {
-  int32_t highest = 0;
-  if (!pFrom) return highest;
-  for (const xml::Node& element : pFrom.selectNodes(pPath))
-    highest = std::max(highest, VireoCanvas::NumberOf(element).value_or(0));
-  return highest;
+// The highest number held by an element at one of `pPaths` below `pFrom`; 0 for none.
+int32_t Highest(const xml::Node& pFrom, std::initializer_list<std::string_view> pPaths) {
+  return pFrom ? VireoCanvas::HighestNumberBelow(pFrom, pPaths) : 0;
 }
 
 // Writes `pHighest` into the counter when the counter lags behind it or holds no number, and

@@ -229,6 +229,23 @@ TEST(DiagramLinks, StackingOrderOfLinks) {
   d.findLink("3")->zOrder(diagram::kZOrderBack);
   EXPECT_EQ(order(), (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_COM_ERROR(d.findLink("3")->zOrder(-1), com::kInvalidProcedureCall, "");
+
+  // Removals, restacking and moves after one another keep the order whole.
+  FlowNode& c = AddNode(d, "c");
+  for (const char* key : {"4", "5", "6"}) AddLink(b, c, key);
+  d.findLink("2")->setMarked(true);
+  d.findLink("5")->setMarked(true);
+  d.DeleteMarked();
+  EXPECT_EQ(order(), (std::vector<std::string>{"3", "1", "4", "6"}));
+  d.findLink("6")->zOrder(diagram::kZOrderBack);
+  d.placeLinkAfter(*d.findLink("3"), d.findLink("4"));
+  EXPECT_EQ(order(), (std::vector<std::string>{"6", "1", "4", "3"}));
+  d.remove({&a}, {});
+  EXPECT_EQ(order(), (std::vector<std::string>{"6", "4"}));
+  AddLink(c, b, "7");
+  d.findLink("4")->zOrder(diagram::kZOrderFront);
+  d.placeLinkAfter(*d.findLink("6"), d.findLink("7"));
+  EXPECT_EQ(order(), (std::vector<std::string>{"7", "6", "4"}));
 }
 
 // Records the content events of a control as short texts.

@@ -9,9 +9,13 @@
 // choose each change and query come from outside: a seeded generator in the tests, the input in
 // the fuzz harness.
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +61,43 @@ inline bool HoldsValue(const Node& item, const std::string& keyPath, const std::
   for (const Node& key : AtPath(item, Split(keyPath)))
     if (key.text() == value) return true;
   return false;
+}
+
+// The elements at a path whose steps may end in "[1]": only the first child of that name.
+inline std::vector<Node> AtFirstsPath(const Node& root, const std::vector<std::string>& steps,
+                                      size_t first = 0) {
+  std::string name = steps[first];
+  const bool onlyFirst = name.ends_with("[1]");
+  if (onlyFirst) name.resize(name.size() - 3);
+  std::vector<Node> children = Named(root, name);
+  if (onlyFirst && children.size() > 1) children.resize(1);
+  std::vector<Node> out;
+  for (const Node& c : children) {
+    if (first + 1 == steps.size()) {
+      out.push_back(c);
+      continue;
+    }
+    for (Node& below : AtFirstsPath(c, steps, first + 1)) out.push_back(std::move(below));
+  }
+  return out;
+}
+
+// A text of decimal digits alone as its number.
+inline std::optional<int64_t> DigitsNumber(std::string_view text) {
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// The highest number of an element at one of `paths` below `root`, as a walk finds it.
+inline std::optional<int64_t> WalkedHighest(const Node& root, std::initializer_list<std::string_view> paths) {
+  std::optional<int64_t> best;
+  for (const std::string_view path : paths)
+    for (const Node& n : AtFirstsPath(root, Split(std::string(path))))
+      if (const std::optional<int64_t> number = DigitsNumber(n.text()); number && (!best || *number > *best))
+        best = number;
+  return best;
 }
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
@@ -288,7 +329,7 @@ class Exercise {
     const Node container = any(containers());
     const xml::Document& d = byte() % 2 ? main_ : other_;
     const std::string v = value(), w = value();
-    switch (byte() % 5) {
+    switch (byte() % 7) {
       case 0: {
         if (!container) break;
         const Node found = xml::FindKeyed(container, "Entity", "Id", v);
@@ -317,7 +358,25 @@ class Exercise {
           compare(xml::SelectKeyed(container, "Entity", {{"Props/Code", v}}),
                   Walked(container, "Entity", {{"Props/Code", v}}), "SelectKeyed Props/Code " + v);
         break;
+      case 5:
+        highest(nets(d), {"Net/Entities/Entity/Id", "Net/Entities/Entity/OutLinks/Link/Stt"});
+        break;
+      case 6:
+        highest(nets(d),
+                {"Net[1]/Entities[1]/Entity/Id[1]", "Net/Entities[1]/Entity/OutLinks[1]/Link/Cond[1]"});
+        if (container) highest(container, {"Entity/Id[1]", "Entity/Props[1]/Code"});
+        break;
     }
+  }
+
+  void highest(const Node& root, std::initializer_list<std::string_view> paths) {
+    const std::optional<int64_t> got = xml::HighestNumber(root, paths, DigitsNumber);
+    const std::optional<int64_t> walked = WalkedHighest(root, paths);
+    if (got == walked) return;
+    failed_ = true;
+    const auto text = [](const std::optional<int64_t>& n) { return n ? std::to_string(*n) : "none"; };
+    fail_("highest number at " + std::string(*paths.begin()) + ": " + text(got) + ", a walk finds " +
+          text(walked));
   }
 
   std::function<uint8_t()> next_;
