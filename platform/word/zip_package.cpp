@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <cctype>
+#include <set>
 #include <utility>
 
 #include "com/com_error.h"
@@ -95,10 +96,18 @@ ZipPackage::ZipPackage(std::string bytes, const std::string& path, const Package
   }
   zip_int64_t count = zip_get_num_entries(archive_, 0);
   uint64_t total = 0;
+  std::set<std::string> seen;
   try {
     for (zip_int64_t i = 0; i < count; ++i) {
       const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
       names_.emplace_back(name ? name : "");
+      // Only the first of two entries of one name could be read, and the package could not be
+      // written back: it is refused now, before anything is filled or saved.
+      if (!seen.insert(names_.back()).second) {
+        throw com::ComError(
+            com::kPathFileAccessError,
+            "The file " + path + " is refused: it holds two entries named \"" + names_.back() + "\"");
+      }
       CheckEntry(static_cast<uint64_t>(i), names_.back(), total);
     }
   } catch (...) {

@@ -31,8 +31,9 @@ class ZipPackage {
   // A new package without entries.
   ZipPackage() = default;
   // Reads the zip in `bytes` (the file `path`). Raises 75 naming `path` when it is not a zip
-  // archive, when an entry's name leaves the package ("../x", "/x", "C:\x") and when the
-  // sizes its entries declare go over `limits` (the message names the part and the limit).
+  // archive, when an entry's name leaves the package ("../x", "/x", "C:\x"), when two entries
+  // have one name (the message names it) and when the sizes its entries declare go over
+  // `limits` (the message names the part and the limit).
   ZipPackage(std::string bytes, const std::string& path, const PackageLimits& limits = {});
   ~ZipPackage();
   ZipPackage(const ZipPackage&) = delete;

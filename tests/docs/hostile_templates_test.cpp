@@ -150,6 +150,13 @@ const Hostile kHostile[] = {
        return docs_test::ZipBytes(e);
      },
      "its entry \"word/../../escaped.xml\" names a place outside the package"},
+    {"TwoEntriesOfOneName",
+     [](std::vector<ZipEntry> e) {
+       const ZipEntry second = EntryOf(e, "word/styles.xml");
+       e.push_back(second);
+       return docs_test::ZipBytes(e);
+     },
+     "is refused: it holds two entries named \"word/styles.xml\""},
 };
 
 // Which template of the style the hostile file stands in for.
