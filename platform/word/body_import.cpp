@@ -66,6 +66,7 @@ std::vector<xmlNodePtr> ImportStyles(PackageParts& target, const PackageParts& s
       }
       xmlNodePtr copy = xml::tree::CopyTree(it->second, styles);
       present[id] = xmlAddChild(xmlDocGetRootElement(styles), copy);
+      KeepNamespaces(copy);
       copies.push_back(copy);
       return copy;
     }
@@ -148,8 +149,9 @@ void ImportNumbering(PackageParts& target, const PackageParts& source, const std
               : (xmlDocGetRootElement(numbering)->children
                      ? xmlAddPrevSibling(xmlDocGetRootElement(numbering)->children, copy)
                      : xmlAddChild(xmlDocGetRootElement(numbering), copy));
+        KeepNamespaces(copy);
       }
-      xmlAddChild(xmlDocGetRootElement(numbering), num);
+      KeepNamespaces(xmlAddChild(xmlDocGetRootElement(numbering), num));
     }
     if (renamed.count(old)) {
       SetWAttr(ref, "val", renamed[old]);
@@ -212,21 +214,12 @@ void ImportRelationships(PackageParts& target, const PackageParts& source,
 }
 
 // Drawing ids are unique in a document: the copies take ids above the target's highest.
-void RenumberDrawings(xmlDocPtr targetDoc, const std::vector<xmlNodePtr>& roots) {
-  auto isDocPr = [](xmlNodePtr n) {
-    return std::strcmp(reinterpret_cast<const char*>(n->name), "docPr") == 0 && n->ns &&
-           std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDrawingNs) == 0;
-  };
-  long highest = 0;
-  ForEachElement(xmlDocGetRootElement(targetDoc), [&](xmlNodePtr n) {
-    if (isDocPr(n)) {
-      highest = std::max(highest, std::atol(PlainAttr(n, "id").c_str()));
-    }
-  });
+void RenumberDrawings(PackageParts& target, const std::vector<xmlNodePtr>& roots) {
   ForEachIn(roots, [&](xmlNodePtr n) {
-    if (isDocPr(n)) {
+    if (std::strcmp(reinterpret_cast<const char*>(n->name), "docPr") == 0 && n->ns &&
+        std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDrawingNs) == 0) {
       xmlSetProp(n, reinterpret_cast<const xmlChar*>("id"),
-                 reinterpret_cast<const xmlChar*>(std::to_string(++highest).c_str()));
+                 reinterpret_cast<const xmlChar*>(std::to_string(target.NextDrawingId()).c_str()));
     }
   });
 }
@@ -270,7 +263,7 @@ std::vector<xmlNodePtr> ImportBody(PackageParts& target, const PackageParts& sou
     }
     ImportNumbering(target, source, withStyles);
     ImportRelationships(target, source, blocks);
-    RenumberDrawings(targetDoc, blocks);
+    RenumberDrawings(target, blocks);
   } catch (...) {
     FreeNodes(blocks);
     throw;

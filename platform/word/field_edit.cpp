@@ -183,6 +183,7 @@ void InsertContent(xmlNodePtr separate, const std::vector<xmlNodePtr>& blocks) {
   xmlNodePtr at = paragraph;
   for (xmlNodePtr block : blocks) {
     at = xmlAddNextSibling(at, block);
+    KeepNamespaces(at);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "word/package_parts.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "com/com_error.h"
 #include "word/opc_parts.h"
@@ -140,6 +142,18 @@ std::string PackageParts::EnsureRelatedPart(const std::string& typeTail, const s
   Relationships(EditRels(main_)).Add(kRelTypeBase + typeTail, target, false);
   AddOverrideContentType(Edit(kTypesPart), "/" + partName, contentType);
   return partName;
+}
+
+long PackageParts::NextDrawingId() {
+  if (highestDrawingId_ < 0) {
+    highestDrawingId_ = 0;
+    xml::tree::ForEachElement(xmlDocGetRootElement(Xml(main_)), [&](xmlNodePtr n) {
+      if (n->ns && xmlStrEqual(n->name, BAD_CAST "docPr") && xmlStrEqual(n->ns->href, BAD_CAST kDrawingNs)) {
+        highestDrawingId_ = std::max(highestDrawingId_, std::atol(PlainAttr(n, "id").c_str()));
+      }
+    });
+  }
+  return ++highestDrawingId_;
 }
 
 std::string PackageParts::Write() {

@@ -44,6 +44,11 @@ class PackageParts {
   std::string EnsureRelatedPart(const std::string& typeTail, const std::string& partName,
                                 const std::string& contentType, const std::string& rootXml);
 
+  // A drawing id (wp:docPr) above every one the main part held when first asked and every one
+  // given out since: drawings added to the part take ids from here, found without walking the
+  // part again.
+  long NextDrawingId();
+
   // Serialises the changed parts into the zip and returns the package's bytes.
   std::string Write();
 
@@ -57,6 +62,7 @@ class PackageParts {
   std::string main_;
   mutable std::map<std::string, XmlDoc> parsed_;
   std::set<std::string> changed_;
+  long highestDrawingId_ = -1;  // -1 until the main part was read for it
 };
 
 }  // namespace word

@@ -98,8 +98,10 @@ void RemoveNode(xmlNodePtr n) {
 }
 
 void KeepNamespaces(xmlNodePtr moved) {
+  // libxml2's option that drops declarations already in scope (its header does not name it).
+  constexpr int kRemoveRedundant = 1;
   if (moved->type == XML_ELEMENT_NODE) {
-    xmlDOMWrapReconcileNamespaces(nullptr, moved, 0);
+    xmlDOMWrapReconcileNamespaces(nullptr, moved, kRemoveRedundant);
   }
 }
 

@@ -51,8 +51,10 @@ void RemoveNode(xmlNodePtr n);
 // Frees nodes attached to no tree.
 void FreeNodes(const std::vector<xmlNodePtr>& nodes);
 // Makes the namespaces of `moved`, just put in a new place, ones declared where it now stands
-// (declaring those the place lacks on the element that uses them), so that the element it left
-// may be freed with its own declarations.
+// (declaring those the place lacks on the element that uses them, dropping its declarations
+// that the place already has), so that the element it left may be freed with its own
+// declarations. Only `moved` is walked: what a part gains costs what it adds, and the pass over
+// the whole part on writing finds nothing of it left to drop.
 void KeepNamespaces(xmlNodePtr moved);
 
 }  // namespace word
