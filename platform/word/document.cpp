@@ -224,7 +224,8 @@ void Document::AppendResultPicture(const Field& field, const std::string& pngPat
     if (!bytes) {
       throw com::ComError(com::kFileNotFound, "The file " + pngPath + " cannot be read");
     }
-    Append(field, {PictureParagraph(*parts_, *bytes, pngPath)});
+    const std::optional<TextArea> area = SectionTextArea(Require(field).begin);
+    Append(field, {PictureParagraph(*parts_, *bytes, pngPath, area)});
   });
 }
 

@@ -39,9 +39,9 @@ class Field {
 class Document {
  public:
   // Opens the .docx at `path`. Raises 53 when there is no such file, 75 naming the file when it
-  // is not a zip package, goes over `limits` (the file itself, a part or all parts), has no main
-  // document part, a relationship to a part it lacks, or a main part that is not well-formed
-  // XML or breaks the XML layer's rules.
+  // is not a zip package, holds two entries of one name, goes over `limits` (the file itself, a
+  // part or all parts), has no main document part, a relationship to a part it lacks, or a main
+  // part that is not well-formed XML or breaks the XML layer's rules.
   static Document Open(const std::string& path, const PackageLimits& limits = {});
   // Opens a .docx held in memory (`name` stands in error texts).
   static Document FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits = {});
@@ -65,8 +65,9 @@ class Document {
   void SetResultDocument(const Field& field, const Document& other);
   // Adds the body of `other` after the field's current result, as SetResultDocument puts it.
   void AppendResultDocument(const Field& field, const Document& other);
-  // Adds the PNG picture at `pngPath` after the field's current result, inline at its own size;
-  // raises 53 when the file cannot be read, 75 when it is not a PNG image.
+  // Adds the PNG picture at `pngPath` after the field's current result, inline at its own size,
+  // or scaled down keeping its ratio to the text area of the field's section when it is wider or
+  // taller; raises 53 when the file cannot be read, 75 when it is not a PNG image.
   void AppendResultPicture(const Field& field, const std::string& pngPath);
   // Takes the field out; its result stays where the field was.
   void DeleteField(const Field& field);

@@ -1,6 +1,8 @@
 #include "word/picture_run.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "com/com_error.h"
 #include "word/body_import.h"
@@ -13,8 +15,9 @@ namespace {
 constexpr const char* kImageRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr const char* kPngSignature = "\x89PNG\r\n\x1a\n";
-// English Metric Units per pixel at 96 dpi.
+// English Metric Units per pixel at 96 dpi, and per twentieth of a point.
 constexpr int64_t kEmuPerPixel = 9525;
+constexpr int64_t kEmuPerTwip = 635;
 
 uint32_t BigEndian(const std::string& bytes, size_t at) {
   uint32_t value = 0;
@@ -53,38 +56,74 @@ std::string DrawingXml(const std::string& relId, int64_t cx, int64_t cy, long do
          "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
-// A drawing id above every one the main part holds.
-long NextDrawingId(xmlDocPtr doc) {
-  long highest = 0;
-  for (xmlNodePtr n = xmlDocGetRootElement(doc); n;) {
-    if (n->type == XML_ELEMENT_NODE && n->ns && xmlStrEqual(n->name, BAD_CAST "docPr") &&
-        xmlStrEqual(n->ns->href, BAD_CAST kDrawingNs)) {
-      highest = std::max(highest, std::atol(PlainAttr(n, "id").c_str()));
-    }
-    if (n->children) {
-      n = n->children;
-      continue;
-    }
-    while (n && !n->next) {
-      n = n->parent;
-    }
-    n = n ? n->next : nullptr;
+// The w:`local` attribute of `n` as whole twips; none when absent or not a plain number.
+std::optional<int64_t> Twips(const xmlNode* n, const char* local) {
+  const std::string text = n ? WAttr(n, local) : "";
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("-0123456789") != std::string::npos) {
+    return std::nullopt;
   }
-  return highest + 1;
+  return std::abs(std::atoll(text.c_str()));
+}
+
+// The section properties that end the section holding `n`: those of the first paragraph from
+// `n`'s block on that carries them, else the body's own.
+xmlNodePtr SectionOf(xmlNodePtr n) {
+  while (n && n->parent && !IsW(n->parent, "body")) {
+    n = n->parent;
+  }
+  for (; n; n = n->next) {
+    if (IsW(n, "sectPr")) {
+      return n;
+    }
+    if (xmlNodePtr sectPr = IsW(n, "p") ? FirstW(FirstW(n, "pPr"), "sectPr") : nullptr) {
+      return sectPr;
+    }
+  }
+  return nullptr;
+}
+
+// The picture's extent `cx` by `cy`, scaled down keeping its ratio when it overflows `area`.
+std::pair<int64_t, int64_t> Fitted(int64_t cx, int64_t cy, const std::optional<TextArea>& area) {
+  if (!area || area->cx <= 0 || area->cy <= 0 || (cx <= area->cx && cy <= area->cy)) {
+    return {cx, cy};
+  }
+  const double scale = std::min(double(area->cx) / double(cx), double(area->cy) / double(cy));
+  return {std::max<int64_t>(1, std::min(area->cx, int64_t(double(cx) * scale))),
+          std::max<int64_t>(1, std::min(area->cy, int64_t(double(cy) * scale)))};
 }
 
 }  // namespace
 
-xmlNodePtr PictureParagraph(PackageParts& target, const std::string& pngBytes, const std::string& name) {
+std::optional<TextArea> SectionTextArea(xmlNodePtr n) {
+  xmlNodePtr sectPr = SectionOf(n);
+  xmlNodePtr size = sectPr ? FirstW(sectPr, "pgSz") : nullptr;
+  xmlNodePtr margins = sectPr ? FirstW(sectPr, "pgMar") : nullptr;
+  const std::optional<int64_t> w = Twips(size, "w"), h = Twips(size, "h");
+  const std::optional<int64_t> left = Twips(margins, "left"), right = Twips(margins, "right");
+  const std::optional<int64_t> top = Twips(margins, "top"), bottom = Twips(margins, "bottom");
+  if (!w || !h || !left || !right || !top || !bottom) {
+    return std::nullopt;
+  }
+  int64_t width = *w - *left - *right - Twips(margins, "gutter").value_or(0);
+  xmlNodePtr columns = FirstW(sectPr, "cols");
+  const int64_t count = Twips(columns, "num").value_or(1);
+  if (count > 1 && WAttr(columns, "equalWidth") != "0" && WAttr(columns, "equalWidth") != "false") {
+    width = (width - (count - 1) * Twips(columns, "space").value_or(720)) / count;
+  }
+  return TextArea{width * kEmuPerTwip, (*h - *top - *bottom) * kEmuPerTwip};
+}
+
+xmlNodePtr PictureParagraph(PackageParts& target, const std::string& pngBytes, const std::string& name,
+                            const std::optional<TextArea>& area) {
   auto [width, height] = PngSize(pngBytes, name);
+  const auto [cx, cy] = Fitted(width * kEmuPerPixel, height * kEmuPerPixel, area);
   std::string part = FreshPartName(target, "word/media/image.png");
   target.zip().Put(part, pngBytes);
   AddDefaultContentType(target.Edit("[Content_Types].xml"), "png", "image/png");
   std::string relId = Relationships(target.EditRels(target.mainPart()))
                           .Add(kImageRelType, TargetFromMain(target, part), false);
   xmlDocPtr doc = target.Edit(target.mainPart());
-  XmlDoc snippet =
-      ParsePart(DrawingXml(relId, width * kEmuPerPixel, height * kEmuPerPixel, NextDrawingId(doc)), name);
+  XmlDoc snippet = ParsePart(DrawingXml(relId, cx, cy, target.NextDrawingId()), name);
   return xml::tree::CopyTree(xmlDocGetRootElement(snippet.get()), doc);
 }
 
