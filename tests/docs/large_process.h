@@ -24,6 +24,12 @@ inline std::string ActivityDocumentation(int id, const std::string& language) {
              : "El empleado comprueba los papeles del caso " + std::to_string(id) + " y firma.";
 }
 
+// The title of net `net` in `language`, as its title shape holds it.
+inline std::string NetTitle(int net, const std::string& language) {
+  return language == kEnglish ? "Claims stage " + std::to_string(net)
+                              : "Etapa de reclamaciones " + std::to_string(net);
+}
+
 namespace detail {
 
 inline std::string Escaped(const std::string& text) {
@@ -45,7 +51,9 @@ inline std::string Languages(const std::string& english, const std::string& span
 }  // namespace detail
 
 // `activities` activities numbered from 1, dealt out to `nets` nets in turn (activity a stands
-// in net (a - 1) % nets + 1 as its entity a).
+// in net (a - 1) % nets + 1 as its entity a). Net 1 is the top net, the others its sub-nets;
+// each has a title shape (entity 0) named in both languages, and the net's own title in the
+// default language, Spanish, as the designer keeps them.
 inline std::string LargeProcess(int activities, int nets) {
   using detail::Languages;
   std::string graph, model, filter;
@@ -62,9 +70,15 @@ inline std::string LargeProcess(int activities, int nets) {
       filtered += "<Entity><EntityId>" + act + "</EntityId><BPEntityId>" + act +
                   "</BPEntityId><Type>Activity</Type><Order>" + act + "</Order></Entity>";
     }
-    graph += "<Net><NetId>" + id + "</NetId><Description>Net " + id + "</Description><Documentation>" +
+    const std::string title =
+        "<Entity><EntityId>0</EntityId><Type>TitleEntity</Type><SubProId>0</SubProId><ActId>0</ActId>"
+        "<SttId>0</SttId><Properties><Description>" +
+        Languages(NetTitle(net, kEnglish), NetTitle(net, kSpanish)) + "</Description></Properties></Entity>";
+    graph += "<Net><NetId>" + id + "</NetId><NetParentId>" + (net == 1 ? "0" : "1") +
+             "</NetParentId><Description>" + detail::Escaped(NetTitle(net, kSpanish)) +
+             "</Description><Documentation>" +
              Languages("Net " + id + " in English", "Red " + id + " en castellano") +
-             "</Documentation><Entities>" + entities + "</Entities></Net>";
+             "</Documentation><Entities>" + title + entities + "</Entities></Net>";
     filter +=
         "<Net><NetId>" + id + "</NetId><Order>" + id + "</Order><Entities>" + filtered + "</Entities></Net>";
   }

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ProcessDescription", "English", "Process", "ProcessDescription", "", "How orders travel"},
         ValueCase{"NetName", "English", "Net", "NetName", "1", "Claims"},
         ValueCase{"NetNameUnknown", "English", "Net", "NetName", "99", "empty"},
+        ValueCase{"NetNameOfASubNet", "Spanish", "Net", "NetName", "2", "Handle"},
+        ValueCase{"NetNameWithAnEmptyTitleShape", "Spanish", "Net", "NetName", "3", "Review"},
         ValueCase{"ActivityName", "Spanish", "Activity", "ActivityName", "2", "Check"},
         ValueCase{"ActivityNameBlank", "English", "Activity", "ActivityName", "2", "no description"},
         ValueCase{"ActivityUnknown", "Spanish", "Activity", "ActivityName", "99", "empty"},
