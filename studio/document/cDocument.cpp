@@ -14,7 +14,9 @@
 #include "languages_dialog.h"
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
+#include "node_wrapper.h"
 #include "process_type.h"
+#include "save_passes.h"
 #include "ui/ui_services.h"
 #include "undo_history.h"
 #include "xml/keyed.h"
@@ -178,6 +180,19 @@ std::string cDocument::GetDocumentAsXML() const {
       lay();
   }
   return dom_.xml();
+}
+
+std::string cDocument::GetDocumentAsXMLAsItStands() const {
+  return com::WithLocation(" cDocument.GetDocumentAsXMLAsItStands() ", [&] {
+    xml::Document copy;
+    if (!copy.loadXML(GetDocumentAsXML()))
+      throw com::ComError(com::kPathFileAccessError,
+                          "The document cannot be copied: " + copy.parseError().reason);
+    cBusinessProcess process;
+    process.SetBPXml(model::Need(copy.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess")));
+    VireoStudio::CopyShapeDescriptions(copy, process);
+    return copy.xml();
+  });
 }
 
 bool cDocument::GetExistNets() const { return nets_ && !com::Trim(nets_.text()).empty(); }

@@ -241,6 +241,10 @@ class cDocument {
   std::shared_ptr<cBusinessProcess> GetBusinessProcess() const { return process_; }
   // The XML text of the whole document.
   std::string GetDocumentAsXML() const;
+  // The XML text of the whole document as it stands, for its documentation: the model's
+  // sub-processes, activities and states carry the descriptions of their shapes, as a save
+  // would copy them. The document itself, its changed flag and its undo history stay as they are.
+  std::string GetDocumentAsXMLAsItStands() const;
   // The description of the current net.
   std::string GetActualNetName() const;
   // The diagram that shows the current net, for printing it; null before the window is made.

@@ -138,6 +138,12 @@ void CopyProcessDocumentation(const xml::Document& document, const xml::Node& ne
 
 }  // namespace
 
+void CopyShapeDescriptions(const xml::Document& document, cBusinessProcess& process) {
+  const Shapes shapes(Graph::NetsOf(document));
+  CopyDescriptions(shapes, process);
+  CopyStateDescriptions(shapes, process);
+}
+
 void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateBPForSave() ", [&] {
     xml::Node nets = Graph::NetsOf(document);

@@ -33,4 +33,8 @@ void ActualizarEntidades(const xml::Document& document);
 // nets met while climbing out of a sub-net raises 5. Errors carry " cDocument.UpdateBPForSave() ".
 void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process);
 
+// The descriptions alone of the consistency pass: sub-processes, activities and states take the
+// description of the first entity that shows them, as UpdateBPForSave gives it them.
+void CopyShapeDescriptions(const xml::Document& document, cBusinessProcess& process);
+
 }  // namespace VireoStudio

@@ -178,7 +178,8 @@ std::vector<TextItem> frmDocGenerator::TextItems() {
                                  {TextKind::Text, "lblReportStyle"},
                                  {TextKind::Text, "cmdFilters"},
                                  {TextKind::Text, "cmdStyles"},
-                                 {TextKind::Message, "msgDocGenerated", &msgDocGenerated}};
+                                 {TextKind::Message, "msgDocGenerated", &msgDocGenerated},
+                                 {TextKind::Message, "msgDocNotOpened", &msgDocNotOpened}};
   const char* steps[kSteps] = {"MsgFilename", "MsgFilter", "MsgLanguage", "MsgTemplateLanguage", "MsgStyles"};
   for (int i = 0; i < kSteps; ++i) items.push_back({TextKind::Message, steps[i], &stepMessages_[i]});
   items.push_back({TextKind::Message, "MsgBack", &MsgBack});
@@ -352,7 +353,7 @@ bool frmDocGenerator::Generate() {
   cCustomize().EffectClose(fade, CloseSpeed());
   if (!General::oApplication || !General::oApplication->SaveGraphicsForWordDoc()) return false;
   EnableForm(false);
-  const std::string documentXml = document_.GetDocumentAsXML();
+  const std::string documentXml = document_.GetDocumentAsXMLAsItStands();
   std::unique_ptr<DocBuilderEngine> engine = CreateDocBuilder();
   const std::string wordDocFolder = cCustomize().GetWordDocumentationPath();
   engine->GenerateDocumentations(documentXml, outputPath_, wordDocFolder, Selected(*lstLanguages_),
@@ -364,10 +365,17 @@ bool frmDocGenerator::Generate() {
 }
 
 void frmDocGenerator::Announce() {
-  if (chkLaunch_->isChecked())
-    General::LaunchApp(outputPath_, "", "");
-  else
-    Ui().Inform(windowTitle().toStdString(), msgDocGenerated + outputPath_, ui::Icon::Information);
+  const std::string caption = windowTitle().toStdString();
+  if (!chkLaunch_->isChecked()) {
+    Ui().Inform(caption, msgDocGenerated + outputPath_, ui::Icon::Information);
+    return;
+  }
+  // Told once the desktop gave up on it, which may be after the dialog is gone.
+  const std::string notOpened = msgDocNotOpened + outputPath_;
+  General::OpenWithDesktop(outputPath_, [caption, notOpened] {
+    if (ui::UiServices* ui = General::CurrentServices().ui)
+      ui->Inform(caption, notOpened, ui::Icon::Information);
+  });
 }
 
 }  // namespace VireoStudio

@@ -77,6 +77,7 @@ class frmDocGenerator : public dialogs::FrameDialog {
   VireoStudio::BusyPointer busy_;
 
   std::string msgDocGenerated;
+  std::string msgDocNotOpened;
   std::array<std::string, 5> stepMessages_;
   std::string MsgBack;
   std::string MsgNext;

@@ -4,22 +4,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../studio_home.h"
 #include "cCustomize.h"
-#include "desktop_catcher.h"
 #include "doc_engines.h"
 #include "frmDocGenerator.h"
 #include "frmReportFilters.h"
@@ -78,6 +80,16 @@ constexpr const char* kFilters =
     "<Profiles/></ReportFilter><ReportFilter><ReportId>7</ReportId><Description>All</Description><Nets/>"
     "<Profiles/></ReportFilter></ReportsFilter>";
 
+// The Spanish name of the model's activity `actId` in the process document `xml`.
+std::string ModelActivityName(const std::string& xml, const std::string& actId) {
+  xml::Document document;
+  EXPECT_TRUE(document.loadXML(xml));
+  const xml::Node name = document.selectSingleNode(
+      "/BPDefinition/KorvanBPEngine/BusinessProcess/Activities/Activity[ActId='" + actId +
+      "']/Description/Languages/Language[LanguageId='Spanish']/Description");
+  return name ? name.text() : "(none)";
+}
+
 class DocGeneratorWindow : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
   void SetUp() override {
@@ -90,10 +102,20 @@ class DocGeneratorWindow : public studio_test::DocumentEditorHome<studio_test::S
         [this] { return std::make_unique<FakeBuilder>(generations, builderFailure); });
     previousStyler_ = VireoStudio::RegisterDocStyler(
         [this] { return std::make_unique<FakeStyler>(wizardRuns, wizardCreates); });
-    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    // The desktop's opener found first on the path: it notes the file it is asked to open, and
+    // fails as xdg-open does on a desktop without a program for the file once told to.
+    testkit::WriteAll(
+        opener.file("xdg-open"),
+        "#!/bin/sh\n"
+        "if [ -e \"$0.fails\" ]; then echo \"xdg-open: no method available for opening '$1'\" >&2; "
+        "exit 3; fi\n"
+        "printf '%s\\n' \"$1\" >> \"$0.opened\"\n");
+    std::filesystem::permissions(opener.file("xdg-open"), std::filesystem::perms::owner_all);
+    path_ = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(opener.path()) + ":" + path_);
   }
   void TearDown() override {
-    QDesktopServices::unsetUrlHandler("file");
+    qputenv("PATH", path_);
     window.reset();
     VireoStudio::RegisterDocBuilder(previousBuilder_);
     VireoStudio::RegisterDocStyler(previousStyler_);
@@ -151,6 +173,25 @@ class DocGeneratorWindow : public studio_test::DocumentEditorHome<studio_test::S
     Select("lstTemplateLanguages", templates);
     Next();
   }
+  // The files the desktop's opener was asked to open.
+  std::vector<std::string> Opened() {
+    std::vector<std::string> files;
+    std::istringstream lines(std::filesystem::exists(opener.file("xdg-open.opened"))
+                                 ? testkit::ReadAll(opener.file("xdg-open.opened"))
+                                 : std::string());
+    for (std::string line; std::getline(lines, line);) files.push_back(line);
+    return files;
+  }
+  // Lets the event loop run until `done` holds, for five seconds at most.
+  static void WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // Waits until the desktop's opener has ended and its end was taken in.
+  static void WaitForTheOpener() {
+    WaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); });
+  }
   std::vector<std::string> Boxes() {
     std::vector<std::string> texts;
     for (const ui::Message& message : ui.messages) texts.push_back(message.text);
@@ -163,10 +204,11 @@ class DocGeneratorWindow : public studio_test::DocumentEditorHome<studio_test::S
   std::optional<com::ComError> builderFailure;
   int wizardRuns = 0;
   std::string wizardCreates;
-  studio_test::DesktopCatcher desktop;
+  testkit::TempDir opener;
   std::unique_ptr<VireoStudio::frmDocGenerator> window;
 
  private:
+  QByteArray path_;
   VireoStudio::DocBuilderFactory previousBuilder_;
   VireoStudio::DocStylerFactory previousStyler_;
 };
@@ -182,7 +224,7 @@ TEST_F(DocGeneratorWindow, FinishHandsTheGeneratorTheChoicesMadeAndOpensTheFile)
   Select("lstTemplateLanguages", "English");
   Next();
   Select("lstStyles", "Modern");
-  const std::string documentXml = document->GetDocumentAsXML();
+  const std::string documentXml = document->GetDocumentAsXMLAsItStands();
   Next();
   ASSERT_EQ(generations.size(), 1u);
   const Generation& made = generations[0];
@@ -194,8 +236,10 @@ TEST_F(DocGeneratorWindow, FinishHandsTheGeneratorTheChoicesMadeAndOpensTheFile)
   EXPECT_EQ(made.reportId, 3);
   // The pictures of the nets went to the Word documentation's images folder first.
   EXPECT_FALSE(std::filesystem::is_empty(word.file("Images")));
-  ASSERT_EQ(desktop.opened.size(), 1);
-  EXPECT_EQ(desktop.opened[0].toLocalFile().toStdString(), out.file("Report.docx"));
+  WaitFor([&] { return !Opened().empty(); });
+  EXPECT_EQ(Opened(), Texts{out.file("Report.docx")});
+  // The opener ended well: nothing is told.
+  WaitForTheOpener();
   EXPECT_TRUE(ui.messages.empty()) << Boxes()[0];
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(window->isEnabled());
@@ -334,7 +378,7 @@ TEST_F(DocGeneratorWindow, AGeneratorFailureIsToldWithItsSourceAndTheDialogClose
     logged |= call.number == 9300 &&
               call.source == "Business Process Word Documentation frmDocGenerator.GenerateReport ";
   EXPECT_TRUE(logged);
-  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_TRUE(Opened().empty());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(window->isEnabled());
 }
@@ -347,8 +391,69 @@ TEST_F(DocGeneratorWindow, WithoutTheNetPicturesTheGeneratorIsNeverCalled) {
   EXPECT_TRUE(generations.empty());
   EXPECT_FALSE(std::filesystem::exists(out.file("Report.docx")));
   for (const std::string& text : Boxes()) EXPECT_EQ(text.rfind("Error: ", 0), std::string::npos) << text;
-  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_TRUE(Opened().empty());
   EXPECT_FALSE(window->isVisible());
+}
+
+// On a desktop without a program for Word documents the opener fails after it started: the user
+// is told where the document was written and that no program opened it.
+TEST_F(DocGeneratorWindow, ADocumentNoProgramOpensIsToldWithWhereItWasWritten) {
+  testkit::WriteAll(opener.file("xdg-open.fails"), "");
+  Open();
+  WalkToStyles();
+  Next();
+  ASSERT_EQ(generations.size(), 1u);
+  WaitForTheOpener();
+  ASSERT_EQ(ui.messages.size(), 1u) << "no word about the document";
+  EXPECT_EQ(ui.messages[0].text,
+            "No program opened the Word document; it was written to: " + out.file("Report.docx"));
+  EXPECT_EQ(ui.messages[0].icon, ui::Icon::Information);
+  EXPECT_TRUE(Opened().empty());
+  // Without an opener at all it is told as well.
+  std::filesystem::remove(opener.file("xdg-open"));
+  ui.messages.clear();
+  qputenv("PATH", QByteArray::fromStdString(opener.path()));
+  window.reset();
+  Open();
+  WalkToStyles();
+  Next();
+  WaitForTheOpener();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "No program opened the Word document; it was written to: " + out.file("Report.docx"));
+}
+
+// A shape renamed and not saved yet is documented by its new name: the model's activity that
+// the shape shows carries it in what the generator is handed, as a save would have put it
+// there. The document stays as it was: not marked changed, the rename still its last undo step.
+TEST_F(DocGeneratorWindow, TheGeneratorDocumentsTheShapesAsTheyStandWithoutTouchingTheDocument) {
+  Open();
+  const std::string renamed = "Check the claim, renamed";
+  diagram::FlowDiagram& flow = *document->GetAddFlowHandle();
+  flow.deselectAll();
+  flow.nodes().Item("K|2").setSelected(true);  // the shape of activity 2, "Check"
+  // As the text editor does: the shape's texts, the default language's edited, handed back.
+  bool editable = false;
+  const xml::Node texts = document->GetTextEntitySelected(editable);
+  ASSERT_TRUE(editable);
+  texts.selectSingleNode("Languages/Language[Default='1']/Description").setText(renamed);
+  document->ChangeEntityText(texts);
+  document->SaveNet();  // the rename's undo step, as the command takes it
+  ASSERT_EQ(flow.nodes().Item("K|2").Text(), renamed);
+  const std::string documentXml = document->GetDocumentAsXML();
+  ASSERT_EQ(ModelActivityName(documentXml, "2"), "Check") << "the model took the name before any save";
+  document->SetDocumentChanged(false);
+  WalkToStyles();
+  Next();
+
+  ASSERT_EQ(generations.size(), 1u);
+  EXPECT_EQ(ModelActivityName(generations[0].documentXml, "2"), renamed);
+  EXPECT_EQ(document->GetDocumentAsXML(), documentXml);
+  EXPECT_FALSE(document->DocumentChanged());
+  // The rename is still the step that one undo takes back.
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
+  EXPECT_EQ(document->GetAddFlowHandle()->nodes().Item("K|2").Text(), "Check");
 }
 
 TEST_F(DocGeneratorWindow, WithoutLaunchTheGeneratedFileIsAnnounced) {
@@ -360,7 +465,7 @@ TEST_F(DocGeneratorWindow, WithoutLaunchTheGeneratedFileIsAnnounced) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The Word document was generated: " + out.file("Report.docx"));
   EXPECT_EQ(ui.messages[0].icon, ui::Icon::Information);
-  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_TRUE(Opened().empty());
 }
 
 TEST_F(DocGeneratorWindow, WithoutAGeneratorInstalledNothingIsWritten) {
@@ -374,7 +479,7 @@ TEST_F(DocGeneratorWindow, WithoutAGeneratorInstalledNothingIsWritten) {
       0u)
       << ui.messages[0].text;
   EXPECT_FALSE(std::filesystem::exists(out.file("Report.docx")));
-  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_TRUE(Opened().empty());
   EXPECT_FALSE(window->isVisible());
 }
 
