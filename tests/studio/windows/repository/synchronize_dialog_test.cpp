@@ -342,4 +342,38 @@ TEST_F(SynchronizeDialog, ALogOnWithoutAnEMailIsToldInTheInterfaceLanguageAndNoI
   EXPECT_NE(told[0], told[1]);
 }
 
+// The first publication of a process over a log-on without an EMail, in both languages: the
+// refusal comes before anything is asked of the server, on every step of that road (the
+// organisations chosen at the first activation and with their tool, and the publication).
+TEST_F(SynchronizeDialog, AnIncompleteLogOnIsRefusedBeforeTheServerIsAskedOnTheFirstPublication) {
+  server.Edit([](repotest::RepositoryStore& store) { store.users[0].answersEMail = false; });
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    OpenExample(std::nullopt);
+    acceptOrganisations = true;
+    organisationDialogs = 0;
+    const size_t calls = server.Calls().size();
+    ui.messages.clear();
+    std::string refusal = prefs::ReadWindowTexts("frmSynchronize")->Text("msgMissingLogOn");
+    refusal.replace(refusal.find("%1"), 2, "EMail");
+    ShowDialog();
+    for (QToolButton* tool :
+         {static_cast<QToolButton*>(nullptr), dialog->cmdProfilesOrganizations, dialog->cmdNewVersion}) {
+      if (tool) tool->click();
+      Settle();
+      SCOPED_TRACE(tool ? tool->objectName().toStdString() : "the first activation");
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, refusal);
+      EXPECT_EQ(server.Calls().size(), calls);
+      EXPECT_EQ(organisationDialogs, 0);
+      EXPECT_EQ(Record(), nullptr);
+      ExpectReady();
+      ui.messages.clear();
+    }
+    dialog.reset();
+  }
+}
+
 }  // namespace
