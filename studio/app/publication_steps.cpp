@@ -69,11 +69,6 @@ std::string MissingLogOnValues(const cUser* pUser) {
   return missing;
 }
 
-void Inform(const std::string& pCaption, const std::string& pText, ui::Icon pIcon) {
-  if (ui::UiServices* services = VireoStudio::General::CurrentServices().ui)
-    services->Inform(pCaption, pText, pIcon);
-}
-
 // Puts `pReplacement` where `pNode` stands in its document.
 void PutInPlace(const xml::Node& pNode, const xml::Node& pReplacement) {
   const xml::Node parent = pNode.parentNode();
@@ -113,6 +108,11 @@ void CompleteRecord(cDocument* pDocument, const std::string& pUrl, const std::st
 }
 
 }  // namespace
+
+void PublicationHost::Tell(const std::string& pText, ui::Icon pIcon) {
+  if (ui::UiServices* services = VireoStudio::General::CurrentServices().ui)
+    services->Inform(Caption(), pText, pIcon);
+}
 
 PublicationSteps::PublicationSteps(cSinchronize& pSinchronize, cDocument& pDocument, PublicationHost& pHost)
     : sinchronize_(pSinchronize), document_(pDocument), host_(pHost) {}
@@ -207,7 +207,7 @@ bool PublicationSteps::LogOnIncomplete() {
     text += (text.empty() ? "" : " ") + missing;
   else
     text.replace(at, 2, missing);
-  Inform(host_.Caption(), text, ui::Icon::Warning);
+  host_.Tell(text, ui::Icon::Warning);
   return true;
 }
 
@@ -410,7 +410,7 @@ void PublicationSteps::NewVersion() {
 void PublicationSteps::UpdateVersion() {
   const int32_t row = host_.CurrentRow();
   if (row < 0) {
-    Inform(host_.Caption(), kNoRowToUpdate, ui::Icon::Information);
+    host_.Tell(kNoRowToUpdate, ui::Icon::Information);
     host_.SetBusy(false);
     return;
   }

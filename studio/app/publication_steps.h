@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/ui_services.h"
 #include "xml/xml.h"
 
 class cBusinessProcess;
@@ -29,6 +30,9 @@ class PublicationHost {
   // The version number shown in the Version column of `pRow`.
   virtual int32_t VersionOfRow(int32_t pRow) = 0;
   virtual std::string Caption() = 0;
+  // Tells the user `pText` in a box captioned as the dialog is (through the program's UI
+  // services unless the dialog shows it itself).
+  virtual void Tell(const std::string& pText, ui::Icon pIcon);
   // Saves the active document, as the application's Save does.
   virtual void SaveDocument() = 0;
   // Runs one server call: `pWork` over a connection to the same server as the operations' one

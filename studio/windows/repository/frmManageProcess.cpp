@@ -530,8 +530,7 @@ int32_t frmManageProcess::GetPngIdFromNode(const QTreeWidgetItem* pNode) {
 QTreeWidgetItem* frmManageProcess::SelectedVersion(const std::string& pMessage) {
   QTreeWidgetItem* node = TreeProcess->currentItem();
   if (IsVersionNode(node)) return node;
-  if (ui::UiServices* ui = dialogs::CurrentUiServices())
-    ui->Inform(Caption(), pMessage, ui::Icon::Information);
+  VireoStudio::InformOver(*this, Caption(), pMessage, ui::Icon::Information);
   return nullptr;
 }
 

@@ -448,6 +448,10 @@ int32_t frmSynchronize::VersionOfRow(int32_t pRow) {
 
 std::string frmSynchronize::Caption() { return windowTitle().toStdString(); }
 
+void frmSynchronize::Tell(const std::string& pText, ui::Icon pIcon) {
+  VireoStudio::InformOver(*this, Caption(), pText, pIcon);
+}
+
 void frmSynchronize::Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) {
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
   const bool asked = server_.Ask(*oSinchronize, std::move(pWork),

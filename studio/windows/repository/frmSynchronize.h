@@ -84,6 +84,8 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   int32_t CurrentRow() override;
   int32_t VersionOfRow(int32_t pRow) override;
   std::string Caption() override;
+  // The box over the dialog, its buttons off while it is open.
+  void Tell(const std::string& pText, ui::Icon pIcon) override;
   void SaveDocument() override;
   void Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) override;
 

@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +25,7 @@
 #include "frmSynOrganizations.h"
 #include "repository_home.h"
 #include "repository_test_server.h"
-#include "ui/recording_ui_services.h"
+#include "watching_ui.h"
 #include "xml/xml.h"
 
 namespace {
@@ -251,20 +250,13 @@ TEST_F(SynOrganizations, ApplyWithAListLeftEmptyNamesWhatIsMissingAndChangesNoth
 // While the box of a refused choice is open, the buttons behind it are off (OK among them);
 // once it is answered each is as it was.
 TEST_F(SynOrganizations, TheButtonsBehindARefusalBoxAreOff) {
-  struct Watching : ui::RecordingUiServices {
-    std::function<void()> onMessage;
-    ui::Answer ShowMessage(const ui::Message& message) override {
-      if (onMessage) onMessage();
-      return RecordingUiServices::ShowMessage(message);
-    }
-  };
   auto dialog = Open();
   dialog->cmdDesmarcarOrg->click();
   dialog->cmdDesmarcarProfiles->click();
   const std::vector<QAbstractButton*> buttons = {dialog->cmdOk, dialog->cmdCancel,
                                                  dialog->cmdAplicarSelecciones};
   std::vector<bool> behind;
-  Watching watching;
+  studio_test::WatchingUiServices watching;
   watching.onMessage = [&] {
     for (QAbstractButton* button : buttons) behind.push_back(button->isEnabled());
   };
