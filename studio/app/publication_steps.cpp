@@ -6,6 +6,7 @@
 #include "General.h"
 #include "cBusinessProcess.h"
 #include "cDocument.h"
+#include "cProcesses.h"
 #include "cServer.h"
 #include "cServers.h"
 #include "cSinchronize.h"
@@ -13,6 +14,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "open_documents.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -67,11 +69,6 @@ std::string MissingLogOnValues(const cUser* pUser) {
   return missing;
 }
 
-void Inform(const std::string& pCaption, const std::string& pText, ui::Icon pIcon) {
-  if (ui::UiServices* services = VireoStudio::General::CurrentServices().ui)
-    services->Inform(pCaption, pText, pIcon);
-}
-
 // Puts `pReplacement` where `pNode` stands in its document.
 void PutInPlace(const xml::Node& pNode, const xml::Node& pReplacement) {
   const xml::Node parent = pNode.parentNode();
@@ -79,7 +76,43 @@ void PutInPlace(const xml::Node& pNode, const xml::Node& pReplacement) {
   parent.replaceChild(pReplacement, pNode);
 }
 
+// The mark of a record whose version may not be on the server: its publication was given up
+// while the document was being sent.
+constexpr const char* kUnconfirmed = "Unconfirmed";
+
+bool IsUnconfirmed(cServer& pRecord) { return pRecord.GetXMLNode().hasAttribute(kUnconfirmed); }
+
+void AddRecord(cServers& pServers, const xml::Node& pRecord) {
+  auto record = std::make_shared<cServer>();
+  record->SetServerXML(pRecord);
+  pServers.AddServer(record);
+}
+
+// Once the server's late answer says it stored the version, the document's record for `pUrl`
+// becomes the record as it was sent, as long as the document is open and the record is still
+// the one the given-up publication left (`pLeft`). A record that cannot be completed stays as
+// it is: an unconfirmed one makes the next publication look for its process on the server.
+void CompleteRecord(cDocument* pDocument, const std::string& pUrl, const std::string& pLeft,
+                    const xml::Node& pWritten) noexcept {
+  if (!VireoStudio::IsOpenDocument(pDocument)) return;
+  try {
+    const std::shared_ptr<cBusinessProcess> process = pDocument->GetBusinessProcess();
+    const std::shared_ptr<cServers> servers = process ? process->GetServers() : nullptr;
+    const std::shared_ptr<cServer> record = servers ? servers->GetServer(pUrl) : nullptr;
+    if (!record || record->GetXMLNode().xml() != pLeft) return;
+    PutInPlace(record->GetXMLNode(), pWritten.cloneNode(true));
+    pDocument->SetDocumentChanged(true);
+  } catch (...) {
+    // The record stays as the given-up publication left it.
+  }
+}
+
 }  // namespace
+
+void PublicationHost::Tell(const std::string& pText, ui::Icon pIcon) {
+  if (ui::UiServices* services = VireoStudio::General::CurrentServices().ui)
+    services->Inform(Caption(), pText, pIcon);
+}
 
 PublicationSteps::PublicationSteps(cSinchronize& pSinchronize, cDocument& pDocument, PublicationHost& pHost)
     : sinchronize_(pSinchronize), document_(pDocument), host_(pHost) {}
@@ -136,12 +169,31 @@ void PublicationSteps::Finish() {
   host_.SetBusy(false);
 }
 
-std::string PublicationSteps::Abandoned() {
+PublicationSteps::GivenUp PublicationSteps::Abandoned() {
   if (!running_) return {};
   const bool sending = stage_ == Stage::Sending;
   running_ = false;
   stage_ = Stage::Idle;
-  return sending ? texts.abandonedSending : texts.abandonedUnsent;
+  if (!sending) return {texts.abandonedUnsent, {}};
+  std::string notice = texts.abandonedSending;
+  VireoStudio::General::ReplaceEvery(notice, "%1", com::ToText(sent_.pngId));
+  VireoStudio::General::ReplaceEvery(notice, "%2", com::ToText(sent_.version));
+  return {notice, KeepSent()};
+}
+
+std::function<void(bool)> PublicationSteps::KeepSent() {
+  const std::string url = sinchronize_.Url();
+  if (sent_.first) {
+    // While the server was asked the document held no record for it: it keeps one now.
+    const xml::Node kept = sent_.written.cloneNode(true);
+    kept.setAttribute(kUnconfirmed, "1");
+    AddRecord(Servers(), kept);
+    host_.SaveDocument();
+  }
+  return [document = &document_, url, left = KnownRecord()->GetXMLNode().xml(),
+          written = sent_.written](bool pStored) {
+    if (pStored) CompleteRecord(document, url, left, written);
+  };
 }
 
 bool PublicationSteps::LogOnIncomplete() {
@@ -155,7 +207,7 @@ bool PublicationSteps::LogOnIncomplete() {
     text += (text.empty() ? "" : " ") + missing;
   else
     text.replace(at, 2, missing);
-  Inform(host_.Caption(), text, ui::Icon::Warning);
+  host_.Tell(text, ui::Icon::Warning);
   return true;
 }
 
@@ -233,6 +285,7 @@ void PublicationSteps::SendOverRecord(int32_t pPngId, int32_t pVersion, SendCall
   xml::Node written;
   try {
     WriteRecord(*record, pVersion);
+    record->GetXMLNode().removeAttribute(kUnconfirmed);
     definition = document_.GetDocumentAsXML();
     written = record->GetXMLNode().cloneNode(true);
     // While the server is asked the document is as it was.
@@ -242,6 +295,7 @@ void PublicationSteps::SendOverRecord(int32_t pPngId, int32_t pVersion, SendCall
     restore();
     throw;
   }
+  sent_ = {pPngId, pVersion, false, written};
   Send(pCall, pPngId, pVersion, std::move(definition), [this, restore, written, pVersion] {
     if (Refused()) {
       restore();
@@ -271,8 +325,11 @@ void PublicationSteps::PublishFirst() {
       });
 }
 
-void PublicationSteps::SendFirst(int32_t pPngId, int32_t pVersion) {
+void PublicationSteps::SendFirst(int32_t pPngId, int32_t pVersion, const xml::Node& pUnconfirmed) {
   const std::string url = sinchronize_.Url();
+  const auto putBack = [this, pUnconfirmed] {
+    if (pUnconfirmed) AddRecord(Servers(), pUnconfirmed.cloneNode(true));
+  };
   auto record = std::make_shared<cServer>();
   record->Create();
   record->SetPngId(pPngId);
@@ -287,17 +344,45 @@ void PublicationSteps::SendFirst(int32_t pPngId, int32_t pVersion) {
     written = KnownRecord()->GetXMLNode().cloneNode(true);
   } catch (...) {
     servers.DeleteServer(url);
+    putBack();
     throw;
   }
   // While the server is asked the document holds no record for it.
   servers.DeleteServer(url);
-  Send(&cSinchronize::BusinessProcessAdd, pPngId, pVersion, std::move(definition), [this, written, pVersion] {
-    if (Refused()) return Finish();
-    auto added = std::make_shared<cServer>();
-    added->SetServerXML(written);
-    Servers().AddServer(added);
-    Published(pVersion);
-  });
+  sent_ = {pPngId, pVersion, true, written};
+  Send(&cSinchronize::BusinessProcessAdd, pPngId, pVersion, std::move(definition),
+       [this, written, pVersion, putBack] {
+         if (Refused()) {
+           putBack();
+           return Finish();
+         }
+         auto added = std::make_shared<cServer>();
+         added->SetServerXML(written);
+         Servers().AddServer(added);
+         Published(pVersion);
+       });
+}
+
+void PublicationSteps::PublishUnconfirmed() {
+  const int32_t pngId = KnownRecord()->GetPngId();
+  auto answer = std::make_shared<std::shared_ptr<cProcesses>>();
+  Ask(
+      Stage::AskingIds,
+      [pngId, answer](cSinchronize& server) { *answer = server.GetBusinessProcessAllVersions(pngId); },
+      [this, answer] {
+        if (Refused()) return Finish();
+        if (!*answer) com::Raise(com::kObjectNotSet);
+        if (!(*answer)->GetProcessesAsCollection().empty())
+          return PublishOverRecord(std::nullopt, &cSinchronize::BusinessProcessUpdateNewVersion);
+        // The server never stored it: the same process and version are sent again, so that a
+        // late arrival of the given-up one is refused instead of making a second process.
+        const std::shared_ptr<cServer> record = KnownRecord();
+        const int32_t process = record->GetPngId();
+        const int32_t version = record->GetVersionId();
+        const xml::Node unconfirmed = record->GetXMLNode().cloneNode(true);
+        Servers().DeleteServer(sinchronize_.Url());
+        SendFirst(process, version, unconfirmed);
+      });
 }
 
 void PublicationSteps::Published(int32_t pVersion) {
@@ -313,17 +398,19 @@ void PublicationSteps::Published(int32_t pVersion) {
 
 void PublicationSteps::NewVersion() {
   Begin(" frmSynchronize.NewVersion() ", " frmSinchronize.NewVersion() ", true, [&] {
-    if (Servers().ExistServer(sinchronize_.Url()))
-      PublishOverRecord(std::nullopt, &cSinchronize::BusinessProcessUpdateNewVersion);
-    else
+    if (!Servers().ExistServer(sinchronize_.Url()))
       PublishFirst();
+    else if (IsUnconfirmed(*KnownRecord()))
+      PublishUnconfirmed();
+    else
+      PublishOverRecord(std::nullopt, &cSinchronize::BusinessProcessUpdateNewVersion);
   });
 }
 
 void PublicationSteps::UpdateVersion() {
   const int32_t row = host_.CurrentRow();
   if (row < 0) {
-    Inform(host_.Caption(), kNoRowToUpdate, ui::Icon::Information);
+    host_.Tell(kNoRowToUpdate, ui::Icon::Information);
     host_.SetBusy(false);
     return;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/ui_services.h"
 #include "xml/xml.h"
 
 class cBusinessProcess;
@@ -29,6 +30,9 @@ class PublicationHost {
   // The version number shown in the Version column of `pRow`.
   virtual int32_t VersionOfRow(int32_t pRow) = 0;
   virtual std::string Caption() = 0;
+  // Tells the user `pText` in a box captioned as the dialog is (through the program's UI
+  // services unless the dialog shows it itself).
+  virtual void Tell(const std::string& pText, ui::Icon pIcon);
   // Saves the active document, as the application's Save does.
   virtual void SaveDocument() = 0;
   // Runs one server call: `pWork` over a connection to the same server as the operations' one
@@ -54,10 +58,23 @@ class PublicationSteps {
   void NewVersion();
   // Overwrites the version of the selected row.
   void UpdateVersion();
-  // The user gave the running publication up (its server call was abandoned): it ends, the
-  // document as it was, and what to tell the user comes back: that nothing reached the server,
-  // or that the server may have received the version. Empty when no publication runs.
-  std::string Abandoned();
+  // What giving up the running publication leaves: what to tell the user (empty when no
+  // publication ran) and, when the document was being sent, what completes the document's
+  // record once the server's late answer comes (true: the server stored the version).
+  struct GivenUp {
+    std::string notice;
+    std::function<void(bool pStored)> late;
+  };
+  // The user gave the running publication up: it ends. Given up before the document was sent,
+  // the document is as it was and nothing reached the server. Given up while it was sent, the
+  // server may store the version: the document keeps a record of the process (a new process's
+  // record marked unconfirmed, and the document saved with it), the late answer of the server
+  // completes the record, and the next publication of an unconfirmed record asks the server
+  // for the process before it publishes.
+  GivenUp Abandoned();
+  // True, after telling the user (the dialog ready), when the log-on lacks a value the record
+  // takes from it; every road that publishes asks it before the server.
+  bool LogOnIncomplete();
 
   // The dialog's state the operations read and leave behind.
   bool Active = false;
@@ -70,7 +87,8 @@ class PublicationSteps {
   struct Texts {
     // The log-on lacks values the record takes from it; "%1" stands for their names.
     std::string missingLogOn;
-    // A publication given up before the document was sent, and while it was being sent.
+    // A publication given up before the document was sent, and while it was being sent ("%1"
+    // the process, "%2" the version).
     std::string abandonedUnsent;
     std::string abandonedSending;
   };
@@ -93,8 +111,6 @@ class PublicationSteps {
   void Ask(Stage pStage, std::function<void(cSinchronize&)> pWork, std::function<void()> pThen);
   // The operation ends: the dialog is ready.
   void Finish();
-  // True, after telling the user, when the log-on lacks a value the record takes from it.
-  bool LogOnIncomplete();
   // True, after reporting the stored error, when the last server call failed.
   bool Refused();
   // Date and time, `VersionId`, organisations and the connected user, in this order.
@@ -110,7 +126,14 @@ class PublicationSteps {
   void SendOverRecord(int32_t pPngId, int32_t pVersion, SendCall pCall);
   // Asks for a new process and its first version, then sends it with a new record.
   void PublishFirst();
-  void SendFirst(int32_t pPngId, int32_t pVersion);
+  // Sends the first version with a new record; `pUnconfirmed`, the unconfirmed record it
+  // replaces (none for a new process), comes back when the server refuses or this side fails.
+  void SendFirst(int32_t pPngId, int32_t pVersion, const xml::Node& pUnconfirmed = {});
+  // The record is unconfirmed: the server is asked for its process; a new version of it when
+  // the server holds it, else the first version again under the record's process and version.
+  void PublishUnconfirmed();
+  // The document keeps the record of what was being sent; what completes it on a late answer.
+  std::function<void(bool)> KeepSent();
   // The server stored `pVersion`: the document, now holding its record, is saved, the dialog
   // made ready and the versions listed again.
   void Published(int32_t pVersion);
@@ -123,4 +146,13 @@ class PublicationSteps {
   Stage stage_ = Stage::Idle;
   const char* location_ = "";
   const char* refusal_ = "";
+  // What is being sent: the process, the version, whether it is the process's first
+  // publication, and the record as it was sent.
+  struct Sent {
+    int32_t pngId = 0;
+    int32_t version = 0;
+    bool first = false;
+    xml::Node written;
+  };
+  Sent sent_;
 };

@@ -1,5 +1,7 @@
 #include "cDocument.h"
 
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "General.h"
@@ -15,6 +17,7 @@
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "node_wrapper.h"
+#include "open_documents.h"
 #include "process_type.h"
 #include "save_passes.h"
 #include "ui/ui_services.h"
@@ -80,6 +83,34 @@ std::optional<std::string> cDocument::DefaultLanguageOf(const xml::Document& pDo
   return id.text();
 }
 
+namespace {
+
+// The documents made and not yet destroyed.
+struct OpenDocuments {
+  std::mutex mutex;
+  std::set<const cDocument*> documents;
+};
+
+OpenDocuments& AllOpen() {
+  static OpenDocuments* open = new OpenDocuments;
+  return *open;
+}
+
+void SetOpen(const cDocument* pDocument, bool pOpen) {
+  const std::lock_guard lock(AllOpen().mutex);
+  if (pOpen)
+    AllOpen().documents.insert(pDocument);
+  else
+    AllOpen().documents.erase(pDocument);
+}
+
+}  // namespace
+
+bool VireoStudio::IsOpenDocument(const cDocument* pDocument) {
+  const std::lock_guard lock(AllOpen().mutex);
+  return AllOpen().documents.count(pDocument) != 0;
+}
+
 cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindow,
                      VireoStudio::LanguagesDialog* pLanguagesDialog,
                      VireoStudio::PropertyEditors* pPropertyEditors)
@@ -90,9 +121,10 @@ cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindo
   changed_.OnFlip([this](bool pChanged) {
     if (window_) window_->ShowChanged(pChanged);
   });
+  SetOpen(this, true);
 }
 
-cDocument::~cDocument() = default;
+cDocument::~cDocument() { SetOpen(this, false); }
 
 diagram::FlowDiagram* cDocument::AddFlow() const { return window_ ? &Window().Diagram() : nullptr; }
 

@@ -140,6 +140,39 @@ TEST_F(Sinchronize, AnotherTypeThanSoapDropsTheConnectionWithoutAnError) {
   }
 }
 
+// A listing answered with text that is no well-formed XML hands back no view and stores an
+// error naming the call, the server and the reader's reason; an empty answer still makes an
+// empty view.
+TEST_F(Sinchronize, AListingAnswerThatIsNoXmlStoresAnErrorNamingCallServerAndReason) {
+  connected();
+  struct Case {
+    const char* operation;
+    std::function<bool(cSinchronize&)> listed;
+  };
+  const Case cases[] = {
+      {"BusinessProcessGetAll45", [](cSinchronize& s) { return s.GetBusinessProcessAll45() != nullptr; }},
+      {"BusinessProcessGetOneAllVersions",
+       [](cSinchronize& s) { return s.GetBusinessProcessAllVersions(3) != nullptr; }},
+      {"BusinessProcessGetOne", [](cSinchronize& s) { return s.GetBusinessProcessOne(3, 2) != nullptr; }},
+      {"OrganizationsGetAll", [](cSinchronize& s) { return s.GetAllOrganizations() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    record().answers[c.operation] = [] { return com::Value(std::string("<Processes><Process>")); };
+    EXPECT_FALSE(c.listed(sync));
+    ASSERT_TRUE(sync.ExistsErrors());
+    EXPECT_NE(sync.GetErrorNumber(), "91");
+    const std::string description = sync.GetErrorDescription();
+    const std::string named =
+        std::string("The answer of the server http://srv/repo to ") + c.operation + " cannot be read: ";
+    ASSERT_EQ(description.rfind(named, 0), 0u) << description;
+    EXPECT_GT(description.size(), named.size() + 3) << description;
+    record().answers[c.operation] = [] { return com::Value(std::string()); };
+    EXPECT_TRUE(c.listed(sync));
+    EXPECT_FALSE(sync.ExistsErrors());
+  }
+}
+
 TEST_F(Sinchronize, EveryOperationWithoutAnEngineStoresObjectNotSet) {
   EXPECT_EQ(sync.GetBusinessProcessAll(), nullptr);
   expectError("91");

@@ -310,14 +310,16 @@ TEST_F(PublicationStepsOnServer, ALogOnWithoutAnEMailStopsBeforeAnyIdIsTaken) {
     EXPECT_FALSE(host.has("ask"));
     EXPECT_EQ(host.log.back(), "ready");
     EXPECT_EQ(document->GetDocumentAsXML(), before);
-    EXPECT_TRUE(steps->Abandoned().empty());
+    EXPECT_TRUE(steps->Abandoned().notice.empty());
   }
 }
 
-// A publication given up at any of its server calls leaves the document as it was, also while
-// the call is held, and tells whether the document had gone to the server; the call's answer,
-// had it come, would change nothing.
-TEST_F(PublicationStepsOnServer, APublicationGivenUpLeavesTheDocumentAsItWas) {
+// A publication given up at any of its server calls, while the call is held, tells whether the
+// document had gone to the server. Given up before, the document is as it was and nothing is
+// left to complete. Given up while it was sent, the document keeps the record of the process
+// (a new process's record unconfirmed, and the document saved), and the server's late answer
+// that it stored the version completes the record.
+TEST_F(PublicationStepsOnServer, APublicationGivenUpKeepsTheRecordOfWhatWasSent) {
   struct Case {
     const char* road;
     bool known;
@@ -331,7 +333,7 @@ TEST_F(PublicationStepsOnServer, APublicationGivenUpLeavesTheDocumentAsItWas) {
         Case{"known process, new version", true, 0, false}, Case{"known process, sending", true, 1, true}}) {
     SCOPED_TRACE(c.road);
     OpenExample(c.known ? server.Url() : "http://repo.example/bp");
-    steps->texts = {"missing %1", "nothing was sent", "the server may have it"};
+    steps->texts = {"missing %1", "nothing was sent", "the server may have version %2 of %1"};
     const std::string before = document->GetDocumentAsXML();
     const std::string file = testkit::ReadAll(path);
     const size_t stored = server.Store().versions.size();
@@ -341,15 +343,33 @@ TEST_F(PublicationStepsOnServer, APublicationGivenUpLeavesTheDocumentAsItWas) {
     for (int i = 0; i < c.answered; ++i) host.Answer();
     ASSERT_TRUE(host.held.first);
     EXPECT_EQ(document->GetDocumentAsXML(), before);
-    EXPECT_EQ(steps->Abandoned(), c.sending ? "the server may have it" : "nothing was sent");
-    EXPECT_TRUE(steps->Abandoned().empty());
+    const PublicationSteps::GivenUp given = steps->Abandoned();
+    EXPECT_TRUE(steps->Abandoned().notice.empty());
     host.held = {};
     host.holding = false;
-    EXPECT_EQ(document->GetDocumentAsXML(), before);
-    EXPECT_EQ(testkit::ReadAll(path), file);
-    EXPECT_FALSE(host.has("save"));
     EXPECT_EQ(server.Store().versions.size(), stored);
     EXPECT_EQ(ErrorBoxes(), 0u);
+    const auto record = [&] { return document->GetBusinessProcess()->GetServers()->GetServer(server.Url()); };
+    if (!c.sending) {
+      EXPECT_EQ(given.notice, "nothing was sent");
+      EXPECT_FALSE(given.late);
+      EXPECT_EQ(document->GetDocumentAsXML(), before);
+      EXPECT_EQ(testkit::ReadAll(path), file);
+      EXPECT_FALSE(host.has("save"));
+      continue;
+    }
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(record()->GetXMLNode().hasAttribute("Unconfirmed"), !c.known);
+    EXPECT_EQ(host.has("save"), !c.known);
+    if (c.known) {
+      EXPECT_EQ(document->GetDocumentAsXML(), before);
+    }
+    ASSERT_TRUE(given.late);
+    given.late(true);
+    EXPECT_FALSE(record()->GetXMLNode().hasAttribute("Unconfirmed"));
+    EXPECT_NE(document->GetDocumentAsXML(), before);
+    EXPECT_EQ(given.notice, "the server may have version " + std::to_string(record()->GetVersionId()) +
+                                " of " + std::to_string(record()->GetPngId()));
   }
 }
 

@@ -37,7 +37,12 @@ struct Mishap {
   std::chrono::milliseconds delay{0};
   bool held = false;
   bool html = false;
+  bool unreadable = false;
+  bool lost = false;
 };
+
+// A value cut short in the middle of its second element.
+constexpr const char* kUnreadableValue = "<Processes><Process><PngId>5</Png";
 
 xml::Node FirstElement(const xml::Node& parent) {
   for (xml::Node child = parent ? parent.firstChild() : xml::Node(); child; child = child.nextSibling())
@@ -80,11 +85,17 @@ struct RepositoryTestServer::Impl {
     }
     if (request.path == root + kUserServicePath) return AnswerUserService(call, mishap, response);
     std::string answer;
-    if (mishap.error) {
+    if (mishap.unreadable) {
+      answer = FncReturnValue(kUnreadableValue);
+    } else if (mishap.error) {
       answer = FncReturnError(mishap.error->number, mishap.error->description, mishap.error->source);
     } else {
       std::lock_guard lock(mutex);
       answer = request.path == root + kVerticalsServicePath ? store.verticals : AnswerCall(store, call);
+    }
+    if (mishap.lost) {
+      response.status = 502;
+      return;
     }
     response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
   }
@@ -222,6 +233,16 @@ void RepositoryTestServer::Release() {
 void RepositoryTestServer::AnswerHtml(const std::string& operation) {
   std::lock_guard lock(impl_->mutex);
   impl_->mishaps[operation].html = true;
+}
+
+void RepositoryTestServer::AnswerUnreadable(const std::string& operation) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].unreadable = true;
+}
+
+void RepositoryTestServer::LoseAnswer(const std::string& operation) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].lost = true;
 }
 
 void RepositoryTestServer::Restore() {

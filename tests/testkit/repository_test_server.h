@@ -20,8 +20,8 @@
 // service at "<root>/UsrSync/VerticalsLicense.asmx" (its WSDL there with "?wsdl"), whose
 // GetXmlVerticalsAndImages answers the store's `verticals`. Every operation but that one checks
 // the user and password first. A test can make one operation answer an error
-// entry, stall before answering (for a time, or until the test releases it) or answer an HTML
-// page.
+// entry, stall before answering (for a time, or until the test releases it), answer an HTML
+// page or a value that is no well-formed XML, or lose its answer after doing its work.
 namespace repotest {
 
 // The error entry answered for a user or password the store does not hold.
@@ -88,6 +88,11 @@ class RepositoryTestServer {
   void Release();
   // From now on `operation` answers an HTML page instead of a SOAP envelope.
   void AnswerHtml(const std::string& operation);
+  // From now on `operation` answers an FncReturn whose value is XML cut short (not well-formed).
+  void AnswerUnreadable(const std::string& operation);
+  // From now on `operation` does its work on the store and then drops the connection without
+  // answering, as when the answer is lost on its way back.
+  void LoseAnswer(const std::string& operation);
   // Every operation answers normally again.
   void Restore();
 

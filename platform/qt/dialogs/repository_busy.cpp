@@ -1,12 +1,15 @@
 #include "repository_busy.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
 #include "qt/dialogs/dialog_controls.h"
+#include "qt/dialogs/dialog_ui.h"
 
 namespace VireoStudio {
 
@@ -62,6 +65,19 @@ void WaitingWindow::Set(QWidget& pWindow, bool pWaiting, const std::vector<QWidg
   disabled_.clear();
   pWindow.unsetCursor();
   if (pLeave) pLeave->unsetCursor();
+}
+
+void InformOver(QWidget& pWindow, const std::string& pCaption, const std::string& pText, ui::Icon pIcon) {
+  ui::UiServices* services = dialogs::CurrentUiServices();
+  if (!services) return;
+  std::vector<std::pair<QPointer<QAbstractButton>, bool>> buttons;
+  for (QAbstractButton* button : pWindow.findChildren<QAbstractButton*>()) {
+    buttons.emplace_back(button, !button->testAttribute(Qt::WA_ForceDisabled));
+    button->setEnabled(false);
+  }
+  services->Inform(pCaption, pText, pIcon);
+  for (const auto& [button, enabled] : buttons)
+    if (button) button->setEnabled(enabled);
 }
 
 void ShowProgress(QProgressBar& pBar, QTimer& pTimer) {

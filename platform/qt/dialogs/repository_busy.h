@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "busy_pointer.h"
+#include "ui/ui_services.h"
 
 class QLabel;
 class QProgressBar;
@@ -46,6 +48,10 @@ class WaitingWindow {
   bool waiting_ = false;
   std::vector<std::pair<QPointer<QWidget>, bool>> disabled_;
 };
+
+// Tells the user `pText` in a box captioned `pCaption` over `pWindow`: while the box is open
+// every button of the window is off (greyed), and each gets back the enabled state it had.
+void InformOver(QWidget& pWindow, const std::string& pCaption, const std::string& pText, ui::Icon pIcon);
 
 // The progress bar of a repository dialog, moved by its 25-millisecond timer while the server is
 // asked: shown from 0 with the timer running, and hidden at 0 with the timer stopped.

@@ -20,6 +20,8 @@ struct RepositoryCall::Running {
   // Raised when the window gives the operation up; the worker's exchanges carry it.
   const std::shared_ptr<soap::CancelFlag> cancel = std::make_shared<soap::CancelFlag>();
   std::function<void(const Outcome&)> done;
+  // The call object waiting for the outcome; none once the window abandoned or let go of it.
+  RepositoryCall* owner = nullptr;
 };
 
 namespace {
@@ -58,6 +60,7 @@ bool RepositoryCall::Run(std::function<void()> pWork, std::function<void(const O
   if (running_) return false;
   auto running = std::make_shared<Running>();
   running->done = std::move(pDone);
+  running->owner = this;
   running_ = running;
   {
     const std::lock_guard lock(AllWorkers().mutex);
@@ -68,7 +71,7 @@ bool RepositoryCall::Run(std::function<void()> pWork, std::function<void(const O
   // the operation.
   QObject* post = QCoreApplication::instance();
   if (!post) post = &receiver_;
-  std::thread([this, post, running, work = std::move(pWork)]() mutable {
+  std::thread([post, running, work = std::move(pWork)]() mutable {
     Outcome outcome;
     {
       const soap::CancelScope scope(running->cancel);
@@ -77,15 +80,16 @@ bool RepositoryCall::Run(std::function<void()> pWork, std::function<void(const O
       work = nullptr;
     }
     if (!running->cancel->Cancelled()) {
-      // Only the receiver's thread reads and clears `done`; an abandoned call has none left,
-      // and a call with one left still has its call object, so `this` is alive.
+      // Only the receiver's thread reads and clears `done` and `owner`; an abandoned call has
+      // no `done` left, and a call with an owner left still has that call object alive.
       QMetaObject::invokeMethod(
           post,
-          [this, running, outcome] {
+          [running, outcome] {
             if (!running->done) return;
             auto done = std::move(running->done);
             running->done = nullptr;
-            running_.reset();
+            if (running->owner) running->owner->running_.reset();
+            running->owner = nullptr;
             done(outcome);
           },
           Qt::QueuedConnection);
@@ -104,6 +108,14 @@ void RepositoryCall::Abandon() {
   if (!running_) return;
   running_->cancel->Cancel();
   running_->done = nullptr;
+  running_->owner = nullptr;
+  running_.reset();
+}
+
+void RepositoryCall::Detach(std::function<void(const Outcome&)> pLate) {
+  if (!running_) return;
+  running_->done = std::move(pLate);
+  running_->owner = nullptr;
   running_.reset();
 }
 

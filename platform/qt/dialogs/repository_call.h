@@ -41,6 +41,11 @@ class RepositoryCall {
   // Gives the running operation up at once: its `pDone` never runs, Busy is false, and its
   // exchange with the server is told to stop. Nothing happens when no operation is busy.
   void Abandon();
+  // Lets the running operation go on without the window: Busy is false at once and its `pDone`
+  // never runs, but its exchange with the server is not stopped, and when it ends `pLate` runs
+  // with its outcome on the user-interface thread (through the application object), whether
+  // the window is still there or not. Nothing happens when no operation is busy.
+  void Detach(std::function<void(const Outcome&)> pLate);
 
   // Waits until every operation abandoned so far has ended (each is told to stop); the program
   // calls it before it ends, so that no worker outlives it.

@@ -22,7 +22,21 @@ class ServerCall {
   explicit ServerCall(QObject& pReceiver) : call_(pReceiver) {}
 
   bool Busy() const { return call_.Busy(); }
-  void Abandon() { call_.Abandon(); }
+  void Abandon() {
+    call_.Abandon();
+    refused_ = nullptr;
+  }
+  // Lets the running call go on without the window (RepositoryCall::Detach): when it ends,
+  // `pLate` runs on the user-interface thread with true when the server did what was asked (no
+  // error raised or stored), false otherwise. The window's connection is not touched.
+  void Detach(std::function<void(bool pDone)> pLate) {
+    if (!call_.Busy()) return;
+    call_.Detach(
+        [refused = std::move(refused_), late = std::move(pLate)](const RepositoryCall::Outcome& pOutcome) {
+          late(!pOutcome && !(refused && refused()));
+        });
+    refused_ = nullptr;
+  }
 
   // Runs `pWork` over the twin on a worker, then `pThen` with what it returned on the window's
   // thread. False, running nothing, while a call is busy.
@@ -31,6 +45,7 @@ class ServerCall {
     using Result = std::invoke_result_t<Work, Connection&>;
     if (call_.Busy()) return false;
     const std::shared_ptr<Connection> twin = pConnection.Twin();
+    if constexpr (requires { twin->ExistsErrors(); }) refused_ = [twin] { return twin->ExistsErrors(); };
     if constexpr (std::is_void_v<Result>) {
       return call_.Run(
           [twin, work = std::move(pWork)] { work(*twin); },
@@ -60,6 +75,9 @@ class ServerCall {
   }
 
   RepositoryCall call_;
+  // Whether the running call's twin holds a stored error, for a call let go on without the
+  // window; none for connections that store no errors.
+  std::function<bool()> refused_;
 };
 
 }  // namespace VireoStudio

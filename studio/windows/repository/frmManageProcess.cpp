@@ -55,6 +55,8 @@ std::string TreeText(const char* pKey, const char* pEnglish) {
   return VireoStudio::General::LanguageText("frmManageProcess", pKey, pEnglish);
 }
 constexpr int kToolbarHeight = 46;
+// The text colour of the active version's node.
+const QColor kActiveColour(255, 0, 0);
 
 // The version tools, enabled together on a version node.
 constexpr const char* kVersionTools[] = {"ID_DeleteVersion", "ID_LocalCopy", "ID_SetVersionAsActive"};
@@ -166,13 +168,13 @@ frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
   tmrSyncro = VireoStudio::MakeProgressTimer(*this, *PanelProgress);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     // A call still on its way is given up before the window fades out.
-    server_.Abandon();
-    EndBusy();
+    const std::string notice = GiveUpCall();
     dialogs::Reporting(At("cmdCancel_Click"), Caption(), true, [&] {
       VireoStudio::FadeableWidget fade(*this);
       cCustomize().EffectClose(fade, dialogs::FrameDialog::CloseSpeed());
     });
     done(QDialog::Rejected);
+    TellGivenUp(notice);
   });
   Form_Load();
 }
@@ -180,9 +182,23 @@ frmManageProcess::frmManageProcess(QWidget* pParent) : QDialog(pParent) {
 frmManageProcess::~frmManageProcess() = default;
 
 void frmManageProcess::done(int pResult) {
-  server_.Abandon();
-  EndBusy();
+  const std::string notice = GiveUpCall();
   QDialog::done(pResult);
+  TellGivenUp(notice);
+}
+
+std::string frmManageProcess::GiveUpCall() {
+  const std::string notice = server_.Busy() ? changeNotice_ : std::string();
+  server_.Abandon();
+  changeNotice_.clear();
+  EndBusy();
+  return notice;
+}
+
+void frmManageProcess::TellGivenUp(const std::string& pNotice) {
+  if (pNotice.empty()) return;
+  if (ui::UiServices* ui = dialogs::CurrentUiServices())
+    ui->Inform(Caption(), pNotice, ui::Icon::Information);
 }
 
 void frmManageProcess::BuildToolbar() {
@@ -266,6 +282,8 @@ void frmManageProcess::ChangeLanguage() {
         {"mActiveConnectionCaption", &mActiveConnectionCaption},
         {"mBusinessProcessCaption", &mBusinessProcessCaption},
         {"MsgDeleteVersion", &MsgDeleteVersion},
+        {"MsgDeleteMayBeDone", &MsgDeleteMayBeDone},
+        {"MsgSetActiveMayBeDone", &MsgSetActiveMayBeDone},
         {"MsgMustSelectVersionForLocalCopy", &MsgMustSelectVersionForLocalCopy},
         {"MsgMustSelectVersionForSetActive", &MsgMustSelectVersionForSetActive},
         {"MsgMustSelectVersionToDelete", &MsgMustSelectVersionToDelete},
@@ -315,7 +333,22 @@ void frmManageProcess::showEvent(QShowEvent* event) {
 void frmManageProcess::EnabledMouse(bool pEnabled) {
   dialogs::Raising(At("EnabledMouse"), [&] {
     waiting_.Set(*this, !pEnabled, {ssToolbarManage, TreeProcess}, cmdCancel);
+    ColourActiveVersions(pEnabled);
   });
+}
+
+// A colour of its own would stay bright in the greyed tree: while the tree is off the active
+// versions take the greyed text's colour.
+void frmManageProcess::ColourActiveVersions(bool pEnabled) {
+  const QBrush colour =
+      pEnabled ? QBrush(kActiveColour) : TreeProcess->palette().brush(QPalette::Disabled, QPalette::Text);
+  for (int i = 0; i < TreeProcess->topLevelItemCount(); ++i)
+    for (int j = 0; j < TreeProcess->topLevelItem(i)->childCount(); ++j) {
+      QTreeWidgetItem* folder = TreeProcess->topLevelItem(i)->child(j);
+      for (int k = 0; k < folder->childCount(); ++k)
+        if (IsVersionNode(folder->child(k)) && folder->child(k)->data(0, kDataRole).toInt() == 1)
+          folder->child(k)->setForeground(0, colour);
+    }
 }
 
 void frmManageProcess::BeginBusy() {
@@ -342,6 +375,7 @@ void frmManageProcess::Ask(const char* pRoutine, Work pWork, Then pThen) {
   if (server_.Busy()) return;
   BeginBusy();
   const auto arrived = [this, pRoutine, then = std::move(pThen)](auto&&... pAnswer) {
+    changeNotice_.clear();
     EndBusy();
     if (oSinchronize->ExistsErrors()) return ReportStoredError(pRoutine);
     dialogs::Reporting(At(pRoutine), Caption(), true, [&] { then(pAnswer...); });
@@ -456,7 +490,7 @@ void frmManageProcess::AddVersion(QTreeWidgetItem& pFolder, const cVersion& pVer
     QFont font = TreeProcess->font();
     font.setBold(true);
     node->setFont(0, font);
-    node->setForeground(0, QColor(255, 0, 0));
+    node->setForeground(0, kActiveColour);
     node->setText(0, "(ACTIVE) " + node->text(0));
   }
   QTreeWidgetItem* descriptions =
@@ -496,8 +530,7 @@ int32_t frmManageProcess::GetPngIdFromNode(const QTreeWidgetItem* pNode) {
 QTreeWidgetItem* frmManageProcess::SelectedVersion(const std::string& pMessage) {
   QTreeWidgetItem* node = TreeProcess->currentItem();
   if (IsVersionNode(node)) return node;
-  if (ui::UiServices* ui = dialogs::CurrentUiServices())
-    ui->Inform(Caption(), pMessage, ui::Icon::Information);
+  VireoStudio::InformOver(*this, Caption(), pMessage, ui::Icon::Information);
   return nullptr;
 }
 
@@ -512,6 +545,7 @@ void frmManageProcess::DeleteVersion() {
     if (!ui || ui->ShowMessage(question) != ui::Answer::Yes) return;
     const int32_t pngId = GetPngIdFromNode(node);
     QTreeWidgetItem* folder = node->parent();
+    changeNotice_ = MsgDeleteMayBeDone;
     Ask(
         "DeleteVersion",
         [pngId, versionId](cSinchronize& pServer) { pServer.BusinessProcessDelete(pngId, versionId); },
@@ -526,6 +560,7 @@ void frmManageProcess::SetActiveVersion() {
     const int32_t versionId = node->data(0, kTagRole).toInt();
     const int32_t pngId = GetPngIdFromNode(node);
     QTreeWidgetItem* folder = node->parent();
+    changeNotice_ = MsgSetActiveMayBeDone;
     Ask(
         "SetActiveVersion",
         [pngId, versionId](cSinchronize& pServer) {

@@ -63,6 +63,10 @@ class frmManageProcess : public QDialog {
   std::string mActiveConnectionCaption;
   std::string mBusinessProcessCaption;
   std::string MsgDeleteVersion;
+  // What the user is told when the window closes while the server deletes a version or makes
+  // one active: the server may have done it.
+  std::string MsgDeleteMayBeDone;
+  std::string MsgSetActiveMayBeDone;
   std::string MsgMustSelectVersionForLocalCopy;
   std::string MsgMustSelectVersionForSetActive;
   std::string MsgMustSelectVersionToDelete;
@@ -88,6 +92,7 @@ class frmManageProcess : public QDialog {
   void Form_Load();
   void ShowConnection();
   void EnabledMouse(bool pEnabled);
+  void ColourActiveVersions(bool pEnabled);
   void BeginBusy();
   void EndBusy();
 
@@ -119,12 +124,19 @@ class frmManageProcess : public QDialog {
   // failure inside it reported under `pRoutine` as well).
   template <class Work, class Then>
   void Ask(const char* pRoutine, Work pWork, Then pThen);
+  // Gives the running call up and makes the window ready; what to tell the user comes back when
+  // the call was one that changes the server (empty otherwise).
+  std::string GiveUpCall();
+  // Tells the user `pNotice` once the window is closed; nothing when it is empty.
+  void TellGivenUp(const std::string& pNotice);
   std::string At(const char* pRoutine) const;
   std::string Caption() const;
 
   QMenu* mnuVersions_ = nullptr;
   QMenu* mnuVersion_ = nullptr;
   bool firstActivation_ = false;
+  // The notice of the call under way when it changes the server; empty otherwise.
+  std::string changeNotice_;
   VireoStudio::WaitingWindow waiting_;
   VireoStudio::ServerCall server_{*this};
 };

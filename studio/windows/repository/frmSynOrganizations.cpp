@@ -432,7 +432,7 @@ bool frmSynOrganizations::Validate() {
     if (organisation && profile) return true;
     const std::string& text =
         !organisation ? (profile ? msgboxOrganizations : msgboxOrgProfiles) : msgboxProfiles;
-    if (ui::UiServices* ui = dialogs::CurrentUiServices()) ui->Inform(Caption(), text, ui::Icon::Information);
+    VireoStudio::InformOver(*this, Caption(), text, ui::Icon::Information);
     return false;
   });
 }

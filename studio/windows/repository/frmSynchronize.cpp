@@ -157,7 +157,7 @@ void frmSynchronize::BuildToolbar() {
   connect(cmdUpdateVersion, &QToolButton::clicked, this,
           [this] { Handle("cmdUpdateVersion_Click", [&] { Publish(&PublicationSteps::UpdateVersion); }); });
   connect(cmdProfilesOrganizations, &QToolButton::clicked, this,
-          [this] { Handle("cmdProfilesOrganizations_Click", [&] { UpdateProfilesOrganzations(); }); });
+          [this] { Handle("cmdProfilesOrganizations_Click", [&] { ChooseOrganizations(); }); });
 }
 
 void frmSynchronize::BuildGrid() {
@@ -228,6 +228,13 @@ void frmSynchronize::FirstOrganizations() {
     return;
   }
   organizations_->MakeOrganizationsXML();
+  ChooseOrganizations();
+}
+
+// The organisations are chosen for a publication: nothing is asked of the server for them when
+// the log-on lacks what the publication needs.
+void frmSynchronize::ChooseOrganizations() {
+  if (Steps().LogOnIncomplete()) return;
   UpdateProfilesOrganzations();
 }
 
@@ -441,6 +448,10 @@ int32_t frmSynchronize::VersionOfRow(int32_t pRow) {
 
 std::string frmSynchronize::Caption() { return windowTitle().toStdString(); }
 
+void frmSynchronize::Tell(const std::string& pText, ui::Icon pIcon) {
+  VireoStudio::InformOver(*this, Caption(), pText, pIcon);
+}
+
 void frmSynchronize::Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) {
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
   const bool asked = server_.Ask(*oSinchronize, std::move(pWork),
@@ -449,13 +460,28 @@ void frmSynchronize::Ask(std::function<void(cSinchronize&)> pWork, std::function
 }
 
 void frmSynchronize::Leave() {
-  server_.Abandon();
-  const std::string abandoned = steps_ ? steps_->Abandoned() : std::string();
+  PublicationSteps::GivenUp given;
+  try {
+    if (steps_) given = steps_->Abandoned();
+  } catch (...) {
+    LetCallGo(given);
+    throw;
+  }
+  LetCallGo(given);
+  if (given.notice.empty()) return;
+  if (ui::UiServices* services = dialogs::CurrentUiServices())
+    services->Inform(Caption(), given.notice, ui::Icon::Information);
+}
+
+// A document being sent is let go on to the server, whose late answer completes its record;
+// any other call is given up at once.
+void frmSynchronize::LetCallGo(PublicationSteps::GivenUp& pGiven) {
+  if (pGiven.late)
+    server_.Detach(std::move(pGiven.late));
+  else
+    server_.Abandon();
   SetBusy(false);
   Cancel();
-  if (abandoned.empty()) return;
-  if (ui::UiServices* services = dialogs::CurrentUiServices())
-    services->Inform(Caption(), abandoned, ui::Icon::Information);
 }
 
 void frmSynchronize::reject() {

@@ -39,8 +39,9 @@ class cVersion;
 //
 // Every server call runs off the user-interface thread: the dialog keeps painting, its tools,
 // check box and list are off, its progress bar moves and Close stays on. Close (Escape, the
-// close box) gives the running call up at once; a publication given up that way leaves the
-// document as it was, and the user is told whether the server may have received the version.
+// close box) leaves at once; a publication given up before its document was sent leaves the
+// document as it was, one given up while it was sent keeps the record of its process (see
+// PublicationSteps::Abandoned) and lets the server's answer come; the user is told which.
 class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
  public:
   explicit frmSynchronize(QWidget* pParent = nullptr);
@@ -83,6 +84,8 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   int32_t CurrentRow() override;
   int32_t VersionOfRow(int32_t pRow) override;
   std::string Caption() override;
+  // The box over the dialog, its buttons off while it is open.
+  void Tell(const std::string& pText, ui::Icon pIcon) override;
   void SaveDocument() override;
   void Ask(std::function<void(cSinchronize&)> pWork, std::function<void()> pThen) override;
 
@@ -129,6 +132,7 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   // Close: a running call given up, the user told what became of a publication it belonged to,
   // and the dialog closed.
   void Leave();
+  void LetCallGo(PublicationSteps::GivenUp& pGiven);
   // One row at the end of the grid for the version, its cells as the columns show them.
   void AddVersionRow(const cVersion& pVersion);
   void ChangeButtonStatus();
@@ -136,6 +140,8 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   bool ExistServer() const;
   void EnabledMouse(bool pEnabled);
   void UpdateProfilesOrganzations();
+  // The organisations dialog, once the log-on is found to hold what a publication needs.
+  void ChooseOrganizations();
   // Runs a publishing operation of the steps with the organisations chosen so far.
   void Publish(void (PublicationSteps::*pOperation)());
   void ShowOrganizations(int pRow, int pColumn);

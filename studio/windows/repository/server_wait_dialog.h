@@ -16,8 +16,9 @@ class QTimer;
 namespace VireoStudio {
 
 // The small window the designer shows while it waits for a server call that has no window of
-// its own (the process-types import): what is asked, the progress bar moving, and Cancel. The
-// call runs on a worker while the window is shown modally, so every window keeps painting;
+// its own (the process-types import): what is asked on one line, the progress bar moving with
+// its text, and Cancel. The call runs on a worker while the window is shown modally, so every
+// window keeps painting;
 // Cancel, Escape and the close box give the call up at once and drop its answer. Its texts come
 // from the section "ServerWait".
 class ServerWaitDialog : public dialogs::FrameDialog {
@@ -31,6 +32,9 @@ class ServerWaitDialog : public dialogs::FrameDialog {
   bool Wait(const std::string& pText, std::function<void()> pWork);
   // True while the call runs.
   bool Waiting() const { return call_.Busy(); }
+
+  // The text on the moving bar; empty without a language file.
+  std::string msgProgress;
 
   QLabel* lblWorking = nullptr;
   QProgressBar* PanelProgress = nullptr;
@@ -47,6 +51,8 @@ class ServerWaitDialog : public dialogs::FrameDialog {
  private:
   void Arrived(const RepositoryCall::Outcome& pOutcome);
   void SetWaiting(bool pWaiting);
+  // The window as wide as the text of what is asked needs, never narrower than its design.
+  void FitText();
 
   RepositoryCall call_{*this};
   WaitingWindow waiting_;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "file_dialog_dates.h"
 #include "frmInputDialog.h"
 #include "frmMsgBox.h"
 #include "qt/diagram/colour_map.h"
@@ -102,6 +103,14 @@ std::optional<std::string> Chosen(const QString& file) {
 // would speak the desktop's language instead).
 constexpr QFileDialog::Options kDialogOptions = QFileDialog::DontUseNativeDialog;
 
+// Shows the file dialog, its dates in the interface language; the first file or folder chosen,
+// none when it was cancelled.
+std::optional<std::string> ChosenIn(QFileDialog& dialog) {
+  DatesInInterfaceLanguage(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace
 
 QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
@@ -128,9 +137,11 @@ ui::Answer QtUiServices::ShowMessage(const ui::Message& message) {
 }
 
 std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Text(choice.caption),
-                                             StartPath(choice), QtFileFilter(choice.filters), nullptr,
-                                             kDialogOptions));
+  QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
+                     QtFileFilter(choice.filters));
+  dialog.setOptions(kDialogOptions);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenIn(dialog);
 }
 
 std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
@@ -162,8 +173,7 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
     followType(dialog.selectedNameFilter());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  std::optional<std::string> path = Chosen(dialog.selectedFiles().constFirst());
+  std::optional<std::string> path = ChosenIn(dialog);
   if (!path) return std::nullopt;
   return ui::SavedFile{*path, filterIndex(dialog.selectedNameFilter())};
 }
@@ -171,9 +181,10 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
 // Opened in front of the window the handle names, else of the active window.
 std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& choice) {
   QWidget* owner = choice.ownerWindow ? QWidget::find(WId(uint32_t(choice.ownerWindow))) : nullptr;
-  return Chosen(QFileDialog::getExistingDirectory(owner ? owner->window() : QApplication::activeWindow(),
-                                                  Text(choice.prompt), QString(),
-                                                  kDialogOptions | QFileDialog::ShowDirsOnly));
+  QFileDialog dialog(owner ? owner->window() : QApplication::activeWindow(), Text(choice.prompt));
+  dialog.setOptions(kDialogOptions | QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  return ChosenIn(dialog);
 }
 
 std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {

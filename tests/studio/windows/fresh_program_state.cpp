@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class FreshProgramState : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     // The settings are the file's again, should a case have run the program on settings in memory.
     prefs::UseSettingsFile();
+    // Dates follow the user's locale again, should a case have set the interface language's.
+    QLocale::setDefault(QLocale::system());
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) return;
     // A case that closed the program outside the event loop left a request to end the loop that no

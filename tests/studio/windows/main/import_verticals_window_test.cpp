@@ -128,6 +128,14 @@ TEST_P(ImportVerticalsStall, PaintsCancelsAtOnceAndWritesNothing) {
     ASSERT_NE(working.find("%1"), std::string::npos);
     working.replace(working.find("%1"), 2, server.Url());
     EXPECT_EQ(wait.lblWorking->text().toStdString(), working);
+    // The text on one line, the whole address inside the window; the bar shows its own text.
+    EXPECT_FALSE(wait.lblWorking->wordWrap());
+    EXPECT_GE(wait.lblWorking->width(), wait.lblWorking->sizeHint().width());
+    EXPECT_LE(wait.lblWorking->geometry().right(), wait.width());
+    EXPECT_TRUE(wait.PanelProgress->isTextVisible());
+    EXPECT_EQ(wait.PanelProgress->text().toStdString(),
+              " " + studio_test::LanguageText("ServerWait", "msgProgress"));
+    EXPECT_NE(studio_test::LanguageText("ServerWait", "msgProgress").find("..."), std::string::npos);
     EXPECT_EQ(wait.cmdCancel->text().toStdString(), studio_test::LanguageText("ServerWait", "cmdCancel"));
     EXPECT_TRUE(wait.cmdCancel->isEnabled());
     // The main window under the busy window paints what it is asked to paint.

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -504,6 +505,10 @@ TEST_F(MainWindow, QtsOwnTextsFollowTheInterfaceLanguage) {
         .toStdString();
   };
   EXPECT_EQ(buttons(open), "&Sí|&No|Cancelar");
+  // Dates follow the language from the start, and a text Qt's translation lacks comes from the
+  // language file.
+  EXPECT_EQ(QLocale().name(), "es_ES");
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Carpeta");
 
   VireoStudio::QtUiServices services;
   testkit::TempDir folder;
@@ -528,10 +533,13 @@ TEST_F(MainWindow, QtsOwnTextsFollowTheInterfaceLanguage) {
   QMessageBox fresh(QMessageBox::Question, "Flowquill", "?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
-  // A language Qt has no texts for shows Qt's built-in English.
+  EXPECT_EQ(QLocale().name(), "en_US");
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Folder");
+  // A language Qt has no texts for shows Qt's built-in English, and the user's dates.
   UseLanguage("Testing");
   General::oApplication->oNotifier().ChangeLanguageNow();
   EXPECT_EQ(buttons(fresh), "&Yes|&No|Cancel");
+  EXPECT_EQ(QLocale().name(), QLocale::system().name());
 }
 
 // The example opened on the command line, in its maximized document window.

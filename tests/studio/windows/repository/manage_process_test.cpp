@@ -6,9 +6,18 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTest>
+#include <QTime>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -16,11 +25,17 @@
 #include <vector>
 
 #include "../../repository_session.h"
+#include "General.h"
 #include "cSinchronize.h"
 #include "frmManageProcess.h"
 #include "fs/files.h"
+#include "qt_app.h"
+#include "qt_translations.h"
+#include "qt_ui_services.h"
 #include "repository_home.h"
 #include "repository_test_server.h"
+#include "stall_watch.h"
+#include "window_texts.h"
 #include "xml/xml.h"
 
 namespace {
@@ -376,6 +391,132 @@ TEST_F(ManageProcess, ALocalCopyIntoAReadOnlyFolderIsReported) {
   chmod(target.path().c_str(), 0755);
   EXPECT_FALSE(fs::FileExists(target.path() + "/copy.wfz"));
   ExpectCopyReported(*window, "a read-only folder");
+}
+
+// Closing the window while the server deletes a version or makes one active, by Close or by
+// the close box, in both languages: the window goes at once, the user is told that the server
+// may have done it, and the server does it. While it waits the active version's red is greyed
+// with the rest of the tree.
+TEST_F(ManageProcess, ClosingDuringAStalledChangeSaysTheServerMayHaveDoneIt) {
+  struct Case {
+    const char* tool;
+    const char* operation;
+    std::string frmManageProcess::*notice;
+  };
+  const Case cases[] = {
+      {"ID_DeleteVersion", "BusinessProcessDel", &frmManageProcess::MsgDeleteMayBeDone},
+      {"ID_SetVersionAsActive", "BusinessProcessSetActive", &frmManageProcess::MsgSetActiveMayBeDone}};
+  for (const char* language : {"English", "Spanish"})
+    for (const Case& c : cases)
+      for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(std::string(language) + " " + c.tool +
+                     (closeBox ? " closed by the close box" : " closed"));
+        UseLanguage(language, testkit::DataPath("languages"));
+        server.Restore();
+        server.Edit([](RepositoryStore& store) { store = OrdersStore(); });
+        auto window = Open();
+        SelectVersion(*window, 1);
+        QTreeWidgetItem* active = Folder(*window)->child(1);
+        ASSERT_EQ(active->data(0, frmManageProcess::kDataRole).toInt(), 1);
+        EXPECT_EQ(active->foreground(0).color(), QColor(255, 0, 0));
+        ui.messages.clear();
+        ui.answers = {ui::Answer::Yes};
+        const int before = CallsOf(c.operation);
+        server.Hold(c.operation);
+        Tool(*window, c.tool).trigger();
+        ASSERT_TRUE(server.WaitUntilHeld(c.operation));
+        EXPECT_EQ(active->foreground(0).color(),
+                  window->TreeProcess->palette().color(QPalette::Disabled, QPalette::Text));
+        const size_t asked = ui.messages.size();
+        studio_test::ExpectGoneAtOnce(*window,
+                                      [&] { closeBox ? void(window->close()) : window->cmdCancel->click(); });
+        ASSERT_EQ(ui.messages.size(), asked + 1);
+        EXPECT_FALSE((*window.*c.notice).empty());
+        EXPECT_EQ(ui.messages.back().text, *window.*c.notice);
+        EXPECT_EQ(
+            ui.messages.back().text,
+            studio_test::LanguageText("frmManageProcess", c.notice == &frmManageProcess::MsgDeleteMayBeDone
+                                                              ? "MsgDeleteMayBeDone"
+                                                              : "MsgSetActiveMayBeDone"));
+        studio_test::ReleaseAndSettle(server);
+        EXPECT_EQ(CallsOf(c.operation), before + 1);
+        if (c.operation == std::string("BusinessProcessDel")) {
+          EXPECT_EQ(StoredVersionIds(), std::vector<int32_t>{3});
+        } else {
+          EXPECT_EQ(server.Store().versions[0].active, 1);
+        }
+        window.reset();
+        server.Edit([](RepositoryStore& store) { store.versions.clear(); });
+        const int calls = static_cast<int>(server.Calls().size());
+        // Closing while only a listing runs says nothing.
+        window = std::make_unique<frmManageProcess>();
+        window->oSinchronize = &sinchronize;
+        server.Hold("BusinessProcessGetAll45");
+        window->show();
+        ASSERT_TRUE(server.WaitUntilHeld("BusinessProcessGetAll45"));
+        ui.messages.clear();
+        studio_test::ExpectGoneAtOnce(*window, [&] { window->cmdCancel->click(); });
+        studio_test::ReleaseAndSettle(server);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(static_cast<int>(server.Calls().size()), calls + 1);
+      }
+}
+
+// The version dates of the tree and the local-copy file dialog, with Qt's texts, follow the
+// interface language, as the program sets it: Spanish and English read back from the windows.
+TEST_F(ManageProcess, TheVersionDatesAndTheLocalCopyDialogFollowTheInterfaceLanguage) {
+  struct Case {
+    const char* language;
+    const char* locale;
+    const char* folderType;
+  };
+  testkit::TempDir start;
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(start.path() + "/sub")));
+  const QDateTime modified = QFileInfo(QString::fromStdString(start.path() + "/sub")).lastModified();
+  VireoStudio::QtUiServices boxes;
+  VireoStudio::QtTranslations translations;
+  for (const Case& c : {Case{"Spanish", "es_ES", "Carpeta"}, Case{"English", "en_US", "Folder"}}) {
+    SCOPED_TRACE(c.language);
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    translations.Use(c.language);
+    const QLocale locale(c.locale);
+    EXPECT_EQ(QLocale().name(), locale.name());
+    auto window = Open();
+    SelectVersion(*window, 3);
+    QTreeWidgetItem* version = window->TreeProcess->currentItem();
+    ASSERT_NE(version, nullptr);
+    // Day 45001 at a quarter of the day.
+    const QString date = locale.toString(QDate(1899, 12, 30).addDays(45001), QLocale::ShortFormat) + " " +
+                         locale.toString(QTime(6, 0), QLocale::ShortFormat);
+    EXPECT_EQ(version->child(1)->text(0).toStdString(),
+              studio_test::LanguageText("frmManageProcess", "TreeLastUpdate") + date.toStdString());
+
+    VireoStudio::General::SetServices({nullptr, &boxes, &logger});
+    QString type;
+    QString shownDate;
+    bool shown = false;
+    studio_test::AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+      shown = true;
+      dialog.setDirectory(QString::fromStdString(start.path()));
+      auto* list = dialog.findChild<QTreeView*>("treeView");
+      ASSERT_NE(list, nullptr);
+      QAbstractItemModel& files = *list->model();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return files.rowCount(list->rootIndex()) == 1; }, 5000));
+      const QModelIndex sub = files.index(0, 0, list->rootIndex());
+      EXPECT_EQ(sub.data().toString(), "sub");
+      type = files.index(0, 2, list->rootIndex()).data().toString();
+      shownDate = files.index(0, 3, list->rootIndex()).data().toString();
+      dialog.reject();
+    });
+    Tool(*window, "ID_LocalCopy").trigger();
+    Settle(*window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
+    VireoStudio::General::SetServices({nullptr, &ui, &logger});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(type.toStdString(), c.folderType);
+    EXPECT_EQ(shownDate, locale.toString(modified, QLocale::ShortFormat));
+  }
+  translations.Use("");
 }
 
 }  // namespace

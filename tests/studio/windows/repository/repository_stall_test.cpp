@@ -21,11 +21,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cBPOrganizations.h"
+#include "cBusinessProcess.h"
 #include "cProfiles.h"
+#include "cServer.h"
 #include "cServers.h"
 #include "cSinchronize.h"
 #include "dialog_settings.h"
@@ -40,6 +43,7 @@
 #include "repository_test_server.h"
 #include "stall_watch.h"
 #include "testkit.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -121,8 +125,11 @@ TEST_F(RepositoryStall, AStalledLogOnIsCancelledAtOnceAndLeavesTheDesignerDiscon
 }
 
 // Each server call of a publication stalled in turn, in both languages: Close closes the
-// dialog at once, the document and its file stay as they were, the user is told whether the
-// server may have the version, and only a document that reached the server is stored there.
+// dialog at once, the user is told whether the server may have the version, and only a
+// document that reached the server is stored there. Given up before the document was sent, the
+// document and its file stay as they were; given up while it was sent, the document keeps the
+// record of the process (a new process's record saved with it) and the server's late answer
+// completes the record.
 TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
   struct Case {
     const char* operation;
@@ -170,16 +177,37 @@ TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
       EXPECT_EQ(document->GetDocumentAsXML(), before);
       EXPECT_FALSE(dialog->cmdNewVersion->isEnabled());
       EXPECT_TRUE(dialog->cmdCancel->isEnabled());
+      const repotest::ReceivedCall sent = server.Calls().back();
       LeaveAndRelease(*dialog, [&] { dialog->cmdCancel->click(); });
 
       EXPECT_TRUE(dialog->Cancelado());
-      EXPECT_EQ(document->GetDocumentAsXML(), before);
-      EXPECT_EQ(testkit::ReadAll(path), file);
       EXPECT_EQ(server.Store().versions.size(), stored + (c.sending && !c.update ? 1 : 0));
       ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text,
-                studio_test::LanguageText("frmSynchronize", c.sending ? "msgPublishCancelledSending"
-                                                                      : "msgPublishCancelledUnsent"));
+      std::string notice = studio_test::LanguageText(
+          "frmSynchronize", c.sending ? "msgPublishCancelledSending" : "msgPublishCancelledUnsent");
+      if (c.sending) {
+        // The process and version the server was asked to store.
+        // The updates send the version after the document.
+        const std::string& version = sent.arguments.at(c.known ? 5 : 3);
+        for (size_t at; (at = notice.find("%1")) != std::string::npos;)
+          notice.replace(at, 2, sent.arguments.at(2));
+        notice.replace(notice.find("%2"), 2, version);
+        const std::shared_ptr<cServer> record =
+            document->GetBusinessProcess()->GetServers()->GetServer(server.Url());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(std::to_string(record->GetPngId()), sent.arguments[2]);
+        EXPECT_EQ(std::to_string(record->GetVersionId()), version);
+        EXPECT_FALSE(record->GetXMLNode().hasAttribute("Unconfirmed"));
+        // A new process's record went to the file at once; a known one's file is as it was.
+        EXPECT_EQ(testkit::ReadAll(path) == file, c.known);
+        if (!c.known) {
+          EXPECT_NE(testkit::ReadAll(path).find("Unconfirmed=\"1\""), std::string::npos);
+        }
+      } else {
+        EXPECT_EQ(document->GetDocumentAsXML(), before);
+        EXPECT_EQ(testkit::ReadAll(path), file);
+      }
+      EXPECT_EQ(ui.messages[0].text, notice);
       EXPECT_FALSE(ui.messages[0].text.empty());
       EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description;
     }
@@ -244,6 +272,93 @@ TEST_F(RepositoryStall, AStalledListingLeavesAtOnce) {
     LeaveAndRelease(window, [&] { window.cmdCancel->click(); });
     EXPECT_FALSE(window.Waiting());
     EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
+// A first publication given up while its document is sent, the server storing it, and the
+// document published again: the server holds one process whatever became of the first
+// answer, and the document's record names it. The answer is lost on its way back (the record
+// stays unconfirmed and the next publication finds the process on the server), or let through
+// after the cancel (it completes the record), or still held while the document is published
+// again (the same process and version are sent again, and only one of the two is stored).
+TEST_F(RepositoryStall, AFirstPublicationGivenUpWhileSentLeavesOneProcess) {
+  enum class Late { Lost, LetThrough, StillHeld };
+  for (const Late late : {Late::Lost, Late::LetThrough, Late::StillHeld}) {
+    SCOPED_TRACE(late == Late::Lost         ? "answer lost"
+                 : late == Late::LetThrough ? "answer let through"
+                                            : "still held");
+    server.Restore();
+    server.Edit([](repotest::RepositoryStore& store) { store = repotest::SampleStore(); });
+    ui.messages.clear();
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    const size_t pngIdsAsked = CallsOf("BusinessProcessGetNewPngId");
+    const size_t adds = CallsOf("BusinessProcessAdd");
+    std::unique_ptr<cDocument> document = OpenExample(false);
+    const auto record = [&] { return document->GetBusinessProcess()->GetServers()->GetServer(server.Url()); };
+    const auto publish = [&](const std::function<void(frmSynchronize&)>& whilePublishing) {
+      const size_t organisations = CallsOf("OrganizationsGetAll");
+      const size_t listings = CallsOf("BusinessProcessGetOneAllVersions");
+      auto dialog = std::make_unique<frmSynchronize>();
+      dialog->oSinchronize = &sinchronize;
+      dialog->oDocument = document.get();
+      dialog->show();
+      WaitFor([&] {
+        return (CallsOf("OrganizationsGetAll") > organisations ||
+                CallsOf("BusinessProcessGetOneAllVersions") > listings) &&
+               !dialog->Waiting() && !dialog->findChild<frmSynOrganizations*>();
+      });
+      dialog->cmdNewVersion->click();
+      whilePublishing(*dialog);
+    };
+
+    server.Hold("BusinessProcessAdd");
+    if (late == Late::Lost) server.LoseAnswer("BusinessProcessAdd");
+    publish([&](frmSynchronize& dialog) {
+      WaitFor([&] { return server.WaitUntilHeld("BusinessProcessAdd", milliseconds(0)); });
+      studio_test::ExpectGoneAtOnce(dialog, [&] { dialog.cmdCancel->click(); });
+    });
+    const int32_t pngId = server.Store().lastIssuedPngId;
+    ASSERT_GT(pngId, 5);
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(record()->GetPngId(), pngId);
+    EXPECT_TRUE(record()->GetXMLNode().hasAttribute("Unconfirmed"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(std::to_string(pngId)), std::string::npos) << ui.messages[0].text;
+    xml::Document file;
+    ASSERT_TRUE(file.load(path));
+    EXPECT_EQ(file.selectSingleNode("//Synchronize/Servers/Server[last()]/PngId").text(),
+              std::to_string(pngId));
+    if (late != Late::StillHeld) {
+      studio_test::ReleaseAndSettle(server);
+      EXPECT_EQ(record()->GetXMLNode().hasAttribute("Unconfirmed"), late == Late::Lost);
+      server.Restore();
+    }
+
+    publish([&](frmSynchronize& dialog) {
+      if (late == Late::StillHeld) {
+        // The second sending waits beside the first; then the server answers both.
+        WaitFor([&] { return CallsOf("BusinessProcessAdd") == adds + 2; });
+        studio_test::ReleaseAndSettle(server);
+      }
+      WaitFor([&] { return !dialog.Waiting(); });
+    });
+    studio_test::ReleaseAndSettle(server);
+    std::set<int32_t> processes;
+    size_t versions = 0;
+    for (const repotest::StoredVersion& version : server.Store().versions)
+      if (version.pngId != 5) {
+        processes.insert(version.pngId);
+        versions += version.pngId == pngId;
+      }
+    EXPECT_EQ(processes, std::set<int32_t>{pngId});
+    EXPECT_EQ(versions, late == Late::StillHeld ? 1u : 2u);
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(record()->GetPngId(), pngId);
+    if (late != Late::StillHeld) {
+      EXPECT_FALSE(record()->GetXMLNode().hasAttribute("Unconfirmed"));
+      EXPECT_EQ(record()->GetVersionId(), 2);
+    }
+    EXPECT_EQ(CallsOf("BusinessProcessGetNewPngId"), pngIdsAsked + 1);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../repository_session.h"
+#include "General.h"
 #include "cBPOrganization.h"
 #include "cBPOrganizations.h"
 #include "cProfile.h"
@@ -24,6 +25,7 @@
 #include "frmSynOrganizations.h"
 #include "repository_home.h"
 #include "repository_test_server.h"
+#include "watching_ui.h"
 #include "xml/xml.h"
 
 namespace {
@@ -243,6 +245,28 @@ TEST_F(SynOrganizations, ApplyWithAListLeftEmptyNamesWhatIsMissingAndChangesNoth
     EXPECT_EQ(ui.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(Nodes(*dialog->treeOrgs), before) << c.message;
   }
+}
+
+// While the box of a refused choice is open, the buttons behind it are off (OK among them);
+// once it is answered each is as it was.
+TEST_F(SynOrganizations, TheButtonsBehindARefusalBoxAreOff) {
+  auto dialog = Open();
+  dialog->cmdDesmarcarOrg->click();
+  dialog->cmdDesmarcarProfiles->click();
+  const std::vector<QAbstractButton*> buttons = {dialog->cmdOk, dialog->cmdCancel,
+                                                 dialog->cmdAplicarSelecciones};
+  std::vector<bool> behind;
+  studio_test::WatchingUiServices watching;
+  watching.onMessage = [&] {
+    for (QAbstractButton* button : buttons) behind.push_back(button->isEnabled());
+  };
+  VireoStudio::General::SetServices({nullptr, &watching, &logger});
+  dialog->cmdAplicarSelecciones->click();
+  VireoStudio::General::SetServices({nullptr, &ui, &logger});
+  ASSERT_EQ(watching.messages.size(), 1u);
+  EXPECT_EQ(behind, std::vector<bool>(buttons.size(), false));
+  for (QAbstractButton* button : buttons)
+    EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 }
 
 TEST_F(SynOrganizations, TheMenuOfAnOrganisationChecksAndClearsItsProfiles) {

@@ -2,6 +2,7 @@
 // engine: its version list, its tools, the organisations dialog it opens and a publication.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 
 #include "../../document_home.h"
 #include "../../repository_session.h"
+#include "General.h"
 #include "cBusinessProcess.h"
 #include "cServer.h"
 #include "cServers.h"
@@ -31,6 +34,7 @@
 #include "frmSynchronize.h"
 #include "qt_app.h"
 #include "repository_test_server.h"
+#include "watching_ui.h"
 
 namespace {
 
@@ -340,6 +344,52 @@ TEST_F(SynchronizeDialog, ALogOnWithoutAnEMailIsToldInTheInterfaceLanguageAndNoI
     dialog.reset();
   }
   EXPECT_NE(told[0], told[1]);
+}
+
+// The first publication of a process over a log-on without an EMail, in both languages: the
+// refusal comes before anything is asked of the server, on every step of that road (the
+// organisations chosen at the first activation and with their tool, and the publication).
+TEST_F(SynchronizeDialog, AnIncompleteLogOnIsRefusedBeforeTheServerIsAskedOnTheFirstPublication) {
+  server.Edit([](repotest::RepositoryStore& store) { store.users[0].answersEMail = false; });
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
+    OpenExample(std::nullopt);
+    acceptOrganisations = true;
+    organisationDialogs = 0;
+    const size_t calls = server.Calls().size();
+    std::string refusal = prefs::ReadWindowTexts("frmSynchronize")->Text("msgMissingLogOn");
+    refusal.replace(refusal.find("%1"), 2, "EMail");
+    // The buttons behind each box are off while it is open.
+    studio_test::WatchingUiServices watching;
+    std::vector<bool> behind;
+    watching.onMessage = [&] {
+      for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+               dialog->cmdNewVersion, dialog->cmdProfilesOrganizations, dialog->cmdCancel})
+        behind.push_back(button->isEnabled());
+    };
+    VireoStudio::General::SetServices({nullptr, &watching, &logger});
+    ShowDialog();
+    for (QToolButton* tool :
+         {static_cast<QToolButton*>(nullptr), dialog->cmdProfilesOrganizations, dialog->cmdNewVersion}) {
+      if (tool) tool->click();
+      Settle();
+      SCOPED_TRACE(tool ? tool->objectName().toStdString() : "the first activation");
+      ASSERT_EQ(watching.messages.size(), 1u);
+      EXPECT_EQ(watching.messages[0].text, refusal);
+      EXPECT_EQ(behind, std::vector<bool>(3, false));
+      EXPECT_TRUE(dialog->cmdNewVersion->isEnabled());
+      EXPECT_EQ(server.Calls().size(), calls);
+      EXPECT_EQ(organisationDialogs, 0);
+      EXPECT_EQ(Record(), nullptr);
+      ExpectReady();
+      watching.messages.clear();
+      behind.clear();
+    }
+    VireoStudio::General::SetServices({nullptr, &ui, &logger});
+    dialog.reset();
+  }
 }
 
 }  // namespace
