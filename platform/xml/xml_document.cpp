@@ -98,6 +98,8 @@ struct ParseState {
   int32_t depth = 0;
   std::string srcText;
   int32_t filepos = 0;
+  // Whether the text nodes that hold only blanks are dropped.
+  bool dropBlanks = true;
 };
 
 ParseState& StateOf(void* ctx) {
@@ -166,12 +168,26 @@ std::string UriMeant(std::string_view handed) {
   return uri;
 }
 
+// Drops the blank text node that ends the children of the element the parser stands in, as
+// soon as an element starts or ends after it: the text is then whole (the parser adds text only
+// to a last child that is text). Most blank text of a document so never meets the rest of it
+// in memory; what is left, DropBlankText takes after the parse.
+void DropEndingBlank(void* ctx) {
+  if (!StateOf(ctx).dropBlanks) return;
+  xmlNodePtr parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
+  xmlNodePtr last = parent ? parent->last : nullptr;
+  if (!last || last->type != XML_TEXT_NODE || !IsBlankText(last->content)) return;
+  xmlUnlinkNode(last);
+  xmlFreeNode(last);
+}
+
 void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                   int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                   const xmlChar** attributes) {
   if (++StateOf(ctx).depth > kMaxNestingDepth)
     return Refuse(ctx, kRefusedNesting,
                   "The document is nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+  DropEndingBlank(ctx);
   // The declarations as prefix and URI pairs, the URIs with an "&" replaced by what they mean.
   std::vector<std::string> meant;
   std::vector<const xmlChar*> declared(namespaces, namespaces + 2 * namespaceCount);
@@ -188,6 +204,7 @@ void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, co
 
 void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
   --StateOf(ctx).depth;
+  DropEndingBlank(ctx);
   xmlSAX2EndElementNs(ctx, localName, prefix, uri);
 }
 
@@ -212,6 +229,7 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
   ParseState state;
+  state.dropBlanks = blanks == Blanks::kDrop;
   ctxt->_private = &state;
   ctxt->sax->serror = RecordFirstError;
   ctxt->sax->internalSubset = RefuseDocumentType;
