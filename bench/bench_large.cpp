@@ -7,7 +7,8 @@
 // folder. Then:
 //   - the document's open (DocLoad and DocShow, the root net drawn) against the bare libxml2
 //     parse of the file, over several repetitions;
-//   - the peak memory of each of those two roads, each run in a process of its own;
+//   - the peak memory of each of those two roads, each run in a process of its own, and that of
+//     the open against the file's size;
 //   - a whole undo snapshot of the document (as steps that replace the whole document keep one)
 //     against a bare libxml2 serialisation of the same document into memory, and the bytes one
 //     such snapshot keeps, over a history of several levels, against the file's size;
@@ -61,6 +62,7 @@ using bench::MsSince;
 
 constexpr double kTargetOpen = 2;        // open and draw the root net over the bare parse
 constexpr double kTargetPeak = 1.3;      // peak memory of the open over the bare parse's
+constexpr double kTargetPeakToFile = 5;  // peak memory of the open over the file's size
 constexpr double kTargetSnapshot = 1.5;  // one undo snapshot over a bare serialisation
 constexpr double kTargetLevel = 0.2;     // bytes kept per undo level over the file's size
 constexpr double kTargetUndo = 0.05;     // undo or redo of one move over the bare parse
@@ -350,6 +352,8 @@ void Run(const Options& options) {
 
   std::printf("ratio peak memory of open to parse: %.2f (target <= %.1f)\n", Ratio(peaks.open, peaks.bare),
               kTargetPeak);
+  std::printf("ratio peak memory of open to file size: %.2f (target <= %.0f)\n", Ratio(peaks.open, fileBytes),
+              kTargetPeakToFile);
   std::printf("ratio undo snapshot to serialisation: %.2f (target <= %.1f)\n",
               Ratio(snapshots.snapshot, snapshots.bare), kTargetSnapshot);
   std::printf("ratio memory per whole undo snapshot to file size: %.3f (target <= %.1f)\n",

@@ -87,7 +87,8 @@ struct Home {
     MakeStartDocuments();
   }
 
-  // The shipped example, its damaged copies and a small empty process.
+  // The shipped example, its damaged copies, a small empty process and the example declaring a
+  // namespace whose URI holds every character an attribute value escapes.
   void MakeStartDocuments() {
     const std::string example = prefs::DataFolder() + "/examples/Claims.wfz";
     starts.push_back(example);
@@ -99,6 +100,11 @@ struct Home {
       document.save(starts.back());
     }
     starts.push_back(std::string(FLOWQUILL_SOURCE_DIR) + "/tests/fixtures/studio/model_blank.wfz");
+    xml::Document namespaced;
+    fuzz::Require(namespaced.load(example), "the shipped example does not load");
+    namespaced.documentElement().setAttribute("xmlns:q", "urn:q?a=1&b=<2>\"it's\" ñandú");
+    starts.push_back(folder->file("namespaced.wfz"));
+    namespaced.save(starts.back());
   }
 
   int argc = 1;

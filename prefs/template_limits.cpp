@@ -32,4 +32,11 @@ word::PackageLimits TemplateLimits() {
   return limits;
 }
 
+uint64_t DocumentOpenLimit() {
+  uint64_t limit = uint64_t{512} << 20;
+  General::ReadDomSettings(
+      [&limit](const xml::Document& dom) { limit = Megabytes(dom, kDocumentOpenLimitSetting, limit); });
+  return limit;
+}
+
 }  // namespace prefs

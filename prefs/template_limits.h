@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "word/zip_package.h"
 
-// How much a documentation template may hold before the generator refuses it, from the
-// settings file: `WordDocumentation/TemplatePartLimitMB` for each part and
-// `WordDocumentation/TemplatePackageLimitMB` for all parts of one template, in whole megabytes.
+// How large the files the program reads may be before it refuses them, from the settings file
+// in whole megabytes: a documentation template, `WordDocumentation/TemplatePartLimitMB` for each
+// part and `WordDocumentation/TemplatePackageLimitMB` for all parts of one template; a process
+// document, `Documents/OpenLimitMB`.
 namespace prefs {
+
+// The path of the setting of the largest process document that opens, below `Settings`.
+constexpr const char* kDocumentOpenLimitSetting = "Documents/OpenLimitMB";
 
 // The limits of the settings file; a value that is missing, no whole number or not above 0
 // keeps its default (64 MB a part, 256 MB a template).
 word::PackageLimits TemplateLimits();
+
+// The largest process document that opens, in bytes; a value that is missing, no whole number
+// or not above 0 keeps the default of 512 MB.
+uint64_t DocumentOpenLimit();
 
 }  // namespace prefs

@@ -36,8 +36,9 @@ packages=(
   xdg-utils
   # The desktop entry of the set-up is checked with desktop-file-validate.
   desktop-file-utils
-  # A virtual display, to run the designer where there is no screen (screenshots).
-  xvfb xauth
+  # A virtual display, to run the designer where there is no screen (screenshots), and the
+  # tool that lists its windows (the display-loss test waits for the main window with it).
+  xvfb xauth x11-utils
   # The SOAP client fetches WSDL documents and posts its envelopes over HTTP(S) with libcurl.
   libcurl4-openssl-dev
   # The tests serve WSDL documents and SOAP answers from a small HTTP(S) server on 127.0.0.1.

@@ -3,8 +3,10 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xpathInternals.h>
 
+#include <deque>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "com/com_error.h"
 #include "key_index.h"
@@ -201,9 +203,83 @@ int Pass(void* context, const char* bytes, int length) {
   }
 }
 
+// How a character of a namespace URI is written in an attribute value: markup characters as
+// entity references, tabs and line breaks as character references (a parser would read them as
+// blanks otherwise); null for every other character, non-ASCII included, written as it is.
+const char* EscapeOf(xmlChar c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    case '\r':
+      return "&#13;";
+    default:
+      return nullptr;
+  }
+}
+
+// The URI as an attribute value writes it; empty when it needs no escaping.
+std::string EscapedUri(const xmlChar* uri) {
+  std::string escaped;
+  bool needed = false;
+  for (const xmlChar* c = uri; *c; ++c) {
+    const char* escape = EscapeOf(*c);
+    needed = needed || escape;
+    if (escape)
+      escaped += escape;
+    else
+      escaped += static_cast<char>(*c);
+  }
+  return needed ? escaped : std::string();
+}
+
+// libxml2 writes the URI of a namespace declaration as it is, only quoted, so an "&" or a "<"
+// in it would make the written text unreadable. For the time of one writing, each declaration
+// of the written subtree whose URI needs it holds the URI escaped (as libxml2 escapes attribute
+// values), and has its own back afterwards, also when the writing fails.
+class EscapedNamespaces {
+ public:
+  explicit EscapedNamespaces(xmlNodePtr root) {
+    AnyInSubtree(root, [this](xmlNodePtr n) {
+      if (n->type != XML_ELEMENT_NODE) return false;
+      for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+        if (!ns->href) continue;
+        std::string escaped = EscapedUri(ns->href);
+        if (escaped.empty()) continue;
+        held_.push_back({ns, ns->href, std::move(escaped)});
+        ns->href = reinterpret_cast<const xmlChar*>(held_.back().escaped.c_str());
+      }
+      return false;
+    });
+  }
+  ~EscapedNamespaces() {
+    for (const Held& h : held_) h.ns->href = h.original;
+  }
+  EscapedNamespaces(const EscapedNamespaces&) = delete;
+  EscapedNamespaces& operator=(const EscapedNamespaces&) = delete;
+
+ private:
+  struct Held {
+    xmlNsPtr ns;
+    const xmlChar* original;
+    std::string escaped;
+  };
+  std::deque<Held> held_;  // a deque never moves what it holds, so the texts stay where they are
+};
+
 }  // namespace
 
 void SerialiseTo(xmlNodePtr node, int saveOptions, const Document::Writer& write) {
+  const EscapedNamespaces escaped(node);
   Sink sink{&write, nullptr};
   xmlSaveCtxtPtr save = xmlSaveToIO(Pass, nullptr, &sink, "UTF-8", saveOptions);
   if (!save) throw std::bad_alloc();

@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "com/com_error.h"
 #include "fs/files.h"
+#include "parse_reason.h"
 #include "xml_core.h"
 #include "xml_tree.h"
 
@@ -42,9 +45,6 @@ void InitOnce() {
 // (no XML_PARSE_NOENT) and no DTD is loaded: a document type declaration is refused outright.
 constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                               XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
-
-// The error number of a document the layer refuses by its own rules rather than the parser's.
-constexpr int32_t kRefused = XML_ERR_USER_STOP;
 
 xmlDocPtr NewEmptyDoc() {
   InitOnce();
@@ -98,6 +98,8 @@ struct ParseState {
   int32_t depth = 0;
   std::string srcText;
   int32_t filepos = 0;
+  // Whether the text nodes that hold only blanks are dropped.
+  bool dropBlanks = true;
 };
 
 ParseState& StateOf(void* ctx) {
@@ -137,10 +139,10 @@ void RecordFirstError(void* ctx, xmlErrorPtr e) {
 }
 
 // Ends the parse where it stands: the document is not well-formed by the layer's rules.
-void Refuse(void* ctx, std::string why) {
+void Refuse(void* ctx, Refusal refusal, std::string why) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   if (!StateOf(ctx).failed)
-    RecordFailure(ctx, kRefused, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx));
+    RecordFailure(ctx, refusal, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx));
   ctxt->wellFormed = 0;
   xmlStopParser(ctxt);
 }
@@ -148,20 +150,61 @@ void Refuse(void* ctx, std::string why) {
 // Called for every document type declaration, before its internal subset is read: no entity
 // of the document is ever declared, so none can be expanded.
 void RefuseDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
-  Refuse(ctx, "The document has a document type declaration (<!DOCTYPE>), which is not accepted");
+  Refuse(ctx, kRefusedDocumentType,
+         "The document has a document type declaration (<!DOCTYPE>), which is not accepted");
+}
+
+// Without entity substitution, libxml2 hands a namespace URI over with each "&" written "&#38;"
+// (so that an attribute value can be parsed again), and would keep it so. The URI the document
+// means has the "&" itself; as nothing else in it can start with "&", each "&#38;" is one "&".
+std::string UriMeant(std::string_view handed) {
+  constexpr std::string_view kAmpersand = "&#38;";
+  std::string uri;
+  for (size_t at = 0; at < handed.size();) {
+    const bool ampersand = handed.substr(at, kAmpersand.size()) == kAmpersand;
+    uri += handed[at];
+    at += ampersand ? kAmpersand.size() : 1;
+  }
+  return uri;
+}
+
+// Drops the blank text node that ends the children of the element the parser stands in, as
+// soon as an element starts or ends after it: the text is then whole (the parser adds text only
+// to a last child that is text). Most blank text of a document so never meets the rest of it
+// in memory; what is left, DropBlankText takes after the parse.
+void DropEndingBlank(void* ctx) {
+  if (!StateOf(ctx).dropBlanks) return;
+  xmlNodePtr parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
+  xmlNodePtr last = parent ? parent->last : nullptr;
+  if (!last || last->type != XML_TEXT_NODE || !IsBlankText(last->content)) return;
+  xmlUnlinkNode(last);
+  xmlFreeNode(last);
 }
 
 void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                   int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                   const xmlChar** attributes) {
   if (++StateOf(ctx).depth > kMaxNestingDepth)
-    return Refuse(ctx, "The document is nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
-  xmlSAX2StartElementNs(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
-                        defaultedCount, attributes);
+    return Refuse(ctx, kRefusedNesting,
+                  "The document is nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+  DropEndingBlank(ctx);
+  // The declarations as prefix and URI pairs, the URIs with an "&" replaced by what they mean.
+  std::vector<std::string> meant;
+  std::vector<const xmlChar*> declared(namespaces, namespaces + 2 * namespaceCount);
+  meant.reserve(namespaceCount);
+  for (size_t i = 1; i < declared.size(); i += 2) {
+    if (!declared[i] || !xmlStrchr(declared[i], '&')) continue;
+    meant.push_back(UriMeant(reinterpret_cast<const char*>(declared[i])));
+    declared[i] = reinterpret_cast<const xmlChar*>(meant.back().c_str());
+  }
+  xmlSAX2StartElementNs(ctx, localName, prefix, uri, namespaceCount,
+                        meant.empty() ? namespaces : declared.data(), attributeCount, defaultedCount,
+                        attributes);
 }
 
 void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
   --StateOf(ctx).depth;
+  DropEndingBlank(ctx);
   xmlSAX2EndElementNs(ctx, localName, prefix, uri);
 }
 
@@ -186,6 +229,7 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
   ParseState state;
+  state.dropBlanks = blanks == Blanks::kDrop;
   ctxt->_private = &state;
   ctxt->sax->serror = RecordFirstError;
   ctxt->sax->internalSubset = RefuseDocumentType;
@@ -242,7 +286,7 @@ int CloseNothing(void*) { return 0; }
 // Parses a text held in memory; one longer than the parser can count is refused.
 xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks) {
   if (text.size() > kMaxTextLength) {
-    Fail(error, url, kRefused,
+    Fail(error, url, kRefusedLength,
          "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
              std::to_string(kMaxTextLength) + " bytes a document can have");
     return nullptr;

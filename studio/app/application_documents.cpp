@@ -8,6 +8,7 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "com/convert.h"
+#include "document_refused.h"
 #include "document_window.h"
 #include "fs/file_identity.h"
 #include "fs/files.h"
@@ -100,7 +101,13 @@ cDocument* cApplication::LoadDocument(const std::string& pPath) {
   General::LoggingErrors(" cApplication.AppDocOpen() ",
                          [&] { cCustomize().SetLastOpened(General::GetFolderFromPath(pPath)); });
   std::unique_ptr<cDocument> document = MakeDocument();
-  if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
+  // A refusal is a sentence for the user, not an error of the program.
+  try {
+    if (!document->DocLoad(General::GetNumberFromKey(document->DocKey), pPath)) return nullptr;
+  } catch (const VireoStudio::DocumentRefused& refused) {
+    Ui().Inform(VarAppTitle, refused.description(), ui::Icon::Warning);
+    return nullptr;
+  }
   cDocument* loaded = document.get();
   Documents_.push_back(std::move(document));
   SetActiveDocument(loaded);

@@ -57,6 +57,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocNetIdShared", &cDocument::MsgDocNetIdShared},
       {"MsgDocNetParentLoop", &cDocument::MsgDocNetParentLoop},
       {"MsgDocNoRootNet", &cDocument::MsgDocNoRootNet},
+      {"MsgDocModelIdShared", &cDocument::MsgDocModelIdShared},
       {"MsgRemoveSubNetMissing", &cDocument::MsgRemoveSubNetMissing},
       {"MsgRemoveSubNetForeign", &cDocument::MsgRemoveSubNetForeign},
       {"MsgDocPasteRefused", &cDocument::MsgDocPasteRefused},
@@ -67,6 +68,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocCannotOpen", &cDocument::MsgDocCannotOpen},
       {"MsgDocCannotOpenLine", &cDocument::MsgDocCannotOpenLine},
       {"MsgDocMissingElement", &cDocument::MsgDocMissingElement},
+      {"MsgDocOpenTooLarge", &cDocument::MsgDocOpenTooLarge},
   };
   return texts;
 }

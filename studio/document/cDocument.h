@@ -119,11 +119,16 @@ class cDocument {
   std::string MsgDocNetIdShared;
   std::string MsgDocNetParentLoop;
   std::string MsgDocNoRootNet;
+  // The report of a document whose model holds two objects of one id in one collection.
+  std::string MsgDocModelIdShared;
   // The refusal of a document of an older layout, and the parts of the report of a document
   // that cannot be opened.
   std::string MsgDocCannotOpen;
   std::string MsgDocCannotOpenLine;
   std::string MsgDocMissingElement;
+  // Why a file larger than the settings allow is not opened: its size (%1) and the limit (%2)
+  // in megabytes, and the setting (%3).
+  std::string MsgDocOpenTooLarge;
 
   // The root net's id, set by DocLoad: the net whose `NetParentId` is 0, the lowest `NetId`
   // among several (VireoStudio::Graph::RootNet), whatever the order of the nets.
@@ -593,6 +598,9 @@ class cDocument {
 
   // Loading
   void RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const;
+  // Refuses (5) a file larger than the settings' `Documents/OpenLimitMB`, naming its size, the
+  // limit and the setting.
+  void RefuseTooLarge(const std::string& pFile) const;
   // The node found at `pPath`; a missing one raises 91 naming the file and the path.
   xml::Node Required(const xml::Node& pNode, const std::string& pPath, const std::string& pFile) const;
   // Raises `pNumber`: the file cannot be opened, for `pReason`.
@@ -600,6 +608,9 @@ class cDocument {
   // Refuses nets the document cannot be worked on with, naming the nets: two nets of one id
   // (5), parent nets that form a loop (5), no root net (91).
   void RefuseDamagedNets(const xml::Node& pNets, const std::string& pFile) const;
+  // Refuses a model with two objects of one id in one numbered collection (5), naming the id
+  // and the collection.
+  void RefuseSharedModelIds(const xml::Node& pProcess, const std::string& pFile) const;
   bool AcceptLayout(const xml::Document& pDom, const std::string& pFile);
   bool RepairPatternPaths(const xml::Document& pDom);
   bool ExistPaths(const std::vector<std::string>& pPaths) const;

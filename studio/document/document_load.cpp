@@ -2,6 +2,8 @@
 // paths, and taking it over with its window.
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "General.h"
@@ -12,6 +14,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
+#include "document_refused.h"
 #include "document_upgrade.h"
 #include "document_window.h"
 #include "fs/files.h"
@@ -20,8 +23,10 @@
 #include "model_ids.h"
 #include "net/cNet.h"
 #include "pattern_paths.h"
+#include "template_limits.h"
 #include "ui/ui_services.h"
 #include "xml/keyed.h"
+#include "xml/parse_reason.h"
 
 namespace {
 
@@ -72,6 +77,7 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     CantidadUndoPermitida = cCustomize().GetCantidadUndo();
     ChangeLanguage(false);
     const bool fromFile = com::Trim(pDomDef).empty();
+    if (fromFile) RefuseTooLarge(pDocFileName);
     xml::Document dom;
     if (!(fromFile ? dom.load(pDocFileName) : dom.loadXML(pDomDef)))
       RaiseCannotOpen(pDocFileName, dom.parseError());
@@ -79,7 +85,8 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
     const std::string fileNamePath = std::string(kPropertiesPath) + "/FileName";
     const xml::Node fileName = Required(document.selectSingleNode(fileNamePath), fileNamePath, pDocFileName);
     RefuseDamagedNets(Required(document.selectSingleNode(kNetsPath), kNetsPath, pDocFileName), pDocFileName);
-    Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName);
+    RefuseSharedModelIds(Required(document.selectSingleNode(kProcessPath), kProcessPath, pDocFileName),
+                         pDocFileName);
     Required(document.selectSingleNode(kLanguagesPath), kLanguagesPath, pDocFileName);
     RefuseUndrawableNets(document.selectSingleNode(kNetsPath), pDocFileName);
     if (fromFile) xml::WriteValue(fileName, pDocFileName);
@@ -94,10 +101,29 @@ bool cDocument::DocLoad(int32_t /*pDocId*/, const std::string& pDocFileName, con
   });
 }
 
+// The parser's reason is put into words of the interface language by its kind; a language file
+// without that text leaves the parser's own. "%1" in a text stands for the deepest nesting.
 void cDocument::RaiseCannotOpen(const std::string& pFile, const xml::ParseError& pError) const {
   const int32_t number = pError.errorCode != 0 ? pError.errorCode : com::kPathFileAccessError;
-  throw com::ComError(number, "'" + pFile + "' " + MsgDocCannotOpen + ": " + com::Trim(pError.reason) + " (" +
-                                  MsgDocCannotOpenLine + " " + std::to_string(pError.line) + ")");
+  std::string reason = VireoStudio::General::LanguageText(
+      "Document", "MsgXml" + std::string(xml::ReasonKind(pError)), com::Trim(pError.reason));
+  VireoStudio::General::ReplaceEvery(reason, "%1", std::to_string(xml::kMaxNestingDepth));
+  if (pError.line > 0) reason += " (" + MsgDocCannotOpenLine + " " + std::to_string(pError.line) + ")";
+  RaiseRefused(number, pFile, reason);
+}
+
+// Measured before anything is read: a file larger than the setting allows is never parsed.
+void cDocument::RefuseTooLarge(const std::string& pFile) const {
+  std::error_code failed;
+  const uintmax_t size = std::filesystem::file_size(pFile, failed);
+  const uint64_t limit = prefs::DocumentOpenLimit();
+  if (failed || size <= limit) return;
+  constexpr uintmax_t kMegabyte = uintmax_t{1} << 20;
+  std::string reason = MsgDocOpenTooLarge;
+  VireoStudio::General::ReplaceEvery(reason, "%1", std::to_string((size + kMegabyte - 1) / kMegabyte));
+  VireoStudio::General::ReplaceEvery(reason, "%2", std::to_string(limit / kMegabyte));
+  VireoStudio::General::ReplaceEvery(reason, "%3", prefs::kDocumentOpenLimitSetting);
+  RaiseRefused(com::kInvalidProcedureCall, pFile, reason);
 }
 
 xml::Node cDocument::Required(const xml::Node& pNode, const std::string& pPath,
@@ -107,7 +133,7 @@ xml::Node cDocument::Required(const xml::Node& pNode, const std::string& pPath,
 }
 
 void cDocument::RaiseRefused(int32_t pNumber, const std::string& pFile, const std::string& pReason) const {
-  throw com::ComError(pNumber, "'" + pFile + "' " + MsgDocCannotOpen + ": " + pReason);
+  throw VireoStudio::DocumentRefused(pNumber, "'" + pFile + "' " + MsgDocCannotOpen + ": " + pReason);
 }
 
 // A document without a version mark is taken to be of the current layout and completed; an

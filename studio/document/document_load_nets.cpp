@@ -1,11 +1,13 @@
 // The nets a document must have to be opened: each of its own id, their parent chains ending,
-// and a root net.
+// and a root net; and the model's objects, each of its own id in its collection.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cDocument.h"
 #include "com/com_error.h"
 #include "graph_lookup.h"
+#include "model_ids.h"
 
 namespace {
 
@@ -35,4 +37,11 @@ void cDocument::RefuseDamagedNets(const xml::Node& pNets, const std::string& pFi
   if (const std::vector<xml::Node> loop = VireoStudio::Graph::FirstParentLoop(pNets); !loop.empty())
     RaiseRefused(com::kInvalidProcedureCall, pFile, MsgDocNetParentLoop + " " + NetNames(loop));
   if (!VireoStudio::Graph::RootNet(pNets)) RaiseRefused(com::kObjectNotSet, pFile, MsgDocNoRootNet);
+}
+
+void cDocument::RefuseSharedModelIds(const xml::Node& pProcess, const std::string& pFile) const {
+  if (const std::optional<VireoStudio::ModelIds::SharedId> shared =
+          VireoStudio::ModelIds::FirstSharedId(pProcess))
+    RaiseRefused(com::kInvalidProcedureCall, pFile,
+                 MsgDocModelIdShared + " " + std::to_string(shared->id) + ": " + shared->where);
 }

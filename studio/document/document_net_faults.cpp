@@ -35,8 +35,7 @@ std::string cDocument::NetFaultsText(const xml::Node& pNet) const {
 void cDocument::RefuseUndrawableNets(const xml::Node& pNets, const std::string& pFile) const {
   for (const xml::Node& net : xml::ChildElements(pNets, "Net")) {
     const std::string faults = NetFaultsText(net);
-    if (!faults.empty())
-      throw com::ComError(com::kInvalidProcedureCall, "'" + pFile + "' " + MsgDocCannotOpen + ": " + faults);
+    if (!faults.empty()) RaiseRefused(com::kInvalidProcedureCall, pFile, faults);
   }
 }
 

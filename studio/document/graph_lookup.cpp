@@ -77,17 +77,19 @@ std::vector<xml::Node> ParentClimb::Loop() const {
   return std::vector<xml::Node>(passed_.begin() + std::ptrdiff_t(*loopStart_), passed_.end());
 }
 
-std::vector<xml::Node> FirstSharedNetId(const xml::Node& nets) {
+std::vector<xml::Node> FirstSharedId(const xml::Node& container, const char* item, const char* idPath) {
   std::map<int32_t, std::vector<xml::Node>> byId;
   std::optional<int32_t> shared;
-  for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net"))
-    if (const std::optional<int32_t> id = OptionalId(net, "NetId")) {
+  for (const xml::Node& each : xml::ChildElements(model::Need(container), item))
+    if (const std::optional<int32_t> id = OptionalId(each, idPath)) {
       std::vector<xml::Node>& holders = byId[*id];
-      holders.push_back(net);
+      holders.push_back(each);
       if (!shared && holders.size() == 2) shared = id;
     }
   return shared ? byId[*shared] : std::vector<xml::Node>();
 }
+
+std::vector<xml::Node> FirstSharedNetId(const xml::Node& nets) { return FirstSharedId(nets, "Net", "NetId"); }
 
 std::vector<xml::Node> FirstParentLoop(const xml::Node& nets) {
   // A net whose chain was climbed to its top once needs no second climb, so each chain is

@@ -49,8 +49,10 @@ class ParentClimb {
   std::optional<size_t> loopStart_;
 };
 
-// The nets of the first id that more than one net holds (`NetId` read as a number), in
-// container order; empty when no two nets share an id.
+// The `item` children of `container` of the first id that more than one of them holds (the
+// text at `idPath` read as a number), in container order; empty when no two share an id.
+std::vector<xml::Node> FirstSharedId(const xml::Node& container, const char* item, const char* idPath);
+// The same for the nets of `Nets` and their `NetId`.
 std::vector<xml::Node> FirstSharedNetId(const xml::Node& nets);
 // The nets of the first loop of parent nets met climbing from each net in container order;
 // empty when every chain of parents ends.

@@ -10,6 +10,7 @@
 #include "cBusinessProcess.h"
 #include "com/com_error.h"
 #include "com/convert.h"
+#include "graph_lookup.h"
 #include "net/cNet.h"
 #include "net/net_values.h"
 #include "node_wrapper.h"
@@ -34,6 +35,34 @@ const std::initializer_list<std::string_view> kGraphModelIds = {
 // sub-nets'.
 const std::initializer_list<std::string_view> kNetIds = {"Net/NetId", "Net/NetParentId",
                                                          "Net/Entities/Entity/SubNetId"};
+
+// A numbered collection of the model: every container of it (a path below `BusinessProcess`),
+// the name of its items and of the child that holds an item's id.
+struct NumberedCollection {
+  const char* containers;
+  const char* item;
+  const char* id;
+};
+constexpr NumberedCollection kNumberedCollections[] = {
+    {"Activities", "Activity", "ActId"},
+    {"States", "State", "SttId"},
+    {"SubProcesses", "SubProcess", "SubProId"},
+    {"Tasks", "Task", "TaskId"},
+    {".//ResourceStructures", "ResourceStructure", "StructureId"},
+    {".//Conditions", "Condition", "ConditionId"},
+    {".//Dispatchers", "Dispatcher", "DispatcherId"},
+    {".//DispatchersConditions", "DispatcherCondition", "ConditionId"},
+    {".//MenuItems", "MenuItem", "MenuItemId"},
+    {".//Filters", "Filter", "FilterId"},
+};
+
+// The names of the elements from below `pProcess` down to `pContainer`, joined with "/".
+std::string PathBelow(const xml::Node& pProcess, xml::Node pContainer) {
+  std::string path;
+  for (; pContainer && pContainer != pProcess; pContainer = pContainer.parentNode())
+    path = pContainer.nodeName() + (path.empty() ? "" : "/" + path);
+  return path;
+}
 
 // The highest number held by an element at one of `pPaths` below `pFrom`; 0 for none.
 int32_t Highest(const xml::Node& pFrom, std::initializer_list<std::string_view> pPaths) {
@@ -86,6 +115,17 @@ void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess) {
   const cNet net;
   if (const xml::Node nets = pDocument.selectSingleNode(kNets))
     for (const xml::Node& each : nets.selectNodes("Net[LastEntityId]")) net.RaiseLastEntityId(each);
+}
+
+std::optional<SharedId> FirstSharedId(const xml::Node& pProcess) {
+  for (const NumberedCollection& collection : kNumberedCollections)
+    for (const xml::Node& container : model::Need(pProcess).selectNodes(collection.containers))
+      if (const std::vector<xml::Node> holders =
+              Graph::FirstSharedId(container, collection.item, collection.id);
+          !holders.empty())
+        return SharedId{Graph::Id(holders.front(), collection.id),
+                        PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id};
+  return std::nullopt;
 }
 
 }  // namespace VireoStudio::ModelIds

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "xml/xml.h"
 
 class cBusinessProcess;
-namespace xml {
-class Document;
-}
 
 // New ids of the process model and of the graph come from the document's counters: the
 // model's `LastEntityId` numbers activities, states and sub-processes alike; the graph's
@@ -36,5 +38,19 @@ void SetLastNetId(const xml::Document& pDocument, int32_t pNetId);
 // Raises every counter of a document just read: the process counter, `LastNetId` and the
 // counter of every net. A counter that is missing is left so.
 void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess);
+
+// Two items of one numbered collection of the model that hold the same id: the id, and where
+// the collection lies below `BusinessProcess` with the item's and the id's names
+// ("States/State/Conditions/Condition/ConditionId").
+struct SharedId {
+  int32_t id;
+  std::string where;
+};
+// The first id shared within one numbered collection of `BusinessProcess` (its activities,
+// states, sub-processes, tasks, resource structures, conditions, dispatchers, dispatcher
+// conditions, menu items and filters, collection by collection in that order), ids read as the
+// numbers they are; none when every id is the only one of its collection. Ids that are no
+// number are left out.
+std::optional<SharedId> FirstSharedId(const xml::Node& pProcess);
 
 }  // namespace VireoStudio::ModelIds

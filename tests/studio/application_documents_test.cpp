@@ -244,12 +244,12 @@ TEST_F(AppDocuments, TheCommandLineOpensItsDocumentAndABrokenOneIsReported) {
   EXPECT_NE(boxes.messages[0].text.find("Broken.wfz"), std::string::npos) << boxes.messages[0].text;
   EXPECT_TRUE(WindowList().empty());
 
-  // Chosen in the open dialog it is reported the same way, through the dispatcher.
+  // Chosen in the open dialog it is reported the same way: a sentence, not an error report
+  // with its source.
   OpenByDialog(shell.commandLine);
   ASSERT_EQ(boxes.messages.size(), 2u);
-  EXPECT_NE(boxes.messages[1].text.find("Broken.wfz"), std::string::npos) << boxes.messages[1].text;
-  EXPECT_TRUE(testkit::EndsWith(boxes.messages[1].text, " cApplication.oToolMain_ToolClick() "))
-      << boxes.messages[1].text;
+  EXPECT_EQ(boxes.messages[1].text, boxes.messages[0].text);
+  EXPECT_EQ(boxes.messages[1].text.find("Source"), std::string::npos) << boxes.messages[1].text;
   EXPECT_TRUE(Keys().empty());
   EXPECT_EQ(RecentTags(), (std::vector<std::string>{folder.file("Claims.wfz")}));
 }

@@ -8,6 +8,7 @@
 
 #include "General.h"
 #include "cApplication.h"
+#include "com/convert.h"
 #include "document_home.h"
 #include "fake_shell.h"
 
@@ -184,6 +185,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedDocuments, testing::ValuesIn(kDamagedCase
                            return std::string(info.param.name);
                          });
 
+// A second object of an id already held in one numbered collection of the model, made by
+// copying the first item the path finds next to it.
+struct SharedModelIdCase {
+  const char* name;
+  const char* item;
+  const char* where;
+};
+void PrintTo(const SharedModelIdCase& c, std::ostream* out) { *out << c.name; }
+
+const SharedModelIdCase kSharedModelIds[] = {
+    {"Activities", "Activities/Activity", "Activities/Activity/ActId"},
+    {"States", "States/State", "States/State/SttId"},
+    {"SubProcesses", "SubProcesses/SubProcess", "SubProcesses/SubProcess/SubProId"},
+    {"Tasks", "Tasks/Task", "Tasks/Task/TaskId"},
+    {"NestedResourceStructures", "ResourceStructures/ResourceStructure/ResourceStructures/ResourceStructure",
+     "ResourceStructures/ResourceStructure/ResourceStructures/ResourceStructure/StructureId"},
+    {"Conditions", "States/State/Conditions/Condition", "States/State/Conditions/Condition/ConditionId"},
+    {"Dispatchers",
+     "Activities/Activity/Events/Event/DispatchersConditions/DispatcherCondition/Dispatchers/Dispatcher",
+     "Activities/Activity/Events/Event/DispatchersConditions/DispatcherCondition/Dispatchers/Dispatcher/"
+     "DispatcherId"},
+    {"DispatchersConditions", "Activities/Activity/Events/Event/DispatchersConditions/DispatcherCondition",
+     "Activities/Activity/Events/Event/DispatchersConditions/DispatcherCondition/ConditionId"},
+    {"MenuItems", "Profiles/Profile/MenuItems/MenuItem", "Profiles/Profile/MenuItems/MenuItem/MenuItemId"},
+    {"Filters", "Profiles/Profile/MenuItems/MenuItem/BusinessProcessProperties/Filters/Filter",
+     "Profiles/Profile/MenuItems/MenuItem/BusinessProcessProperties/Filters/Filter/FilterId"},
+};
+
+class SharedModelIds : public DocumentHome, public testing::WithParamInterface<SharedModelIdCase> {};
+
+TEST_P(SharedModelIds, AreRefusedNamingTheIdAndTheCollection) {
+  const SharedModelIdCase& c = GetParam();
+  std::string id;
+  const std::string path = Example("shared.wfz", [&](xml::Document& d) {
+    const xml::Node item =
+        d.selectSingleNode(std::string("(//KorvanBPEngine/BusinessProcess/") + c.item + ")[1]");
+    ASSERT_TRUE(item) << c.item;
+    const std::string where = c.where;
+    id = com::Trim(item.selectSingleNode(where.substr(where.rfind('/') + 1)).text());
+    item.parentNode().appendChild(item.cloneNode(true));
+  });
+  std::unique_ptr<cDocument> document = NewDocument();
+  const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
+  EXPECT_EQ(error.description(),
+            "'" + path +
+                "' cannot be opened: more than one object of one collection of the model has the id " + id +
+                ": " + c.where);
+  EXPECT_EQ(window, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collections, SharedModelIds, testing::ValuesIn(kSharedModelIds),
+                         [](const testing::TestParamInfo<SharedModelIdCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // The program's open command shows the refusal to the user and opens nothing.
 TEST_F(DamagedDocumentFiles, TheOpenCommandShowsTheRefusal) {
   studio_test::FakeShell shell;
@@ -195,11 +251,70 @@ TEST_F(DamagedDocumentFiles, TheOpenCommandShowsTheRefusal) {
   shell.window->tools.Click("ID_Open");
   ASSERT_EQ(boxes.messages.size(), 1u);
   const std::string& text = boxes.messages.front().text;
-  EXPECT_NE(text.find("'" + path + "' cannot be opened: the parent nets of these nets form a loop"),
-            std::string::npos)
+  EXPECT_EQ(text.rfind("'" + path + "' cannot be opened: the parent nets of these nets form a loop", 0), 0u)
       << text;
+  EXPECT_EQ(boxes.messages.front().icon, ui::Icon::Warning);
   EXPECT_TRUE(VireoStudio::General::oApplication->Documents().empty());
 }
+
+// A file that is no well-formed XML, and how the open command says why in each language.
+struct MalformedCase {
+  const char* name;
+  const char* text;
+  const char* english;
+  const char* spanish;
+};
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
+
+const MalformedCase kMalformed[] = {
+    {"TagMismatch", "<BPDefinition>\n<Properties>\n</BPDefinition>\n",
+     "cannot be opened: an end tag does not match the element it closes (line 3)",
+     "no se puede abrir: una etiqueta de cierre no corresponde al elemento que cierra (línea 3)"},
+    {"LessThanInANamespace", "<BPDefinition\n xmlns:q=\"urn:x<y\"/>\n",
+     "cannot be opened: an attribute value holds a \"<\", which must be written \"&lt;\" (line 2)",
+     "no se puede abrir: el valor de un atributo contiene un \"<\", que debe escribirse \"&lt;\" (línea 2)"},
+    {"PlainAmpersand", "<BPDefinition>\n<Properties>R&D</Properties></BPDefinition>\n",
+     "cannot be opened: an \"&\" starts no known entity (a plain \"&\" is written \"&amp;\") (line 2)",
+     "no se puede abrir: un \"&\" no inicia ninguna entidad conocida (un \"&\" simple se escribe \"&amp;\") "
+     "(línea 2)"},
+    {"DocumentType", "<?xml version=\"1.0\"?>\n<!DOCTYPE BPDefinition []>\n<BPDefinition/>\n",
+     "cannot be opened: it has a document type declaration (<!DOCTYPE>), which is not accepted (line 2)",
+     "no se puede abrir: tiene una declaración de tipo de documento (<!DOCTYPE>), que no se acepta (línea "
+     "2)"},
+    {"Cut", "<BPDefinition>\n<Properties>", "cannot be opened: the file ends before an element is closed",
+     "no se puede abrir: el archivo termina antes de que se cierre un elemento"},
+};
+
+class MalformedFiles : public DamagedDocumentFiles, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedFiles, AreRefusedInTheInterfaceLanguage) {
+  const MalformedCase& c = GetParam();
+  const std::string path = folder.file(std::string(c.name) + ".wfz");
+  testkit::WriteAll(path, c.text);
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    studio_test::FakeShell shell;
+    studio_test::JournalUi boxes{shell.journal};
+    VireoStudio::General::SetServices({nullptr, &boxes, &logger});
+    ASSERT_TRUE(VireoStudio::General::Main(shell));
+    boxes.files.push_back(path);
+    shell.window->tools.Click("ID_Open");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    const std::string expected =
+        "'" + path + "' " + (std::string(language) == "English" ? c.english : c.spanish);
+    EXPECT_EQ(boxes.messages.front().text.substr(0, expected.size()), expected)
+        << boxes.messages.front().text;
+    EXPECT_EQ(boxes.messages.front().text.find("Error"), std::string::npos);
+    EXPECT_TRUE(VireoStudio::General::oApplication->Documents().empty());
+    VireoStudio::General::oApplication.reset();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedFiles, testing::ValuesIn(kMalformed),
+                         [](const testing::TestParamInfo<MalformedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Visiting the example's nets changes nothing that a save keeps: once each net has been shown
 // and saved (which writes its diagram back as the net library writes it), visits in any order

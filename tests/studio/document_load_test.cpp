@@ -265,6 +265,8 @@ TEST_F(DocumentLoad, TheDeepestMenuTreeOpensSavesAndReopens) {
     for (int i = 0; i < kMenuDepth; ++i) {
       const xml::Node item = model.cloneNode(true);
       xml::WriteValue(item.selectSingleNode("Key"), "deep-" + std::to_string(i));
+      // an id of its own beside the example's items of the top level
+      xml::WriteValue(item.selectSingleNode("MenuItemId"), std::to_string(100 + i));
       const xml::Node inner = item.selectSingleNode("MenuItems");
       while (inner.firstChild()) inner.removeChild(inner.firstChild());
       menus.appendChild(item);

@@ -10,6 +10,7 @@
 #include "testkit.h"
 #include "tool_layout.h"
 #include "tool_model.h"
+#include "xml/parse_reason.h"
 
 namespace {
 
@@ -64,8 +65,13 @@ std::vector<Key> FixedKeys() {
                           "MsgDocNet",
                           "MsgDocDuplicateId",
                           "MsgDocLinkToMissingEntity",
-                          "MsgDocNetDrawnInPart"})
+                          "MsgDocNetDrawnInPart",
+                          "MsgDocModelIdShared",
+                          "MsgDocOpenTooLarge"})
     keys.emplace_back("Document", key);
+  // The reasons a document does not parse, by their kind.
+  for (std::string_view kind : xml::ReasonKinds())
+    keys.emplace_back("Document", "MsgXml" + std::string(kind));
   for (const char* key :
        {"Caption", "cmdOk", "cmdCancel", "cmdNew", "cmdSetAsDefault", "cmdDelete", "MsgDeleteLanguage",
         "MsgMustExistOneLanguage", "MsgNoDefaultLanguageSelected", "MsgPromptNewLanguage"})

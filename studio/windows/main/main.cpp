@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 
 #include "General.h"
@@ -17,7 +18,23 @@
 
 namespace General = VireoStudio::General;
 
+namespace {
+
+// The program's objects that own windows are held by globals. When the program ends through
+// exit() while its event loop runs (Qt ends it so when the connection to the display breaks),
+// the globals would be destroyed among the exit handlers after Qt's own, their windows with
+// them, on a toolkit that is gone. Registered before the application object exists, this runs
+// after those handlers and before the globals' destructors: it lets go of what is left without
+// destroying it, as the process ends anyway. A normal end has released them already.
+void AbandonWindowsAtExit() {
+  (void)General::oApplication.release();
+  (void)General::ofrmSplash.release();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  std::atexit(AbandonWindowsAtExit);
   QApplication application(argc, argv);
   QApplication::setApplicationName("VireoStudio");
   QGuiApplication::setDesktopFileName(FLOWQUILL_DESKTOP_NAME);
@@ -46,6 +63,7 @@ int main(int argc, char* argv[]) {
   if (!General::Main(shell)) return 1;
   const int status = QApplication::exec();
   General::oApplication.reset();
+  General::ofrmSplash.reset();
   // A server call a window gave up may still be ending its exchange; it ends before the program.
   VireoStudio::RepositoryCall::WaitForAbandoned();
   return status;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "com/com_error.h"
 #include "fs/files.h"
 #include "word_fixture.h"
+#include "xml/namespaces.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -230,5 +233,66 @@ TEST_F(WordDocumentTest, AnOutsideReaderAcceptsTheFilledFile) {
       output,
       "P:Dear Ada, welcome.\nP:\nP:Ayes\nP:Body: \nP:Steps\nP:Open\nP:Close\nP:\nP: tail\nB:Ada\nI:1\n");
 }
+
+// A namespace URI and how the template writes it; python-docx's parser takes only namespace
+// names that are URIs ("<", ">", '"' and non-ASCII characters are not).
+struct NamespaceCase {
+  const char* name;
+  const char* uri;
+  const char* written;
+  bool outsideReads;
+};
+void PrintTo(const NamespaceCase& c, std::ostream* out) { *out << c.name; }
+
+const NamespaceCase kNamespaces[] = {
+    {"ampersand and apostrophes", "urn:q?a=1&b='2'", "urn:q?a=1&amp;b=&apos;2'", true},
+    {"every escaped character", "urn:q?a=1&b=<2>\"it's\" ñandú",
+     "urn:q?a=1&amp;b=&lt;2&gt;&quot;it&apos;s&quot; ñandú", false},
+};
+
+class WordNamespaces : public WordDocumentTest, public testing::WithParamInterface<NamespaceCase> {
+ protected:
+  // What python-docx reads of the file: the first paragraph's text and the URI of "q".
+  static std::pair<int, std::string> Outside(const std::string& docx) {
+    return testkit::RunCommand(
+        "/usr/bin/python3 -c 'import sys, docx; d = docx.Document(sys.argv[1]); "
+        "print(d.paragraphs[0].text); print(d.element.nsmap[\"q\"])' " +
+        docx);
+  }
+};
+
+// A template whose main part declares a namespace whose URI must be escaped: filled and saved,
+// the part reads with the same URI, here and in an outside reader.
+TEST_P(WordNamespaces, SurviveTheFilling) {
+  const NamespaceCase& c = GetParam();
+  const std::string folder = Out("namespaced");
+  testkit::CopyTree(testkit::Fixture("word/fields"), folder);
+  const std::string main = folder + "/word/document.xml";
+  std::string text = testkit::ReadAll(main);
+  const std::string root = "<w:document ";
+  text.replace(text.find(root), root.size(), root + "xmlns:q=\"" + c.written + "\" ");
+  testkit::WriteAll(main, text);
+  const std::string packed = Out("namespaced.docx");
+  word::PackFolder(folder, packed);
+
+  Document doc = Document::Open(packed);
+  doc.SetResultText(doc.Fields()[0], "Ada");
+  doc.Save(Out("filled.docx"));
+
+  xml::Document part;
+  ASSERT_TRUE(part.loadXML(MainXml())) << part.parseError().reason;
+  EXPECT_EQ(xml::LookupNamespace(part.documentElement(), "q"), c.uri);
+  if (!c.outsideReads) return;
+  const auto [status, output] = Outside(Out("filled.docx"));
+  ASSERT_EQ(status, 0) << output;
+  // The outside reader sees the URI as it sees it in the template.
+  const auto [templateStatus, templateOutput] = Outside(packed);
+  ASSERT_EQ(templateStatus, 0) << templateOutput;
+  EXPECT_EQ(output.substr(0, output.find('\n')), "Dear Ada, welcome.");
+  EXPECT_EQ(output.substr(output.find('\n')), templateOutput.substr(templateOutput.find('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordNamespaces, testing::ValuesIn(kNamespaces),
+                         [](const auto& info) { return testkit::CaseName(info.param.name); });
 
 }  // namespace
