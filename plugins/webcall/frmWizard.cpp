@@ -148,7 +148,7 @@ bool frmWizard::LeaveWsdlPage() {
     if (!def_.pubstrServiceName.empty() || !StopForLoadFailure()) ShowStop(*failure);
     return false;
   }
-  txtWsdlUrl2->setText(txtWsdlUrl->text());
+  ReviewAddress(txtWsdlUrl->text().toStdString());
   txtServiceName2->setText(Q(def_.pubstrServiceName));
   txtClassName->setText(Q(def_.pubstrSelectedClass));
   for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})

@@ -74,7 +74,7 @@ bool frmWizardNuevo::LeaveWsdlPage() {
 }
 
 void frmWizardNuevo::ReviewFill() {
-  txtWsdlUrl2->setText(txtWsdlUrl->text().trimmed());
+  ReviewAddress(com::Trim(Text(txtWsdlUrl)));
   txtServiceName2->setText(Q(reader_.SelectedWebService));
   txtClassName->setText(Q(reader_.SelectedClass));
   for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})

@@ -28,6 +28,7 @@
 #include "kit/PluginState.h"
 #include "kit/ScriptText.h"
 #include "script_code_maker.h"
+#include "soap/http_transport.h"
 #include "ui/ui_services.h"
 
 namespace VireoWebCall {
@@ -217,6 +218,11 @@ void WebServiceWizard::ShowStop(const std::string& pText) const {
 void WebServiceWizard::ShowInformation(const std::string& pText) const {
   if (ui::UiServices* services = dialogs::CurrentUiServices())
     services->Inform(windowTitle().toStdString(), pText, ui::Icon::Information);
+}
+
+void WebServiceWizard::ReviewAddress(const std::string& pAddress) {
+  reviewedAddress_ = pAddress;
+  txtWsdlUrl2->setText(Q(soap::UrlForMessages(pAddress)));
 }
 
 void WebServiceWizard::ShowLoadFailure(const std::string& pReason) {
@@ -525,7 +531,7 @@ bool WebServiceWizard::CheckAndWrite() {
 std::string WebServiceWizard::EvalCodeMake() {
   return Raising("EvalCodeMake", [&] {
     const bool ace = chkACE->isChecked() && IsSimpleResultType(com::Trim(Text(txtReturnType2)));
-    objDispScript.WebServicePropertiesSet(Text(txtWsdlUrl2), def_.pubstrWsdlXml, false, ace,
+    objDispScript.WebServicePropertiesSet(reviewedAddress_, def_.pubstrWsdlXml, false, ace,
                                           Text(txtServiceName2), Text(txtClassName), Text(txtMethodName2));
     objDispScript.WebServiceMethodReturnSet(Text(txtReturnType2),
                                             pvAttributesReturn->currentText().toStdString());

@@ -97,6 +97,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
 
   void ShowStop(const std::string& pText) const;
   void ShowInformation(const std::string& pText) const;
+  // Shows the address the calls go to on the review page, a password in it hidden, and keeps
+  // it for the finish.
+  void ReviewAddress(const std::string& pAddress);
   // Tells why the address loaded gives no service (`pReason`, the reader's) on the message line,
   // and keeps it for Next.
   void ShowLoadFailure(const std::string& pReason);
@@ -141,6 +144,8 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
 
   std::string EvalCode_;
   bool finished_ = false;
+  // The address the review page shows, as typed.
+  std::string reviewedAddress_;
   // What ShowLoadFailure told of the last load; "" after a load that gave a service.
   std::string loadFailure_;
   std::string msgCols_[4];

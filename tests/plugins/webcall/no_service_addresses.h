@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -73,12 +74,15 @@ inline std::string FilesUnder(const std::string& folder) {
   return texts;
 }
 
-// Every text of the window and its children: captions, labels, tree items and tool tips.
+// Every text of the window and its children: captions, labels, boxes, tree items and tool tips,
+// but the box the analyst types the address in.
 inline std::string WindowTexts(QWidget& window) {
   std::string texts = window.windowTitle().toStdString();
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
     texts += "\n" + widget->toolTip().toStdString();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) texts += "\n" + label->text().toStdString();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget); box && box->objectName() != "txtWsdlUrl")
+      texts += "\n" + box->text().toStdString();
     if (const auto* tree = qobject_cast<const QTreeWidget*>(widget))
       for (const QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
         texts += "\n" + item->text(0).toStdString() + "\n" + item->toolTip(0).toStdString();

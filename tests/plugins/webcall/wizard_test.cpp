@@ -416,6 +416,20 @@ TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   SelectMethod("Get");
   Click("cmdNext");
   EXPECT_EQ(wizard->CurrentPage(), 2) << "the service address without ?wsdl is read";
+  // An address that gives a service with a password in it: the review page hides the password,
+  // the definition keeps the address the calls need.
+  Open();
+  const std::string withPassword =
+      "http://bob:" + std::string(webcalltest::kTypedPassword) + "@" + peer.Url("/svc").substr(7);
+  Load(withPassword);
+  SelectMethod("Get");
+  for (int page = 1; page < 5; ++page) Click("cmdNext");
+  ASSERT_EQ(wizard->CurrentPage(), 5) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  EXPECT_EQ(Text("txtWsdlUrl2"), "http://bob:***@" + peer.Url("/svc").substr(7));
+  EXPECT_EQ(webcalltest::WindowTexts(*wizard).find(webcalltest::kTypedPassword), std::string::npos);
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(At(definition, "WebService/Path"), withPassword);
 }
 
 TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailingText) {
