@@ -115,10 +115,6 @@ void SetSecurity(CURL* curl, const std::string& caFile) {
   if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
 }
 
-}  // namespace
-
-namespace {
-
 // What bounds one exchange: its answer limit and time-out, those left of its read when it has one.
 struct Bounds {
   int64_t maxAnswerBytes;
