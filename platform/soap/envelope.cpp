@@ -1,5 +1,8 @@
 #include "envelope.h"
 
+#include <libxml/tree.h>
+
+#include "com/com_error.h"
 #include "com/convert.h"
 #include "schema_index.h"
 #include "soap_error.h"
@@ -46,6 +49,10 @@ Placement PlacementOf(const WsdlOperation& operation, size_t index, const std::s
 // namespace of its own declared beside it under a prefix numbered by the parameter.
 void WriteAttribute(xml::Node& element, const WsdlParameter& parameter, size_t index, const std::string& text,
                     const std::string& operationNs) {
+  // The name comes from the schema: like an element's, it must be an XML name, and no namespace
+  // declaration.
+  if (xmlValidateNCName(BAD_CAST parameter.name.c_str(), 0) != 0 || parameter.name == "xmlns")
+    throw com::ComError(com::kInvalidProcedureCall, "'" + parameter.name + "' is not a valid attribute name");
   if (parameter.ns.empty()) return element.setAttribute(parameter.name, text);
   std::string prefix = kOperationPrefix;
   if (parameter.ns != operationNs) {
