@@ -12,6 +12,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "soap/http_transport.h"
 #include "soap/soap_set_up.h"
 #include "soap_config.h"
 
@@ -35,19 +36,6 @@ decltype(auto) WithDescribedLocation(const char* location, const std::string& ex
                           caught.helpContext());
     }
   });
-}
-
-// The URL as error texts show it: a password in its user part is replaced by "***".
-std::string UrlForMessages(const std::string& url) {
-  size_t authority = url.find("://");
-  if (authority == std::string::npos) return url;
-  authority += 3;
-  size_t end = url.find_first_of("/?#", authority);
-  size_t at = url.rfind('@', end == std::string::npos ? url.size() : end);
-  if (at == std::string::npos || at < authority) return url;
-  size_t colon = url.find(':', authority);
-  if (colon == std::string::npos || colon > at) return url;
-  return url.substr(0, colon + 1) + "***" + url.substr(at);
 }
 
 }  // namespace
@@ -81,7 +69,7 @@ std::unique_ptr<soap::SoapClient> SOAPObjectGetOne(
     const std::string& pProxyUser, const std::string& pProxyPassword, double pTimeOut,
     std::shared_ptr<const soap::CancelFlag> pCancel) {
   const std::string port = pClass + "SoapPort";
-  const std::string settings = std::string(kCrLf) + "WdslUrl : " + UrlForMessages(pWsdlUrl) + kCrLf +
+  const std::string settings = std::string(kCrLf) + "WdslUrl : " + soap::UrlForMessages(pWsdlUrl) + kCrLf +
                                "ServiceName : " + pServiceName + kCrLf + "Class : " + port;
   return WithDescribedLocation(" modFnc.SOAPObjectGetOne() ", settings, [&] {
     proxies::ApplyTransportSettings();

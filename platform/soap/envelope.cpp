@@ -1,5 +1,8 @@
 #include "envelope.h"
 
+#include <libxml/tree.h>
+
+#include "com/com_error.h"
 #include "com/convert.h"
 #include "schema_index.h"
 #include "soap_error.h"
@@ -40,6 +43,34 @@ Placement PlacementOf(const WsdlOperation& operation, size_t index, const std::s
   if (HasEmptyValue(parameter)) return Placement::Write;
   if (parameter.optional) return Placement::LeaveOut;
   return parameter.nillable ? Placement::Nil : Placement::Write;
+}
+
+// A wrapper attribute: unqualified, or in the operation's namespace under its prefix, or in a
+// namespace of its own declared beside it under a prefix numbered by the parameter.
+void WriteAttribute(xml::Node& element, const WsdlParameter& parameter, size_t index, const std::string& text,
+                    const std::string& operationNs) {
+  // The name comes from the schema: like an element's, it must be an XML name, and no namespace
+  // declaration.
+  if (xmlValidateNCName(BAD_CAST parameter.name.c_str(), 0) != 0 || parameter.name == "xmlns")
+    throw com::ComError(com::kInvalidProcedureCall, "'" + parameter.name + "' is not a valid attribute name");
+  if (parameter.ns.empty()) return element.setAttribute(parameter.name, text);
+  std::string prefix = kOperationPrefix;
+  if (parameter.ns != operationNs) {
+    prefix = "a" + std::to_string(index) + ":";
+    element.setAttribute("xmlns:" + prefix.substr(0, prefix.size() - 1), parameter.ns);
+  }
+  element.setAttribute(prefix + parameter.name, text);
+}
+
+// The response element holding only the values of a repeated result, in order.
+std::string RepeatedMarkup(const xml::Node& response) {
+  xml::Document alone;
+  const xml::Node holder = alone.setDocumentElement(alone.importNode(response, false));
+  const xml::Node first = xml::FirstElementChild(response);
+  for (const xml::Node& value : xml::ElementChildren(response))
+    if (xml::LocalNameOf(value) == xml::LocalNameOf(first) && xml::NamespaceOf(value) == xml::NamespaceOf(first))
+      holder.appendChild(alone.importNode(value, true));
+  return holder.xml();
 }
 
 void FillArgument(xml::Node& argument, Placement placement, const std::string& text) {
@@ -95,6 +126,10 @@ std::string BuildEnvelope(const WsdlOperation& operation, const std::vector<Valu
     const std::string text = com::ValueText(arguments[i]);
     const Placement placement = PlacementOf(operation, i, text);
     if (placement == Placement::LeaveOut) continue;
+    if (i < operation.inputs.size() && operation.inputs[i].attribute) {
+      WriteAttribute(call, operation.inputs[i], i, text, operation.ns);
+      continue;
+    }
     xml::Node argument =
         qualified ? dom.createNode(xml::NodeType::Element, prefix + operation.parameters[i], operation.ns)
                   : dom.createElement(operation.parameters[i]);
@@ -113,7 +148,11 @@ std::vector<std::string> RequestHeaders(const WsdlOperation& operation, SoapVers
   return {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"" + operation.soapAction + "\""};
 }
 
-Answer ReadAnswer(const std::string& body, bool complexResult, bool bareResult) {
+bool NeedsValue(const WsdlParameter& parameter) {
+  return !HasEmptyValue(parameter) && !parameter.optional && !parameter.nillable;
+}
+
+Answer ReadAnswer(const std::string& body, bool complexResult, bool bareResult, bool repeatedResult) {
   Answer answer;
   xml::Document dom;
   if (!dom.loadXML(body)) return answer;
@@ -140,7 +179,11 @@ Answer ReadAnswer(const std::string& body, bool complexResult, bool bareResult) 
     }
     return answer;
   }
-  if (const xml::Node result = bareResult ? response : xml::FirstElementChild(response)) {
+  if (repeatedResult && !bareResult && response) {
+    // No value is a value of a repeated result too.
+    answer.hasResult = true;
+    answer.result = RepeatedMarkup(response);
+  } else if (const xml::Node result = bareResult ? response : xml::FirstElementChild(response)) {
     answer.hasResult = true;
     answer.result = complexResult ? StandaloneMarkup(result) : result.text();
   }

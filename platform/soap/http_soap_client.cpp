@@ -76,14 +76,17 @@ void HttpSoapClient::mssoapinit(const std::string& pWsdlUrl, const std::string& 
                                 const std::string& pPortName) {
   com::WithLocation(" SoapClient.mssoapinit() ", [&] {
     port_.reset();
-    // Imports are fetched with the same limits, and only over https when the WSDL came so.
+    // The document and its imports are one read: the time-out and the answer limit bound them
+    // together. Imports come only over https when the WSDL came so.
+    HttpSettings read = settings_;
+    read.budget = StartReadBudget(pWsdlUrl, settings_);
     const DocumentFetcher fetchImport = [&](const std::string& url) {
       if (SchemeOf(pWsdlUrl) == "https" && SchemeOf(url) != "https")
         RaiseSoapError("The WSDL fetched over https imports a plain http document: " + UrlForMessages(url));
-      return FetchDocument(url, settings_, "WSDL import");
+      return FetchDocument(url, read, "WSDL import");
     };
     const WsdlDescription description =
-        ReadDescription(FetchDocument(pWsdlUrl, settings_, "WSDL address"), pWsdlUrl, fetchImport);
+        ReadDescription(FetchDocument(pWsdlUrl, read, "WSDL address"), pWsdlUrl, fetchImport);
     WsdlPort port = PickPort(description, pServiceName, pPortName);
     RequireHttpAddress(port.address, "service address");
     // A WSDL that came over a verified channel must not send the calls over a plain one.
@@ -142,7 +145,8 @@ std::string HttpSoapClient::Exchange(const WsdlOperation& operation,
                       RequestHeaders(operation, port_->version)};
   HttpResponse response = soap::Exchange(request, settings_);
   const bool complexResult = operation.result && !operation.result->simple;
-  Answer answer = ReadAnswer(response.body, complexResult, operation.bareResult);
+  const bool repeatedResult = operation.result && operation.result->repeated && !operation.bareResult;
+  Answer answer = ReadAnswer(response.body, complexResult, operation.bareResult, repeatedResult);
   if (answer.isFault) {
     RaiseSoapError("The server at " + UrlForMessages(port_->address) +
                    " answered with a SOAP Fault: " + FaultText(answer));

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -114,10 +115,46 @@ void SetSecurity(CURL* curl, const std::string& caFile) {
   if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
 }
 
+// What bounds one exchange: its answer limit and time-out, those left of its read when it has one.
+struct Bounds {
+  int64_t maxAnswerBytes;
+  int64_t timeoutMs;
+};
+
+std::string SecondsText(int64_t ms) {
+  if (ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
+  return std::to_string(ms) + " ms";
+}
+
+[[noreturn]] void RaiseReadTimedOut(const ReadBudget& budget) {
+  RaiseSoapError("Reading the description at " + UrlForMessages(budget.address) +
+                 " with its imports timed out: the time-out of " + SecondsText(budget.timeoutMs) +
+                 " bounds the whole read");
+}
+
+Bounds BoundsOf(const HttpSettings& settings) {
+  const ReadBudget* budget = settings.budget.get();
+  if (!budget) return {settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), settings.timeoutMs};
+  const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - budget->start)
+                              .count();
+  if (elapsed >= budget->timeoutMs) RaiseReadTimedOut(*budget);
+  return {std::max<int64_t>(budget->maxAnswerBytes - budget->used, 0), budget->timeoutMs - elapsed};
+}
+
 }  // namespace
+
+std::shared_ptr<ReadBudget> StartReadBudget(const std::string& address, const HttpSettings& settings) {
+  auto budget = std::make_shared<ReadBudget>();
+  budget->address = address;
+  budget->timeoutMs = settings.timeoutMs;
+  budget->maxAnswerBytes = settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes();
+  return budget;
+}
 
 HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) {
   InitialiseCurl();
+  const Bounds bounds = BoundsOf(settings);
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) RaiseSoapError("The HTTP transport could not be started");
   std::unique_ptr<curl_slist, CurlDeleter> headers;
@@ -129,15 +166,13 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   }
   HttpResponse response;
   char reason[CURL_ERROR_SIZE] = "";
-  Collector collector{&response.body,
-                      settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), false,
-                      settings.cancel, ThreadCancelFlag()};
+  Collector collector{&response.body, bounds.maxAnswerBytes, false, settings.cancel, ThreadCancelFlag()};
   if (collector.Cancelled())
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(settings.timeoutMs));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(bounds.timeoutMs));
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &collector);
@@ -154,6 +189,13 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   SetProxy(handle, settings);
   SetSecurity(handle, TrustedCaFile());
   const CURLcode code = curl_easy_perform(handle);
+  const ReadBudget* budget = settings.budget.get();
+  if (budget && (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED)) {
+    RaiseSoapError("The description at " + UrlForMessages(budget->address) +
+                   " with its imports is larger than the limit of " + MegabytesText(budget->maxAnswerBytes) +
+                   " (the setting \"MaxAnswerSize\"), which the documents of one read share");
+  }
+  if (budget && code == CURLE_OPERATION_TIMEDOUT) RaiseReadTimedOut(*budget);
   if (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
     RaiseSoapError("The answer of " + UrlForMessages(request.url) + " is larger than the limit of " +
                    MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")");
@@ -164,6 +206,7 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) +
                    " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));
   }
+  if (settings.budget) settings.budget->used += int64_t(response.body.size());
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
   char* redirect = nullptr;
   if (curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect) {
@@ -188,11 +231,15 @@ std::string ResolveUrl(const std::string& base, const std::string& reference) {
 }
 
 std::string UrlForMessages(const std::string& url) {
-  UrlHandle handle = ParseUrl(url);
-  if (!handle) return "(no valid address)";
-  curl_url_set(handle.get(), CURLUPART_USER, nullptr, 0);
-  curl_url_set(handle.get(), CURLUPART_PASSWORD, nullptr, 0);
-  return GetPart(handle, CURLUPART_URL);
+  // The user part lies between "://" (or the text's start) and the last "@" before the path.
+  const size_t scheme = url.find("://");
+  const size_t authority = scheme == std::string::npos ? 0 : scheme + 3;
+  const size_t end = std::min(url.find_first_of("/?#", authority), url.size());
+  const size_t at = url.rfind('@', end);
+  if (at == std::string::npos || at < authority) return url;
+  const size_t colon = url.find(':', authority);
+  if (colon == std::string::npos || colon > at) return url;
+  return url.substr(0, colon + 1) + "***" + url.substr(at);
 }
 
 void SetMaxAnswerBytes(int64_t bytes) { AnswerLimit().store(bytes > 0 ? bytes : kDefaultMaxAnswerBytes); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,11 +27,25 @@ inline constexpr int64_t kDefaultMaxAnswerBytes = int64_t(64) << 20;
 void SetMaxAnswerBytes(int64_t bytes);
 int64_t MaxAnswerBytes();
 
+// One read of several documents bounded as a whole (a description with its imports): the answer
+// limit counts the bytes of every answer together and the time-out runs from the read's start.
+// `address` is the read's first address, which the refusals name.
+struct ReadBudget {
+  std::string address;
+  int64_t timeoutMs = 0;
+  int64_t maxAnswerBytes = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  int64_t used = 0;
+};
+
 struct HttpSettings {
   // The whole exchange, from connecting to the answer's last byte.
   int64_t timeoutMs = 300000;
   // 0: the limit in force (MaxAnswerBytes).
   int64_t maxAnswerBytes = 0;
+  // When set, the exchange is one of a read bounded as a whole: the budget's time-out and answer
+  // limit stand for the two above, and the exchange counts its answer's bytes in it.
+  std::shared_ptr<ReadBudget> budget;
   // Raised: the exchange ends. The flag of the thread's CancelScope ends it as well.
   std::shared_ptr<const CancelFlag> cancel;
   bool useProxy = false;
@@ -66,7 +81,12 @@ std::string SchemeOf(const std::string& url);
 // "http://h/x.xsd"); an absolute reference stays as it is. "" when neither makes an address.
 std::string ResolveUrl(const std::string& base, const std::string& reference);
 
-// The address as error texts show it: without any user name or password it carries.
+// A budget for one read that starts now, bounded by the time-out and the answer limit of
+// `settings` (the limit in force when they set none).
+std::shared_ptr<ReadBudget> StartReadBudget(const std::string& address, const HttpSettings& settings);
+
+// The address as every text shown or logged tells it: a password in its user part replaced by
+// "***" ("ftp://bob:***@host/"), the rest as given.
 std::string UrlForMessages(const std::string& url);
 
 }  // namespace soap

@@ -72,7 +72,9 @@ std::vector<xml::ElementView> SchemaIndex::Add(xml::ElementView schema, std::str
                               : kind == "complexType" ? &complexTypes_
                               : kind == "simpleType"  ? &simpleTypes_
                               : kind == "group"       ? &groups_
-                                                      : nullptr;
+                              : kind == "attribute"   ? &attributes_
+                              : kind == "attributeGroup" ? &attributeGroups_
+                                                         : nullptr;
     // The first declaration of a name holds, as a schema processor keeps it.
     if (table) table->Defer(child, targetNamespace);
   }
@@ -182,9 +184,81 @@ void SchemaIndex::MembersInto(xml::ElementView complexType, std::vector<WsdlPara
   Particles(complexType, into, depth + 1);
 }
 
+// An attribute declaration (local, or a reference to a global one, which is always qualified).
+WsdlParameter SchemaIndex::AttributeParameter(xml::ElementView attribute) const {
+  xml::ElementView declaration = attribute;
+  std::string_view name = attribute.attribute("name");
+  std::string_view ns;
+  if (attribute.hasAttribute("ref")) {
+    const xml::QNameView ref = attribute.qualifiedName("ref");
+    name = ref.local;
+    ns = ref.ns;
+    if (const Declaration global = attributes_.Find(ref)) declaration = global.node;
+  } else if (const xml::ElementView schema = SchemaOf(attribute);
+             schema && (attribute.attribute("form") == "qualified" ||
+                        (!attribute.hasAttribute("form") && schema.attribute("attributeFormDefault") == "qualified"))) {
+    ns = schema.attribute("targetNamespace");
+  }
+  WsdlParameter parameter;
+  if (declaration.hasAttribute("type")) {
+    parameter = TypedParameter(name, declaration.qualifiedName("type"));
+  } else {
+    // An attribute without a type holds any simple value, which travels as text.
+    const xml::ElementView simple = FirstXsdChild(declaration, "simpleType");
+    parameter.name = name;
+    parameter.typeName = simple ? InlineSimpleBase(simple, 0) : "string";
+    parameter.simple = true;
+  }
+  parameter.attribute = true;
+  parameter.ns = ns;
+  parameter.optional = attribute.attribute("use") != "required";
+  return parameter;
+}
+
+// The attributes declared in `holder` and in the attribute groups it names, in order.
+void SchemaIndex::AttributesOf(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const {
+  if (depth > kMaxTypeDepth) return;
+  for (const xml::ElementView child : holder.children()) {
+    if (!IsXsd(child.ns())) continue;
+    const std::string_view kind = child.localName();
+    if (kind == "attribute") {
+      WsdlParameter parameter = AttributeParameter(child);
+      // A restriction prohibits or restates what its base declared.
+      std::erase_if(into, [&](const WsdlParameter& known) { return known.name == parameter.name; });
+      if (child.attribute("use") != "prohibited") into.push_back(std::move(parameter));
+    } else if (kind == "attributeGroup" && child.hasAttribute("ref")) {
+      if (const Declaration group = attributeGroups_.Find(child.qualifiedName("ref")))
+        AttributesOf(group.node, into, depth + 1);
+    }
+  }
+}
+
+void SchemaIndex::TypeAttributesInto(xml::ElementView complexType, std::vector<WsdlParameter>& into,
+                                     int depth) const {
+  if (depth > kMaxTypeDepth) return;
+  for (const char* contentKind : {"complexContent", "simpleContent"}) {
+    const xml::ElementView content = FirstXsdChild(complexType, contentKind);
+    if (!content) continue;
+    for (const char* derivation : {"extension", "restriction"}) {
+      const xml::ElementView derived = FirstXsdChild(content, derivation);
+      if (!derived) continue;
+      if (derived.hasAttribute("base"))
+        if (const Declaration base = complexTypes_.Find(derived.qualifiedName("base")))
+          TypeAttributesInto(base.node, into, depth + 1);
+      AttributesOf(derived, into, depth + 1);
+    }
+    return;
+  }
+  AttributesOf(complexType, into, depth + 1);
+}
+
 std::vector<WsdlParameter> SchemaIndex::Members(xml::ElementView complexType) const {
   std::vector<WsdlParameter> members;
-  if (complexType) MembersInto(complexType, members, 0);
+  if (!complexType) return members;
+  MembersInto(complexType, members, 0);
+  std::vector<WsdlParameter> attributes;
+  TypeAttributesInto(complexType, attributes, 0);
+  for (WsdlParameter& attribute : attributes) members.push_back(std::move(attribute));
   return members;
 }
 

@@ -39,6 +39,8 @@ class SchemaIndex {
   WsdlParameter TypedParameter(std::string_view name, const xml::QNameView& type) const;
   // The elements a complex type holds, in order: those of its base type first, then its own;
   // model groups and nested sequences, choices and alls are flattened. Wildcards hold none.
+  // Its attributes follow (those of attribute groups and of its base type included), each
+  // marked as one; prohibited ones and wildcards hold none.
   std::vector<WsdlParameter> Members(xml::ElementView complexType) const;
   // The complex type an element declares inline or names; null when it has a simple type.
   xml::ElementView ComplexTypeOf(xml::ElementView element) const;
@@ -53,12 +55,17 @@ class SchemaIndex {
   std::string_view InlineSimpleBase(xml::ElementView simpleType, int depth) const;
   void Particles(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const;
   void MembersInto(xml::ElementView complexType, std::vector<WsdlParameter>& into, int depth) const;
+  WsdlParameter AttributeParameter(xml::ElementView attribute) const;
+  void AttributesOf(xml::ElementView holder, std::vector<WsdlParameter>& into, int depth) const;
+  void TypeAttributesInto(xml::ElementView complexType, std::vector<WsdlParameter>& into, int depth) const;
 
   // Declarations without a name are no global declarations.
   DeclarationTable elements_{true};
   DeclarationTable complexTypes_{true};
   DeclarationTable simpleTypes_{true};
   DeclarationTable groups_{true};
+  DeclarationTable attributes_{true};
+  DeclarationTable attributeGroups_{true};
 };
 
 // What a built-in simple type holds, by its local name: a number, a switch, a moment or duration,

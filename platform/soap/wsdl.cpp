@@ -372,7 +372,7 @@ class DescriptionReader {
   }
 
   // The first value of the answer: the first part (rpc), or the first element of the answer's
-  // element, or that element itself when it holds no elements.
+  // element (its attributes are no result), or that element itself when it holds no elements.
   std::optional<WsdlParameter> Result(const std::vector<xml::ElementView>& parts, bool rpc,
                                       bool& bare) const {
     if (parts.empty()) return std::nullopt;
@@ -384,9 +384,9 @@ class DescriptionReader {
     const xml::ElementView complexType = schemas_.ComplexTypeOf(element.node);
     if (!complexType) return schemas_.ElementParameter(element.node);
     bare = false;
-    std::vector<WsdlParameter> members = schemas_.Members(complexType);
-    if (members.empty()) return std::nullopt;
-    return members.front();
+    for (WsdlParameter& member : schemas_.Members(complexType))
+      if (!member.attribute) return std::move(member);
+    return std::nullopt;
   }
 
   const DocumentFetcher& fetch_;

@@ -41,7 +41,11 @@ struct WsdlParameter {
   bool optional = false;  // minOccurs="0"
   bool nillable = false;
   bool repeated = false;  // maxOccurs above 1
-  // Document style without a wrapper: the namespace of the value's own element in the Body.
+  // An attribute of the wrapper element rather than an element in it (optional unless
+  // use="required").
+  bool attribute = false;
+  // Document style without a wrapper: the namespace of the value's own element in the Body;
+  // an attribute: its namespace when it is qualified, else "".
   std::string ns;
 };
 
@@ -59,7 +63,8 @@ struct WsdlOperation {
   std::vector<WsdlParameter> inputs;
   // document: true when the wrapper's children are in its namespace too.
   bool qualifiedParameters = false;
-  // The first value of the answer, when the answer carries one.
+  // The first value of the answer, when the answer carries one; every value of it when it
+  // repeats.
   std::optional<WsdlParameter> result;
   // document: the answer's element in the Body is the result itself, not a wrapper around it.
   bool bareResult = false;

@@ -44,38 +44,18 @@ std::string WebService::BuscarClasesWs() {
     return {};
   }
   cancel_->Reset();
-  const std::string address = WsdlAddress(strUrl);
-  const WsdlDownload download = DownloadWsdlOffUiThread(strUrl, kWsdlTimeoutMs, cancel_);
-  if (!download.ok) {
-    lastFailure = download.reason;
-    return {};
-  }
-  // A large description takes a while to parse, and imports are downloaded while it is read, so
-  // both wait off the window's thread too.
-  xml::Document loaded;
-  bool parsed = false;
-  lastFailure = RunOffUiThread([&] {
-    parsed = loaded.loadXML(download.text);
-    if (!parsed) return "The answer is not well-formed XML: " + loaded.parseError().reason;
-    try {
-      description = ReadWsdlDescription(loaded, address, cancel_);
-      return std::string();
-    } catch (const com::ComError& e) {
-      return e.description();
-    }
-  });
-  if (parsed) WSXML = loaded;
-  if (!lastFailure.empty()) return {};
+  // A large description takes a while to download and parse, and its imports are downloaded
+  // while it is read, so the whole read waits off the window's thread.
+  WsdlRead read = RunOffUiThread([&] { return ReadWsdl(strUrl, kWsdlTimeoutMs, cancel_); });
+  if (read.parsed) WSXML = read.document;
+  description = std::move(read.description);
+  lastFailure = std::move(read.reason);
   const soap::WsdlService* service = description.services.empty() ? nullptr : &description.services.front();
   const std::string name = service ? service->name : std::string();
-  if (Trim(name).empty()) {
-    lastFailure = "The document names no wsdl:service";
-    return name;
-  }
+  if (Trim(name).empty()) return name;
   SelectedWebService = name;
   const soap::WsdlPort* port = PreferredPort(*service);
   SelectedClass = port ? port->name : std::string();
-  if (!port) lastFailure = "The service \"" + name + "\" has no SOAP port";
   return name;
 }
 
@@ -130,7 +110,7 @@ bool WebService::BuscarParametrosRetorno() {
     ParametroRetorno.clear();
     cPrefijo.clear();
     const soap::WsdlOperation* operation = Operation(SelectedMethod);
-    if (operation && operation->result) ParametroRetorno = operation->result->typeName;
+    if (operation && operation->result) ParametroRetorno = ResultType(*operation->result);
     if (Trim(ParametroRetorno).empty()) return false;
     ReturnType = ParametroRetorno;
     return true;
@@ -149,7 +129,7 @@ void WebService::WebServiceMethodParametersInputLoad() {
       const xml::Node holder = parameters.setDocumentElement(parameters.createElement("Parameters"));
       for (const soap::WsdlParameter& input : operation->inputs) {
         holder.appendChild(parameters.createElement("element")).setAttribute("name", input.name);
-        pubdtMethodsParameters->rows.push_back({input.name, input.typeName, "[none]", ""});
+        pubdtMethodsParameters->rows.push_back(RowOf(input, "[none]"));
       }
       oNodeMethodParameters = holder;
       FinishRows(*pubdtMethodsParameters);

@@ -70,7 +70,7 @@ const soap::WsdlPort* WebServiceDef::Port(const std::string& pName) const {
 }
 
 void WebServiceDef::WebServiceClassLoad(const std::string& pstrWsdlXml, const std::string& pstrClassName,
-                                        const std::string& pstrMethodName) {
+                                        const std::string& pstrMethodName, const soap::WsdlDescription* pRead) {
   com::WithLocation(" WebServiceDef.WebServiceClassLoad() ", [&] {
     if (!pubtvSoapComponent || !pubtxtWsdlServiceName) com::Raise(com::kObjectNotSet);
     xml::Document wsdl;
@@ -84,7 +84,7 @@ void WebServiceDef::WebServiceClassLoad(const std::string& pstrWsdlXml, const st
     const xml::Node root = wsdl.documentElement();
     const xml::Node service = xml::FirstChildNs(root, soap::kWsdlNs, "service");
     if (!service) com::Raise(com::kObjectNotSet);
-    description_ = soap::ReadDescription(wsdl);
+    description_ = pRead ? *pRead : soap::ReadDescription(wsdl);
     ReadMethods(wsdl);
     pubtxtWsdlServiceName->text = service.getAttribute("name");
     pubstrServiceName = pubtxtWsdlServiceName->text;
@@ -141,12 +141,12 @@ void WebServiceDef::WebServiceMethodParametersInputLoad() {
       for (const auto& [name, type] : *request) pubdtMethodsParameters->rows.push_back({name, type, "", ""});
     } else if (operation) {
       for (const soap::WsdlParameter& input : operation->inputs)
-        pubdtMethodsParameters->rows.push_back({input.name, input.typeName, "", ""});
+        pubdtMethodsParameters->rows.push_back(RowOf(input, ""));
     }
     FinishRows(*pubdtMethodsParameters);
     const MessageParts* answer = ClassMessage(pubstrSelectedClass, pubstrSelectedMethod, "Response");
     pubtxtMethodReturnType->text = answer && !answer->empty()       ? answer->front().second
-                                   : operation && operation->result ? operation->result->typeName
+                                   : operation && operation->result ? ResultType(*operation->result)
                                                                     : std::string();
   });
 }

@@ -30,8 +30,10 @@ class WebServiceDef {
   TextBox* pubtxtWsdlServiceName = nullptr;
 
   void WebServiceMethodParametersInputLoad();
+  // `pRead`: the description of `pstrWsdlXml` already read with its imports; none: it is read
+  // from the text alone.
   void WebServiceClassLoad(const std::string& pstrWsdlXml, const std::string& pstrClassName = {},
-                           const std::string& pstrMethodName = {});
+                           const std::string& pstrMethodName = {}, const soap::WsdlDescription* pRead = nullptr);
   void WebServiceMethodsLoad(const xml::Node& pNodeWsdlDef, const std::string& pstrClassName,
                              ComponentNode& pobjParentBranch, bool pblnSelected = false,
                              const std::string& pstrMethodName = {});

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "com/com_error.h"
+#include "com/convert.h"
 #include "kit/PluginState.h"
 
 namespace VireoWebCall {
@@ -34,10 +35,10 @@ const kit::PluginState*& SharedState() {
   return state;
 }
 
-// The downloaded text; "" for a failed download. The definition reader parses the text once and
-// takes one that is no well-formed XML document as it takes "".
-std::string Downloaded(WsdlDownload pDownload) {
-  return pDownload.ok ? std::move(pDownload.text) : std::string();
+bool ListsMethods(const ComponentTree& pTree) {
+  for (const ComponentNode& node : pTree.nodes)
+    if (!node.children.empty()) return true;
+  return false;
 }
 
 // The entries of `pItems` whose controls this wizard leaves alone.
@@ -90,24 +91,26 @@ void frmWizard::DropShared(const kit::PluginState& pState) {
   SharedState() = nullptr;
 }
 
-// The address goes as typed to a worker thread; the timer sees the end of the fetch.
+// The description of the address typed ("?WSDL" added when it has none) is read with its
+// imports on a worker thread; the timer sees the end of the read.
 void frmWizard::LoadWsdl(const std::string& pTyped) {
   blnDefLoadFromDispatcher = false;
   cancel_ = std::make_shared<soap::CancelFlag>();
-  download_ = std::async(std::launch::async, [pTyped, cancel = cancel_] {
-    return DownloadDocument(pTyped, kWsdlTimeoutMs, cancel);
+  read_ = std::async(std::launch::async, [url = com::Trim(pTyped), cancel = cancel_] {
+    return ReadWsdl(url, kWsdlTimeoutMs, cancel);
   });
 }
 
 bool frmWizard::WsdlLoadComplete() const {
-  return !download_.valid() || download_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return !read_.valid() || read_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-// The fetched text, or "" for a failed fetch, goes to the definition reader, which lists the
-// service's classes and their methods. The service and the method chosen from an earlier
-// document are forgotten, so that page 1 never passes with a method the new tree does not show.
+// The description read goes to the definition reader, which lists the service's classes and
+// their methods; a read that gave no service leaves the tree empty and its reason is told. The
+// service and the method chosen from an earlier document are forgotten, so that page 1 never
+// passes with a method the new tree does not show.
 void frmWizard::WsdlLoadEnd() {
-  const std::string text = download_.valid() ? Downloaded(download_.get()) : std::string();
+  const WsdlRead read = read_.valid() ? read_.get() : WsdlRead{};
   def_.pubstrWsdlPath = txtWsdlUrl->text().toStdString();
   def_.pubstrServiceName.clear();
   def_.pubstrSelectedClass.clear();
@@ -116,7 +119,13 @@ void frmWizard::WsdlLoadEnd() {
     ShowTree();
     txtServiceName2->setText(Q(serviceNameBox_.text));
   });
-  def_.WebServiceClassLoad(text);
+  if (read.described) def_.WebServiceClassLoad(read.text, {}, {}, &read.description);
+  // An older description lists its methods without a SOAP port; one that lists none gives no
+  // service.
+  if (read.reason.empty() || (read.described && ListsMethods(tree_))) return;
+  def_.WebServiceClassLoad({});
+  def_.pubstrServiceName.clear();
+  ShowLoadFailure(read.reason);
 }
 
 // A method node names its class by its parent; a class node has none and selects nothing.
@@ -136,10 +145,10 @@ bool frmWizard::LeaveWsdlPage() {
   if (def_.pubstrServiceName.empty()) failure = msgNoServiceName;
   if (def_.pubstrSelectedMethod.empty()) failure = msgNoMethod;
   if (failure) {
-    ShowStop(*failure);
+    if (!def_.pubstrServiceName.empty() || !StopForLoadFailure()) ShowStop(*failure);
     return false;
   }
-  txtWsdlUrl2->setText(txtWsdlUrl->text());
+  ReviewAddress(txtWsdlUrl->text().toStdString());
   txtServiceName2->setText(Q(def_.pubstrServiceName));
   txtClassName->setText(Q(def_.pubstrSelectedClass));
   for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})
@@ -156,7 +165,10 @@ void frmWizard::MethodParametersLoad() {
 
 void frmWizard::MappingPageSetUp() { cmdNext->setText(Q(msgNext)); }
 
-void frmWizard::ReturnPageSetUp() { cmdNext->setText(Q(msgNext)); }
+void frmWizard::ReturnPageSetUp() {
+  cmdNext->setText(Q(msgNext));
+  ResultOptionSetUp(txtReturnType2->text().toStdString());
+}
 
 void frmWizard::ParametersRecord() {
   for (int row = 0; row < dtMethodsParameters->rowCount(); ++row)

@@ -11,10 +11,11 @@ class QTreeWidgetItem;
 
 namespace VireoWebCall {
 
-// The older, stand-alone web-service wizard that `Engine.Show` opens without waiting. It fetches
-// the WSDL at the address exactly as typed on a worker thread while its timer animates the
-// progress bar and polls for the end, lets the definition reader list every class with its
-// methods (its Cancel ends the fetch), takes class and method from the tree node clicked, requires a service
+// The older, stand-alone web-service wizard that `Engine.Show` opens without waiting. It reads
+// the description of the address typed ("?WSDL" added as the other wizard adds it) with its
+// imports on a worker thread while its timer animates the progress bar and polls for the end,
+// tells why an address gives no service, lets the definition reader list every class with its
+// methods (its Cancel ends the read), takes class and method from the tree node clicked, requires a service
 // and a method on page 1, and records every named grid row at the finish. Finish hides it; Cancel unloads it.
 // Its texts come from the section "frmWizard" of the plug-in's language files.
 class frmWizard : public WebServiceWizard {
@@ -51,7 +52,7 @@ class frmWizard : public WebServiceWizard {
  private:
   void chkUseProxy_Click(bool pTicked);
 
-  std::future<WsdlDownload> download_;
+  std::future<WsdlRead> read_;
   std::shared_ptr<soap::CancelFlag> cancel_ = std::make_shared<soap::CancelFlag>();
 };
 

@@ -26,13 +26,14 @@ frmWizardNuevo::frmWizardNuevo(kit::PluginState& pState, QWidget* pParent)
 }
 
 // One node per SOAP port of the service with the port's methods under it; an address that gives
-// no service leaves the tree empty, which Next reports.
+// no service leaves the tree empty and the reader's reason is told, and again on Next.
 void frmWizardNuevo::LoadWsdl(const std::string& pTyped) {
   reader_.strUrl = com::Trim(pTyped);
   tree_.nodes.clear();
   const std::string service = reader_.BuscarClasesWs();
   if (!com::Trim(service).empty()) tree_.nodes = reader_.PortNodes();
   blnDefLoadFromDispatcher = false;
+  if (!reader_.lastFailure.empty()) ShowLoadFailure(reader_.lastFailure);
 }
 
 // The method selected in the tree; its port becomes the class the calls go to.
@@ -59,6 +60,7 @@ bool frmWizardNuevo::LeaveWsdlPage() {
   reader_.ReturnType.clear();
   reader_.SelectedMethod = SelectedMethodNode();
   if (com::Trim(reader_.SelectedMethod).empty()) {
+    if (tvSoapComponent->topLevelItemCount() == 0 && StopForLoadFailure()) return false;
     ShowInformation(tvSoapComponent->topLevelItemCount() == 0 ? msgstrCargar : msgstrMetodo);
     return false;
   }
@@ -72,7 +74,7 @@ bool frmWizardNuevo::LeaveWsdlPage() {
 }
 
 void frmWizardNuevo::ReviewFill() {
-  txtWsdlUrl2->setText(txtWsdlUrl->text().trimmed());
+  ReviewAddress(com::Trim(Text(txtWsdlUrl)));
   txtServiceName2->setText(Q(reader_.SelectedWebService));
   txtClassName->setText(Q(reader_.SelectedClass));
   for (QLineEdit* box : {txtMethodName, txtMethodName2, txtMethodName3})
@@ -88,14 +90,14 @@ void frmWizardNuevo::MethodParametersLoad() {
 }
 
 // A method without a return type cannot end the activity with its result: the notes say so
-// and the option's controls are disabled.
+// and the option's controls are disabled. A result that is no simple value cannot either.
 void frmWizardNuevo::ReturnPageSetUp() {
   const bool returns = !com::Trim(reader_.ReturnType).empty();
   for (QLabel* note : {lblMen1, lblMen2, lblMen3}) note->setVisible(!returns);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{chkACE, lblMethodName2, txtMethodName2, lblReturnType, txtReturnType2,
-                                       lblKorvanAttribute, pvAttributesReturn})
+  for (QWidget* control : std::initializer_list<QWidget*>{lblMethodName2, txtMethodName2, lblReturnType,
+                                                          txtReturnType2, lblKorvanAttribute, pvAttributesReturn})
     control->setEnabled(returns);
+  ResultOptionSetUp(reader_.ReturnType);
 }
 
 // The parameters the reader found for the method, each from the first grid row of its name

@@ -17,6 +17,7 @@
 #include "kit/XmlFncs.h"
 #include "modFnc.h"
 #include "soap/schema_index.h"
+#include "soap/wsdl.h"
 #include "xml/keyed.h"
 
 namespace VireoWebCall {
@@ -175,6 +176,13 @@ void Store(const xml::Node& root, const std::string& path, const std::string& va
 
 }  // namespace
 
+bool IsSimpleResultType(const std::string& pType) {
+  // Older descriptions write the type with its schema prefix ("xsd:int").
+  return soap::KindOfBuiltInType(soap::LocalName(pType)) != soap::TypeKind::Other;
+}
+
+bool GetsNoValueWithoutDefault(const std::string& pType) { return DefaultLiteral(pType, "") == "Empty"; }
+
 ScriptCodeMaker::ScriptCodeMaker(std::string pPathData, xml::Node pNodeRoot)
     : pathData_(std::move(pPathData)), root_(std::move(pNodeRoot)) {}
 
@@ -264,7 +272,7 @@ std::string ScriptCodeMaker::WebServiceCallEvalCodeMake() const {
     DspConfig config(pathData_);
     const std::string returnType = Text(node, "Method/Return/Type");
     if (returnType.empty()) return kit::ScriptText::Fill(config.ScriptGetOne("SOAPCallSub"), replacements);
-    if (soap::KindOfBuiltInType(returnType) != soap::TypeKind::Other)
+    if (IsSimpleResultType(returnType))
       return kit::ScriptText::Fill(config.ScriptGetOne("SOAPCallFnc"), replacements);
     // An object comes back: the call is assigned with Set. A file without the piece of its own
     // gets the value call with Set before it.
@@ -288,8 +296,8 @@ std::string ScriptCodeMaker::MainEvalCodeMake() const {
     const xml::Node node = definition();
     const std::string timeout = com::DoubleToText(com::ToDouble(Text(node, "Proxy/Timeout")));
     // Only a value of a simple type has a text to hand to the attribute.
-    const bool ace = com::ToBoolean(Text(node, "WebService/ACE")) &&
-                     soap::KindOfBuiltInType(Text(node, "Method/Return/Type")) != soap::TypeKind::Other;
+    const bool ace =
+        com::ToBoolean(Text(node, "WebService/ACE")) && IsSimpleResultType(Text(node, "Method/Return/Type"));
     const std::vector<Replacement> replacements = {
         {"<WSDLUrl>", Literal("web service address", Text(node, "WebService/Path"))},
         {"<WSDLServiceName>", Literal("service name", Text(node, "WebService/ServiceName"))},

@@ -7,6 +7,16 @@
 
 namespace VireoWebCall {
 
+// True when a result of the stored return type `pType` ("int", "xsd:int") is a simple value,
+// which the script takes as a value and can hand to an attribute; any other ("Item",
+// "string[]") is an object, taken with Set.
+bool IsSimpleResultType(const std::string& pType);
+
+// True when a parameter of `pType` without a default value gets no value from its getter
+// (Empty), so that the client sends it empty; the other types have an empty value of their own
+// ("", 0, False).
+bool GetsNoValueWithoutDefault(const std::string& pType);
+
 // The code makers of the web-service definition builder: they fill the script pieces of
 // `DspWebServiceConfig.xml` with the values of a definition's `Script` element (its `Definition`
 // child) and assemble the script the run-time engine runs. Each call reads the pieces anew

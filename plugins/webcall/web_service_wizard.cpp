@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <charconv>
 
 #include "Encode.h"
@@ -25,6 +26,9 @@
 #include "kit/DeploymentKey.h"
 #include "kit/General.h"
 #include "kit/PluginState.h"
+#include "kit/ScriptText.h"
+#include "script_code_maker.h"
+#include "soap/http_transport.h"
 #include "ui/ui_services.h"
 
 namespace VireoWebCall {
@@ -49,6 +53,17 @@ double LeadingNumber(const std::string& pText) {
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+// The message `pMessage` with `pValue` in place of its "%1", or after it when it has none.
+std::string Placed(const std::string& pMessage, const std::string& pValue) {
+  if (pMessage.find("%1") == std::string::npos) return pMessage + " " + pValue;
+  return kit::ScriptText::Fill(pMessage, {{"%1", pValue}});
+}
+
+bool HasAttributeChosen(const std::string& pCell) {
+  const std::string attribute = com::Trim(pCell);
+  return !attribute.empty() && com::LCase(attribute) != com::LCase(kNone);
 }
 
 // Shows `pText` in `pBox`, adding it as an item when the list lacks it.
@@ -157,6 +172,9 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgstrCargar", &msgstrCargar},
                                                            {"msgstrMetodo", &msgstrMetodo},
                                                            {"msgNoReturnType", &msgNoReturnType},
+                                                           {"msgNoService", &msgNoService},
+                                                           {"msgObjectResult", &msgObjectResult},
+                                                           {"msgNeedsValue", &msgNeedsValue},
                                                            {"msgTitle", &msgTitle},
                                                            {"msgDeploymentKeyMade", &msgDeploymentKeyMade},
                                                            {"msgCol0", &msgCols_[0]},
@@ -202,6 +220,43 @@ void WebServiceWizard::ShowInformation(const std::string& pText) const {
     services->Inform(windowTitle().toStdString(), pText, ui::Icon::Information);
 }
 
+void WebServiceWizard::ReviewAddress(const std::string& pAddress) {
+  reviewedAddress_ = pAddress;
+  txtWsdlUrl2->setText(Q(soap::UrlForMessages(pAddress)));
+}
+
+void WebServiceWizard::ShowLoadFailure(const std::string& pReason) {
+  loadFailure_ = Placed(msgNoService, pReason);
+  lblMsg->setText(Q(loadFailure_));
+}
+
+bool WebServiceWizard::StopForLoadFailure() const {
+  if (loadFailure_.empty()) return false;
+  ShowStop(loadFailure_);
+  return true;
+}
+
+void WebServiceWizard::ResultOptionSetUp(const std::string& pReturnType) {
+  const std::string type = com::Trim(pReturnType);
+  const bool simple = !type.empty() && IsSimpleResultType(type);
+  if (!simple) chkACE->setChecked(false);
+  chkACE->setEnabled(simple);
+  chkACE->setToolTip(simple ? QString() : Q(type.empty() ? msgNoReturnType : Placed(msgObjectResult, type)));
+}
+
+// Every parameter the call cannot go without has a default value or an attribute; the first
+// that has neither is named, and the wizard stays on the page.
+bool WebServiceWizard::LeaveParametersPage() const {
+  const int rows = std::min(dtMethodsParameters->rowCount(), static_cast<int>(grid_.rows.size()));
+  for (int row = 0; row < rows; ++row) {
+    if (!grid_.rows[row].needsValue || !com::Trim(Cell(row, 3)).empty() || HasAttributeChosen(Cell(row, 2)))
+      continue;
+    ShowStop(Placed(msgNeedsValue, Cell(row, 0)));
+    return false;
+  }
+  return true;
+}
+
 void WebServiceWizard::cmdNext_Click() {
   Reporting("cmdNext_Click", false, [&] {
     switch (CurrentPage()) {
@@ -214,6 +269,7 @@ void WebServiceWizard::cmdNext_Click() {
         Show(3, msgMapParameters);
         return MappingPageSetUp();
       case 3:
+        if (!LeaveParametersPage()) return;
         Show(4, msgACEDefine);
         return ReturnPageSetUp();
       case 4:
@@ -260,6 +316,7 @@ void WebServiceWizard::cmdBack_Click() {
 // it reaches the buttons; one left running is ended by the timer; a failure ends it here.
 void WebServiceWizard::cmdLoad_Click() {
   const std::string address = Text(txtWsdlUrl);
+  loadFailure_.clear();
   const bool loaded = Reporting("cmdLoad_Click", true, [&] {
     Waiting(true);
     loading_ = true;
@@ -469,12 +526,12 @@ bool WebServiceWizard::CheckAndWrite() {
 }
 
 // Records the pages in the builder and answers the script made from it. The End Activity
-// option holds only for a method with a return type, and a cleared proxy option stores the
+// option holds only for a method with a simple result, and a cleared proxy option stores the
 // proxy off with empty texts.
 std::string WebServiceWizard::EvalCodeMake() {
   return Raising("EvalCodeMake", [&] {
-    const bool ace = chkACE->isChecked() && !com::Trim(Text(txtReturnType2)).empty();
-    objDispScript.WebServicePropertiesSet(Text(txtWsdlUrl2), def_.pubstrWsdlXml, false, ace,
+    const bool ace = chkACE->isChecked() && IsSimpleResultType(com::Trim(Text(txtReturnType2)));
+    objDispScript.WebServicePropertiesSet(reviewedAddress_, def_.pubstrWsdlXml, false, ace,
                                           Text(txtServiceName2), Text(txtClassName), Text(txtMethodName2));
     objDispScript.WebServiceMethodReturnSet(Text(txtReturnType2),
                                             pvAttributesReturn->currentText().toStdString());

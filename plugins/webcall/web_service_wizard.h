@@ -97,6 +97,18 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
 
   void ShowStop(const std::string& pText) const;
   void ShowInformation(const std::string& pText) const;
+  // Shows the address the calls go to on the review page, a password in it hidden, and keeps
+  // it for the finish.
+  void ReviewAddress(const std::string& pAddress);
+  // Tells why the address loaded gives no service (`pReason`, the reader's) on the message line,
+  // and keeps it for Next.
+  void ShowLoadFailure(const std::string& pReason);
+  // Stops Next on page 1 after a load that gave no service with a stop box saying why; false
+  // when the last load gave one.
+  bool StopForLoadFailure() const;
+  // Offers "End the activity with the result" for a simple result only; for any other (none, an
+  // object, repeated values) the option is cleared and disabled, its tool tip saying why.
+  void ResultOptionSetUp(const std::string& pReturnType);
   // The model views shown by the tree, the grid and the two boxes the readers write.
   void ShowTree();
   void ShowGrid();
@@ -115,7 +127,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   bool loading_ = false;
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
-      msgNoReturnType, msgDeploymentKeyMade;
+      msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue;
 
  private:
   void timSoapLoadWsdl_Timer();
@@ -123,6 +135,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   void ProxySettingsEnable(bool pEnabled);
   void Waiting(bool pOn);
   bool LeaveReviewPage();
+  bool LeaveParametersPage() const;
   void Show(int pPage, const std::string& pHint);
   std::string EvalCodeMake();
   void ParametersRestore(const xml::Node& pParameters);
@@ -131,6 +144,10 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
 
   std::string EvalCode_;
   bool finished_ = false;
+  // The address the review page shows, as typed.
+  std::string reviewedAddress_;
+  // What ShowLoadFailure told of the last load; "" after a load that gave a service.
+  std::string loadFailure_;
   std::string msgCols_[4];
 };
 

@@ -66,6 +66,8 @@ void BuildReviewPage(WizardPages& p) {
   p.txtClassName = LabelledBox(page, p.lblClass, "lblClass", "Class", "txtClassName", 80);
   p.txtMethodName = LabelledBox(page, p.lblMethod, "lblMethod", "Method", "txtMethodName", 112);
   p.txtReturnType = LabelledBox(page, p.lblReturn, "lblReturn", "Return Type", "txtReturnType", 144);
+  // The address is stored as it was loaded; the box shows it with a password hidden.
+  p.txtWsdlUrl2->setReadOnly(true);
 }
 
 void BuildParametersPage(WizardPages& p) {

@@ -28,8 +28,9 @@ inline constexpr int kMaxWsdlRedirects = 5;
 // "?wsdl" in any letter case.
 std::string WsdlAddress(const std::string& url);
 
-// Fetches the document at `url` exactly as given, in the calling thread, with the same rules.
-// Never raises: every failure is told in `reason`.
+// Fetches the document at `url` exactly as given, in the calling thread, with the same rules
+// (the redirects followed are one exchange, bounded as a whole). Never raises: every failure is
+// told in `reason`.
 WsdlDownload DownloadDocument(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs,
                               std::shared_ptr<const soap::CancelFlag> cancel = {});
 
@@ -43,10 +44,25 @@ WsdlDownload DownloadWsdl(const std::string& url, int64_t timeoutMs = kWsdlTimeo
 WsdlDownload DownloadWsdlOffUiThread(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs,
                                      std::shared_ptr<const soap::CancelFlag> cancel = {});
 
-// The description `wsdl`, fetched from `address`, read with its imports, which are downloaded
-// by the same rules. Raises with the reason when the description or an import cannot be read.
-soap::WsdlDescription ReadWsdlDescription(const xml::Document& wsdl, const std::string& address,
-                                          std::shared_ptr<const soap::CancelFlag> cancel = {},
-                                          int64_t timeoutMs = kWsdlTimeoutMs);
+// A description read whole for a wizard: the downloaded text, its parse and its services, or why
+// the address gives no service.
+struct WsdlRead {
+  std::string text;
+  xml::Document document;
+  bool parsed = false;
+  soap::WsdlDescription description;
+  // True when the description was read whole, its imports included.
+  bool described = false;
+  // "" when the address gives a service with a SOAP port one can call.
+  std::string reason;
+};
+
+// Reads the description of `url` (WsdlAddress) with its imports, downloaded by the same rules,
+// in the calling thread. The document and its imports are one read: the answer limit counts
+// their bytes together and `timeoutMs` bounds the whole read. Never raises: a download or a
+// document that fails, a description that names no service, and a service without a SOAP port
+// one can call are each told in `reason`.
+WsdlRead ReadWsdl(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs,
+                  std::shared_ptr<const soap::CancelFlag> cancel = {});
 
 }  // namespace VireoWebCall

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "soap/wsdl.h"
+
 // The plain models the WSDL readers fill and the wizards' grid, tree and text boxes show.
 namespace VireoWebCall {
 
@@ -15,7 +17,15 @@ struct ParameterRow {
   std::string defaultValue;
   std::string parameterPicture{};
   std::string attributePicture{};
+  // The call cannot go without a value for it: the wizard asks for a default or an attribute.
+  bool needsValue = false;
 };
+
+// The grid row of a parameter the reader found, with the attribute cell `pAttribute`.
+ParameterRow RowOf(const soap::WsdlParameter& pParameter, const std::string& pAttribute);
+
+// The type of a result as the wizards show and store it: a repeated one with "[]" after it.
+std::string ResultType(const soap::WsdlParameter& pResult);
 
 struct ParameterGrid {
   std::vector<ParameterRow> rows;

@@ -36,6 +36,7 @@
 #include "qt/dialogs/dialog_look.h"
 #include "qt/dialogs/dialog_ui.h"
 #include "qt/dialogs/frame_errors.h"
+#include "soap/http_transport.h"
 #include "ui/ui_services.h"
 #include "xml/xml.h"
 
@@ -315,7 +316,7 @@ void frmManageProcess::ChangeSettings() {
 void frmManageProcess::ShowConnection() {
   lblBusinessProcess->setText(QString::fromStdString(mBusinessProcessCaption));
   const std::string url = oSinchronize ? oSinchronize->Url() : std::string();
-  lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + url));
+  lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + soap::UrlForMessages(url)));
   PanelProgress->setFormat(QString::fromStdString(" " + msgProgress));
 }
 

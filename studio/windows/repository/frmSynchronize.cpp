@@ -36,6 +36,7 @@
 #include "qt/dialogs/dialog_controls.h"
 #include "qt/dialogs/dialog_ui.h"
 #include "repository_busy.h"
+#include "soap/http_transport.h"
 #include "ui/ui_services.h"
 
 Q_DECLARE_METATYPE(xml::Node)
@@ -195,7 +196,7 @@ void frmSynchronize::FirstActivation() {
   Steps().RecordVersion = 0;
   Steps().texts = {msgMissingLogOn, msgPublishCancelledUnsent, msgPublishCancelledSending};
   const std::string url = oSinchronize->Url();
-  lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + url));
+  lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + soap::UrlForMessages(url)));
   const std::shared_ptr<cServers> servers = Process().GetServers();
   if (!servers) com::Raise(com::kObjectNotSet);
   if (!servers->ExistServer(url))

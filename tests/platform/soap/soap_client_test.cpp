@@ -1,10 +1,6 @@
 #include "soap/soap_client.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -23,18 +19,7 @@ using soap::Value;
 using soaptest::RecordedRequest;
 using soaptest::SoapTestServer;
 
-// A loopback port that nobody listens on: a socket binds a free one and closes it.
-int RefusedPort() {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ::close(socket);
-  return ntohs(address.sin_port);
-}
+using soaptest::RefusedPort;
 
 // The names and texts of the element children of the Body's first element.
 std::vector<std::pair<std::string, std::string>> Arguments(const std::string& envelope) {

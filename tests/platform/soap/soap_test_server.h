@@ -1,6 +1,11 @@
 #pragma once
 
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -16,6 +21,19 @@
 // A SOAP peer on 127.0.0.1 for the client's tests: it serves WSDL documents by path, records
 // every POST and answers it with the handler in force.
 namespace soaptest {
+
+// A loopback port that nobody listens on: a socket binds a free one and closes it.
+inline int RefusedPort() {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ::close(socket);
+  return ntohs(address.sin_port);
+}
 
 struct RecordedRequest {
   std::string path;

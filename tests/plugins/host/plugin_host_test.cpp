@@ -617,7 +617,7 @@ TEST_F(WebCallHostTest, EngineShowDrivesTheStandAloneWizardUntilItCloses) {
   EXPECT_EQ(at("ShowForm()"), static_cast<long>(lines.size())) << "Show replaces ShowForm";
   ASSERT_EQ(peer.targets().size(), 2u)
       << "each wait lasts until its load has ended and Load is enabled again";
-  EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u) << peer.targets().front();
+  EXPECT_EQ(peer.targets().front().rfind("/orders.xml?WSDL ", 0), 0u) << peer.targets().front();
   const xml::Document answer = Parsed(outcome.out);
   EXPECT_EQ(answer.selectSingleNode("DataExchange/Definition/Result").text(), "0");
 }

@@ -67,4 +67,11 @@ inline void ExpectOwnGettersForPair(const std::string& script) {
   EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << script;
 }
 
+// A wizard message with `value` in place of its "%1".
+inline std::string Placed(std::string message, const std::string& value) {
+  const size_t at = message.find("%1");
+  if (at != std::string::npos) message.replace(at, 2, value);
+  return message;
+}
+
 }  // namespace webcalltest

@@ -32,9 +32,11 @@
 #include "frmWizard.h"
 #include "generation_support.h"
 #include "kit/PluginState.h"
+#include "no_service_addresses.h"
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "soap_test_server.h"
 #include "spyne_server.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
@@ -166,14 +168,41 @@ TEST_F(OldWizardTest, ShowOpensTheWizardWithoutWaitingAndTheTimerFinishesTheLoad
   EXPECT_GE(climbed, 2) << "the 100 ms timer animates the bar while the fetch runs";
   EXPECT_FALSE(Find<QProgressBar>("progbarWsdlLoad").isVisibleTo(&wizard));
   ASSERT_EQ(peer.targets().size(), 1u);
-  EXPECT_EQ(peer.targets().front().rfind("/orders.xml ", 0), 0u)
-      << "fetched as typed: " << peer.targets().front();
+  EXPECT_EQ(peer.targets().front().rfind("/orders.xml?WSDL ", 0), 0u)
+      << "asked for its description, as the other wizard asks: " << peer.targets().front();
   // Each port is offered by its own name, the class the calls go to.
   QTreeWidget& tree = Find<QTreeWidget>("tvSoapComponent");
   ASSERT_EQ(tree.topLevelItemCount(), 2);
   EXPECT_EQ(tree.topLevelItem(0)->text(0), "OrdersSoapPortXYZ");
   EXPECT_EQ(tree.topLevelItem(1)->text(0), "StockSoapPortXYZ");
   EXPECT_EQ(tree.topLevelItem(0)->childCount(), 2);
+}
+
+// As in the other wizard: an address that gives no service says why on the message line and
+// in a stop box on Next, a password typed in it shows nowhere, and the service address typed
+// without "?wsdl" is asked for its description.
+TEST_F(OldWizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
+  Show();
+  webcalltest::ServeNoServiceCases(peer, wsdl);
+  for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    Load(c.address);
+    const std::string told = Find<QLabel>("lblMsg").text().toStdString();
+    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    EXPECT_EQ(told.rfind(webcalltest::Placed(English("msgNoService"), ""), 0), 0u) << told;
+    EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
+    Click("cmdNext");
+    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text;
+    EXPECT_EQ(ui.messages.front().text, told);
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+    std::string shown = webcalltest::WindowTexts(*frmWizard::Shared());
+    for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
+    shown += webcalltest::FilesUnder(home.path());
+    EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+  }
+  Load(peer.Url("/svc"));
+  EXPECT_GT(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0) << "the service address without ?wsdl is read";
 }
 
 TEST_F(OldWizardTest, ShowWithoutAnEngineOpensNothing) {
@@ -202,7 +231,7 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
                         Case{"no method clicked", "fixture", nullptr, "msgNoMethod"},
                         Case{"a class node clicked", "fixture", "OrdersSoapPortXYZ", "msgNoMethod"},
                         Case{"no service named", "no service", "Count", "msgNoServiceName"},
-                        Case{"not well-formed", "<definitions>", nullptr, "msgNoMethod"},
+                        Case{"not well-formed", "<definitions>", nullptr, "msgNoService"},
                         Case{"reloaded after a click", "reload", nullptr, "msgNoMethod"}}) {
     SCOPED_TRACE(c.name);
     frmWizard::DropShared(engine->State());
@@ -229,7 +258,9 @@ TEST_F(OldWizardTest, NextOnTheFirstPageNeedsAServiceAndAClickedMethod) {
     Click("cmdNext");
     EXPECT_EQ(wizard.CurrentPage(), 1);
     ASSERT_EQ(ui.messages.size(), before + 1);
-    EXPECT_EQ(ui.messages.back().text, English(c.message));
+    // A document that gives no service is told with the reader's reason after the text.
+    const std::string text = webcalltest::Placed(English(c.message), "");
+    EXPECT_EQ(ui.messages.back().text.substr(0, text.size()), text);
     EXPECT_EQ(ui.messages.back().icon, ui::Icon::Critical);
     EXPECT_EQ(ui.messages.back().caption, wizard.windowTitle().toStdString());
   }

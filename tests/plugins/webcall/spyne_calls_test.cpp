@@ -250,6 +250,54 @@ TEST_F(SpyneCalls, AnObjectResultIsTakenWithSetAndItsMarkupComesBack) {
   }
 }
 
+// The values beside a wrapper's elements, through the client and through a generated script's
+// calls: a repeated result comes back as the object of its values in order, a wrapper's
+// attribute reaches spyne's validating service as an attribute, and an rpc/literal date goes
+// with its default (without one it is sent empty and refused, which is why the wizard asks).
+struct ValueCase {
+  const char* name;
+  const char* path;
+  const char* method;
+  std::vector<std::string> defaults;
+  std::string returnType;           // as the wizard's reader shows it
+  std::vector<std::string> values;  // the values of an object result, in order
+  std::string answer;               // a simple result, or a text the Fault's description holds
+  bool fault = false;
+};
+
+TEST_F(SpyneCalls, RepeatedResultsWrapperAttributesAndRpcDatesReachTheService) {
+  const ValueCase cases[] = {
+      {"RepeatedResult", "/Extras", "Names", {}, "string[]", {"uno", "dos", "tres"}, ""},
+      {"WrapperAttribute", "/Extras", "echo", {"elemento", "atributo"}, "string", {}, "elemento|atributo"},
+      {"RpcDateWithADefault", "/Rpc", "NextDay", {"2026-12-31"}, "date", {}, "2027-01-01"},
+      {"RpcDateLeftEmpty", "/Rpc", "NextDay", {""}, "date", {}, "day is no date", true}};
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    root_.loadXML(webcalltest::kSkeleton);
+    const std::string script = Generate({c.name, c.path, "", c.method, c.defaults, ""});
+    const std::string returnType =
+        root_.documentElement().selectSingleNode("Definition/Method/Return/Type").text();
+    EXPECT_EQ(returnType, c.returnType);
+    const ScriptCalls calls = ReadCalls(script);
+    EXPECT_EQ(calls.setResult, !c.values.empty()) << script;
+    if (c.fault) {
+      com::ComError e = testkit::Catch([&] { RunCalls(calls); });
+      EXPECT_NE(e.description().find(c.answer), std::string::npos) << e.description();
+      continue;
+    }
+    const std::string answer = RunCalls(calls);
+    if (c.values.empty()) {
+      EXPECT_EQ(answer, c.answer);
+      continue;
+    }
+    xml::Document values;
+    ASSERT_TRUE(values.loadXML(answer)) << answer;
+    std::vector<std::string> texts;
+    for (const xml::Node& value : values.documentElement().selectNodes("*")) texts.push_back(value.text());
+    EXPECT_EQ(texts, c.values) << answer;
+  }
+}
+
 // The client itself: SOAP 1.2 is spoken with the port that has only a 1.2 binding, and its Faults
 // are read with their reason.
 TEST_F(SpyneCalls, TheClientSpeaksEachPortsVersionAndReadsItsFaults) {

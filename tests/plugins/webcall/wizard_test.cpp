@@ -36,9 +36,11 @@
 #include "generated_wsdl.h"
 #include "generation_support.h"
 #include "kit/PluginState.h"
+#include "no_service_addresses.h"
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "soap_test_server.h"
 #include "soap/wsdl.h"
 #include "spyne_server.h"
 #include "testkit.h"
@@ -260,6 +262,60 @@ TEST_F(WizardTest, ParametersOfOneScriptNameGetGettersOfTheirOwn) {
   webcalltest::ExpectOwnGettersForPair(wizard->EvalCode());
 }
 
+// A parameter that can be neither sent empty nor left out (an rpc/literal date) stops Next on
+// the parameters page, naming it, until it has a default or an attribute; "End the activity"
+// is offered for the simple result only, and a repeated result shows as such with the option
+// disabled and its tool tip saying why.
+TEST_F(WizardTest, ADateThatCannotGoEmptyAsksForAValueAndOnlySimpleResultsEndTheActivity) {
+  ASSERT_TRUE(testkit::SpyneServer::Available()) << "/usr/bin/python3 cannot import spyne";
+  testkit::SpyneServer spyne(FLOWQUILL_SPYNE_SERVICES);
+  ASSERT_TRUE(spyne.WaitUntilAnswering("/Rpc?wsdl")) << "the spyne services did not start";
+  Load(spyne.base() + "/Rpc");
+  SelectMethod("NextDay");
+  for (int page = 1; page < 3; ++page) Click("cmdNext");
+  ASSERT_EQ(wizard->CurrentPage(), 3) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  ASSERT_EQ(Grid().rowCount(), 1);
+  ui.messages.clear();
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 3);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.front().text, webcalltest::Placed(English("msgNeedsValue"), "day"));
+  EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+  // An attribute does, and so does a default.
+  SetCell(0, 2, "Code");
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 4);
+  EXPECT_TRUE(Find<QCheckBox>("chkACE").isEnabled()) << "a date is a simple result";
+  Click("cmdBack");
+  SetCell(0, 2, "[none]");
+  SetCell(0, 3, "2026-12-31");
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 4);
+
+  for (const char* method : {"Names", "GetItem"}) {
+    SCOPED_TRACE(method);
+    Open();
+    Load(spyne.base() + (method == std::string("Names") ? "/Extras" : "/Soap11"));
+    SelectMethod(method);
+    for (int page = 1; page < 3; ++page) Click("cmdNext");
+    if (Grid().rowCount() > 0) SetCell(0, 3, "A1");
+    Click("cmdNext");
+    ASSERT_EQ(wizard->CurrentPage(), 4) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    const std::string type = Text("txtReturnType2");
+    EXPECT_EQ(type, method == std::string("Names") ? "string[]" : "Item");
+    QCheckBox& ace = Find<QCheckBox>("chkACE");
+    EXPECT_FALSE(ace.isEnabled());
+    EXPECT_FALSE(ace.isChecked());
+    EXPECT_EQ(ace.toolTip().toStdString(), webcalltest::Placed(English("msgObjectResult"), type));
+    Click("cmdNext");
+    const xml::Node definition = Finish();
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(At(definition, "WebService/ACE"), "0");
+    EXPECT_NE(wizard->EvalCode().find("Set varResult = objSOAP." + std::string(method) + "("), std::string::npos)
+        << wizard->EvalCode();
+  }
+}
+
 // A server that accepts the request and never answers holds nobody: the window keeps running
 // while it waits, and Cancel ends the download at once and closes the wizard.
 TEST_F(WizardTest, CancelEndsALoadThatWaitsOnAStalledServer) {
@@ -307,10 +363,12 @@ TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
     const char* name;
     const char* served;
     const char* message;
+    const char* reason;  // a load that gave no service: the stop box tells the reader's reason
   };
-  for (const Case& c : {Case{"nothing loaded", nullptr, "msgstrCargar"},
-                        Case{"a document without a service", "<html><body/></html>", "msgstrCargar"},
-                        Case{"no method selected", "", "msgstrMetodo"}}) {
+  for (const Case& c : {Case{"nothing loaded", nullptr, "msgstrCargar", nullptr},
+                        Case{"a document without a service", "<html><body/></html>", "msgNoService",
+                             "The document is not a WSDL document"},
+                        Case{"no method selected", "", "msgstrMetodo", nullptr}}) {
     SCOPED_TRACE(c.name);
     Open();
     ui.messages.clear();
@@ -320,9 +378,58 @@ TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
     Click("cmdNext");
     EXPECT_EQ(wizard->CurrentPage(), 1);
     ASSERT_EQ(ui.messages.size(), 1u);
+    if (c.reason) {
+      EXPECT_EQ(ui.messages.front().text, webcalltest::Placed(English(c.message), c.reason));
+      EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+      continue;
+    }
     EXPECT_EQ(ui.messages.front().text, English(c.message));
     EXPECT_EQ(ui.messages.front().icon, ui::Icon::Information);
   }
+}
+
+// An address that gives no service says why on the message line at once and in a stop box on
+// Next, in the interface language; a password typed in it shows nowhere. The service address
+// typed without "?wsdl" is asked for its description.
+TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
+  webcalltest::ServeNoServiceCases(peer, testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
+  for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ui.messages.clear();
+    Load(c.address);
+    const std::string told = Find<QLabel>("lblMsg").text().toStdString();
+    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    EXPECT_EQ(told.rfind(webcalltest::Placed(English("msgNoService"), ""), 0), 0u) << told;
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 1);
+    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text << " / " << ui.messages.back().text << " / " << int(ui.messages.back().icon);
+    EXPECT_EQ(ui.messages.front().text, told);
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+    std::string shown = webcalltest::WindowTexts(*wizard);
+    for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
+    shown += webcalltest::FilesUnder(home.path());
+    EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+  }
+  Open();
+  Load(peer.Url("/svc"));
+  SelectMethod("Get");
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 2) << "the service address without ?wsdl is read";
+  // An address that gives a service with a password in it: the review page hides the password,
+  // the definition keeps the address the calls need.
+  Open();
+  const std::string withPassword =
+      "http://bob:" + std::string(webcalltest::kTypedPassword) + "@" + peer.Url("/svc").substr(7);
+  Load(withPassword);
+  SelectMethod("Get");
+  for (int page = 1; page < 5; ++page) Click("cmdNext");
+  ASSERT_EQ(wizard->CurrentPage(), 5) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  EXPECT_EQ(Text("txtWsdlUrl2"), "http://bob:***@" + peer.Url("/svc").substr(7));
+  EXPECT_EQ(webcalltest::WindowTexts(*wizard).find(webcalltest::kTypedPassword), std::string::npos);
+  const xml::Node definition = Finish();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(At(definition, "WebService/Path"), withPassword);
 }
 
 TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailingText) {

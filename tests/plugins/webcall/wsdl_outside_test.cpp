@@ -73,8 +73,8 @@ const OutsideWsdl kPackaged[] = {
 #undef SOAP4R
 };
 
-// The paths spyne serves its three services at, each WSDL at <path>?wsdl.
-const char* const kSpynePaths[] = {"/Soap11", "/Soap12", "/Bare"};
+// The paths the spyne services are served at, each WSDL at <path>?wsdl.
+const char* const kSpynePaths[] = {"/Soap11", "/Soap12", "/Bare", "/Extras", "/Rpc"};
 
 // One operation of a listing: its port (service and port name) and its parameters.
 using Listing = std::map<std::string, std::vector<std::string>>;  // "service|port|operation" -> names

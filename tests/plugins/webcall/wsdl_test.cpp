@@ -15,6 +15,7 @@
 #include "com/com_error.h"
 #include "generated_wsdl.h"
 #include "qt_app.h"
+#include "soap/http_transport.h"
 #include "soap/soap_client.h"
 #include "test_certificate.h"
 #include "testkit.h"
@@ -140,6 +141,35 @@ TEST(WebServiceRead, UntrustedCertificateAndHttpsToHttpRedirectAreRefused) {
   EXPECT_FALSE(refused.ok);
   EXPECT_NE(refused.reason.find("https to"), std::string::npos) << refused.reason;
   EXPECT_TRUE(plain.targets().empty());
+}
+
+// The wizards' read of a description bounds the document and its imports as a whole: their
+// sizes count together against the answer limit, and the time-out runs over the whole read.
+TEST(WebServiceRead, TheDocumentAndItsImportsShareTheLimitAndTheTimeOut) {
+  WsdlPeer peer;
+  peer.Answer([](const httplib::Request& request, httplib::Response& r) {
+    if (request.path == "/s") {
+      r.set_content("<definitions xmlns='http://schemas.xmlsoap.org/wsdl/' targetNamespace='urn:s'>"
+                    "<import namespace='urn:a' location='a.xsd'/><import namespace='urn:b' location='b.xsd'/>"
+                    "</definitions>",
+                    "text/xml");
+      return;
+    }
+    if (request.path == "/b.xsd") std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    r.set_content("<schema xmlns='http://www.w3.org/2001/XMLSchema'><annotation><documentation>" +
+                      std::string(600 << 10, 'x') + "</documentation></annotation></schema>",
+                  "text/xml");
+  });
+  soap::SetMaxAnswerBytes(1 << 20);
+  const VireoWebCall::WsdlRead large = VireoWebCall::ReadWsdl(peer.Url("/s"));
+  soap::SetMaxAnswerBytes(0);
+  EXPECT_NE(large.reason.find("with its imports is larger than the limit of 1 MB"), std::string::npos)
+      << large.reason;
+  const auto started = std::chrono::steady_clock::now();
+  const VireoWebCall::WsdlRead slow = VireoWebCall::ReadWsdl(peer.Url("/s"), 500);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(650));
+  EXPECT_NE(slow.reason.find("timed out: the time-out of 500 ms bounds the whole read"), std::string::npos)
+      << slow.reason;
 }
 
 // The definition reader with the tree, boxes and grid it fills.

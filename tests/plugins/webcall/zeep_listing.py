@@ -7,7 +7,8 @@ For each document, one line per operation of each SOAP port:
 or, when zeep cannot read the document:
     FAILED <address>|<reason>
 The parameters are the names of the input's elements, in order, without zeep's names for
-wildcards (_value_N); an operation whose input is one element of a simple type has that element.
+wildcards (_value_N), then the names of its attributes; an operation whose input is one element
+of a simple type has that element.
 Only documents on this machine or on 127.0.0.1 are read; the SOAP encoding schema, which WSDLs
 import by its address, is given as the empty schema of its namespace.
 """
@@ -43,7 +44,10 @@ def parameters(operation):
     elements = getattr(kind, "elements", None)
     if elements is None:
         return [body.name] if getattr(body, "name", None) else []
-    return [name for name, _ in elements if not (name.startswith("_value_") and name[7:].isdigit())]
+    names = [name for name, _ in elements if not (name.startswith("_value_") and name[7:].isdigit())]
+    # The attributes follow, by their own names; wildcards have none.
+    return names + [attribute.name for _, attribute in getattr(kind, "attributes", [])
+                    if getattr(attribute, "name", None)]
 
 
 def listing(address):
