@@ -5,8 +5,12 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
 #include <algorithm>
 
 #include "frmInputDialog.h"
@@ -102,6 +106,26 @@ std::optional<std::string> Chosen(const QString& file) {
 // would speak the desktop's language instead).
 constexpr QFileDialog::Options kDialogOptions = QFileDialog::DontUseNativeDialog;
 
+// What a title bar takes beside its caption: the window's picture and its three buttons.
+constexpr int kTitleBarRoom = 140;
+
+// Runs the dialog with every column of its file list at least as wide as its heading, the sort
+// mark beside it, in whichever language the headings are.
+bool Run(QFileDialog& dialog) {
+  dialog.setOptions(dialog.options() | kDialogOptions);
+  for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+    QHeaderView& header = *view->header();
+    const int mark = header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+      const QString heading = header.model()->headerData(section, Qt::Horizontal).toString();
+      const int needed = header.fontMetrics().horizontalAdvance(heading) + mark + 2 * margins;
+      if (header.sectionSize(section) < needed) header.resizeSection(section, needed);
+    }
+  }
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+}
+
 }  // namespace
 
 QString QtFileFilter(const std::vector<ui::FileFilter>& filters) {
@@ -128,9 +152,11 @@ ui::Answer QtUiServices::ShowMessage(const ui::Message& message) {
 }
 
 std::optional<std::string> QtUiServices::ChooseOpenFile(const ui::FileChoice& choice) {
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Text(choice.caption),
-                                             StartPath(choice), QtFileFilter(choice.filters), nullptr,
-                                             kDialogOptions));
+  QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
+                     QtFileFilter(choice.filters));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!Run(dialog)) return std::nullopt;
+  return Chosen(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& choice) {
@@ -145,7 +171,6 @@ std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& ch
 std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileChoice& choice) {
   QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
                      QtFileFilter(choice.filters));
-  dialog.setOptions(kDialogOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(Text(choice.defaultSuffix));
@@ -162,7 +187,7 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
     followType(dialog.selectedNameFilter());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (!Run(dialog)) return std::nullopt;
   std::optional<std::string> path = Chosen(dialog.selectedFiles().constFirst());
   if (!path) return std::nullopt;
   return ui::SavedFile{*path, filterIndex(dialog.selectedNameFilter())};
@@ -171,20 +196,28 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
 // Opened in front of the window the handle names, else of the active window.
 std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& choice) {
   QWidget* owner = choice.ownerWindow ? QWidget::find(WId(uint32_t(choice.ownerWindow))) : nullptr;
-  return Chosen(QFileDialog::getExistingDirectory(owner ? owner->window() : QApplication::activeWindow(),
-                                                  Text(choice.prompt), QString(),
-                                                  kDialogOptions | QFileDialog::ShowDirsOnly));
+  QFileDialog dialog(owner ? owner->window() : QApplication::activeWindow(), Text(choice.prompt));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (!Run(dialog)) return std::nullopt;
+  return Chosen(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {
   QStringList items;
   for (const std::string& item : choice.items) items << Text(item);
-  bool chosen = false;
-  const QString item =
-      QInputDialog::getItem(QApplication::activeWindow(), Text(choice.caption), Text(choice.prompt), items,
-                            std::max(0, int(items.indexOf(Text(choice.current)))), false, &chosen);
-  if (!chosen) return std::nullopt;
-  return item.toStdString();
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(Text(choice.caption));
+  dialog.setLabelText(Text(choice.prompt));
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  dialog.setTextValue(items.value(std::max(0, int(items.indexOf(Text(choice.current))))));
+  // Wide enough for its caption beside the title bar's picture and buttons.
+  QFont title = dialog.font();
+  title.setBold(true);
+  dialog.setMinimumWidth(QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + kTitleBarRoom);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) { return ShowInputBox(input); }
