@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 #include <string>
 
@@ -63,13 +64,22 @@ TEST_P(UndoKept, AShapeMovedBeforeTheCommandIsMovedBackByTheNextUndo) {
   ASSERT_NE(Node("K|2").Left(), left);
   ASSERT_TRUE(Tool("Id_Undo")->isEnabled());
 
+  // The window the command opens is closed as soon as it is up, as often as it stays up: one that
+  // edits (the report filters of a document without one) gives the edit up first, as the user
+  // must before it closes.
   bool closed = false;
-  if (command.window)
-    studio_test::AnswerNext<QDialog>([&](QDialog& window) {
-      closed = window.objectName() == command.window;
-      window.reject();
-    });
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!window || !command.window || window->objectName() != command.window) return;
+    closed = true;
+    if (auto* cancel = window->findChild<QAction*>("ID_Cancel"); cancel && cancel->isVisible())
+      cancel->trigger();
+    window->reject();
+  });
+  closer.start(5);
   Tool(command.tool)->trigger();
+  closer.stop();
   QApplication::processEvents();
   if (command.window) {
     EXPECT_TRUE(closed) << "the window the command opens was not " << command.window;
