@@ -94,18 +94,19 @@ void AddTab(QTabWidget& pTabs, QWidget* pPage, const char* pKey) {
 
 frmMain::frmMain(kit::PluginState& pState, std::function<void(int32_t)> pButtonClick, QWidget* pParent)
     : EditorFrame(pState, std::move(pButtonClick), kWindowName, kDesignCaption, " frmMain.Form_Activate() ",
-                  QSize(600, 500), pParent) {
+                  QSize(600, 524), pParent) {
   BuildHeader();
   BuildMacros();
-  ssTabMail = MakeControl<QTabWidget>("ssTabMail", *this, QRect(3, 200, 594, 262));
+  // The pages are tall enough for the general page's last field below the tab row.
+  ssTabMail = MakeControl<QTabWidget>("ssTabMail", *this, QRect(3, 200, 594, 286));
   auto* general = new QWidget;
   auto* attachments = new QWidget;
   AddTab(*ssTabMail, general, "General");
   AddTab(*ssTabMail, attachments, "Attachments");
   BuildGeneral(*general);
   BuildAttachments(*attachments);
-  cmdOk = MakeCaptioned<QPushButton>("cmdOk", "&Ok", *this, QRect(420, 468, 85, 26));
-  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(508, 468, 85, 26));
+  cmdOk = MakeCaptioned<QPushButton>("cmdOk", "&Ok", *this, QRect(420, 492, 85, 26));
+  cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", *this, QRect(508, 492, 85, 26));
   cmdOk->setDefault(true);
   SetFileOpener(AttachmentOpener::DesktopOpener());
   connect(cmdOk, &QPushButton::clicked, this, &frmMain::cmdOk_Click);

@@ -66,14 +66,10 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
       {"ID_SaveAs", [](cApplication& app, const Tool&) { app.AppDocSaveAs(); }},
       {"ID_SaveAsPattern",
        WithDocument([](cApplication&, cDocument& document, const Tool&) { document.DocSaveAsPattern(); })},
-      {"ID_PageSetup", WithDocument([](cApplication& app, cDocument&, const Tool&) {
-         app.PageSetup();
-          app.ResetUndo();
-        })},
-      {"ID_Print", WithDocument([](cApplication& app, cDocument&, const Tool&) {
-         app.AppDocPrint();
-         app.ResetUndo();
-       })},
+      // Page set-up, printing and the other commands that leave the document as it is leave its
+      // undo history as it is too.
+      {"ID_PageSetup", WithDocument([](cApplication& app, cDocument&, const Tool&) { app.PageSetup(); })},
+      {"ID_Print", WithDocument([](cApplication& app, cDocument&, const Tool&) { app.AppDocPrint(); })},
       {"ID_Clipboard", WithDocument([](cApplication&, cDocument& document, const Tool&) {
          document.ExportAsPictureToClipboard();
        })},
@@ -139,36 +135,23 @@ const std::map<std::string, cApplication::Command>& cApplication::CommandTable()
        })},
       {"ID_About", [](cApplication& app, const Tool&) { app.ofrmMain()->ShowAbout(); }},
       {"ID_Templates", [](cApplication& app, const Tool& tool) { app.ShowTemplates(tool); }},
-      // The resource manager's edits are not undo steps: the history restarts after it.
-      {"ID_Resources", [](cApplication& app, const Tool&) {
-         app.EditResources();
-         app.ResetUndoIfNets();
-       }},
+      {"ID_Resources", [](cApplication& app, const Tool&) { app.EditResources(); }},
+      // An edit of the process's resources is not an undo step: the history restarts after one.
       {"ID_DocumentResources", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
-         app.EditDocumentResources(document);
-         app.ResetUndo();
+         if (app.EditDocumentResources(document)) app.ResetUndo();
        })},
-      {"ID_Options", [](cApplication& app, const Tool&) {
-         app.SelectOptions();
-         app.ResetUndoIfNets();
-       }},
+      {"ID_Options", [](cApplication& app, const Tool&) { app.SelectOptions(); }},
       {"ID_BusinessProcessProperties", [](cApplication& app, const Tool&) { app.ChangeBPProperties(); }},
+      // An edit of the report filters is not an undo step: the history restarts after one.
       {"ID_ReportFilters", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
-         app.ManageReportFilters(document);
-         app.ResetUndo();
+         if (app.ManageReportFilters(document)) app.ResetUndo();
        })},
       {"ID_WordDocumentation", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          app.GenerateWordDocumentation(document);
-         app.ResetUndo();
        })},
-      {"ID_ReportStyles", [](cApplication& app, const Tool&) {
-         app.ManageReportStyles();
-         app.ResetUndoIfNets();
-       }},
-      {"ID_PrintPreview", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
-         app.PrintPreview(document);
-         app.ResetUndo();
-       })},
+      {"ID_ReportStyles", [](cApplication& app, const Tool&) { app.ManageReportStyles(); }},
+      {"ID_PrintPreview",
+       WithDocument([](cApplication& app, cDocument& document, const Tool&) { app.PrintPreview(document); })},
       // A text that was not changed takes no undo step.
       {"ID_ShapeEditText", WithDocument([](cApplication& app, cDocument& document, const Tool&) {
          if (app.ChangeShapeText(document)) document.SaveNet();
@@ -232,13 +215,19 @@ void cApplication::ShowTemplates(const Tool& pTool) {
   if (pTool.state != 0 && pTool.state != 1) return;
   mTemplatesVisible = pTool.state == 1;
   ofrmMain_->ShowTemplatesPane(mTemplatesVisible);
-  ResetUndoIfNets();
 }
 
-void cApplication::ManageReportFilters(cDocument& pDocument) {
-  com::WithLocation(" cApplication.ManageReportFilters() ", [&] {
+bool cApplication::ManageReportFilters(cDocument& pDocument) {
+  return com::WithLocation(" cApplication.ManageReportFilters() ", [&] {
     // The window relies on a saved document: saving drops the filter rows that name what is gone.
-    if (pDocument.DocSave(false)) ofrmMain_->ShowReportFilters(pDocument);
+    if (!pDocument.DocSave(false)) return false;
+    const auto filters = [&] {
+      const xml::Node own = pDocument.GetReportFilters();
+      return own ? own.xml() : std::string();
+    };
+    const std::string before = filters();
+    ofrmMain_->ShowReportFilters(pDocument);
+    return filters() != before;
   });
 }
 
@@ -297,10 +286,6 @@ void cApplication::ResetUndo() {
   ActiveDocument_ActualizarRedraw(true);
 }
 
-void cApplication::ResetUndoIfNets() {
-  if (ActiveDocument_ && ActiveDocument_->GetExistNets()) ResetUndo();
-}
-
 void cApplication::ChangeNet(void (cDocument::*pGoTo)()) {
   if (!ActiveDocument_) return;
   cDocument& document = *ActiveDocument_;
@@ -323,12 +308,20 @@ void cApplication::ChooseInterfaceLanguage(const Tool& pTool) {
   const cCustomize settings;
   ui::ItemChoice choice;
   choice.caption = VireoStudio::app_detail::WithoutAccelerator(pTool.caption);
-  // A file name holds no slash, so the names cannot run into each other.
-  choice.items = Names(settings.GetLanguagesInstalled("/"), '/');
-  choice.current = settings.GetCurrentLanguage();
+  // A file name holds no slash, so the names cannot run into each other. The languages are
+  // offered by their names in the interface language.
+  const std::vector<std::string> languages = Names(settings.GetLanguagesInstalled("/"), '/');
+  for (const std::string& language : languages)
+    choice.items.push_back(VireoStudio::General::LanguageName(language));
+  const std::string current = settings.GetCurrentLanguage();
+  choice.current = VireoStudio::General::LanguageName(current);
   if (choice.items.empty()) return;
   const std::optional<std::string> chosen = VireoStudio::app_detail::Ui().ChooseItem(choice);
-  if (!chosen || *chosen == choice.current) return;
-  settings.SetCurrentLanguage(*chosen);
+  const auto named =
+      chosen ? std::find(choice.items.begin(), choice.items.end(), *chosen) : choice.items.end();
+  if (named == choice.items.end()) return;
+  const std::string& language = languages[size_t(named - choice.items.begin())];
+  if (language == current) return;
+  settings.SetCurrentLanguage(language);
   oNotifier_.ChangeLanguageNow();
 }

@@ -255,7 +255,7 @@ void cApplication::AppDocSaveAs() {
 
 void cApplication::AppDocSaveAll() {
   com::WithLocation(" cApplication.AppDocSaveAll() ", [&] {
-    // Each save restarts that document's own undo history; nothing is deleted afterwards.
+    // Each save reaches only that document's own undo history; nothing is deleted afterwards.
     for (cDocument* document : Documents()) document->DocSave(false);
   });
 }

@@ -153,9 +153,8 @@ std::map<std::string, Command> cApplication::WithFormatCommands(std::map<std::st
                    document.ChangeToDefaultSettings();
                  }));
   for (size_t number = 0; number < OfficeTools().size(); ++number)
-    pTable.emplace(OfficeTools()[number], [number](cApplication& app, const Tool&) {
-      if (app.LaunchOffice(int32_t(number))) app.ResetUndoIfNets();
-    });
+    pTable.emplace(OfficeTools()[number],
+                   [number](cApplication& app, const Tool&) { app.LaunchOffice(int32_t(number)); });
   return pTable;
 }
 

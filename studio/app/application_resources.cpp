@@ -29,19 +29,18 @@ void cApplication::EditResources() {
 
 namespace {
 
-// The process's resources and structures as text, to tell whether an edit changed them.
-std::string ResourcesState(cBusinessProcess& pProcess) {
-  const xml::Node resources = pProcess.GetResourcesAsXML();
-  const xml::Node structures = pProcess.GetResourceStructuresAsXML();
-  return (resources ? resources.xml() : std::string()) + (structures ? structures.xml() : std::string());
+// Resources and structures as text, to tell whether an edit changed them.
+std::string ResourcesState(const xml::Node& pResources, const xml::Node& pStructures) {
+  return (pResources ? pResources.xml() : std::string()) + (pStructures ? pStructures.xml() : std::string());
 }
 
 }  // namespace
 
-void cApplication::EditDocumentResources(cDocument& pDocument) {
-  com::WithLocation(" cApplication.EditDocumentResources() ", [&] {
+bool cApplication::EditDocumentResources(cDocument& pDocument) {
+  return com::WithLocation(" cApplication.EditDocumentResources() ", [&] {
     cBusinessProcess& process = model::Need(pDocument.GetBusinessProcess());
-    const std::string before = ResourcesState(process);
+    const std::string before =
+        ResourcesState(process.GetResourcesAsXML(), process.GetResourceStructuresAsXML());
     VireoStudio::ResourceManagerEditing editing;
     editing.oResources = std::make_shared<cResources>();
     editing.oResources->SetResourcesXML(model::Need(process.GetResourcesAsXML(true)));
@@ -50,10 +49,16 @@ void cApplication::EditDocumentResources(cDocument& pDocument) {
     editing.oLanguages = pDocument.GetLanguagesAvailablesforDoc().cloneNode(true);
     editing.Mode = 1;
     ofrmMain_->ResourceManager().Edit(editing);
-    process.SetResources(editing.oResources);
-    process.SetResourceStructures(editing.oStructures);
-    const bool pruned = VireoStudio::PruneResourceAssignments(process) > 0;
+    // Lists left as they were stay in place, so that the document is untouched.
+    const bool edited = ResourcesState(editing.oResources->GetResourcesXML(),
+                                       editing.oStructures->GetResStructuresXML()) != before;
+    if (edited) {
+      process.SetResources(editing.oResources);
+      process.SetResourceStructures(editing.oStructures);
+    }
+    const bool changed = VireoStudio::PruneResourceAssignments(process) > 0 || edited;
     // The edit lives only in the document from here, so a change must be asked about at close.
-    if (pruned || ResourcesState(process) != before) pDocument.SetDocumentChanged(true);
+    if (changed) pDocument.SetDocumentChanged(true);
+    return changed;
   });
 }

@@ -228,11 +228,12 @@ class cApplication {
   void EditResources();
   // The document's resources and structures in the resource manager; the result goes into the
   // process, the activities' assignments to structures or resources now gone are removed, and a
-  // change marks the document changed.
-  void EditDocumentResources(cDocument& pDocument);
+  // change marks the document changed. True when the document changed; lists left as they were
+  // are not put back.
+  bool EditDocumentResources(cDocument& pDocument);
   // Saves the document and, only when the save succeeded, lets the user edit its report
-  // filters in the modal filters window.
-  void ManageReportFilters(cDocument& pDocument);
+  // filters in the modal filters window. True when the filters changed.
+  bool ManageReportFilters(cDocument& pDocument);
   // The options dialog; afterwards the windows take a new skin, the recent-file tools are rebuilt
   // from the settings and the active document takes the undo count stored.
   void SelectOptions();
@@ -248,9 +249,9 @@ class cApplication {
   void GenerateWordDocumentation(cDocument& pDocument);
   // Runs the documentation style wizard ("VireoDocStyler.Engine").
   void ManageReportStyles();
-  // The undo reset after a dialog: the history restarts from the present state.
+  // The undo reset after a dialog that changed the document outside the undo steps: the
+  // history restarts from the present state.
   void ResetUndo();
-  void ResetUndoIfNets();
   void ChangeNet(void (cDocument::*pGoTo)());
   // One zoom step of the active document from the level in the zoom field: `pStep` up or down,
   // kept between 10 and 999; the net then takes the view into its undo history.

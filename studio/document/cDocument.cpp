@@ -207,11 +207,7 @@ bool cDocument::CloseDocument(bool pFromWindow) {
 // shows it, as a whole save writes it; the gestures write the store only when pictures change.
 std::string cDocument::GetDocumentAsXML() const {
   if (window_ && diagramChanges_ && net_ && !diagramChanges_->writing().pictureStore) {
-    const auto lay = [&] { cNet().SavePictureStore(net_, window_->Diagram(), *diagramChanges_); };
-    if (undo_)
-      undo_->TakeIntoCurrentState(lay);
-    else
-      lay();
+    TakeIntoUndoState([&] { cNet().SavePictureStore(net_, window_->Diagram(), *diagramChanges_); });
   }
   return dom_.xml();
 }

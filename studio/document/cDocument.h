@@ -188,8 +188,9 @@ class cDocument {
   // Writes the document to its file, asking for one first when it has none. True when the
   // file was written; false when the file choice was cancelled or the target cannot be written
   // for want of permission (a notice was shown). The file is replaced atomically: a failure
-  // leaves the old file, the file name and the has-file flag as they were. `pUnused` is the
-  // flag the callers pass.
+  // leaves the old file, the file name and the has-file flag as they were. A save into the
+  // file the document has keeps the undo history; a file chosen now starts it afresh.
+  // `pUnused` is the flag the callers pass.
   bool DocSave(bool pUnused = false);
   // The same, always asking for the file; the copy has no publication records.
   bool DocSaveAs();
@@ -265,7 +266,7 @@ class cDocument {
   xml::Node GetReportFilters() const;
   xml::Node GetNets() const;
   // Puts a deep copy of the filters in place of the document's `ReportsFilter` and marks the
-  // document changed.
+  // document changed; filters the document holds already leave it untouched.
   void UpdateReportsFilter(const xml::Node& pReportsFilter);
 
   // ---- Languages
@@ -560,6 +561,9 @@ class cDocument {
   // Runs `pBody`; when it fails, the document goes back to what it was before and the error goes
   // on (UndoHistory::TakingBackOnFailure).
   void TakingBackOnFailure(const std::function<void()>& pBody);
+  // Runs `pBody`, which only brings the document's own records up to date: its changes join the
+  // current undo state where they can (UndoHistory::TakeIntoCurrentState).
+  void TakeIntoUndoState(const std::function<void()>& pBody) const;
   // Takes the shapes `pPasted` off the diagram after a failed paste took the document back.
   void TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted);
   // Takes the items of `pItems` into the net shown as a paste does (moved to the origin with
@@ -746,8 +750,8 @@ class cDocument {
   void CancelDrawing();
   // Creates a shape of the current tool's kind centred at the window point (`pX`, `pY`) of the
   // diagram's events, with its model objects, the sub-net of a refined activity or the profile
-  // rights of an organisational frame, and takes its undo step (a refined activity restarts the
-  // history). Drawing then ends unless it is locked. A tool that draws no shape creates
+  // rights of an organisational frame, and takes its undo step (a refined activity's with its
+  // sub-net). Drawing then ends unless it is locked. A tool that draws no shape creates
   // nothing. On a failure the shape is taken away again, drawing stays on and the error
   // reaches the caller.
   void CreateEntityByDrawing(float pX, float pY, const std::string& pEntitiesPatternPath);

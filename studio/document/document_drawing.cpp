@@ -218,9 +218,8 @@ void cDocument::TakeDrawnEntity(const cNet& pNet, diagram::FlowNode& pShape) {
       AddNet(dom_, currentNetId_, com::Trim(pShape.Text()), subNetId);
       pNet.EntitySetSubNetId(net_, pShape.Key(), pShape.Tag(), subNetId);
       Window().RefreshNets(nets_, currentNetId_);
-      // The creation of a refined activity cannot be undone: the history starts again.
-      InicializarVector();
-      return;
+      // The shape and its sub-net are one undo step.
+      break;
     }
   }
   SaveNet();

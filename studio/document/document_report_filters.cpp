@@ -7,6 +7,8 @@ xml::Node cDocument::GetReportFilters() const { return VireoStudio::GetReportFil
 xml::Node cDocument::GetNets() const { return VireoStudio::GetNets(dom_); }
 
 void cDocument::UpdateReportsFilter(const xml::Node& pReportsFilter) {
+  if (const xml::Node own = GetReportFilters(); own && pReportsFilter && own.xml() == pReportsFilter.xml())
+    return;
   VireoStudio::UpdateReportsFilter(dom_, pReportsFilter);
   changed_ = true;
 }

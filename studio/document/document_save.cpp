@@ -51,33 +51,38 @@ bool cDocument::DocSave(bool /*pUnused*/) { return Save(false, " cDocument.DocSa
 
 bool cDocument::DocSaveAs() { return Save(true, " cDocument.DocSaveAs() "); }
 
+// A save into the file the document has changes nothing the user made: what it brings up to
+// date in the document joins the current undo state and the history stays. A document written
+// into a file chosen now (the first save, Save As) starts its history afresh there.
 bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   return com::WithLocation(pLocation, [&] {
-    ActualizarEntidades();
-    UpdateBPForSave();
     const std::string oldPath = fileName_;
     std::optional<std::string> chosen;
-    if (pSaveAs || !hasFile_) {
-      chosen = ChooseTarget(pSaveAs);
-      if (!chosen) return false;
-    }
-    const std::string target = chosen ? *chosen : dom_.selectSingleNode(kFileNamePath).text();
     bool written = false;
-    {
+    bool asked = false;
+    TakeIntoUndoState([&] {
+      ActualizarEntidades();
+      UpdateBPForSave();
+      if (pSaveAs || !hasFile_) {
+        asked = true;
+        chosen = ChooseTarget(pSaveAs);
+        if (!chosen) return;
+      }
+      const std::string target = chosen ? *chosen : dom_.selectSingleNode(kFileNamePath).text();
       // The questions above and the notice below are shown with the normal pointer.
       const VireoStudio::WindowBusy busy(window_.get());
       written = !CannotWrite(target) && WriteDocument(target, pSaveAs);
-      if (written) {
-        hasFile_ = true;
-        fileName_ = target;
-        changed_ = false;
-        Window().SetCaption(target);
-        if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
-        notifier_.DocChangeCaption(oldPath, target);
-        RestartUndo(true);
-      }
-    }
+      if (!written) return;
+      hasFile_ = true;
+      fileName_ = target;
+      changed_ = false;
+      Window().SetCaption(target);
+      if (chosen) cCustomize().SetLastSaved(VireoStudio::General::GetFolderFromPath(target));
+      notifier_.DocChangeCaption(oldPath, target);
+    });
+    if (asked && !chosen) return false;
     if (!written) Ui().Inform(Title(), MsgDocSaveFileReadOnly);
+    if (written && chosen) RestartUndo(true);
     return written;
   });
 }

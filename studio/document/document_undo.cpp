@@ -155,6 +155,13 @@ void cDocument::TakingBackOnFailure(const std::function<void()>& pBody) {
     pBody();
 }
 
+void cDocument::TakeIntoUndoState(const std::function<void()>& pBody) const {
+  if (undo_)
+    undo_->TakeIntoCurrentState(pBody);
+  else
+    pBody();
+}
+
 void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
 void cDocument::Redo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Redo); }
 bool cDocument::CanUndo() const { return undo_ && undo_->CanUndo(); }

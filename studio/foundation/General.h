@@ -144,6 +144,9 @@ std::string GetTextLanguage(const std::string& pSection, const std::string& pKey
 // The current language's text under (`pSection`, `pKey`), or `pFallback` when the language has
 // no file or no such text: the texts the program composes itself, each with its English form.
 std::string LanguageText(const std::string& pSection, const std::string& pKey, const std::string& pFallback);
+// The name of the language `pLanguageId` ("Spanish") in the current language ("Español"): the
+// text "Language<id>" of the common controls, else the id itself.
+std::string LanguageName(const std::string& pLanguageId);
 // Fills the day and time-unit tables and the three common name tables from the current
 // language, as its file gives them (no placeholders); without a language file nothing changes.
 void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits);

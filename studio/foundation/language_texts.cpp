@@ -48,6 +48,10 @@ std::string LanguageText(const std::string& pSection, const std::string& pKey, c
   return text;
 }
 
+std::string LanguageName(const std::string& pLanguageId) {
+  return LanguageText("CommonControls", "Language" + pLanguageId, pLanguageId);
+}
+
 void ChangeLanguageMainUnitTimes(NameTable& pDays, NameTable& pTimeUnits) {
   com::WithLocation(" General.ChangeLanguageMainUnitTimes() ", [&] {
     LanguageCatalog catalog;

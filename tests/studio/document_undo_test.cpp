@@ -114,6 +114,7 @@ TEST_F(DocumentUndo, TwoOpenDocumentsKeepHistoriesOfTheirOwn) {
   FakeDocumentWindow* firstWindow = window;
   std::unique_ptr<cDocument> second = Open(Example("Second.wfz"));
   const std::string original = Description(*first);
+  const std::string secondOriginal = Description(*second);
   Describe(*first, "first, edited");
   Describe(*second, "second, edited");
   firstWindow->calls.clear();
@@ -121,7 +122,7 @@ TEST_F(DocumentUndo, TwoOpenDocumentsKeepHistoriesOfTheirOwn) {
 
   ASSERT_TRUE(second->DocSave());
   second->Undo();
-  EXPECT_EQ(Description(*second), "second, edited");
+  EXPECT_EQ(Description(*second), secondOriginal);
   ui.answers = {ui::Answer::No};
   second->SetDocumentChanged(true);
   ASSERT_TRUE(second->DocClose(false));
@@ -136,20 +137,34 @@ TEST_F(DocumentUndo, TwoOpenDocumentsKeepHistoriesOfTheirOwn) {
   EXPECT_EQ(Description(*first), "first, edited");
 }
 
-TEST_F(DocumentUndo, AfterASaveTheSavedStateIsTheOnlyOne) {
+// A save into the document's own file changes nothing the user made: the steps before it stay,
+// to undo and to redo. Saved into another file, the document starts its history afresh there.
+TEST_F(DocumentUndo, ASaveIntoItsFileKeepsTheHistoryAndSaveAsRestartsIt) {
   std::unique_ptr<cDocument> document = Open(Example());
+  const std::string original = Description(*document);
   Describe(*document, "one");
   Describe(*document, "two");
   document->Undo();
   events.clear();
   ASSERT_TRUE(document->DocSave());
+  EXPECT_FALSE(logged("Undo off"));
+  EXPECT_FALSE(logged("Redo off"));
+  ASSERT_TRUE(document->CanRedo());
+  document->Redo();
+  EXPECT_EQ(Description(*document), "two");
+  document->Undo();
+  document->Undo();
+  EXPECT_EQ(Description(*document), original);
+  EXPECT_FALSE(document->CanUndo());
+  document->Redo();
+  EXPECT_EQ(Description(*document), "one");
+
+  ui.files = {home.file("Copy.wfz")};
+  events.clear();
+  ASSERT_TRUE(document->DocSaveAs());
   EXPECT_TRUE(logged("Undo off"));
   EXPECT_TRUE(logged("Redo off"));
-  EXPECT_FALSE(logged("Undo on"));
   const std::string saved = document->GetDocumentAsXML();
-  document->Undo();
-  document->Redo();
-  EXPECT_EQ(document->GetDocumentAsXML(), saved);
   // the restarted history takes the next change as usual
   Describe(*document, "three");
   document->Undo();

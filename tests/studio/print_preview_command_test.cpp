@@ -11,7 +11,7 @@ namespace {
 
 class PrintPreviewCommand : public studio_test::ProgramHome {};
 
-TEST_F(PrintPreviewCommand, PreviewsTheActiveDocumentsCurrentNetAndRestartsItsHistory) {
+TEST_F(PrintPreviewCommand, PreviewsTheActiveDocumentsCurrentNetAndKeepsItsHistory) {
   OpenByDialog(Example("Claims.wfz"));
   cDocument& document = *app().ActiveDocument();
   document.AddFileToDiskUndoRedo();
@@ -24,7 +24,7 @@ TEST_F(PrintPreviewCommand, PreviewsTheActiveDocumentsCurrentNetAndRestartsItsHi
                             document.GetActualNetName();
   EXPECT_GE(shell.journal.indexOf(shown), 0) << shown;
   EXPECT_EQ(shell.window->previewedFlow, &windowOf(document).diagram);
-  EXPECT_FALSE(document.CanUndo());
+  EXPECT_TRUE(document.CanUndo());
   EXPECT_TRUE(boxes.messages.empty());
 }
 

@@ -65,7 +65,7 @@ class DocumentResources : public ResourceCommands {
   cDocument* document = nullptr;
 };
 
-TEST_F(DocumentResources, ClosingUnchangedKeepsEverythingButRestartsTheHistory) {
+TEST_F(DocumentResources, ClosingUnchangedKeepsEverythingAndTheHistory) {
   cBusinessProcess& process = *document->GetBusinessProcess();
   const auto lists = [&] {
     return process.GetResourcesAsXML().xml() + process.GetResourceStructuresAsXML().xml();
@@ -77,7 +77,7 @@ TEST_F(DocumentResources, ClosingUnchangedKeepsEverythingButRestartsTheHistory) 
   EXPECT_EQ(Keys(), (std::vector<std::string>{"Sales|Manager", "Sales|North|Clerk"}));
   EXPECT_TRUE(lists() == before);
   EXPECT_FALSE(document->DocumentChanged());
-  EXPECT_FALSE(document->CanUndo());
+  EXPECT_TRUE(document->CanUndo());
   EXPECT_TRUE(boxes.messages.empty());
 }
 

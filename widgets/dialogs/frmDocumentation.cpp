@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "com/com_error.h"
 #include "documentation_commands.h"
@@ -26,6 +28,15 @@ using dialogs::TextKind;
 using model::FlagScope;
 
 constexpr QSize kClient(800, 440);
+
+// The name of a language in the interface language, as the common controls' texts give it
+// ("Language" and the id); the id where they give none.
+std::string LanguageName(const std::string& pLanguageId) {
+  const ui::FrameLook& look = dialogs::FrameDialog::Look();
+  const std::optional<lang::WindowTexts> texts = look.texts ? look.texts("CommonControls") : std::nullopt;
+  const std::string key = "Language" + pLanguageId;
+  return texts && texts->Has(key) ? texts->Text(key) : pLanguageId;
+}
 
 }  // namespace
 
@@ -58,7 +69,8 @@ void frmDocumentation::BuildControls() {
   cmdCancel_->setText("&Cancel");
   // Enter in the toolbar's boxes belongs to them, never to a button of the dialog.
   for (QPushButton* button : {cmdOk_, cmdCancel_}) button->setAutoDefault(false);
-  controls_ = std::make_unique<ToolbarDescriptionControls>(*toolbar_, *txtDocumentation_);
+  controls_ =
+      std::make_unique<ToolbarDescriptionControls>(*toolbar_, *txtDocumentation_, nullptr, LanguageName);
   commands_ = new DocumentationCommands(*toolbar_, *txtDocumentation_, bBusy,
                                         [this] { Editor().SetDefaultForDisplay(); });
 }

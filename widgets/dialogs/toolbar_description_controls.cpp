@@ -10,13 +10,22 @@
 namespace VireoWidgets {
 
 ToolbarDescriptionControls::ToolbarDescriptionControls(DocumentationToolbar& pToolbar, QTextEdit& pBox,
-                                                       std::function<void()> pTextSet)
-    : toolbar_(pToolbar), box_(pBox), textSet_(std::move(pTextSet)) {}
+                                                       std::function<void()> pTextSet, Names pNames)
+    : toolbar_(pToolbar), box_(pBox), textSet_(std::move(pTextSet)), names_(std::move(pNames)) {}
 
 void ToolbarDescriptionControls::SetLanguages(const std::vector<std::string>& ids) {
   QComboBox& box = toolbar_.Languages();
   box.clear();
-  for (const std::string& id : ids) box.addItem(QString::fromStdString(id));
+  for (const std::string& id : ids) box.addItem(QString(), QString::fromStdString(id));
+  ShowNames();
+}
+
+void ToolbarDescriptionControls::ShowNames() {
+  QComboBox& box = toolbar_.Languages();
+  for (int item = 0; item < box.count(); ++item) {
+    const std::string id = box.itemData(item).toString().toStdString();
+    box.setItemText(item, QString::fromStdString(names_ ? names_(id) : id));
+  }
 }
 
 int ToolbarDescriptionControls::SelectedLanguage() const { return toolbar_.Languages().currentIndex(); }

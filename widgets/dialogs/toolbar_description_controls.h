@@ -18,11 +18,16 @@ class DocumentationToolbar;
 // "Set Default for Display" alone.
 class ToolbarDescriptionControls : public model::DescriptionControls {
  public:
-  // `pTextSet` runs after every text the editor puts in the box.
+  // The name a language id is shown by.
+  using Names = std::function<std::string(const std::string&)>;
+  // `pTextSet` runs after every text the editor puts in the box. The box shows each language by
+  // its name from `pNames`; without them by its id.
   ToolbarDescriptionControls(DocumentationToolbar& pToolbar, QTextEdit& pBox,
-                             std::function<void()> pTextSet = {});
+                             std::function<void()> pTextSet = {}, Names pNames = {});
 
   void SetLanguages(const std::vector<std::string>& ids) override;
+  // Shows the languages listed by their names again (the names' language changed).
+  void ShowNames();
   int SelectedLanguage() const override;
   void SelectLanguage(int index) override;
   void SetFlag(int, bool) override {}
@@ -34,6 +39,7 @@ class ToolbarDescriptionControls : public model::DescriptionControls {
   DocumentationToolbar& toolbar_;
   QTextEdit& box_;
   std::function<void()> textSet_;
+  Names names_;
 };
 
 }  // namespace VireoWidgets

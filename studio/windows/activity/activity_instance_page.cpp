@@ -348,7 +348,7 @@ void ActivityInstancePage::ChangeInstanceLanguage() {
 std::vector<std::string> ActivityInstancePage::InBoxLanguages() const {
   std::vector<std::string> codes;
   for (int i = 0; i < cmbAttributesLanguagesDescription_->count(); ++i)
-    codes.push_back(cmbAttributesLanguagesDescription_->itemText(i).toStdString());
+    codes.push_back(cmbAttributesLanguagesDescription_->itemData(i).toString().toStdString());
   return codes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "General.h"
 #include "name_table.h"
 
 namespace VireoStudio {
@@ -23,12 +24,12 @@ void FillLanguageCombo(QComboBox& pCombo, const xml::Node& pDocLanguages, bool p
     QString code = QString::fromStdString(id ? id.text() : "");
     if (pTrimmed) code = code.trimmed();
     if (!docDefault.empty() && code.toStdString() == docDefault) selected = pCombo.count();
-    pCombo.addItem(code);
+    pCombo.addItem(QString::fromStdString(General::LanguageName(code.toStdString())), code);
   }
   if (pCombo.count() > 0) pCombo.setCurrentIndex(selected);
 }
 
-std::string ShownLanguage(const QComboBox& pCombo) { return pCombo.currentText().toStdString(); }
+std::string ShownLanguage(const QComboBox& pCombo) { return pCombo.currentData().toString().toStdString(); }
 
 void FillUnitList(QComboBox& pCombo, const NameTable& pNames, int pLast) {
   pCombo.clear();

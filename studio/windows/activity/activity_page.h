@@ -58,10 +58,11 @@ class ActivityPage : public QWidget {
   ActivityEditorState& state_;
 };
 
-// Fills a language list with the codes of the document's languages in document order (trimmed
-// when `pTrimmed`) and selects the document's default language, else the first entry.
+// Fills a language list with the document's languages in document order, each shown by its name
+// and keeping its code (trimmed when `pTrimmed`), and selects the document's default language,
+// else the first entry.
 void FillLanguageCombo(QComboBox& pCombo, const xml::Node& pDocLanguages, bool pTrimmed);
-// The code the language list shows, "" when it shows none.
+// The code of the language the list shows, "" when it shows none.
 std::string ShownLanguage(const QComboBox& pCombo);
 // Fills a unit list with the names of `pNames` from its first code to `pLast`, each with its code
 // as item data.

@@ -4,6 +4,8 @@
 #include <QTextEdit>
 #include <utility>
 
+#include "General.h"
+
 namespace VireoStudio {
 
 ComboDescriptionControls::ComboDescriptionControls(QComboBox& pLanguages, QTextEdit& pText,
@@ -12,7 +14,8 @@ ComboDescriptionControls::ComboDescriptionControls(QComboBox& pLanguages, QTextE
 
 void ComboDescriptionControls::SetLanguages(const std::vector<std::string>& ids) {
   languages_.clear();
-  for (const std::string& id : ids) languages_.addItem(QString::fromStdString(id));
+  for (const std::string& id : ids)
+    languages_.addItem(QString::fromStdString(General::LanguageName(id)), QString::fromStdString(id));
 }
 
 int ComboDescriptionControls::SelectedLanguage() const { return languages_.currentIndex(); }

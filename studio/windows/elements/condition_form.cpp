@@ -262,7 +262,8 @@ void ConditionForm::LoadData() {
     core_->Load(conditionId_);
     cmbAttributesLanguages_->clear();
     for (const std::string& id : core_->Languages())
-      cmbAttributesLanguages_->addItem(QString::fromStdString(id));
+      cmbAttributesLanguages_->addItem(QString::fromStdString(General::LanguageName(id)),
+                                       QString::fromStdString(id));
     FillAttributes();
     LoadExtras();
   });
@@ -279,14 +280,14 @@ void ConditionForm::LoadData() {
 void ConditionForm::FillAttributes() {
   dtAttributes_->setUpdatesEnabled(false);
   FillAttributeRows(*dtAttributes_,
-                    core_->FillAttributes(cmbAttributesLanguages_->currentText().toStdString()));
+                    core_->FillAttributes(cmbAttributesLanguages_->currentData().toString().toStdString()));
   dtAttributes_->setUpdatesEnabled(true);
 }
 
 void ConditionForm::ChangeAttributeDescriptionLanguage() {
   dtAttributes_->setUpdatesEnabled(false);
   const std::vector<std::string> descriptions = core_->ChangeAttributeDescriptionLanguage(
-      ColumnTexts(*dtAttributes_, 0), cmbAttributesLanguages_->currentText().toStdString());
+      ColumnTexts(*dtAttributes_, 0), cmbAttributesLanguages_->currentData().toString().toStdString());
   FillColumn(*dtAttributes_, 1, descriptions);
   dtAttributes_->setUpdatesEnabled(true);
 }

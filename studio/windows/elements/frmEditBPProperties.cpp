@@ -237,8 +237,8 @@ model::DescriptionEditor& frmEditBPProperties::Description() {
 
 std::vector<TextItem> frmEditBPProperties::TextItems() {
   std::vector<TextItem> items;
-  for (const char* name : {"cmdOk", "cmdCancel", "lblLanguage", "lblDescription", "lblComments", "lblAuthor",
-                           "lblCreated", "lblModified", "lblLastAccess"})
+  for (const char* name : {"cmdOk", "cmdCancel", "cmdDeleteServer", "lblLanguage", "lblDescription",
+                           "lblComments", "lblAuthor", "lblCreated", "lblModified", "lblLastAccess"})
     items.push_back({TextKind::Text, name});
   for (const char* name : {"cmdSetAsDefault", "cmdNewExtProp", "cmdEditExtProp", "cmdDeleteExtProp"})
     items.push_back({TextKind::ToolTip, name});

@@ -170,7 +170,7 @@ void frmLanguageDoc::FillList(std::optional<size_t> pSelect) {
   TreeLanguages_->clear();
   const std::vector<VireoStudio::LanguageList::Entry>& entries = list_->Entries();
   for (size_t i = 0; i < entries.size(); ++i) {
-    auto* node = new QTreeWidgetItem(TreeLanguages_, QStringList{Text(entries[i].id)});
+    auto* node = new QTreeWidgetItem(TreeLanguages_, QStringList{Text(General::LanguageName(entries[i].id))});
     node->setData(0, Qt::UserRole, Text(entries[i].key));
     const bool isDefault = list_->DefaultIndex() == i;
     QFont font = node->font(0);

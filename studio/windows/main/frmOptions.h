@@ -73,6 +73,8 @@ class frmOptions : public dialogs::FrameDialog {
   void FillPaths();
   void NamePathGroups();
   void FillLanguages();
+  // The languages listed shown by their names in the interface language.
+  void NameLanguages();
   void FillSkins();
   void FillMRU();
   void FillServers();

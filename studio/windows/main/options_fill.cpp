@@ -86,10 +86,13 @@ std::string PathText(const QTreeWidget& pTree, const char* pKey) {
   return {};
 }
 
-void AddNameRow(QTableWidget& pTable, const std::string& pName, const std::string& pPicture, bool pBold) {
+// A row of a list of names (languages, skins): the name kept, `pShown` shown.
+void AddNameRow(QTableWidget& pTable, const std::string& pName, const std::string& pShown,
+                const std::string& pPicture, bool pBold) {
   const int row = pTable.rowCount();
   pTable.insertRow(row);
-  auto* item = new QTableWidgetItem(Picture(pPicture), Q(pName));
+  auto* item = new QTableWidgetItem(Picture(pPicture), Q(pShown));
+  item->setData(kKeyRole, Q(pName));
   QFont font("MS Sans Serif", 8);
   font.setBold(pBold);
   item->setFont(font);
@@ -156,7 +159,14 @@ void frmOptions::FillLanguages() {
   const cCustomize settings;
   sLanguageApplied = sLanguageSelected = settings.GetCurrentLanguage();
   for (const std::string& name : Split(settings.GetLanguagesInstalled("|")))
-    AddNameRow(*dtLanguages_, name, "Language", name == sLanguageSelected);
+    AddNameRow(*dtLanguages_, name, General::LanguageName(name), "Language", name == sLanguageSelected);
+}
+
+void frmOptions::NameLanguages() {
+  for (int row = 0; row < dtLanguages_->rowCount(); ++row) {
+    QTableWidgetItem& item = *dtLanguages_->item(row, 0);
+    item.setText(Q(General::LanguageName(item.data(kKeyRole).toString().toStdString())));
+  }
 }
 
 void frmOptions::FillSkins() {
@@ -164,7 +174,7 @@ void frmOptions::FillSkins() {
     const std::string names = cCustomize().GetSkinsAvailables(sSkinApplied, "|");
     sSkinSelected = sSkinApplied;
     for (const std::string& name : Split(names))
-      AddNameRow(*dtSkins_, name, "Skin", OptionsStoring::SameName(name, sSkinSelected));
+      AddNameRow(*dtSkins_, name, name, "Skin", OptionsStoring::SameName(name, sSkinSelected));
   });
 }
 
@@ -246,10 +256,14 @@ void frmOptions::SelectRow(QTableWidget& pTable, std::string& pChosen) {
   QTableWidgetItem& row = *selected.first();
   dialogs::Skipping([&] {
     if (com::Trim(pChosen).empty()) return;
-    const QList<QTableWidgetItem*> chosen = pTable.findItems(Q(pChosen), Qt::MatchExactly);
-    if (!chosen.isEmpty()) SetBold(*chosen.first(), false);
+    for (int other = 0; other < pTable.rowCount(); ++other)
+      if (QTableWidgetItem* name = pTable.item(other, 0);
+          name && name->data(kKeyRole).toString() == Q(pChosen)) {
+        SetBold(*name, false);
+        break;
+      }
   });
-  pChosen = row.text().toStdString();
+  pChosen = row.data(kKeyRole).toString().toStdString();
   SetBold(row, true);
 }
 
@@ -269,6 +283,7 @@ void frmOptions::ApplyLanguage() {
   Reporting("cmdApplyLanguage_Click", true, [&] {
     FillDispatchers();
     NamePathGroups();
+    NameLanguages();
   });
 }
 

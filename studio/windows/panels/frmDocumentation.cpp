@@ -80,7 +80,8 @@ void frmDocumentation::BuildControls() {
   panel->addWidget(txtDocumentation_);
   layout->addWidget(SSActiveTabPanel1_, 1);
   controls_ = std::make_unique<VireoWidgets::ToolbarDescriptionControls>(
-      *toolbar_, *txtDocumentation_, [this] { shownRtf_ = controls_->Text(); });
+      *toolbar_, *txtDocumentation_, [this] { shownRtf_ = controls_->Text(); },
+      VireoStudio::General::LanguageName);
   commands_ = new VireoWidgets::DocumentationCommands(*toolbar_, *txtDocumentation_, bBusy,
                                                       [this] { SetDefaultForDisplay(); });
 }
@@ -116,7 +117,10 @@ void frmDocumentation::ChangeLanguage() {
     LanguageCatalog catalog;
     if (!VireoStudio::General::LoadCurrentLanguage(catalog)) return;
     const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
-    if (ApplyText(catalog, kSection, "Caption", captionText_)) setWindowTitle(shown(captionText_));
+    // The caption keeps the element it names.
+    if (ApplyText(catalog, kSection, "Caption", captionText_))
+      captionShown_ ? ShowCaption(captionLanguage_) : setWindowTitle(shown(captionText_));
+    controls_->ShowNames();
     ApplyText(catalog, kSection, "TabDefault",
               [&](const std::string& text) { ssTabDocumentation_->setTabText(0, shown(text)); });
     toolbar_->setUpdatesEnabled(false);
@@ -167,15 +171,18 @@ void frmDocumentation::Unload() {
   close();
 }
 
-void frmDocumentation::ShowCaption(const std::string& pMiddle) {
-  captionMiddle_ = pMiddle;
-  setWindowTitle(QString::fromStdString(captionText_ + " - " + pMiddle + ElementTitle));
+void frmDocumentation::ShowCaption(const std::string& pLanguage) {
+  captionLanguage_ = pLanguage;
+  captionShown_ = true;
+  const std::string language =
+      pLanguage.empty() ? std::string() : VireoStudio::General::LanguageName(pLanguage) + " - ";
+  setWindowTitle(QString::fromStdString(captionText_ + " - " + language + ElementTitle));
 }
 
 void frmDocumentation::Retitle(const xml::Node& pDocumentation, const std::string& pTitle) {
   if (!oDocumentation || oDocumentation != pDocumentation) return;
   ElementTitle = pTitle;
-  ShowCaption(captionMiddle_);
+  ShowCaption(captionLanguage_);
 }
 
 // ---- The element shown
@@ -221,7 +228,7 @@ void frmDocumentation::ChangeLanguagesForDocumentation(const xml::Node& pLanguag
     oLanguages = pLanguages;
     if (pages_.empty()) return;
     ssTabDocumentation_TabClick(tab);
-    ShowCaption((editor_ ? editor_->DisplayLanguage() : std::string()) + " - ");
+    ShowCaption(editor_ ? editor_->DisplayLanguage() : std::string());
     commands_->UpdateToolStates();
   });
 }

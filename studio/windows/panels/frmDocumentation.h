@@ -93,7 +93,8 @@ class frmDocumentation : public QWidget {
   // Puts the edited languages of the shown page into its block in the document.
   void WriteBack();
   void RaiseTwin();
-  void ShowCaption(const std::string& pMiddle);
+  // The caption: its text, the name of `pLanguage` when one is given, and the element's title.
+  void ShowCaption(const std::string& pLanguage);
   model::DescriptionEditor& Editor() const;
 
   VireoWidgets::DocumentationToolbar* toolbar_ = nullptr;
@@ -110,8 +111,10 @@ class frmDocumentation : public QWidget {
   // The box's RTF as last loaded or written: a text change that leaves it so writes nothing.
   std::string shownRtf_;
   std::string captionText_ = "Documentation";
-  // What the caption shows between its text and the element's title.
-  std::string captionMiddle_;
+  // The language whose name the caption shows between its text and the element's title.
+  std::string captionLanguage_;
+  // Whether the caption names an element (a block was loaded).
+  bool captionShown_ = false;
   bool changed_ = false;
   bool bLoading = false;
   bool bBusy = false;

@@ -292,6 +292,7 @@ void frmTrees::ChangeLanguage() {
   com::WithLocation(" frmTrees.ChangeLanguage() ", [&] {
     LanguageCatalog catalog;
     if (VireoStudio::General::LoadCurrentLanguage(catalog)) ApplyTexts(catalog);
+    FollowInterfaceLanguage();
     ResizeColumnasAttributes();
   });
 }

@@ -171,6 +171,9 @@ class frmTrees : public QWidget {
 
   // The attributes page: its language combos, its grid and its commands.
   void FillLanguages();
+  // After a change of the interface language: the combos name the languages in the new one, and
+  // the attributes show their descriptions in it as a fill chooses; the items keep theirs.
+  void FollowInterfaceLanguage();
   void FillAttributes();
   std::string GetTextComboAttributeLanguages() const;
   void AddAttributeRow(const std::string& pAtrId, const std::string& pDescription);

@@ -57,20 +57,34 @@ void frmTrees::FillLanguages() {
       if (oLanguages)
         for (const xml::Node& language : oLanguages.selectNodes("Language")) {
           const xml::Node languageId = language.selectSingleNode("LanguageId");
-          combo->addItem(QString::fromStdString(languageId ? languageId.text() : std::string()));
+          const std::string id = languageId ? languageId.text() : std::string();
+          combo->addItem(QString::fromStdString(VireoStudio::General::LanguageName(id)),
+                         QString::fromStdString(id));
         }
-      const int entry = combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      const int entry = combo->findData(current);
       if (combo->count() > 0) combo->setCurrentIndex(entry >= 0 ? entry : 0);
     }
   });
+}
+
+void frmTrees::FollowInterfaceLanguage() {
+  if (!oLanguages || !oAttributes) return;
+  QComboBox* items = ssToolTrees_->Combo(kItemsLanguages);
+  const QVariant itemsLanguage = items->currentData();
+  {
+    const model::FlagScope loading(loading_);
+    FillLanguages();
+    if (const int entry = items->findData(itemsLanguage); entry >= 0) items->setCurrentIndex(entry);
+  }
+  ChangeAttributeDescriptionLanguage();
 }
 
 void frmTrees::RefreshLanguages(const xml::Node& pLanguages) {
   com::WithLocation(" frmTrees.RefreshLanguages() ", [&] {
     oLanguages = pLanguages;
     std::pair<const char*, QString> remembered[] = {
-        {kAttributeLanguages, ssToolTrees_->Combo(kAttributeLanguages)->currentText()},
-        {kItemsLanguages, ssToolTrees_->Combo(kItemsLanguages)->currentText()}};
+        {kAttributeLanguages, ssToolTrees_->Combo(kAttributeLanguages)->currentData().toString()},
+        {kItemsLanguages, ssToolTrees_->Combo(kItemsLanguages)->currentData().toString()}};
     {
       const model::FlagScope loading(loading_);
       FillLanguages();
@@ -82,7 +96,7 @@ void frmTrees::RefreshLanguages(const xml::Node& pLanguages) {
       if (combo->count() == 0) continue;
       int entry = 0;
       if (Page::HasLanguage(oLanguages, text.toStdString())) {
-        const int found = combo->findText(text, Qt::MatchFixedString);
+        const int found = combo->findData(text, Qt::UserRole, Qt::MatchFixedString);
         entry = found >= 0 ? found : combo->currentIndex();
       }
       if (entry == combo->currentIndex())
@@ -95,7 +109,7 @@ void frmTrees::RefreshLanguages(const xml::Node& pLanguages) {
 }
 
 std::string frmTrees::GetTextComboAttributeLanguages() const {
-  return ssToolTrees_->Combo(kAttributeLanguages)->currentText().toStdString();
+  return ssToolTrees_->Combo(kAttributeLanguages)->currentData().toString().toStdString();
 }
 
 // ---- The grid

@@ -114,8 +114,7 @@ void frmTrees::SelectItemsLanguage() {
     if (languages->count() > 0) languages->setCurrentIndex(0);
     return;
   }
-  const int entry =
-      languages->findText(QString::fromStdString(language), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int entry = languages->findData(QString::fromStdString(language));
   if (entry >= 0) languages->setCurrentIndex(entry);
 }
 

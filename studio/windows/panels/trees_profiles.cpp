@@ -138,7 +138,7 @@ std::string frmTrees::GetDescriptionFromActivity(int32_t pActId, const std::stri
 }
 
 std::string frmTrees::GetTextComboItemsLanguages() const {
-  return ssToolTrees_->Combo(kItemsLanguages)->currentText().toStdString();
+  return ssToolTrees_->Combo(kItemsLanguages)->currentData().toString().toStdString();
 }
 
 std::string frmTrees::GetDefaultLangForItems() {

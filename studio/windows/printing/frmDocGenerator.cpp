@@ -57,6 +57,18 @@ bool HasSelection(const QListWidget& list) { return list.currentRow() >= 0; }
 
 std::string Selected(const QListWidget& list) { return list.currentItem()->text().toStdString(); }
 
+// A language list's entry: the language's name shown, its id kept.
+QListWidgetItem* AddLanguage(QListWidget& list, const std::string& id) {
+  auto* item = new QListWidgetItem(Q(VireoStudio::General::LanguageName(id)), &list);
+  item->setData(Qt::UserRole, Q(id));
+  return item;
+}
+
+// The id of the language chosen in a language list.
+std::string SelectedLanguage(const QListWidget& list) {
+  return list.currentItem()->data(Qt::UserRole).toString().toStdString();
+}
+
 // Selects the first entry of a filled list; an empty list has no selection.
 void SelectFirst(QListWidget& list) { list.setCurrentRow(list.count() > 0 ? 0 : -1); }
 
@@ -208,14 +220,15 @@ void frmDocGenerator::FillLanguages() {
     lstLanguages_->clear();
     QListWidgetItem* preselected = nullptr;
     for (size_t i = 0; i < languages.ids.size(); ++i) {
-      auto* item = new QListWidgetItem(Q(languages.ids[i]), lstLanguages_);
+      QListWidgetItem* item = AddLanguage(*lstLanguages_, languages.ids[i]);
       if (int(i) == languages.selected) preselected = item;
     }
     if (preselected) lstLanguages_->setCurrentItem(preselected);
     lstTemplateLanguages_->clear();
     const std::string templates = docgen::TemplatesFolder(cCustomize().GetWordDocumentationPath());
     if (!fs::FolderExists(templates)) return;
-    for (const std::string& name : docgen::SubFolderNames(templates)) lstTemplateLanguages_->addItem(Q(name));
+    for (const std::string& name : docgen::SubFolderNames(templates))
+      AddLanguage(*lstTemplateLanguages_, name);
     lstTemplateLanguages_->setCurrentRow(-1);
   });
 }
@@ -235,8 +248,8 @@ void frmDocGenerator::FillStyles() {
   Raising("FillStyles", [&] {
     lstStyles_->clear();
     if (!HasSelection(*lstTemplateLanguages_)) return;
-    const std::string folder =
-        docgen::StylesFolder(cCustomize().GetWordDocumentationPath(), Selected(*lstTemplateLanguages_));
+    const std::string folder = docgen::StylesFolder(cCustomize().GetWordDocumentationPath(),
+                                                    SelectedLanguage(*lstTemplateLanguages_));
     for (const std::string& name : docgen::SubFolderNames(folder)) lstStyles_->addItem(Q(name));
     SelectFirst(*lstStyles_);
   });
@@ -356,9 +369,10 @@ bool frmDocGenerator::Generate() {
   const std::string documentXml = document_.GetDocumentAsXMLAsItStands();
   std::unique_ptr<DocBuilderEngine> engine = CreateDocBuilder();
   const std::string wordDocFolder = cCustomize().GetWordDocumentationPath();
-  engine->GenerateDocumentations(documentXml, outputPath_, wordDocFolder, Selected(*lstLanguages_),
-                                 docgen::StylePath(Selected(*lstTemplateLanguages_), Selected(*lstStyles_)),
-                                 lstFilters_->currentItem()->data(Qt::UserRole).toInt());
+  engine->GenerateDocumentations(
+      documentXml, outputPath_, wordDocFolder, SelectedLanguage(*lstLanguages_),
+      docgen::StylePath(SelectedLanguage(*lstTemplateLanguages_), Selected(*lstStyles_)),
+      lstFilters_->currentItem()->data(Qt::UserRole).toInt());
   engine.reset();
   EnableForm(true);
   return true;

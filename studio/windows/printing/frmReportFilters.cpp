@@ -277,9 +277,11 @@ void frmReportFilters::ChangeSettings() {
 void frmReportFilters::FillLanguages() {
   const QSignalBlocker quiet(cmbLanguages_);
   cmbLanguages_->clear();
-  for (const xml::Node& language : xml::ChildElements(model::Need(oLanguages_), "Language"))
-    cmbLanguages_->addItem(Q(model::Need(language.selectSingleNode("LanguageId")).text()));
-  const int current = cmbLanguages_->findText(Q(cCustomize().GetCurrentLanguage()), Qt::MatchExactly);
+  for (const xml::Node& language : xml::ChildElements(model::Need(oLanguages_), "Language")) {
+    const std::string id = model::Need(language.selectSingleNode("LanguageId")).text();
+    cmbLanguages_->addItem(Q(VireoStudio::General::LanguageName(id)), Q(id));
+  }
+  const int current = cmbLanguages_->findData(Q(cCustomize().GetCurrentLanguage()));
   cmbLanguages_->setCurrentIndex(current >= 0 ? current : 0);
 }
 

@@ -129,7 +129,8 @@ void frmReportFilters::AddMarkers() {
 }
 
 std::string frmReportFilters::GetDescriptionInLanguage(int32_t pNetId, int32_t pEntityId) const {
-  return DescriptionInLanguage(oNets_, pNetId, pEntityId, cmbLanguages_->currentText().toStdString());
+  return DescriptionInLanguage(oNets_, pNetId, pEntityId,
+                               cmbLanguages_->currentData().toString().toStdString());
 }
 
 void frmReportFilters::AddEntityRow(int32_t pNetId, int32_t pEntityId, const std::string& pKind,

@@ -5,8 +5,12 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
 #include <algorithm>
 
 #include "file_dialog_dates.h"
@@ -103,10 +107,29 @@ std::optional<std::string> Chosen(const QString& file) {
 // would speak the desktop's language instead).
 constexpr QFileDialog::Options kDialogOptions = QFileDialog::DontUseNativeDialog;
 
-// Shows the file dialog, its dates in the interface language; the first file or folder chosen,
-// none when it was cancelled.
+// What a title bar takes beside its caption: the window's picture and its three buttons.
+constexpr int kTitleBarRoom = 140;
+
+// Widens every column of the dialog's file list to at least its heading with the sort mark beside
+// it, in whichever language the headings are.
+void HeadingsWhole(QFileDialog& dialog) {
+  for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+    QHeaderView& header = *view->header();
+    const int mark = header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+      const QString heading = header.model()->headerData(section, Qt::Horizontal).toString();
+      const int needed = header.fontMetrics().horizontalAdvance(heading) + mark + 2 * margins;
+      if (header.sectionSize(section) < needed) header.resizeSection(section, needed);
+    }
+  }
+}
+
+// Shows the file dialog, its dates in the interface language and its columns as wide as their
+// headings; the first file or folder chosen, none when it was cancelled.
 std::optional<std::string> ChosenIn(QFileDialog& dialog) {
   DatesInInterfaceLanguage(dialog);
+  HeadingsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Chosen(dialog.selectedFiles().constFirst());
 }
@@ -156,7 +179,6 @@ std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& ch
 std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileChoice& choice) {
   QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
                      QtFileFilter(choice.filters));
-  dialog.setOptions(kDialogOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(Text(choice.defaultSuffix));
@@ -190,12 +212,18 @@ std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& ch
 std::optional<std::string> QtUiServices::ChooseItem(const ui::ItemChoice& choice) {
   QStringList items;
   for (const std::string& item : choice.items) items << Text(item);
-  bool chosen = false;
-  const QString item =
-      QInputDialog::getItem(QApplication::activeWindow(), Text(choice.caption), Text(choice.prompt), items,
-                            std::max(0, int(items.indexOf(Text(choice.current)))), false, &chosen);
-  if (!chosen) return std::nullopt;
-  return item.toStdString();
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(Text(choice.caption));
+  dialog.setLabelText(Text(choice.prompt));
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  dialog.setTextValue(items.value(std::max(0, int(items.indexOf(Text(choice.current))))));
+  // Wide enough for its caption beside the title bar's picture and buttons.
+  QFont title = dialog.font();
+  title.setBold(true);
+  dialog.setMinimumWidth(QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + kTitleBarRoom);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtUiServices::InputText(const ui::TextInput& input) { return ShowInputBox(input); }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,6 +301,25 @@ inline void CoveredCut(const QWidget& pWindow, const QWidget& pControl, const QS
   }
 }
 
+// A field or button that reaches out of the tab page it stands on, so that the user sees only
+// part of it.
+inline void OutsideCut(const QWidget& pWindow, const QWidget& pControl, std::vector<CutCaption>& pCuts) {
+  const bool field =
+      qobject_cast<const QLineEdit*>(&pControl) || qobject_cast<const QComboBox*>(&pControl) ||
+      qobject_cast<const QAbstractSpinBox*>(&pControl) || qobject_cast<const QPushButton*>(&pControl) ||
+      qobject_cast<const QCheckBox*>(&pControl) || qobject_cast<const QRadioButton*>(&pControl);
+  const QWidget* parent = pControl.parentWidget();
+  if (!field || !parent || pControl.isWindow()) return;
+  // The pages of a tab control, whose size the control gives them.
+  const QWidget* stack = parent->parentWidget();
+  if (!stack || !qobject_cast<const QTabWidget*>(stack->parentWidget())) return;
+  const QRect room = parent->rect();
+  const QRect place = pControl.geometry();
+  if (room.contains(place)) return;
+  const int needed = std::max(place.right() - room.right(), place.bottom() - room.bottom());
+  pCuts.push_back({Where(pWindow, pControl) + " outside " + Where(pWindow, *parent), QString(), needed, 0});
+}
+
 // Every caption of the window's controls on screen that its control cannot show whole: labels,
 // buttons, check boxes, frames' titles, tab rows, column headings, the current entry of a list
 // box, and the caption of a window that draws its own caption strip.
@@ -320,6 +340,7 @@ inline std::vector<CutCaption> CutCaptions(QWidget& pWindow,
   }
   for (QWidget* control : pWindow.findChildren<QWidget*>()) {
     if (!OnScreen(*control) || control->window() != &pWindow) continue;
+    OutsideCut(pWindow, *control, cuts);
     if (auto* label = qobject_cast<QLabel*>(control)) {
       LabelCut(pWindow, *label, cuts);
       if (!Qt::mightBeRichText(label->text())) CoveredCut(pWindow, *label, Readable(label->text()), cuts);

@@ -13,6 +13,7 @@
 #include "cApplication.h"
 #include "cDocument.h"
 #include "document_diagram.h"
+#include "example_window_home.h"
 #include "frmDocument.h"
 #include "frmEditText.h"
 #include "frmMain.h"
@@ -29,28 +30,8 @@ namespace General = VireoStudio::General;
 using VireoStudio::frmEditText;
 
 // A copy of the example opened in the program; the user double-clicks on its real diagram.
-class PropertyDispatchWindow : public studio_test::StudioHome {
+class PropertyDispatchWindow : public studio_test::ExampleWindowHome {
  protected:
-  void SetUp() override {
-    studio_test::App();
-    StudioHome::SetUp();
-    dialogs::FrameDialog::SetCloseSpeed(0);
-    UseLanguage("English", testkit::DataPath("languages"));
-    testkit::WriteAll(example, testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
-    ASSERT_TRUE(General::Main(shell));
-    document = General::oApplication->ActiveDocument();
-    ASSERT_NE(document, nullptr);
-    view = studio_test::ActiveDiagramView();
-    ASSERT_NE(view, nullptr);
-  }
-  void TearDown() override {
-    General::oApplication.reset();
-    dialogs::FrameDialog::SetCloseSpeed(250);
-    StudioHome::TearDown();
-  }
-
-  diagram::FlowDiagram& Flow() { return view->diagram(); }
-  diagram::FlowNode& Node(const char* key) { return Flow().nodes().Item(key); }
   void DoubleClick(const char* key) { studio_test::DoubleClickShape(*view, key); }
   std::string NoteText() const {
     return document->Nets()
@@ -59,14 +40,6 @@ class PropertyDispatchWindow : public studio_test::StudioHome {
             "Language[Default='1']/Description")
         .text();
   }
-  QAction* Tool(const char* id) {
-    return dynamic_cast<frmMain*>(General::oApplication->ofrmMain())->ssToolMain().Action(id);
-  }
-
-  const std::string example = home.file("Claims.wfz");
-  VireoStudio::QtProgramShell shell{QStringList{"VireoStudio", QString::fromStdString(example)}};
-  cDocument* document = nullptr;
-  diagram_view::FlowDiagramView* view = nullptr;
 };
 
 TEST_F(PropertyDispatchWindow, ADoubleClickedNoteIsEditedInTheTextEditor) {

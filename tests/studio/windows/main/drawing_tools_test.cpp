@@ -176,6 +176,7 @@ TEST_P(EveryTool, APressDrawsTheShapeCentredWhereThePointerIsAndTheToolGoesBackT
   flow().setYScroll(view.yScroll);
   const int32_t last = lastEntityId();
   const int32_t shapes = flow().nodes().Count();
+  const size_t nets = document().Nets().selectNodes("Net").size();
   ASSERT_FALSE(document().CanUndo());
   ASSERT_FALSE(document().DocumentChanged());
 
@@ -208,18 +209,13 @@ TEST_P(EveryTool, APressDrawsTheShapeCentredWhereThePointerIsAndTheToolGoesBackT
   EXPECT_EQ(viewport().cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(flow().canDraw());
 
-  if (std::string(tool.kind) == "Refined_Activity") {
-    // Its creation cannot be undone: the history starts again.
-    EXPECT_FALSE(document().CanUndo());
-    EXPECT_FALSE(document().CanRedo());
-    return;
-  }
-  // One undo step, which takes the shape away again.
+  // One undo step, which takes the shape away again, and a refined activity's sub-net with it.
   ASSERT_TRUE(document().CanUndo());
   document().Undo();
   EXPECT_FALSE(document().CanUndo());
   EXPECT_EQ(flow().nodes().find(key), nullptr);
   EXPECT_FALSE(VireoCanvas::EntityById(net(), last + 1));
+  EXPECT_EQ(document().Nets().selectNodes("Net").size(), nets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palette, EveryTool,
@@ -255,6 +251,54 @@ TEST_F(DrawingTools, ARefinedActivityGetsASubNetTitledWithItsTextListedUnderTheC
       listed = (*it)->parent() && (*it)->parent()->data(0, Qt::UserRole).toString().toStdString() ==
                                       General::MakeKey(document().CurrentNetId());
   EXPECT_TRUE(listed);
+}
+
+// The nets the nets tree lists, by key.
+std::vector<std::string> ListedNets(QTreeWidget& pTree) {
+  std::vector<std::string> keys;
+  for (QTreeWidgetItemIterator it(&pTree); *it; ++it)
+    keys.push_back((*it)->data(0, Qt::UserRole).toString().toStdString());
+  return keys;
+}
+
+TEST_F(DrawingTools, ARefinedActivityIsOneUndoStepThatTakesItsSubNetAlongAndKeepsTheStepsBefore) {
+  const int32_t first = lastEntityId() + 1;
+  const xml::Node lastNetId =
+      document().Nets().ownerDocument().selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId");
+  const std::string netsBefore = lastNetId.text();
+  const size_t nets = document().Nets().selectNodes("Net").size();
+  QTreeWidget& tree = *documentWindow().trees()->netsTree();
+  const std::vector<std::string> listed = ListedNets(tree);
+  action("ID_Activity")->trigger();
+  Press({300, 200});
+  action("ID_RefinedActivity")->trigger();
+  Press({300, 400});
+  const std::string refined = General::MakeKey(first + 1);
+  ASSERT_NE(flow().nodes().find(refined), nullptr);
+  ASSERT_EQ(document().Nets().selectNodes("Net").size(), nets + 1);
+  ASSERT_EQ(ListedNets(tree).size(), listed.size() + 1);
+
+  document().Undo();
+  EXPECT_EQ(flow().nodes().find(refined), nullptr);
+  EXPECT_NE(flow().nodes().find(General::MakeKey(first)), nullptr) << "the activity drawn before stays";
+  EXPECT_EQ(document().Nets().selectNodes("Net").size(), nets);
+  EXPECT_EQ(
+      document().Nets().ownerDocument().selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId").text(),
+      netsBefore);
+  EXPECT_EQ(ListedNets(tree), listed);
+  // The step before is still there to undo, and both come back by redo.
+  ASSERT_TRUE(document().CanUndo());
+  document().Redo();
+  EXPECT_NE(flow().nodes().find(refined), nullptr);
+  EXPECT_EQ(ListedNets(tree).size(), listed.size() + 1);
+  const xml::Node entity = VireoCanvas::EntityById(net(), first + 1);
+  ASSERT_TRUE(entity);
+  EXPECT_TRUE(VireoCanvas::NetById(document().Nets(), std::stoi(Text(entity, "SubNetId"))));
+  document().Undo();
+  document().Undo();
+  EXPECT_EQ(flow().nodes().find(General::MakeKey(first)), nullptr);
+  EXPECT_FALSE(document().CanUndo());
+  EXPECT_TRUE(logger.calls.empty());
 }
 
 // The example's two profiles; the first already holds a record for the frame about to be drawn.

@@ -76,6 +76,15 @@ const std::set<std::string> kLeftOut = {
     "ID_ConnectDisconnect", "ID_Exit",     "ID_Close",        "ID_CloseAll",    "ID_MSWord", "ID_MSExcel",
     "ID_MSOutlook",         "ID_MSAccess", "ID_MSPowerPoint", "ID_MSFrontPage", "ID_Delete", "ID_Cut"};
 
+// What the example's author wrote, in whichever language; not the ids of the shipped languages,
+// which every window names in the language of the walk.
+std::set<QString> AuthorsTexts() {
+  std::set<QString> texts =
+      studio_test::DocumentTexts(QString::fromStdString(testkit::DataPath("examples/Claims.wfz")));
+  for (const char* id : {"English", "Spanish"}) texts.erase(id);
+  return texts;
+}
+
 std::string Report(const WindowWalk::Seen& pWindow, const QString& pWhere, const QString& pText) {
   return (pWindow.name + ": " + pWhere + " \"" + pText + "\"").toStdString();
 }
@@ -415,10 +424,13 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
   // Switches the interface language as the user does, in the options window.
   void SwitchTo(const QString& pLanguage) {
     walk.AnswerNext("frmOptions", [&](QWidget& options) {
+      // The languages are listed by their names, each keeping its id.
       auto& languages = testkit::FindControl<QTableWidget>(options, "dtLanguages");
-      const QList<QTableWidgetItem*> rows = languages.findItems(pLanguage, Qt::MatchExactly);
-      ASSERT_FALSE(rows.isEmpty()) << pLanguage.toStdString();
-      languages.setCurrentCell(rows.first()->row(), 0);
+      int row = 0;
+      while (row < languages.rowCount() && languages.item(row, 0)->data(Qt::UserRole).toString() != pLanguage)
+        ++row;
+      ASSERT_LT(row, languages.rowCount()) << pLanguage.toStdString();
+      languages.setCurrentCell(row, 0);
       testkit::FindControl<QPushButton>(options, "cmdSelectLanguage").click();
       testkit::FindControl<QPushButton>(options, "cmdApplyLanguage").click();
       // The options window itself speaks the new language at once.
@@ -480,9 +492,7 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
   }
 
   const std::string example = home.file("Claims.wfz");
-  // What the example's author wrote, in whichever language.
-  const std::set<QString> documentTexts =
-      studio_test::DocumentTexts(QString::fromStdString(testkit::DataPath("examples/Claims.wfz")));
+  const std::set<QString> documentTexts = AuthorsTexts();
   std::unique_ptr<VireoStudio::QtProgramShell> shell;
   cDocument* document = nullptr;
   diagram_view::FlowDiagramView* view = nullptr;

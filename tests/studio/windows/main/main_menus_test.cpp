@@ -543,12 +543,13 @@ TEST_F(MainMenus, TheTitleNamesTheProgramOnce) {
 TEST_F(MainMenus, TheInterfaceLanguageIsChosenFromItsCommand) {
   ASSERT_TRUE(Start());
   Open(files[0]);
-  ui.chosenItems = {std::string("English")};
+  // The languages are offered by their names in the interface language.
+  ui.chosenItems = {std::string("Inglés")};
   action("ID_Language")->trigger();
   ASSERT_EQ(ui.itemChoices.size(), 1u);
   EXPECT_EQ(ui.itemChoices[0].caption, "Idioma de la interfaz");
-  EXPECT_EQ(ui.itemChoices[0].items, (std::vector<std::string>{"English", "Spanish"}));
-  EXPECT_EQ(ui.itemChoices[0].current, "Spanish");
+  EXPECT_EQ(ui.itemChoices[0].items, (std::vector<std::string>{"Inglés", "Español"}));
+  EXPECT_EQ(ui.itemChoices[0].current, "Español");
   // At once: the menus, the templates pane and the open document's panels.
   EXPECT_EQ(cCustomize().GetCurrentLanguage(), "English");
   EXPECT_EQ(window().findChild<QMenu*>("ID_File")->title(), "&File");
@@ -559,6 +560,7 @@ TEST_F(MainMenus, TheInterfaceLanguageIsChosenFromItsCommand) {
   // Cancelling the choice changes nothing.
   action("ID_Language")->trigger();
   EXPECT_EQ(ui.itemChoices.size(), 2u);
+  EXPECT_EQ(ui.itemChoices[1].items, (std::vector<std::string>{"English", "Spanish"}));
   EXPECT_EQ(ui.itemChoices[1].current, "English");
   EXPECT_EQ(cCustomize().GetCurrentLanguage(), "English");
   EXPECT_EQ(window().findChild<QMenu*>("ID_File")->title(), "&File");

@@ -352,7 +352,7 @@ TEST_F(ToolbarFields, TheProfileListHoldsTheActiveDocumentsProfiles) {
   EXPECT_EQ(profiles.currentText(), "[Ninguno]");
 
   // The none entry speaks the interface language.
-  ui.chosenItems = {std::string("English")};
+  ui.chosenItems = {std::string("Inglés")};
   action("ID_Language")->trigger();
   EXPECT_EQ(items(), (std::vector<std::string>{"[None]", "Clerk", "Boss's \"desk\""}));
   EXPECT_EQ(profiles.currentText(), "[None]");

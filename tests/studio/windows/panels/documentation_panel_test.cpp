@@ -203,6 +203,40 @@ TEST_F(DocumentationPanel, TheCaptionNamesTheElementAndAfterALanguagesChangeTheD
   EXPECT_EQ(shown().count(), 3);
 }
 
+// The languages box and the caption name the languages in the interface language, and follow a
+// switch of it at once; the caption keeps the element it names.
+TEST_F(DocumentationPanel, AnInterfaceLanguageSwitchRenamesTheLanguagesAndKeepsTheCaptionsElement) {
+  panel->ElementTitle = "Attribute (A1)";
+  Load("<Documentation><Languages/></Documentation>",
+       DocumentLanguages({{"English", "1"}, {"Spanish", "0"}, {"Portuguese", "0"}}));
+  panel->ChangeLanguagesForDocumentation(languages);
+  const auto items = [&] {
+    Texts texts;
+    for (int item = 0; item < shown().count(); ++item) texts.push_back(shown().itemText(item).toStdString());
+    return texts;
+  };
+  const struct {
+    const char* language;
+    const char* caption;
+    Texts items;
+  } switches[] = {
+      {"English", "Documentation - English - Attribute (A1)", {"English", "Spanish", "Portuguese"}},
+      {"Spanish", "Documentación - Inglés - Attribute (A1)", {"Inglés", "Español", "Portuguese"}},
+      {"English", "Documentation - English - Attribute (A1)", {"English", "Spanish", "Portuguese"}},
+  };
+  for (const auto& change : switches) {
+    SCOPED_TRACE(change.language);
+    UseLanguage(change.language, testkit::DataPath("languages"));
+    panel->ChangeLanguage();
+    EXPECT_EQ(panel->windowTitle().toStdString(), change.caption);
+    EXPECT_EQ(items(), change.items);
+    EXPECT_EQ(shown().currentIndex(), 0);
+  }
+  // Writing still goes to the language chosen, by its id.
+  type("text");
+  EXPECT_EQ(PlainOf(stored("English")), "text");
+}
+
 // The toolbar's commands through its real tools, on the text "one two one".
 struct ToolCase {
   const char* name;

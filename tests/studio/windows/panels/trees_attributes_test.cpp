@@ -255,6 +255,40 @@ TEST_F(TreesAttributes, TheLanguageComboChoosesTheDescriptions) {
   }
 }
 
+// A switch of the interface language reaches the page at once: both language combos name the
+// languages in the new language, and the descriptions are shown in it; the items' combo keeps
+// its language.
+TEST_F(TreesAttributes, AnInterfaceLanguageSwitchNamesTheLanguagesAndShowsTheDescriptionsInIt) {
+  Open(2);
+  QComboBox& attributes = *panel->ssToolTrees().Combo("ID_AttributeLanguages");
+  QComboBox& items = *panel->ssToolTrees().Combo("ID_ItemsLanguages");
+  items.setCurrentIndex(1);
+  const auto names = [](const QComboBox& combo) {
+    Names texts;
+    for (int item = 0; item < combo.count(); ++item) texts.push_back(combo.itemText(item).toStdString());
+    return texts;
+  };
+  const struct {
+    const char* language;
+    Names names;
+    const char* chosen;
+    const char* description;
+  } switches[] = {
+      {"Spanish", {"Inglés", "Español"}, "Español", ""},
+      {"English", {"English", "Spanish"}, "English", "About A1"},
+  };
+  for (const auto& change : switches) {
+    SCOPED_TRACE(change.language);
+    UseLanguage(change.language, testkit::DataPath("languages"));
+    panel->ChangeLanguage();
+    EXPECT_EQ(names(attributes), change.names);
+    EXPECT_EQ(names(items), change.names);
+    EXPECT_EQ(attributes.currentText().toStdString(), change.chosen);
+    EXPECT_EQ(items.currentIndex(), 1) << "the items keep their language";
+    EXPECT_EQ(grid().item(1, 1)->text().toStdString(), change.description);
+  }
+}
+
 // The example opened in the program: an attribute added through the page and one deleted
 // there are so in the file after saving and reopening it.
 class TreesAttributesInDocument : public TreesAttributes {

@@ -92,7 +92,8 @@ TEST_F(ReportFiltersWindow, AnEmptyDocumentOpensEditingANewReportThatCancelLeave
   EXPECT_FALSE(window->Editing());
   EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(Stored().selectNodes("ReportFilter").size(), 0u);
-  EXPECT_TRUE(document->DocumentChanged());
+  // The filters as they were: closing the window changed nothing.
+  EXPECT_FALSE(document->DocumentChanged());
 }
 
 TEST_F(ReportFiltersWindow, SavingChecksTheNameStoresItAsTypedAndListsItTrimmed) {
@@ -299,8 +300,9 @@ TEST_F(ReportFiltersWindow, TheCommandOpensTheWindowOnlyAfterASuccessfulSave) {
     ::chmod(example.c_str(), 0644);
     EXPECT_EQ(opened, c.opens);
     EXPECT_EQ(savedBefore, c.opens);
-    // The window leaves the document changed; a refused save leaves it as it was.
-    EXPECT_TRUE(document->DocumentChanged());
+    // The window closed without a change leaves the saved document unchanged; a refused save
+    // leaves it changed as it was.
+    EXPECT_EQ(document->DocumentChanged(), !c.opens);
   }
 }
 
