@@ -1,6 +1,7 @@
 #include "content_bounds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace diagram {
 
@@ -42,12 +43,12 @@ Rect ContentBounds(const FlowDiagram& diagram) {
 BoundsTracker::BoundsTracker(FlowDiagram& diagram) : diagram_(diagram) { follow(); }
 
 void BoundsTracker::follow() {
-  subscriptions_.listen(diagram_.NodeAddedEvent, [this](FlowNode& node) { added(&node, Edges::Of(node)); });
+  subscriptions_.listen(diagram_.NodeAddedEvent, [this](FlowNode& node) { moved(&node, Edges::Of(node)); });
   subscriptions_.listen(diagram_.NodeRemovedEvent, [this](FlowNode& node) { moved(&node, std::nullopt); });
   subscriptions_.listen(diagram_.NodeChangedEvent, [this](FlowNode& node, ItemChange c) {
     if (c == ItemChange::Geometry) moved(&node, Edges::Of(node));
   });
-  subscriptions_.listen(diagram_.LinkAddedEvent, [this](FlowLink& link) { added(&link, Edges::Of(link)); });
+  subscriptions_.listen(diagram_.LinkAddedEvent, [this](FlowLink& link) { moved(&link, Edges::Of(link)); });
   subscriptions_.listen(diagram_.LinkRemovedEvent, [this](FlowLink& link) { moved(&link, std::nullopt); });
   subscriptions_.listen(diagram_.LinkChangedEvent, [this](FlowLink& link, ItemChange c) {
     if (c == ItemChange::Points) moved(&link, Edges::Of(link));
@@ -55,56 +56,46 @@ void BoundsTracker::follow() {
   subscriptions_.listen(diagram_.ResetEvent, [this] { walkDue_ = true; });
 }
 
-void BoundsTracker::added(const void* item, const Edges& now) {
-  ++items_;
-  if (walkDue_) return;
-  bounds_.widen(now);
-  if (reachesEdge(now)) edgeItems_[item] = now;
+void BoundsTracker::count(const Edges& e, int32_t by) {
+  for (auto [side, value] : {std::pair{&lefts_, e.left}, std::pair{&tops_, e.top}, std::pair{&rights_, e.right},
+                             std::pair{&bottoms_, e.bottom}}) {
+    auto it = side->try_emplace(value, 0).first;
+    if ((it->second += by) == 0) side->erase(it);
+  }
 }
 
 void BoundsTracker::moved(const void* item, const std::optional<Edges>& now) {
-  if (!now) --items_;
   if (walkDue_) return;
-  // An item that is not listed reached no edge, so it cannot narrow the bounds.
-  auto it = edgeItems_.find(item);
-  if (it != edgeItems_.end()) {
-    if (mayNarrow(it->second, now)) {
-      walkDue_ = true;
+  const auto it = extents_.find(item);
+  if (it != extents_.end()) {
+    count(it->second, -1);
+    if (!now) {
+      extents_.erase(it);
       return;
     }
-    edgeItems_.erase(it);
+    it->second = *now;
+  } else if (!now) {
+    return;
+  } else {
+    extents_.emplace(item, *now);
   }
-  if (!now) return;
-  bounds_.widen(*now);
-  if (reachesEdge(*now)) edgeItems_[item] = *now;
-}
-
-bool BoundsTracker::reachesEdge(const Edges& e) const {
-  const Edges& b = bounds_;
-  return (b.left < 0 && e.left == b.left) || (b.top < 0 && e.top == b.top) ||
-         (b.right > 0 && e.right == b.right) || (b.bottom > 0 && e.bottom == b.bottom);
-}
-
-bool BoundsTracker::mayNarrow(const Edges& was, const std::optional<Edges>& now) const {
-  const Edges& b = bounds_;
-  bool left = b.left < 0 && was.left == b.left && (!now || now->left > was.left);
-  bool top = b.top < 0 && was.top == b.top && (!now || now->top > was.top);
-  bool right = b.right > 0 && was.right == b.right && (!now || now->right < was.right);
-  bool bottom = b.bottom > 0 && was.bottom == b.bottom && (!now || now->bottom < was.bottom);
-  return left || top || right || bottom;
+  count(*now, 1);
 }
 
 Rect BoundsTracker::bounds() {
-  if (walkDue_ || items_ != size_t(diagram_.nodes().Count()) + size_t(diagram_.linkCount())) walk();
-  return bounds_.rect();
+  if (walkDue_ || extents_.size() != size_t(diagram_.nodes().Count()) + size_t(diagram_.linkCount())) walk();
+  Edges b;
+  if (!extents_.empty())
+    b.widen({lefts_.begin()->first, tops_.begin()->first, rights_.rbegin()->first, bottoms_.rbegin()->first});
+  return b.rect();
 }
 
 void BoundsTracker::walk() {
-  items_ = 0;
-  bounds_ = Walk(diagram_, [&](const void*, const Edges&) { ++items_; });
-  edgeItems_.clear();
+  extents_.clear();
+  for (Side* side : {&lefts_, &tops_, &rights_, &bottoms_}) side->clear();
   Walk(diagram_, [&](const void* item, const Edges& e) {
-    if (reachesEdge(e)) edgeItems_.emplace(item, e);
+    extents_.emplace(item, e);
+    count(e, 1);
   });
   walkDue_ = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -12,14 +14,13 @@ namespace diagram {
 // on (so it always holds (0, 0)).
 Rect ContentBounds(const FlowDiagram& diagram);
 
-// ContentBounds of one diagram, kept in step with its change events: a change that only widens
-// the bounds widens them at once; one that may narrow them (an item that reached an edge moved
-// inward or went) has them worked out again, once, when they are next asked for. To tell the
-// two apart it keeps the extents of the items that reach an edge (few, as a rule), so that a
-// change elsewhere costs no look-up in a table of every item. It is a cache: it starts over
-// from the diagram after a reset and whenever its count of items differs from the diagram's. It
-// follows the events from its construction on, so a view that creates it before it listens
-// itself reads it up to date in its own handlers. The diagram must outlive it.
+// ContentBounds of one diagram, kept in step with its change events: it keeps the extent of
+// every item and, for each side, how many items reach each value on it, so that any change (an
+// item that held an edge moved inward or went among them) costs a few look-ups, never a walk of
+// the diagram. It is a cache: it starts over from the diagram, walking it once, after a reset and
+// whenever its count of items differs from the diagram's. It follows the events from its
+// construction on, so a view that creates it before it listens itself reads it up to date in its
+// own handlers. The diagram must outlive it.
 class BoundsTracker {
  public:
   explicit BoundsTracker(FlowDiagram& diagram);
@@ -47,22 +48,18 @@ class BoundsTracker {
   template <class Each>
   static Edges Walk(const FlowDiagram& diagram, Each each);
 
+  // How many items reach each value on one side of the bounds.
+  using Side = std::map<double, int32_t>;
+
   void follow();
-  void added(const void* item, const Edges& now);
   // The item's extent is now `now`, or it is going when there is none.
   void moved(const void* item, const std::optional<Edges>& now);
-  // Whether `e` lies on an edge of the bounds that is not held by the origin (which no item
-  // can narrow).
-  bool reachesEdge(const Edges& e) const;
-  // Whether replacing `was` with `now` (or taking it away) may move an edge of the bounds inward.
-  bool mayNarrow(const Edges& was, const std::optional<Edges>& now) const;
+  void count(const Edges& e, int32_t by);
   void walk();
 
   FlowDiagram& diagram_;
-  Edges bounds_;
-  // Every item whose extent reaches an edge, with that extent; some may no longer reach one.
-  std::unordered_map<const void*, Edges> edgeItems_;
-  size_t items_ = 0;  // nodes and links, counted from the events
+  std::unordered_map<const void*, Edges> extents_;
+  Side lefts_, tops_, rights_, bottoms_;
   bool walkDue_ = true;
   com::Subscriptions subscriptions_;
 };

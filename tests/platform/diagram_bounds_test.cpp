@@ -46,7 +46,7 @@ struct TrackerCase {
   const char* name;
   std::function<void(BoundsScene&)> change;
   Rect bounds;
-  bool walks;  // whether the change may narrow the bounds, so that they are worked out again
+  bool walks;  // whether the change replaced the content, so that the bounds are worked out again
 };
 
 const TrackerCase kTrackerCases[] = {
@@ -68,32 +68,32 @@ const TrackerCase kTrackerCases[] = {
     {"the node on the right edge moves inward",
      [](BoundsScene& s) { s.node("E").setLeft(300); },
      {-40, -70, 420, 520},
-     true},
+     false},
     {"the node on the right edge is removed, with the link on the top edge",
      [](BoundsScene& s) { s.remove("E"); },
      {-40, 0, 380, 450},
-     true},
+     false},
     {"the bend point on the top edge moves down",
      [](BoundsScene& s) {
        s.d.findLink("L")->ExtraPoints().setItem(1, {300, 50});
      },
      {-40, 0, 620, 450},
-     true},
+     false},
     {"the node on the left edge moves right, past the origin",
      [](BoundsScene& s) { s.node("W").setLeft(30); },
      {0, -70, 580, 520},
-     true},
+     false},
     {"the node on the bottom edge shrinks",
      [](BoundsScene& s) { s.node("S").setHeight(10); },
      {-40, -70, 620, 480},
-     true},
+     false},
     {"a drag of every node, the bend point going along",
      [](BoundsScene& s) {
        s.d.selectAll();
        diagram::MoveSelection(s.d, 25, -15);
      },
      {-15, -85, 620, 520},
-     true},
+     false},
     {"a paste of items further out",
      [](BoundsScene& s) {
        FlowDiagram other;
