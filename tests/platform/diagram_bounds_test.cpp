@@ -46,7 +46,7 @@ struct TrackerCase {
   const char* name;
   std::function<void(BoundsScene&)> change;
   Rect bounds;
-  bool walks;  // whether the change replaced the content, so that the bounds are worked out again
+  bool walks;  // whether the change may narrow the bounds, so that they are worked out again
 };
 
 const TrackerCase kTrackerCases[] = {
@@ -68,32 +68,32 @@ const TrackerCase kTrackerCases[] = {
     {"the node on the right edge moves inward",
      [](BoundsScene& s) { s.node("E").setLeft(300); },
      {-40, -70, 420, 520},
-     false},
+     true},
     {"the node on the right edge is removed, with the link on the top edge",
      [](BoundsScene& s) { s.remove("E"); },
      {-40, 0, 380, 450},
-     false},
+     true},
     {"the bend point on the top edge moves down",
      [](BoundsScene& s) {
        s.d.findLink("L")->ExtraPoints().setItem(1, {300, 50});
      },
      {-40, 0, 620, 450},
-     false},
+     true},
     {"the node on the left edge moves right, past the origin",
      [](BoundsScene& s) { s.node("W").setLeft(30); },
      {0, -70, 580, 520},
-     false},
+     true},
     {"the node on the bottom edge shrinks",
      [](BoundsScene& s) { s.node("S").setHeight(10); },
      {-40, -70, 620, 480},
-     false},
+     true},
     {"a drag of every node, the bend point going along",
      [](BoundsScene& s) {
        s.d.selectAll();
        diagram::MoveSelection(s.d, 25, -15);
      },
      {-15, -85, 620, 520},
-     false},
+     true},
     {"a paste of items further out",
      [](BoundsScene& s) {
        FlowDiagram other;
@@ -132,6 +132,28 @@ TEST_P(TrackerTest, KeepsTheBoundsAFullWalkGives) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, TrackerTest, testing::ValuesIn(kTrackerCases),
                          [](const auto& info) { return testkit::CaseName(info.param.name); });
+
+// The shape on the right edge dragged inward step by step, its link following: the first step
+// works the bounds out again from every item, the later ones follow from what it keeps; a drag
+// of the whole selection then walks the diagram once more.
+TEST(Tracker, LaterDragStepsOfAShapeOnAnEdgeWalkNoMore) {
+  BoundsScene s;
+  BoundsTracker tracker(s.d);
+  ASSERT_EQ(tracker.bounds(), (Rect{-40, -70, 620, 520}));
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    s.d.deselectAll();
+    s.node("E").setSelected(true);
+    diagram::MoveSelection(s.d, -20, 0);
+    EXPECT_EQ(tracker.walkDue(), step == 1);
+    EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+  }
+  s.d.selectAll();
+  diagram::MoveSelection(s.d, 10, 10);
+  EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+  s.remove("E");
+  EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+}
 
 // Random edits on a coarse grid, so that several items often share an edge; after each one the
 // tracker must answer what a full walk gives.
