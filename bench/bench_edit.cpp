@@ -26,11 +26,22 @@
 // times over, each round of gestures in a process of its own that starts from the program as it
 // stands after the drawing (bench::InOwnProcess).
 //
-// Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]
-//        (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES at most
-//        the undo depth less one)
+// Last it makes the gestures as a user makes them, in the program itself (window_gestures.h): the
+// main window at 1920 x 1080 with the document window, its view and the side panels, real mouse
+// and key events on the view. On nets of SMALL and LARGE shapes, each shape with its model
+// objects: the first drag after the
+// program opened the document, timed alone; later drags; a shape in the middle of the drawing
+// order picked by a click and deleted with the Delete key; each deletion undone and done again
+// with the toolbar's buttons; the document saved, against libxml2 alone writing the same
+// document. Each round again in a process of its own, the sizes taking turns.
+//
+// Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N]
+//        [--window-gestures N] [--repetitions N]
+//        (defaults 2000, 2000, 1000,10000, 20, 10 and 1; DRAWN and GESTURES even, GESTURES at
+//        most the undo depth less one, WINDOW-GESTURES at most 10 and a quarter of SMALL)
 // Exit code 1 when a step fails or the net does not come back whole; the ratios never fail it.
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +63,7 @@
 #include "net/cNet.h"
 #include "net_builder.h"
 #include "two_roads.h"
+#include "window_gestures.h"
 #include "ui/recording_ui_services.h"
 #include "xml/xml.h"
 
@@ -73,6 +85,7 @@ struct Options {
   int small = 1000;
   int large = 10000;
   int gestures = 20;
+  int windowGestures = 10;
   int repetitions = 1;
 };
 
@@ -208,6 +221,22 @@ class Drawing {
   std::vector<std::string> drawn_;
 };
 
+// The start of the rounds in the program's window: the net of `shapes` shapes, each with the
+// model objects its kind takes (an activity, a state, a sub-process), as a process drawn by hand
+// has them, so that a deletion has a model to clean up.
+void WriteStartWithModel(int shapes, const std::string& file) {
+  WriteStart(shapes, file);
+  bench::InOwnProcess<bool>("bench_edit", [&] {
+    Drawing drawing(file);
+    xml::Node net = drawing.document().CurrentNet();
+    for (int i = 1; i <= shapes; ++i)
+      drawing.document().AddEntityToBusinessProcess(net, bench::Key(i),
+                                                    drawing.flow().nodes().Item(bench::Key(i)).Tag());
+    if (!drawing.document().DocSave()) throw std::runtime_error("the start with its model was not saved");
+    return true;
+  });
+}
+
 // ---- The document's input against the bare control ------------------------------------------
 
 struct Phases {
@@ -304,6 +333,68 @@ RoundTimes RunGestures(const std::string& start, int gestures) {
   return times;
 }
 
+// ---- The gestures in the program's own window ------------------------------------------------
+
+constexpr double kTargetSave = 2;
+
+// The kinds timed in the window, each gesture's milliseconds over every round, at both sizes.
+enum WindowKind { kFirstDrag, kDrag, kClickDelete, kUndoDelete, kRedoDelete, kSave, kBareSave, kWindowKinds };
+constexpr const char* kWindowNames[kWindowKinds] = {
+    "first drag after opening", "drag", "click and delete of a middle shape", "undo of that delete",
+    "redo of that delete", "save", "bare libxml2 save"};
+
+struct WindowTimes {
+  std::vector<double> of[kWindowKinds];
+  double median(int kind) const { return Median(of[kind]); }
+};
+
+template <class NoErrors>
+std::array<WindowTimes, 2> RunWindowGestures(const Options& o, const fs::TempFolder& folder, NoErrors&& noErrors) {
+  const int sizes[2] = {o.small, o.large};
+  std::string files[2];
+  for (int k = 0; k < 2; ++k) {
+    files[k] = folder.file("window-" + std::to_string(sizes[k]) + ".wfz");
+    WriteStartWithModel(sizes[k], files[k]);
+  }
+  std::array<WindowTimes, 2> at;
+  for (int rep = 0; rep < o.repetitions * kGestureRounds; ++rep)
+    for (int k = 0; k < 2; ++k) {
+      const bench::WindowRound round = bench::InOwnProcess<bench::WindowRound>("bench_edit", [&] {
+        const bench::WindowRound times = bench::RunInWindow(files[k], sizes[k], o.windowGestures);
+        noErrors();
+        return times;
+      });
+      WindowTimes& t = at[size_t(k)];
+      const auto take = [&](int kind, const double* times) {
+        t.of[kind].insert(t.of[kind].end(), times, times + o.windowGestures);
+      };
+      t.of[kFirstDrag].push_back(round.firstDrag);
+      take(kDrag, round.move);
+      take(kClickDelete, round.remove);
+      take(kUndoDelete, round.undo);
+      take(kRedoDelete, round.redo);
+      t.of[kSave].push_back(round.save);
+      t.of[kBareSave].push_back(round.bareSave);
+    }
+  return at;
+}
+
+void PrintWindowGestures(const Options& o, const std::array<WindowTimes, 2>& at) {
+  std::printf(
+      "in the program's window with its side panels, real mouse and keys (median milliseconds, %d rounds a "
+      "size, %d gestures of each kind a round, the first drag one a round)\n",
+      o.repetitions * kGestureRounds, o.windowGestures);
+  std::printf("  %-36s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
+  for (int kind = 0; kind < kWindowKinds; ++kind)
+    std::printf("  %-36s %10.3f %10.3f %10.2f\n", kWindowNames[kind], at[0].median(kind), at[1].median(kind),
+                bench::Ratio(at[1].median(kind), at[0].median(kind)));
+  for (int kind = kFirstDrag; kind <= kRedoDelete; ++kind)
+    std::printf("ratio %s in the window at %d shapes to %d: %.2f (target <= %.1f)\n", kWindowNames[kind], o.large,
+                o.small, bench::Ratio(at[1].median(kind), at[0].median(kind)), kTargetGrowth);
+  std::printf("ratio save to a bare libxml2 serialisation at %d shapes: %.2f (target <= %.0f)\n", o.large,
+              bench::Ratio(at[1].median(kSave), at[1].median(kBareSave)), kTargetSave);
+}
+
 void Run(const Options& o) {
   fs::TempFolder folder("bench_edit");
   ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);
@@ -376,6 +467,7 @@ void Run(const Options& o) {
       "ratio drawing through the diagram input to the net and model alone at %d shapes: %.2f (target <= "
       "%.0f)\n",
       o.existing, bench::Ratio(lt, mt), kTargetRatio);
+  PrintWindowGestures(o, RunWindowGestures(o, folder, noErrors));
 }
 
 // "--name N" or "--name A,B" with positive numbers.
@@ -397,6 +489,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       end = number(value, o.drawn);
     else if (!std::strcmp(argv[i], "--gestures"))
       end = number(value, o.gestures);
+    else if (!std::strcmp(argv[i], "--window-gestures"))
+      end = number(value, o.windowGestures);
     else if (!std::strcmp(argv[i], "--repetitions"))
       end = number(value, o.repetitions);
     else if (!std::strcmp(argv[i], "--sizes") && (end = number(value, o.small)) && *end == ',')
@@ -404,7 +498,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     if (!end || *end) return std::nullopt;
   }
   if (argc % 2 == 0 || o.drawn % 2 || o.gestures % 2 || o.drawn < 2 || o.gestures < 2 ||
-      o.gestures > kMostUndos)
+      o.gestures > kMostUndos || o.windowGestures > bench::kMostWindowGestures ||
+      o.small < 4 * o.windowGestures)
     return std::nullopt;
   return o;
 }
@@ -416,8 +511,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(
         stderr,
-        "usage: %s [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--repetitions N]\n"
-        "       (defaults 2000, 2000, 1000,10000, 20 and 1; DRAWN and GESTURES even, GESTURES <= 20)\n",
+        "usage: %s [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N] [--window-gestures N]\n"
+        "       [--repetitions N]\n"
+        "       (defaults 2000, 2000, 1000,10000, 20, 10 and 1; DRAWN and GESTURES even, GESTURES <= 20,\n"
+        "       WINDOW-GESTURES <= 10 and at most a quarter of SMALL)\n",
         argv[0]);
     return 1;
   }

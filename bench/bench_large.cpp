@@ -14,8 +14,8 @@
 //     such snapshot keeps, over a history of several levels, against the file's size;
 //   - one shape of the root net moved through the diagram, as a user drags it, then the move
 //     undone and redone, each against the bare parse;
-//   - in a process of its own, the most memory the process holds while the first undo (of such
-//     a move) runs, against the memory it held just before;
+//   - in a process started afresh, the most memory the process holds while the first undo (of
+//     such a move) runs, against the memory it held just before;
 //   - the memory twenty undo levels of one-shape moves keep (the heap in use after them less
 //     before them), against the file's size.
 // It prints the figures and one `ratio` line per measure, the open against the parse last.
@@ -220,8 +220,7 @@ struct UndoTimes {
   double undo = 0, redo = 0;
 };
 
-// A move, then its undo and its redo, timed; the first move after the open writes the whole net
-// and is left out.
+// A move, then its undo and its redo, timed; a first move after the open is left out.
 UndoTimes MeasureUndo(const std::string& file, const Options& options) {
   bench::BenchDocument opened;
   OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
@@ -252,33 +251,52 @@ double StatusBytes(const char* field) {
   throw std::runtime_error(std::string("the process status has no ") + field);
 }
 
-// In a process of its own: the memory held just before the first undo of a move, and the most
-// held while it ran (the kernel's high-water mark, reset just before).
+// In a process started afresh: the memory held just before the first undo of a move, and the
+// most held while it ran (the kernel's high-water mark, reset just before).
 struct UndoPeak {
   double before = 0, peak = 0;
 };
 
+// The argument that starts the program as the process of that road alone (RunUndoPeakRoad).
+constexpr const char* kUndoPeakRoad = "--first-undo-peak-road";
+
+// The road of the first undo's peak, in the process the bench started for it; the figures go to
+// the descriptor `channel`.
+int RunUndoPeakRoad(const std::string& file, int shapesPerNet, int channel) {
+  bench::BenchDocument opened;
+  OpenAndDraw(opened, file, shapesPerNet, nullptr, nullptr);
+  MoveShape(opened, 1, 10);
+  MoveShape(opened, 2, 20);
+  UndoPeak measured;
+  measured.before = StatusBytes("VmRSS:");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  opened.document.Undo();
+  measured.peak = StatusBytes("VmHWM:");
+  return ::write(channel, &measured, sizeof measured) == ssize_t(sizeof measured) ? 0 : 1;
+}
+
+// The program's own binary started again for the road, rather than a copy of this process made
+// by fork: a forked process holds the pages of the bench as it stood (the documents its other
+// roads opened among them), which would swell the memory held before the undo.
 UndoPeak MeasureUndoPeak(const std::string& file, const Options& options) {
   int channel[2];
   if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
-  PeakOfRoad([&] {
-    bench::BenchDocument opened;
-    OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
-    MoveShape(opened, 1, 10);
-    MoveShape(opened, 2, 20);
-    UndoPeak measured;
-    measured.before = StatusBytes("VmRSS:");
-    std::ofstream("/proc/self/clear_refs") << "5";
-    opened.document.Undo();
-    measured.peak = StatusBytes("VmHWM:");
-    if (::write(channel[1], &measured, sizeof measured) != ssize_t(sizeof measured))
-      throw std::runtime_error("the figures did not reach the parent");
-  });
-  UndoPeak measured;
-  const bool read = ::read(channel[0], &measured, sizeof measured) == ssize_t(sizeof measured);
-  ::close(channel[0]);
+  std::fflush(nullptr);
+  const std::string shapes = std::to_string(options.shapesPerNet), out = std::to_string(channel[1]);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::execl("/proc/self/exe", "bench_large", kUndoPeakRoad, file.c_str(), shapes.c_str(), out.c_str(), nullptr);
+    ::_exit(127);
+  }
   ::close(channel[1]);
-  if (!read) throw std::runtime_error("the undo's figures did not arrive");
+  UndoPeak measured;
+  const bool read = child > 0 && ::read(channel[0], &measured, sizeof measured) == ssize_t(sizeof measured);
+  ::close(channel[0]);
+  int status = 0;
+  const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                     WEXITSTATUS(status) == 0;
+  if (!read || !ended) throw std::runtime_error("the first undo's road did not end well");
   return measured;
 }
 
@@ -289,8 +307,8 @@ double HeapInUse() {
 }
 
 // The memory that twenty undo levels of one-shape moves keep: the heap in use after them less
-// before them. A first move writes the whole net; the history then starts again from it, as a
-// save starts it, so that the twenty levels are all it holds.
+// before them. After a first move the history starts again, as a save starts it, so that the
+// twenty levels are all it holds.
 double MovesMemory(const std::string& file, const Options& options) {
   bench::BenchDocument opened;
   OpenAndDraw(opened, file, options.shapesPerNet, nullptr, nullptr);
@@ -383,6 +401,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], kUndoPeakRoad) == 0) {
+    const std::optional<int> shapes = bench::ReadNumber(argv[3], 5), channel = bench::ReadNumber(argv[4], 0);
+    if (!shapes || !channel) return 1;
+    try {
+      return RunUndoPeakRoad(argv[2], *shapes, *channel);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench_large: the first undo's road failed: %s\n", e.what());
+      return 1;
+    }
+  }
   return bench::Main("bench_large", argv[0], ParseOptions(argc, argv),
                      "[--nets N] [--shapes-per-net N (>= 5)] [--levels N] [--repetitions N]\n"
                      "  (defaults: 200 nets of 250 shapes, 21 undo levels, 3 repetitions)",

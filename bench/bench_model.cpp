@@ -19,8 +19,10 @@
 // the large one. Targets: the large build costs at most 12 times the small one for the default
 // sizes (ten times as many activities: no worse than linear); the delete grows at most 1.2 times
 // as much as the bare libxml2 road's delete grows in the same run (the work itself, a tenth of
-// the activities and their menu items, grows with the process); and the model road costs at most
-// 10 times bare libxml2. The targets are reported; only a failed step fails the run.
+// the activities and their menu items, grows with the process). The model road against libxml2
+// at one size is shown without a target: each object made through the model's calls costs more
+// than a copied template, whatever the size. The targets are reported; only a failed step fails
+// the run.
 //
 // Then it times the new-shape and new-link road of the document (bench_model_drawing.cpp) for
 // SMALL and LARGE shapes with as many links, against bare libxml2, with the same two targets;
@@ -71,7 +73,6 @@ constexpr int kFolderSize = 10;   // menu items per folder item
 constexpr int kDeleteEvery = 10;  // every tenth activity is deleted
 constexpr double kTargetGrowth = 12;
 constexpr double kTargetDeleteGrowth = 1.2;  // the delete's growth over the bare road's
-constexpr double kTargetRatio = 10;
 
 // The process document both roads start from.
 constexpr const char* kSkeleton =
@@ -393,7 +394,10 @@ void PrintSize(const RoadsAtSize& r) {
       "%d activities (%d states, %d menu items in %d profiles, %d deleted), median milliseconds (the "
       "delete in processor time)\n",
       r.size, r.size + 1, MenuItemCount(r.size), kProfiles, r.size / kDeleteEvery);
-  bench::PrintRoads(r, kNames, kTargetRatio);
+  bench::PrintRoads(r, kNames,
+                    "no target: the model road makes each object through the model's calls, with its ids, "
+                    "conditions and menu items, where libxml2 copies parsed templates; the targets are how "
+                    "the roads grow");
 }
 
 // ---- Driver ----------------------------------------------------------------------------------
@@ -470,7 +474,10 @@ void RunActivities(const Options& o, const fs::TempFolder& folder, const std::st
   for (int rep = 0; rep < o.repetitions; ++rep) RunRoads(large, folder, templates);
   PrintSize(small);
   PrintSize(large);
-  bench::PrintGrowth(small, large, kNames, "activities", kTargetGrowth);
+  char target[96];
+  std::snprintf(target, sizeof target, "target <= %.0f for the build; the delete's is against libxml2's, below",
+                kTargetGrowth);
+  bench::PrintGrowth(small, large, kNames, "activities", target);
   const double layerGrowth = bench::Ratio(Median(large.layer.second), Median(small.layer.second));
   const double bareGrowth = bench::Ratio(Median(large.bare.second), Median(small.bare.second));
   std::printf(

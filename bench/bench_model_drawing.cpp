@@ -319,10 +319,11 @@ RoadsAtSize RunSize(int shapes, int repetitions, const fs::TempFolder& folder) {
   return r;
 }
 
-void PrintSize(const RoadsAtSize& r) {
+// `target` says what of the ratio is a target.
+void PrintSize(const RoadsAtSize& r, const char* target) {
   std::printf("%d new shapes (%d states, %d activities) and %d new links, median milliseconds\n", r.size,
               (r.size + 1) / 2, r.size / 2, r.size);
-  PrintRoads(r, kNames, kTargetRatio);
+  PrintRoads(r, kNames, target);
 }
 
 }  // namespace
@@ -334,10 +335,13 @@ void Run(int small, int large, int repetitions, const fs::TempFolder& folder) {
   std::printf("new shapes and links through the document: %d repetitions of each road (%d at %d shapes)\n",
               repetitions, smallRepetitions, small);
   const RoadsAtSize first = RunSize(small, smallRepetitions, folder);
-  PrintSize(first);
+  PrintSize(first, "no target at the small size: the target is the total at the large size, below");
   const RoadsAtSize second = RunSize(large, repetitions, folder);
-  PrintSize(second);
-  PrintGrowth(first, second, kNames, "new shapes and links", kTargetGrowth);
+  char target[64];
+  std::snprintf(target, sizeof target, "target <= %.0f for the total, below", kTargetRatio);
+  PrintSize(second, target);
+  std::snprintf(target, sizeof target, "target <= %.0f for the total", kTargetGrowth);
+  PrintGrowth(first, second, kNames, "new shapes and links", target);
   std::printf("ratio new shapes and links to libxml2 at %d shapes: %.2f (target <= %.0f)\n", large,
               Ratio(Median(second.layer.total), Median(second.bare.total)), kTargetRatio);
 }

@@ -36,30 +36,30 @@ struct RoadNames {
   const char* second;
 };
 
-// The medians of both roads and their ratio, under a heading line the caller printed.
-inline void PrintRoads(const RoadsAtSize& r, const RoadNames& names, double targetRatio) {
+// The medians of both roads and their ratio, under a heading line the caller printed; `target`
+// says what of the ratio is a target, or why none is.
+inline void PrintRoads(const RoadsAtSize& r, const RoadNames& names, const char* target) {
   const double lf = Median(r.layer.first), ls = Median(r.layer.second), lt = Median(r.layer.total);
   const double bf = Median(r.bare.first), bs = Median(r.bare.second), bt = Median(r.bare.total);
   std::printf("  %-8s %10s %10s %10s\n", "road", names.first, names.second, "total");
   std::printf("  %-8s %10.2f %10.2f %10.2f\n", names.layer, lf, ls, lt);
   std::printf("  %-8s %10.2f %10.2f %10.2f\n", "libxml2", bf, bs, bt);
-  std::printf("  %-8s %10.2f %10.2f %10.2f   (target <= %.0f)\n", "ratio", Ratio(lf, bf), Ratio(ls, bs),
-              Ratio(lt, bt), targetRatio);
+  std::printf("  %-8s %10.2f %10.2f %10.2f   (%s)\n", "ratio", Ratio(lf, bf), Ratio(ls, bs), Ratio(lt, bt),
+              target);
 }
 
 // How many times the large run cost the small one, per phase and in total; `what` names what
-// the sizes count.
+// the sizes count, `target` what of the growth is a target.
 inline void PrintGrowth(const RoadsAtSize& small, const RoadsAtSize& large, const RoadNames& names,
-                        const char* what, double targetGrowth) {
+                        const char* what, const char* target) {
   auto growth = [](const std::vector<double>& to, const std::vector<double>& from) {
     return Ratio(Median(to), Median(from));
   };
   std::printf("growth %d -> %d %s (%.0f times as many)\n", small.size, large.size, what,
               double(large.size) / small.size);
   std::printf("  %-8s %10s %10s %10s\n", "road", names.first, names.second, "total");
-  std::printf("  %-8s %10.2f %10.2f %10.2f   (target <= %.0f)\n", names.layer,
-              growth(large.layer.first, small.layer.first), growth(large.layer.second, small.layer.second),
-              growth(large.layer.total, small.layer.total), targetGrowth);
+  std::printf("  %-8s %10.2f %10.2f %10.2f   (%s)\n", names.layer, growth(large.layer.first, small.layer.first),
+              growth(large.layer.second, small.layer.second), growth(large.layer.total, small.layer.total), target);
   std::printf("  %-8s %10.2f %10.2f %10.2f\n", "libxml2", growth(large.bare.first, small.bare.first),
               growth(large.bare.second, small.bare.second), growth(large.bare.total, small.bare.total));
 }

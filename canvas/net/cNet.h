@@ -27,8 +27,9 @@ class ChangeSet;
 namespace VireoCanvas {
 class DiagramChanges;
 // What changes of the document touched of one net, for drawing it again: the ids of its
-// entities changed, added or taken out, whether its picture store changed, and whether one of
-// the net's own parts was put in or taken out, which only a whole drawing follows.
+// entities changed (in more than their Index, the place in the drawing order that the control
+// keeps itself), added or taken out, whether its picture store changed, and whether one of the
+// net's own parts was put in or taken out, which only a whole drawing follows.
 struct NetChanges {
   std::set<int32_t> entities;
   bool pictures = false;
@@ -249,6 +250,11 @@ class cNet {
   // writes the whole net as SaveChanges does.
   void SaveChangesOf(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                      const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const;
+  // Right after the net was drawn on the control (DiagramChanges::drawn): writes into the net what
+  // SaveChanges writes but the picture store, which stays as the net holds it, and forgets, so
+  // that from then on only what changes on the control is written.
+  void SaveDrawnNet(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                    const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const;
   // Lays the control out in the net's picture store again when writing changes left it behind
   // (DiagramChanges::Writing), so that the net then holds what SaveChanges would write.
   void SavePictureStore(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
@@ -331,6 +337,9 @@ class cNet {
   void SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
   // Writes the control's colours, grid, zoom and snapping into the net's properties.
   void saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const;
+  // The shapes and links of the whole control written into their entities.
+  void saveShapes(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                  const std::string& pEntitiesPatternPath) const;
   // The work of SaveChangesOf; false, having written part of it, when only a whole save can
   // put the net right.
   bool saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,

@@ -6,6 +6,7 @@
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "net/drawable_net.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
@@ -83,10 +84,24 @@ void cNet::SaveChanges(const xml::Node& pNet, const diagram::FlowDiagram& pAddfl
   WithLocation(" cNet.SaveChanges() ", [&] {
     saveViewSettings(pNet, pAddflow);
     SaveGraphic(pNet, pAddflow);
-    const DrawableNet drawable(pNet);
-    for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
-      shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
+    saveShapes(pNet, pAddflow, pEntitiesPatternPath);
   });
+}
+
+void cNet::SaveDrawnNet(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                        const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const {
+  WithLocation(" cNet.SaveChanges() ", [&] {
+    saveViewSettings(pNet, pAddflow);
+    saveShapes(pNet, pAddflow, pEntitiesPatternPath);
+    pChanges.forget();
+  });
+}
+
+void cNet::saveShapes(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                      const std::string& pEntitiesPatternPath) const {
+  const DrawableNet drawable(pNet);
+  for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
+    shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
 }
 
 void cNet::saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {

@@ -36,6 +36,15 @@ std::optional<int32_t> IdOf(const xml::Node& element, const char* path) {
   return VireoCanvas::IdNumber(element, path);
 }
 
+// Whether the node is an entity's `Index` or its text: its place in the drawing order, which the
+// control keeps itself as shapes come and go (and ReDraw does not read), so that a change of it
+// alone leaves the shape as it is drawn.
+bool IsDrawingIndex(const xml::Node& node) {
+  const xml::Node index = node.nodeType() == xml::NodeType::Text ? node.parentNode() : node;
+  const xml::Node properties = Named(index, "Index") ? index.parentNode() : xml::Node();
+  return Named(properties, "Properties") && Named(properties.parentNode(), "Entity");
+}
+
 }  // namespace
 
 namespace VireoCanvas {
@@ -48,7 +57,7 @@ class Toucher {
   explicit Toucher(const xml::Node& net) : net_(net), entities_(net.selectSingleNode("Entities")) {}
 
   void touch(const xml::Node& node) {
-    if (!node || touched_.whole) return;
+    if (!node || touched_.whole || IsDrawingIndex(node)) return;
     if (node == net_) {
       // One of the net's own parts put in or taken out: only a whole drawing tells what changed.
       touched_.whole = true;

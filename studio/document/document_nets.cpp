@@ -12,6 +12,7 @@
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "net/net_lookup.h"
+#include "undo_history.h"
 
 namespace {
 
@@ -45,7 +46,17 @@ void cDocument::DrawNet() {
     Window().SetNetTitle(net.GetDescription(net_) + "  ");
     ApplyNetView();
     net.Draw(flow, net_, Window().AuxiliaryDiagram());
-    if (diagramChanges_) diagramChanges_->drawn(VireoCanvas::DrawnInDocumentOrder(net_));
+    if (diagramChanges_) {
+      diagramChanges_->drawn(VireoCanvas::DrawnInDocumentOrder(net_));
+      // The net takes at once what a whole save of the diagram writes (its picture store aside),
+      // so that from the first gesture on the gestures write only what they change. The state
+      // shown takes it as its own: it is no undo step and no change since one.
+      const auto write = [&] { net.SaveDrawnNet(net_, flow, EntitiesPatternPath(), *diagramChanges_); };
+      if (undo_)
+        undo_->TakeIntoCurrentState(write);
+      else
+        write();
+    }
     TellUndrawableNet();
     NotifyClickInDiagram();
     flow.Refresh();

@@ -17,6 +17,8 @@
 #include "config_folder.h"
 #include "document_window.h"
 #include "fs/files.h"
+#include "net/cNet.h"
+#include "net/diagram_changes.h"
 #include "net_title.h"
 #include "save_passes.h"
 #include "ui/ui_services.h"
@@ -116,8 +118,8 @@ bool cDocument::CannotWrite(const std::string& pTarget) const {
   return NotWritable(pTarget) || NotWritable(fs::ParentFolder(pTarget));
 }
 
-// Writes the document, naming the target in it, with the diagram written into the current net
-// first. The file is replaced atomically; when the write fails the document keeps its old name
+// Writes the document, naming the target in it, with what changed on the diagram written into
+// the current net first. The file is replaced atomically; when the write fails the document keeps its old name
 // (and, for a copy, its publication records). False when it failed for want of permission.
 bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
   const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
@@ -127,7 +129,17 @@ bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
   if (servers) process_->GetServers()->DeleteAllServers();
   xml::WriteValue(fileName, pTarget);
   try {
-    SaveDiagramIntoNet();
+    // What a whole save of the diagram leaves in the current net, without writing again what the
+    // net already holds: what changed since it was last written, and the picture store laid out
+    // afresh.
+    if (diagramChanges_) {
+      const cNet net;
+      net.SaveChangesOf(net_, Window().Diagram(), EntitiesPatternPath(), *diagramChanges_);
+      diagramChanges_->storeLeft();
+      net.SavePictureStore(net_, Window().Diagram(), *diagramChanges_);
+    } else {
+      SaveDiagramIntoNet();
+    }
     fs::WriteFileAtomic(pTarget, dom_.xml());
   } catch (const com::ComError& error) {
     xml::WriteValue(fileName, previousName);

@@ -133,6 +133,28 @@ TEST_P(TrackerTest, KeepsTheBoundsAFullWalkGives) {
 INSTANTIATE_TEST_SUITE_P(Changes, TrackerTest, testing::ValuesIn(kTrackerCases),
                          [](const auto& info) { return testkit::CaseName(info.param.name); });
 
+// The shape on the right edge dragged inward step by step, its link following: the first step
+// works the bounds out again from every item, the later ones follow from what it keeps; a drag
+// of the whole selection then walks the diagram once more.
+TEST(Tracker, LaterDragStepsOfAShapeOnAnEdgeWalkNoMore) {
+  BoundsScene s;
+  BoundsTracker tracker(s.d);
+  ASSERT_EQ(tracker.bounds(), (Rect{-40, -70, 620, 520}));
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    s.d.deselectAll();
+    s.node("E").setSelected(true);
+    diagram::MoveSelection(s.d, -20, 0);
+    EXPECT_EQ(tracker.walkDue(), step == 1);
+    EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+  }
+  s.d.selectAll();
+  diagram::MoveSelection(s.d, 10, 10);
+  EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+  s.remove("E");
+  EXPECT_EQ(tracker.bounds(), ContentBounds(s.d));
+}
+
 // Random edits on a coarse grid, so that several items often share an edge; after each one the
 // tracker must answer what a full walk gives.
 TEST(Tracker, AgreesWithAFullWalkAfterEveryRandomEdit) {

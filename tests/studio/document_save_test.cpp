@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cCustomize.h"
+#include "diagram/user_edits.h"
 #include "document_home.h"
 
 namespace {
@@ -73,6 +74,59 @@ TEST_F(DocumentSave, TheExampleKeepsItsProcessModelWhenSaved) {
   }
   constexpr const char* kProcess = "/BPDefinition/KorvanBPEngine/BusinessProcess";
   EXPECT_EQ(saved.selectSingleNode(kProcess).xml(), shipped.selectSingleNode(kProcess).xml());
+}
+
+// A shape of the shown net dragged and another one deleted, as the user does with the mouse and
+// the Delete key.
+void DragAndDelete(diagram::FlowDiagram& flow) {
+  const diagram::Point at = studio_test::InsideOf(flow, flow.nodes().Item("K|2"));
+  flow.beginAction();
+  diagram::ClickSelect(flow, at, false);
+  diagram::MoveSelection(flow, 30, 20);
+  studio_test::Release(flow, 1, {at.X + 30, at.Y + 20});
+  flow.deselectAll();
+  flow.nodes().Item("K|4").setSelected(true);
+  flow.KeyDownEvent.Raise(46, 0);
+}
+
+// The save writes into the net only what changed on the diagram since it was last written; the
+// file is the one that writing the whole diagram into the net before the save gives.
+TEST_F(DocumentSave, TheFileIsTheOneAWholeWritingOfTheDiagramGives) {
+  const std::string path = Example();
+  const std::string shipped = testkit::ReadAll(path);
+  std::vector<std::string> saved;
+  for (bool whole : {false, true}) {
+    testkit::WriteAll(path, shipped);
+    std::unique_ptr<cDocument> document = Open(path);
+    DragAndDelete(window->diagram);
+    ASSERT_FALSE(window->diagram.nodes().find("K|4"));
+    // The net shown again writes the whole diagram into it first.
+    if (whole) window->ChangeNetEvent.Raise(1);
+    ASSERT_TRUE(document->DocSave());
+    saved.push_back(testkit::ReadAll(path));
+  }
+  EXPECT_EQ(saved[0], saved[1]);
+  EXPECT_NE(saved[0], shipped);
+}
+
+// A net written by another program, its shapes without their place in the drawing order, takes
+// what a whole writing of the diagram gives as it is drawn: the open state holds it, no undo step
+// does, and the document counts as unchanged.
+TEST_F(DocumentSave, ANetWrittenElsewhereTakesTheWholeWritingAsItIsDrawn) {
+  const std::string path = Example("Claims.wfz", [](xml::Document& d) {
+    for (const xml::Node& index : d.selectNodes("//Net[NetId=1]/Entities/Entity/Properties/Index"))
+      index.parentNode().removeChild(index);
+  });
+  std::unique_ptr<cDocument> document = Open(path);
+  const auto indexes = [&] { return document->CurrentNet().selectNodes("Entities/Entity/Properties/Index").size(); };
+  const size_t shapes = document->CurrentNet().selectNodes("Entities/Entity").size();
+  EXPECT_EQ(indexes(), shapes);
+  EXPECT_FALSE(document->CanUndo());
+  EXPECT_FALSE(document->DocumentChanged());
+  DragAndDelete(window->diagram);
+  while (document->CanUndo()) document->Undo();
+  EXPECT_EQ(indexes(), shapes);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(DocumentSave, SaveAsAsksForTheFileAndRenamesTheDocumentOnlyOnceItIsWritten) {

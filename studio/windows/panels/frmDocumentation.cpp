@@ -30,10 +30,12 @@ namespace {
 constexpr char kSection[] = "frmDocumentation";
 
 // A working copy of a documentation block with every part the editing reads: `Languages`, and
-// in each entry `Default` ("0") and `Description` (empty). The block itself is left as it is.
+// in each entry `Default` ("0") and `Description` (empty). The copy lives in a document of its
+// own, so that showing an element is no change of the process document (its undo history notes
+// none); the block itself is left as it is.
 xml::Node CompletedCopy(const xml::Node& pBlock) {
-  const xml::Node copy = pBlock.cloneNode(true);
-  xml::Document owner = copy.ownerDocument();
+  xml::Document owner;
+  const xml::Node copy = owner.importNode(pBlock, true);
   xml::Node languages = copy.selectSingleNode("Languages");
   if (!languages) languages = copy.appendChild(owner.createElement("Languages"));
   for (const xml::Node& entry : xml::ChildElements(languages, "Language")) {
@@ -324,10 +326,11 @@ void frmDocumentation::SetDefaultForDisplay() {
 void frmDocumentation::WriteBack() {
   const xml::Node edited = Editor().Element().selectSingleNode("Languages");
   if (!current_ || !edited) com::Raise(com::kObjectNotSet);
+  xml::Document document = current_.ownerDocument();
   xml::Node target = current_.selectSingleNode("Languages");
-  if (!target) target = current_.appendChild(current_.ownerDocument().createElement("Languages"));
+  if (!target) target = current_.appendChild(document.createElement("Languages"));
   while (const xml::Node old = target.firstChild()) target.removeChild(old);
-  for (const xml::Node& entry : edited.childNodes()) target.appendChild(entry.cloneNode(true));
+  for (const xml::Node& entry : edited.childNodes()) target.appendChild(document.importNode(entry, true));
 }
 
 // The twin copy follows the element's own documentation only: an extended page has none.

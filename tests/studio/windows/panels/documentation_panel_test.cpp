@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documentation_panel_home.h"
+#include "xml/changes.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ TEST_F(DocumentationPanel, ViewingSwitchingAndMovingOnWriteNothing) {
                             "</Languages></Documentation>";
   Load(first, DocumentLanguages({{"English", "1"}, {"Spanish", "0"}}), -1, 5);
   const std::string before = doc.documentElement().xml();
+  // The block shown again, as every click on its element shows it: neither that nor what
+  // follows is a change of the document that its undo history would note.
+  const xml::ChangeRecorder recorder(doc);
+  int32_t netId = -1, subNetId = 5;
+  xml::Node none;
+  panel->LoadLanguages(documentation, languages, netId, subNetId, none);
   // A description held as plain text shows as that text; RTF escapes show their characters.
   EXPECT_EQ(box().toPlainText(), "Plain words");
   shown().setCurrentIndex(1);
@@ -103,6 +110,7 @@ TEST_F(DocumentationPanel, ViewingSwitchingAndMovingOnWriteNothing) {
   tool("ID_Copy").trigger();
   panel->findChild<QLineEdit*>("ID_FindWhat")->setText("words");
   tool("ID_Find").trigger();
+  EXPECT_EQ(recorder.mark(), 0u);
   xml::Node other = doc.documentElement();
   Load(first, DocumentLanguages({{"English", "1"}, {"Spanish", "0"}}), -1, 5);
   EXPECT_EQ(other.xml(), before);
