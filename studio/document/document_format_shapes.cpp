@@ -220,10 +220,21 @@ void cDocument::ChangeEntityText(const xml::Node& pText) {
   });
 }
 
+void cDocument::ShowAsNewActivity(diagram::FlowNode& pShape) const {
+  const diagram::Picture dispatcher = Window().ProcessImage();
+  if (!pShape.Picture().isEmpty() && pShape.Picture() == dispatcher) {
+    pShape.setPicture(diagram::Picture());
+    pShape.setPicturePosition(diagram::kPlaceCenterTop);
+  }
+  if (pShape.Tag() == kActivity && !pShape.Transparent() && pShape.FillColor() == kAutomaticActivityFill)
+    pShape.setFillColor(kActivityFill);
+}
+
 void cDocument::ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic) {
   if (pShape.Tag() != kActivity) return;
   const bool automatic = ActivityExecutionType(pShape) == kAutomatic;
-  if (!automatic && !pWasAutomatic) return;
+  // A fill the user gave the shape stays while the execution type does not change.
+  if (automatic == pWasAutomatic) return;
   pShape.setTransparent(false);
   pShape.setFillColor(automatic ? kAutomaticActivityFill : kActivityFill);
 }
