@@ -855,13 +855,12 @@ class cDocument {
   // The selected shapes back to their patterns, without picture; the undo step only with
   // `pSnapshot`.
   void ApplyDefaultLook(bool pSnapshot);
-  // After an activity's edit that gave it its first dispatcher or took its last: the dispatcher
-  // picture when the activity has dispatchers, else the picture the shape had when it had none
-  // before, else no picture. The shape's picture stays when neither happened.
+  // After an activity's edit: the dispatcher picture when the activity has dispatchers, else the
+  // picture the shape had when it had none before, else no picture.
   void ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers, const diagram::Picture& pBefore,
                              bool pHadDispatchers);
-  // After an activity's edit: the fill of an activity that runs by itself now and did not before,
-  // or the plain one of an activity that did before and does not now; nothing otherwise.
+  // After an activity's edit: the fill of an activity that runs by itself now, or the plain one
+  // of an activity that did before; nothing otherwise.
   void ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic);
   // Tells the user that the selected shape stands for no model object of its kind, so that no
   // editor opens on it; false, as no edit was made.

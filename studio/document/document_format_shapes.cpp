@@ -233,8 +233,7 @@ void cDocument::ShowAsNewActivity(diagram::FlowNode& pShape) const {
 void cDocument::ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic) {
   if (pShape.Tag() != kActivity) return;
   const bool automatic = ActivityExecutionType(pShape) == kAutomatic;
-  // A fill the user gave the shape stays while the execution type does not change.
-  if (automatic == pWasAutomatic) return;
+  if (!automatic && !pWasAutomatic) return;
   pShape.setTransparent(false);
   pShape.setFillColor(automatic ? kAutomaticActivityFill : kActivityFill);
 }

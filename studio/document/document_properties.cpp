@@ -126,8 +126,6 @@ bool cDocument::ShowNoModelObject(const diagram::FlowNode& pShape, const std::st
 
 void cDocument::ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers,
                                       const diagram::Picture& pBefore, bool pHadDispatchers) {
-  // The shape keeps the picture it shows while the activity gains or loses no dispatcher.
-  if (pHasDispatchers == pHadDispatchers) return;
   if (pHasDispatchers) {
     // A shape drawn as a bare picture gets its pattern's look back first, within the edit's one
     // undo step.
