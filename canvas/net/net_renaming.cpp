@@ -32,14 +32,18 @@ namespace {
 constexpr std::string_view kSubprocess = "Subprocess";
 constexpr std::string_view kState = "State";
 constexpr std::string_view kTitleEntity = "TitleEntity";
+constexpr std::string_view kInputEntity = "InputEntity";
+constexpr std::string_view kOutputEntity = "OutputEntity";
 
-// The entities of every net whose keys all match and whose `Type` is not `kind`.
-std::vector<xml::Node> OtherKindsStandingFor(const xml::Node& nets, std::initializer_list<xml::Key> keys,
-                                             std::string_view kind) {
+// The input and output entities of every net whose keys all match: the shapes in sub-nets that
+// stand for a state or sub-process. Other kinds carrying the same id (an activity of the
+// sub-process, another drawing of the element) keep their own texts.
+std::vector<xml::Node> MirrorsStandingFor(const xml::Node& nets, std::initializer_list<xml::Key> keys) {
   std::vector<xml::Node> found;
   for (xml::Node& entity : xml::SelectKeyedAtPath(nets, "Net/Entities/Entity", keys)) {
     xml::Node type = entity.selectSingleNode("Type");
-    if (type && type.text() != kind) found.push_back(std::move(entity));
+    if (type && (type.text() == kInputEntity || type.text() == kOutputEntity))
+      found.push_back(std::move(entity));
   }
   return found;
 }
@@ -80,10 +84,10 @@ void cNet::ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagr
       }
       if (node->Tag() == kSubprocess) {
         std::string id = com::ToText(shape->GetSubProId(entity));
-        retext(OtherKindsStandingFor(pNets, {{"SubProId", id}, {"SttId", "0"}, {"ActId", "0"}}, kSubprocess));
+        retext(MirrorsStandingFor(pNets, {{"SubProId", id}, {"SttId", "0"}, {"ActId", "0"}}));
       } else if (node->Tag() == kState) {
         std::string id = com::ToText(shape->GetStateId(entity));
-        retext(OtherKindsStandingFor(pNets, {{"SttId", id}}, kState));
+        retext(MirrorsStandingFor(pNets, {{"SttId", id}}));
       }
     }
   });

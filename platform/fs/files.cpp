@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "com/com_error.h"
@@ -191,6 +193,27 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return out;
 }
 
+std::optional<std::time_t> KeptCreationTime(const std::string& path) {
+  char text[32] = {};
+  const ssize_t length = ::getxattr(path.c_str(), kCreationAttribute, text, sizeof text - 1);
+  if (length <= 0) return std::nullopt;
+  std::time_t seconds = 0;
+  for (ssize_t i = 0; i < length; ++i) {
+    if (text[i] < '0' || text[i] > '9' || seconds > (std::numeric_limits<std::time_t>::max() - 9) / 10)
+      return std::nullopt;
+    seconds = seconds * 10 + (text[i] - '0');
+  }
+  return seconds;
+}
+
+std::optional<std::time_t> CreationTime(const std::string& path) {
+  if (const std::optional<std::time_t> kept = KeptCreationTime(path)) return kept;
+  struct statx status {};
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &status) != 0 || (status.stx_mask & STATX_BTIME) == 0)
+    return std::nullopt;
+  return status.stx_btime.tv_sec;
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view data) {
   const std::string target = ReplacedFile(path);
   const std::string folder = ParentFolder(target);
@@ -208,6 +231,12 @@ void WriteFileAtomic(const std::string& path, std::string_view data) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
+  }
+  // The copy takes the creation date of the file it replaces; a file system without extended
+  // attributes keeps none, and the new file's own birth time stands.
+  if (const std::optional<std::time_t> created = CreationTime(target)) {
+    const std::string text = std::to_string(*created);
+    ::fsetxattr(fd, kCreationAttribute, text.data(), text.size(), 0);
   }
   // The copy stays open, and so locked, until it has its final name.
   const char* failed = nullptr;

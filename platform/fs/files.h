@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,21 @@ std::optional<std::string> ReadFile(const std::string& path);
 // the file it leads to, whether or not that exists yet; `path` itself otherwise.
 std::string ReplacedFile(const std::string& path);
 
+// The extended attribute in which a file replaced by WriteFileAtomic keeps the creation date of
+// the first file of its name: the seconds since 1970 as decimal text.
+inline constexpr const char* kCreationAttribute = "user.vireo.created";
+
+// The creation date WriteFileAtomic kept on `path`, or none when it kept none.
+std::optional<std::time_t> KeptCreationTime(const std::string& path);
+// The creation date of `path`: the one kept on it, else its birth time; none when the file
+// system keeps neither (or there is no such file).
+std::optional<std::time_t> CreationTime(const std::string& path);
+
 // Replaces `path` with `data` atomically: a temporary file in the folder of the file replaced
 // (see ReplacedFile) is written, flushed and renamed over the old one, so a link stays and the
-// file it leads to gets the new content. Before that, the temporary copies that interrupted
-// saves of the same file left in that folder are removed. Raises (70 permission denied, 76 path
-// not found, 75 otherwise) and leaves the old file untouched when any step fails.
+// file it leads to gets the new content and keeps the old one's creation date (CreationTime). Before that,
+// the temporary copies that interrupted saves of the same file left in that folder are removed. Raises (70
+// permission denied, 76 path not found, 75 otherwise) and leaves the old file untouched when any step fails.
 void WriteFileAtomic(const std::string& path, std::string_view data);
 
 bool FileExists(const std::string& path);

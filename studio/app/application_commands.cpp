@@ -258,8 +258,10 @@ bool cApplication::ChangeShapeText(cDocument& pDocument) {
       VireoStudio::app_detail::Ui().Inform(VarAppTitle, VarMsgChangeShapeText, ui::Icon::Information);
       return false;
     }
+    const std::string before = text.xml();
     const std::optional<xml::Node> edited = ofrmMain_->DocumentPropertyEditors().EditText(text, languages);
-    if (!edited) return false;
+    // An OK that left the texts as they were is no edit.
+    if (!edited || edited->xml() == before) return false;
     pDocument.ChangeEntityText(*edited);
     return true;
   });

@@ -13,6 +13,7 @@
 #include "cDataEntity.h"
 #include "change_flag.h"
 #include "com/event.h"
+#include "diagram/geometry.h"
 #include "print_fields.h"
 #include "xml/xml.h"
 
@@ -28,7 +29,6 @@ class ItemFont;
 class Picture;
 struct DiagramErrorArgs;
 struct Hit;
-struct Point;
 }  // namespace diagram
 namespace ui {
 class UiServices;
@@ -104,6 +104,11 @@ class cDocument {
   std::string MsgRemoveSubNetForeign;
   // The refusal of a paste that holds a kind of shape a paste never takes; the kind follows.
   std::string MsgDocPasteRefused;
+  // What a double click or the properties command on a shape that stands for no activity,
+  // state or sub-process of the process says instead of opening an editor.
+  std::string MsgDocShapeWithoutActivity;
+  std::string MsgDocShapeWithoutState;
+  std::string MsgDocShapeWithoutSubProcess;
   // How a net that cannot be drawn whole is reported: the word for a net, its faults, and the
   // notice when it is shown without them.
   std::string MsgDocNet;
@@ -556,8 +561,13 @@ class cDocument {
   void ZoomByKey(int32_t pLevel);
   // Copies the selection without its fixed shapes; false when no shape was left to copy.
   bool CopySelection();
-  // Moves the selected shapes so that their bounding box starts at the diagram's origin.
-  void MakeOffset();
+  // Moves the selected shapes, keeping their layout, so that their bounding box starts where a
+  // mouse button was pressed last on the net shown, or, without such a point, `pOffset` right
+  // of and below where it stands; a box that would then cover the net's title goes below it.
+  void MakeOffset(float pOffset);
+  // A pasted activity is a new one of the process, made as one drawn by hand (manual, without
+  // dispatchers): its shape loses the dispatcher picture and the automatic fill its copy showed.
+  void ShowAsNewActivity(diagram::FlowNode& pShape) const;
   // Runs `pBody`; when it fails, the document goes back to what it was before and the error goes
   // on (UndoHistory::TakingBackOnFailure).
   void TakingBackOnFailure(const std::function<void()>& pBody);
@@ -566,10 +576,10 @@ class cDocument {
   void TakeIntoUndoState(const std::function<void()>& pBody) const;
   // Takes the shapes `pPasted` off the diagram after a failed paste took the document back.
   void TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted);
-  // Takes the items of `pItems` into the net shown as a paste does (moved to the origin with
-  // `pToOrigin`), or, when one is of a kind a paste never takes, tells which and takes none:
+  // Takes the items of `pItems` into the net shown as a paste does (placed by MakeOffset with
+  // `pOffset`), or, when one is of a kind a paste never takes, tells which and takes none:
   // false then, the document and the diagram as they were.
-  bool TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin);
+  bool TakeInItems(diagram::FlowDiagram& pItems, float pOffset);
 
  private:
   // The document as its undo history sees it.
@@ -835,6 +845,9 @@ class cDocument {
 
   int32_t pointerX_ = 0;
   int32_t pointerY_ = 0;
+  // Where a mouse button was pressed last on the net shown, in diagram units: where a paste or
+  // an inserted pattern goes.
+  std::optional<diagram::Point> lastPress_;
 
   // ---- Property editors
 
@@ -868,6 +881,9 @@ class cDocument {
   // After an activity's edit: the fill of an activity that runs by itself now, or the plain one
   // of an activity that did before; nothing otherwise.
   void ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic);
+  // Tells the user that the selected shape stands for no model object of its kind, so that no
+  // editor opens on it; false, as no edit was made.
+  bool ShowNoModelObject(const diagram::FlowNode& pShape, const std::string& pMessage);
   // After a state's or a sub-process's edit: the edited texts, and the texts of the state's
   // conditions on the links that carry them, drawn on the shape's links.
   void ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText, int32_t pStateId);

@@ -1,6 +1,7 @@
 // The edit commands of a document on its diagram: copy, cut, paste and duplicate through the
 // diagram's clipboard, and the deletion of the selection. A paste is only drawing until the net
 // gives the pasted items their entities and the document their model side.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,26 @@
 #include "undo_history.h"
 #include "undo_host.h"
 #include "xml/xml.h"
+
+namespace {
+
+// How far right and down a paste lands from where its shapes stood when no point was pressed,
+// and below the net's title when it would cover it.
+constexpr float kPasteOffset = 20;
+
+// The box of the selected shapes, each as [left, top, right, bottom].
+struct Box {
+  double left, top, right, bottom;
+  bool Overlaps(const Box& pOther) const {
+    return left < pOther.right && pOther.left < right && top < pOther.bottom && pOther.top < bottom;
+  }
+};
+
+Box BoxOf(const diagram::FlowNode& pShape) {
+  return {pShape.Left(), pShape.Top(), pShape.Left() + pShape.Width(), pShape.Top() + pShape.Height()};
+}
+
+}  // namespace
 
 void cDocument::Copy() {
   com::WithLocation(" cDocument.Copy() ", [&] { CopySelection(); });
@@ -38,11 +59,11 @@ bool cDocument::Paste() {
   return com::WithLocation(" cDocument.Paste() ", [&] {
     diagram::FlowDiagram items;
     if (!Window().Diagram().clipboardItems(items)) return false;
-    return TakeInItems(items, true);
+    return TakeInItems(items, kPasteOffset);
   });
 }
 
-bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin) {
+bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, float pOffset) {
   for (const diagram::FlowNode& node : pItems.nodes()) {
     if (VireoStudio::IsPastedShape(node.Tag())) continue;
     Ui().Inform(Title(), MsgDocPasteRefused + " " + node.Tag());
@@ -56,7 +77,8 @@ bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, bool pToOrigin) {
     TakingBackOnFailure([&] {
       flow.pasteFrom(pItems);
       pasted = flow.SelNodes();
-      if (pToOrigin) MakeOffset();
+      MakeOffset(pOffset);
+      for (diagram::FlowNode* shape : pasted) ShowAsNewActivity(*shape);
       cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
       AddSelectionToBusinessProcess();
     });
@@ -79,19 +101,27 @@ void cDocument::TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPast
   flow.Refresh();
 }
 
-void cDocument::MakeOffset() {
+void cDocument::MakeOffset(float pOffset) {
   com::WithLocation(" cDocument.MakeOffset() ", [&] {
-    const std::vector<diagram::FlowNode*> shapes = Window().Diagram().SelNodes();
+    diagram::FlowDiagram& flow = Window().Diagram();
+    const std::vector<diagram::FlowNode*> shapes = flow.SelNodes();
     if (shapes.empty()) return;
-    double left = shapes.front()->Left();
-    double top = shapes.front()->Top();
+    Box box = BoxOf(*shapes.front());
     for (const diagram::FlowNode* shape : shapes) {
-      if (shape->Left() < left) left = shape->Left();
-      if (shape->Top() < top) top = shape->Top();
+      const Box own = BoxOf(*shape);
+      box = {std::min(box.left, own.left), std::min(box.top, own.top), std::max(box.right, own.right),
+             std::max(box.bottom, own.bottom)};
+    }
+    double dx = lastPress_ ? lastPress_->X - box.left : pOffset;
+    double dy = lastPress_ ? lastPress_->Y - box.top : pOffset;
+    for (const diagram::FlowNode& title : flow.nodes()) {
+      if (title.Selected() || title.Tag() != VireoStudio::kTitleShape) continue;
+      const Box placed{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+      if (placed.Overlaps(BoxOf(title))) dy = BoxOf(title).bottom + kPasteOffset - box.top;
     }
     for (diagram::FlowNode* shape : shapes) {
-      shape->setLeft(float(shape->Left() - left));
-      shape->setTop(float(shape->Top() - top));
+      shape->setLeft(float(shape->Left() + dx));
+      shape->setTop(float(shape->Top() + dy));
     }
   });
 }

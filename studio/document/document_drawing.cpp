@@ -252,6 +252,7 @@ void cDocument::SetPermisosOrgFrame(const cNet& pNet) {
 
 void cDocument::AddFlow_MouseDown(int16_t pButton, int16_t, float pX, float pY) {
   VireoStudio::General::ReportingErrors(" cDocument.AddFlow_MouseDown() ", [&] {
+    lastPress_ = DiagramPoint(pX, pY);
     if (pButton != kLeftButton || AssigningActivity || !isDrawing_) return;
     CreateEntityByDrawing(pX, pY, EntitiesPatternPath());
   });

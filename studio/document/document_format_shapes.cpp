@@ -220,6 +220,16 @@ void cDocument::ChangeEntityText(const xml::Node& pText) {
   });
 }
 
+void cDocument::ShowAsNewActivity(diagram::FlowNode& pShape) const {
+  const diagram::Picture dispatcher = Window().ProcessImage();
+  if (!pShape.Picture().isEmpty() && pShape.Picture() == dispatcher) {
+    pShape.setPicture(diagram::Picture());
+    pShape.setPicturePosition(diagram::kPlaceCenterTop);
+  }
+  if (pShape.Tag() == kActivity && !pShape.Transparent() && pShape.FillColor() == kAutomaticActivityFill)
+    pShape.setFillColor(kActivityFill);
+}
+
 void cDocument::ShowExecutionFill(diagram::FlowNode& pShape, bool pWasAutomatic) {
   if (pShape.Tag() != kActivity) return;
   const bool automatic = ActivityExecutionType(pShape) == kAutomatic;

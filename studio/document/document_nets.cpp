@@ -33,6 +33,8 @@ void cDocument::LoadNet(int32_t pNetId) {
     if (!net) throw com::ComError(com::kObjectNotSet, "The document has no net " + std::to_string(pNetId));
     net_ = net;
     currentNetId_ = pNetId;
+    // A point pressed on another net places nothing on this one.
+    lastPress_.reset();
   });
 }
 

@@ -117,6 +117,6 @@ void cDocument::AddPattern(const std::string& pPatternFile) {
     diagram::FlowDiagram drawn;
     VireoStudio::DrawPattern(net, drawn);
     if (drawn.nodes().Count() == 0) return;
-    TakeInItems(drawn, false);
+    TakeInItems(drawn, 0);
   });
 }

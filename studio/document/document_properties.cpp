@@ -1,7 +1,8 @@
 // The property editor of what is selected on the diagram: the process's when nothing is, the
 // text dialog for a note or a free text, the editor of the shape's kind otherwise. The editors
-// write their own changes into the process model; after an OK the document brings the net and
-// the diagram in line with them.
+// write their own changes into the process model; after an OK that changed something the
+// document brings the net and the diagram in line with them. A shape that stands for no
+// activity, state or sub-process of the process opens no editor: the user is told so.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,23 @@ bool IsActivityKind(const std::string& pKind) {
 
 xml::Node DeepCopy(const xml::Node& pNode) { return pNode ? pNode.cloneNode(true) : xml::Node(); }
 
+std::string XmlOf(const xml::Node& pNode) { return pNode ? pNode.xml() : std::string(); }
+
+// The document and the texts an editor works on, as they stood when it opened: an OK that leaves
+// both as they were is no edit, so nothing is redrawn, marked or taken as an undo step.
+class EditorBaseline {
+ public:
+  EditorBaseline(const xml::Document& pDocument, const xml::Node& pTexts)
+      : document_(pDocument.xml()), texts_(XmlOf(pTexts)) {}
+  bool Kept(const xml::Document& pDocument, const xml::Node& pTexts) const {
+    return XmlOf(pTexts) == texts_ && pDocument.xml() == document_;
+  }
+
+ private:
+  std::string document_;
+  std::string texts_;
+};
+
 }  // namespace
 
 VireoStudio::PropertyEditors& cDocument::Editors() const {
@@ -75,11 +93,11 @@ bool cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
   const int32_t activityId = cNet().GetEntityActId(net_, pEntityId, pShape.Tag());
   const std::shared_ptr<cActivities> activities = process_->GetActivities();
   const std::string key = com::ToText(activityId);
-  // An activity the process does not hold is edited all the same, as one without either.
-  const std::shared_ptr<cActivity> activity =
-      activities->ExistActivity(key) ? activities->GetActivity(key) : nullptr;
-  const bool wasAutomatic = activity && activity->GetExecutionType() == "A";
-  const bool hadDispatchers = activity && VireoStudio::ExistDispatchers(*activity);
+  if (activityId == 0 || !activities->ExistActivity(key))
+    return ShowNoModelObject(pShape, MsgDocShapeWithoutActivity);
+  const std::shared_ptr<cActivity> activity = activities->GetActivity(key);
+  const bool wasAutomatic = activity->GetExecutionType() == "A";
+  const bool hadDispatchers = VireoStudio::ExistDispatchers(*activity);
 
   VireoStudio::ActivityEditing editing;
   editing.oEntityDescription = DeepCopy(pDescription);
@@ -91,13 +109,19 @@ bool cDocument::EditActivityShape(diagram::FlowNode& pShape, int32_t pEntityId,
   editing.oBusinessProcess = process_;
   editing.IsExternalProcess = pShape.Tag() == "External_Process";
   editing.ActivityId = activityId;
+  const EditorBaseline baseline(dom_, editing.oEntityDescription);
   Editors().EditActivity(editing);
-  if (editing.Cancelado) return false;
+  if (editing.Cancelado || baseline.Kept(dom_, editing.oEntityDescription)) return false;
 
   ChangeEntityText(editing.oEntityDescription);
   ShowDispatcherPicture(pShape, editing.ExistDispatchersInActivity, before, hadDispatchers);
   ShowExecutionFill(pShape, wasAutomatic);
   return true;
+}
+
+bool cDocument::ShowNoModelObject(const diagram::FlowNode& pShape, const std::string& pMessage) {
+  Ui().Inform(Title(), pMessage + " " + com::Trim(pShape.Text()));
+  return false;
 }
 
 void cDocument::ShowDispatcherPicture(diagram::FlowNode& pShape, bool pHasDispatchers,
@@ -131,13 +155,15 @@ bool cDocument::EditProfilesShape(diagram::FlowNode& pShape, int32_t pEntityId,
   editing.UpdateProfiles = [this](const std::shared_ptr<cProfiles>& pProfiles) {
     TakeEditorProfiles(pProfiles);
   };
+  const EditorBaseline baseline(dom_, editing.oEntityDescription);
   if (frame)
     Editors().EditOrgFrame(editing);
   else
     Editors().EditRefinedActivity(editing);
-  if (!editing.Cancelado) ChangeEntityText(editing.oEntityDescription);
   if (frame && editing.Profiles) process_->SetProfilesXML(editing.Profiles->GetProfilesXML());
-  return !editing.Cancelado;
+  if (editing.Cancelado || baseline.Kept(dom_, editing.oEntityDescription)) return false;
+  ChangeEntityText(editing.oEntityDescription);
+  return true;
 }
 
 void cDocument::TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles) {
@@ -151,14 +177,18 @@ void cDocument::TakeEditorProfiles(const std::shared_ptr<cProfiles>& pProfiles) 
 bool cDocument::EditStateShape(diagram::FlowNode& pShape, int32_t pEntityId, const xml::Node& pDescription) {
   VireoStudio::StateEditing editing;
   const int32_t stateId = cNet().GetEntityStateId(net_, pEntityId, pShape.Tag());
+  if (stateId == 0 || !process_->GetStates()->GetState(com::ToText(stateId)))
+    return ShowNoModelObject(pShape, MsgDocShapeWithoutState);
   editing.oEntityDescription = DeepCopy(pDescription);
   editing.oDocLanguages = GetLanguagesAvailablesforDoc();
   editing.oAttributes = process_->GetAttributes();
   editing.oStates = process_->GetStates();
   editing.StateId = stateId;
+  const EditorBaseline baseline(dom_, editing.oEntityDescription);
   Editors().EditState(editing);
-  if (!editing.Cancelado) ShowStateEdit(pShape, editing.oEntityDescription, stateId);
-  return !editing.Cancelado;
+  if (editing.Cancelado || baseline.Kept(dom_, editing.oEntityDescription)) return false;
+  ShowStateEdit(pShape, editing.oEntityDescription, stateId);
+  return true;
 }
 
 bool cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId,
@@ -166,9 +196,9 @@ bool cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId
   VireoStudio::SubProcessEditing editing;
   const int32_t subProcessId = cNet().GetEntitySubProId(net_, pEntityId, pShape.Tag());
   const std::shared_ptr<cSubProcesses> subProcesses = process_->GetSubProcesses();
-  const std::shared_ptr<cSubProcess> subProcess = subProcesses->GetSubProcess(com::ToText(subProcessId));
-  if (!subProcess)
-    throw com::ComError(com::kObjectNotSet, "The process has no sub-process " + com::ToText(subProcessId));
+  const std::shared_ptr<cSubProcess> subProcess =
+      subProcessId == 0 ? nullptr : subProcesses->GetSubProcess(com::ToText(subProcessId));
+  if (!subProcess) return ShowNoModelObject(pShape, MsgDocShapeWithoutSubProcess);
   const int32_t stateId = subProcess->GetSubProcessStateId();
   editing.oEntityDescription = DeepCopy(pDescription);
   editing.oDocLanguages = GetLanguagesAvailablesforDoc();
@@ -177,9 +207,11 @@ bool cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId
   editing.StateId = stateId;
   editing.oSubProcesses = subProcesses;
   editing.SubprocessId = subProcessId;
+  const EditorBaseline baseline(dom_, editing.oEntityDescription);
   Editors().EditSubProcess(editing);
-  if (!editing.Cancelado) ShowStateEdit(pShape, editing.oEntityDescription, stateId);
-  return !editing.Cancelado;
+  if (editing.Cancelado || baseline.Kept(dom_, editing.oEntityDescription)) return false;
+  ShowStateEdit(pShape, editing.oEntityDescription, stateId);
+  return true;
 }
 
 void cDocument::ShowStateEdit(diagram::FlowNode& pShape, const xml::Node& pText, int32_t pStateId) {
@@ -210,8 +242,9 @@ bool cDocument::EditProcessProperties() {
   editing.oBusinessProcess = process_;
   const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
   editing.DocumentFileName = fileName ? fileName.text() : std::string();
+  const EditorBaseline baseline(dom_, editing.oEntityDescription);
   Editors().EditProcess(editing);
-  if (editing.Cancelado) return false;
+  if (editing.Cancelado || baseline.Kept(dom_, editing.oEntityDescription)) return false;
 
   net.ChangeTitleSubNet(topNet, DeepCopy(editing.oEntityDescription));
   if (currentNetId_ == rootNetId_) {

@@ -6,10 +6,13 @@
 
 namespace VireoStudio {
 
+// The kind of a net's title shape.
+inline constexpr std::string_view kTitleShape = "TitleEntity";
+
 // The shapes a net makes for itself: its title and the connectors that stand for shapes of the
 // parent net. They are never copied to the clipboard nor saved into a pattern.
 inline bool IsFixedShape(std::string_view pKind) {
-  return pKind == "TitleEntity" || pKind == "InputEntity" || pKind == "OutputEntity";
+  return pKind == kTitleShape || pKind == "InputEntity" || pKind == "OutputEntity";
 }
 
 // The kinds a paste or a pattern insertion takes in: those the program's own copy writes, every

@@ -1,6 +1,8 @@
 #include "activity_editor_rules.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "cActivities.h"
@@ -9,6 +11,8 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "lang/LanguageCatalog.h"
+#include "node_wrapper.h"
+#include "unchanged_copy.h"
 
 namespace VireoStudio {
 
@@ -80,7 +84,12 @@ ActivityKindLayout LayoutFor(const ActivityEditorState& pState) {
 void CommitActivity(ActivityEditorState& pState) {
   com::WithLocation(" frmEditActivity.CommitActivity() ", [&] {
     if (!pState.oActivity || !pState.oActivities) com::Raise(com::kObjectNotSet);
-    pState.oActivities->ModifyActivity(pState.oActivity);
+    // A copy the user did not change is not written back, so that the process stays as it was.
+    const std::string id = com::ToText(pState.oActivity->GetActId());
+    const std::shared_ptr<cActivity> stored =
+        pState.oActivities->ExistActivity(id) ? pState.oActivities->GetActivity(id) : nullptr;
+    if (!stored || !SameElement(pState.oActivity->GetXMLNode(), stored->GetXMLNode()))
+      pState.oActivities->ModifyActivity(pState.oActivity);
     pState.ExistDispatchersInActivity = ExistDispatchers(*pState.oActivity);
     pState.ActivityId = pState.oActivity->GetActId();
   });

@@ -16,6 +16,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "fs/files.h"
 #include "node_wrapper.h"
 
 namespace VireoStudio {
@@ -92,8 +93,11 @@ std::optional<FileDates> ReadFileDates(const std::string& pPath) {
   FileDates dates;
   dates.modified = status.stx_mtime.tv_sec;
   dates.lastAccess = status.stx_atime.tv_sec;
-  dates.createdIsModified = (status.stx_mask & STATX_BTIME) == 0;
-  dates.created = dates.createdIsModified ? status.stx_mtime.tv_sec : status.stx_btime.tv_sec;
+  // The creation date a save kept on the file comes before its birth time, which is the last
+  // save's, since every save writes a new file.
+  const std::optional<std::time_t> kept = fs::KeptCreationTime(pPath);
+  dates.createdIsModified = !kept && (status.stx_mask & STATX_BTIME) == 0;
+  dates.created = kept ? *kept : dates.createdIsModified ? status.stx_mtime.tv_sec : status.stx_btime.tv_sec;
   return dates;
 }
 
@@ -135,7 +139,7 @@ void ProcessPropertiesEditing::WriteBack(const ProcessTexts& pTexts) {
   staged.SetBPXml(Required(live.GetBPXml()).cloneNode(true));
   staged.SetAuthor(com::Trim(pTexts.author));
   staged.SetComments(com::Trim(pTexts.comments));
-  staged.SetDescription(pTexts.description);
+  if (pTexts.description) staged.SetDescription(pTexts.description);
   staged.SetExtendedPropertiesXML(Working().GetExtendedPropertiesAsXML(false));
   if (staged.GetBPXml().selectSingleNode(kServersPath))
     for (const std::string& id : deletedServers_) model::Need(staged.GetServers()).DeleteServer(id);

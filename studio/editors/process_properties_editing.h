@@ -38,9 +38,9 @@ using MomentText = std::function<std::string(double pDaySerial)>;
 ServerTreeNode ServerTree(cServer& pServer, const std::string& pOrganizationsLabel,
                           const MomentText& pMoment);
 
-// The dates of a document's file as the file system keeps them. The creation date is the file's
-// birth time; a file system that keeps none gives the last modification in its place, and
-// `createdIsModified` says so.
+// The dates of a document's file as the file system keeps them. The creation date is the one the
+// saves kept on the file, else the file's birth time; a file system that keeps neither gives the
+// last modification in its place, and `createdIsModified` says so.
 struct FileDates {
   std::optional<std::time_t> created;
   std::optional<std::time_t> modified;
@@ -55,7 +55,8 @@ std::optional<FileDates> ReadFileDates(const std::string& pPath);
 struct ProcessTexts {
   std::string author;
   std::string comments;
-  // The edited process description (an element holding `Languages`).
+  // The edited process description (an element holding `Languages`); none when the user left
+  // the texts as they were, which leaves the stored description in its place.
   xml::Node description;
 };
 

@@ -13,6 +13,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "node_wrapper.h"
+#include "unchanged_copy.h"
 
 namespace VireoStudio {
 
@@ -121,18 +122,23 @@ StateSimulationFigures StateEditorCore::Simulation() {
           simulation.GetCostUnitTime()};
 }
 
+// A copy the user did not change is not written back, so that the process stays as it was.
 void StateEditorCore::WriteBack(const StateSimulationFigures& pFigures) {
   cStates& states = model::Need(request_.oStates);
   cStateSimulation& simulation = model::Need(State().oSimulation);
   if (subProcess_) {
-    model::Need(oSubProcess_);
-    model::Need(request_.oSubProcesses).ModifySubProcess(oSubProcess_);
+    cSubProcesses& subProcesses = model::Need(request_.oSubProcesses);
+    const std::shared_ptr<cSubProcess> stored =
+        subProcesses.GetSubProcess(com::ToText(model::Need(oSubProcess_).GetSubProId()));
+    if (!stored || !SameElement(oSubProcess_->GetXMLNode(), stored->GetXMLNode()))
+      subProcesses.ModifySubProcess(oSubProcess_);
   }
   simulation.SetCapacityLoad(pFigures.load);
   simulation.SetCapacityQuantity(pFigures.quantity);
   simulation.SetCostValue(pFigures.cost);
   if (pFigures.unit) simulation.SetCostUnitTime(*pFigures.unit);
-  states.ModifyState(oState_);
+  const std::shared_ptr<cState> stored = states.GetState(com::ToText(State().GetStateId()));
+  if (!stored || !SameElement(oState_->GetXMLNode(), stored->GetXMLNode())) states.ModifyState(oState_);
 }
 
 }  // namespace VireoStudio

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cCustomize.h"
@@ -74,11 +75,12 @@ struct RenameRow {
 
 const std::vector<RenameRow> kRenames = {
     {"Activities", {"K|2", "K|4"}, {"1/2", "1/4"}},
-    // The other shapes of the sub-process that stand for no activity or state; not the second
-    // drawing of the sub-process, not the activity of it.
-    {"SubProcess", {"K|9"}, {"1/11", "1/9", "2/4"}},
-    // The shapes of other kinds that stand for the state, in every net; not its second drawing.
-    {"State", {"K|1"}, {"1/1", "2/2", "4/3"}},
+    // Only the sub-process's own shape: not its second drawing, nor the activities of it, whether
+    // or not they stand for a model activity ("1/11", "2/4" have none).
+    {"SubProcess", {"K|9"}, {"1/9"}},
+    // The input shape in a sub-net that stands for the state; not its second drawing, nor an
+    // activity shape that carries the state's id ("4/3").
+    {"State", {"K|1"}, {"1/1", "2/2"}},
     // The sub-net's title follows.
     {"RefinedWithSubNet", {"K|3"}, {"1/3", "2/1"}},
     {"RefinedWithoutSubNet", {"K|7"}, {"1/7"}},
@@ -115,6 +117,18 @@ TEST_P(Rename, ReachesTheShapesThatStandForTheSameElement) {
 
 INSTANTIATE_TEST_SUITE_P(ClaimsProcess, Rename, testing::ValuesIn(kRenames),
                          [](const testing::TestParamInfo<RenameRow>& info) { return info.param.name; });
+
+// An input or output shape standing for the sub-process takes its text; the activities of the
+// sub-process keep theirs.
+TEST_F(NetRenaming, RenamingASubProcessRenamesItsInputsAndOutputsOnly) {
+  for (const auto& [netId, id] : {std::pair{2, 3}, std::pair{4, 4}})
+    entity(netId, id).selectSingleNode("SubProId").setText("7");
+  show(1);
+  select({"K|9"});
+  std::map<std::string, std::string> before = Descriptions(nets);
+  net.ChangeEntityText(nets, NetOf(nets, 1), flow, renamed);
+  EXPECT_EQ(Changed(before, Descriptions(nets)), (std::vector<std::string>{"1/9", "2/3", "4/4"}));
+}
 
 TEST_F(NetRenaming, RenamingARefinedActivityRenamesItsSubNet) {
   show(1);

@@ -6,10 +6,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <ostream>
@@ -64,6 +66,36 @@ TEST_F(Files, OneFileWhateverPathLeadsToIt) {
   }
   EXPECT_TRUE(fs::FileIdentity::Of(dir.file("link.wfz")).exists());
   EXPECT_FALSE(fs::FileIdentity::Of(dir.file("missing.wfz")).exists());
+}
+
+// Each save writes a new file, so the birth time is the last save's: the file's first creation
+// date is carried from the file replaced to the new one, also through a link; a kept date that
+// is no number counts as none. A file written anew (none replaced) has its own birth time.
+TEST_F(Files, ASaveKeepsTheCreationDateOfTheFileItReplaces) {
+  struct statx born {};
+  ASSERT_EQ(::statx(AT_FDCWD, dir.file("a.wfz").c_str(), 0, STATX_BTIME, &born), 0);
+  ASSERT_TRUE(born.stx_mask & STATX_BTIME) << "the test folder's file system keeps birth times";
+  EXPECT_FALSE(fs::KeptCreationTime(dir.file("a.wfz")).has_value());
+  EXPECT_EQ(fs::CreationTime(dir.file("a.wfz")), born.stx_btime.tv_sec);
+  ::sleep(1);
+  for (const char* path : {"a.wfz", "link.wfz", "a.wfz"}) {
+    fs::WriteFileAtomic(dir.file(path), "<BPDefinition>saved</BPDefinition>");
+    EXPECT_EQ(fs::KeptCreationTime(dir.file("a.wfz")), born.stx_btime.tv_sec) << path;
+    EXPECT_EQ(fs::CreationTime(dir.file("a.wfz")), born.stx_btime.tv_sec) << path;
+  }
+  struct statx now {};
+  ASSERT_EQ(::statx(AT_FDCWD, dir.file("a.wfz").c_str(), 0, STATX_BTIME, &now), 0);
+  EXPECT_GT(now.stx_btime.tv_sec, born.stx_btime.tv_sec) << "the saves wrote new files";
+
+  fs::WriteFileAtomic(dir.file("new.wfz"), "<BPDefinition/>");
+  EXPECT_FALSE(fs::KeptCreationTime(dir.file("new.wfz")).has_value());
+  for (const char* kept : {"12a", "", "-5"}) {
+    ASSERT_EQ(::setxattr(dir.file("b.wfz").c_str(), fs::kCreationAttribute, kept, std::strlen(kept), 0), 0);
+    EXPECT_FALSE(fs::KeptCreationTime(dir.file("b.wfz")).has_value()) << kept;
+  }
+  ASSERT_EQ(::setxattr(dir.file("b.wfz").c_str(), fs::kCreationAttribute, "1000000000", 10, 0), 0);
+  fs::WriteFileAtomic(dir.file("b.wfz"), "<BPDefinition>saved</BPDefinition>");
+  EXPECT_EQ(fs::CreationTime(dir.file("b.wfz")), std::time_t(1000000000));
 }
 
 TEST_F(Files, WritingThroughASymbolicLinkReplacesTheFileBehindIt) {

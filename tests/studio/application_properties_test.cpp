@@ -123,8 +123,8 @@ TEST_F(AppProperties, AChangedShapeTextIsOneUndoStep) {
   EXPECT_EQ(Node("K|2").Text(), text);
 }
 
-// The command opens the editor of the selection; cancelled, it takes no step and the history
-// stays, closed with OK it is one step.
+// The command opens the editor of the selection; cancelled or closed with OK without an edit, it
+// takes no step and the history stays, closed with OK after an edit it is one step.
 TEST_F(AppProperties, ThePropertyCommandEditsTheSelectionAsOneUndoStep) {
   EXPECT_EQ(tools().Get("ID_BusinessProcessProperties").enabled, true);
   document->ChangeZoomLevel(150);
@@ -140,6 +140,12 @@ TEST_F(AppProperties, ThePropertyCommandEditsTheSelectionAsOneUndoStep) {
   EXPECT_EQ(document->CurrentNetId(), 1);
 
   editors().profiles = [](VireoStudio::ProfilesEditing& pEditing) { pEditing.Cancelado = false; };
+  tools().Click("ID_BusinessProcessProperties");
+  editors().profiles = [](VireoStudio::ProfilesEditing& pEditing) {
+    pEditing.Cancelado = false;
+    pEditing.oEntityDescription.selectSingleNode("Languages/Language[Default='1']/Description")
+        .setText("Handled");
+  };
   tools().Click("ID_BusinessProcessProperties");
   document->Undo();
   ASSERT_TRUE(document->CanUndo()) << "the zoom is the step before the edit";

@@ -151,7 +151,7 @@ TEST_F(EditedExample, CountersRaisedOnOpeningAreNoChangeAndASaveWritesThem) {
   const xml::Document dom = Dom();
   EXPECT_EQ(dom.selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId").text(), "6");
   EXPECT_EQ(document->CurrentNet().selectSingleNode("LastEntityId").text(), "27");
-  EXPECT_EQ(dom.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/LastEntityId").text(), "8");
+  EXPECT_EQ(dom.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/LastEntityId").text(), "11");
   EXPECT_TRUE(document->DocClose(false));
   EXPECT_TRUE(ui.messages.empty()) << "closing asked " << ui.messages.front().text;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cBusinessProcess.h"
 #include "com/com_error.h"
 #include "diagram/diagram_file.h"
+#include "diagram/geometry.h"
 #include "model_drawing.h"
 
 namespace {
@@ -46,7 +48,46 @@ class DocumentClipboard : public ModelDrawing {
   int32_t Count(const std::string& path) const { return int32_t(Process().selectNodes(path).size()); }
 };
 
-TEST_F(DocumentClipboard, PastedShapesStartAtTheOriginWithNewIdsAndNewModelObjects) {
+// Where a paste lands: the pasted shapes keep their layout; their box starts where a button was
+// pressed last on the diagram, 20 right of and below where they stood when none was, and below
+// the net's title where it would cover it.
+TEST_F(DocumentClipboard, PastedShapesLandAtTheLastPressOrBesideTheirSourceNeverOverTheTitle) {
+  const std::string activity = DrawAt("Activity", 300, 200);
+  const std::string state = DrawAt("State", 500, 260);
+  // The net's title, as the diagram of a net shows it.
+  diagram::FlowNode* title = &Flow().nodes().Add(10, 10, 200, 40);
+  title->setTag("TitleEntity");
+  const double titleLeft = title->Left();
+  const double titleTop = title->Top();
+  const double belowTitle = title->Top() + title->Height() + 20;
+  struct Case {
+    const char* name;
+    std::optional<diagram::Point> press;
+    diagram::Point first;
+  };
+  const Case cases[] = {
+      {"no press", std::nullopt, {320, 220}},
+      {"a press on the empty diagram", diagram::Point{50, 400}, {50, 400}},
+      {"a press on the title", diagram::Point{titleLeft + 1, titleTop + 1}, {titleLeft + 1, belowTitle}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.press) Flow().MouseDownEvent.Raise(1, 0, float(c.press->X), float(c.press->Y));
+    Select({activity, state});
+    document->Copy();
+    ASSERT_TRUE(document->Paste());
+    const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+    ASSERT_EQ(pasted.size(), 2u);
+    EXPECT_DOUBLE_EQ(pasted[0]->Left(), c.first.X);
+    EXPECT_DOUBLE_EQ(pasted[0]->Top(), c.first.Y);
+    EXPECT_DOUBLE_EQ(pasted[1]->Left(), c.first.X + 200);
+    EXPECT_DOUBLE_EQ(pasted[1]->Top(), c.first.Y + 60);
+    EXPECT_EQ(title->Left(), titleLeft);
+    EXPECT_EQ(title->Top(), titleTop);
+  }
+}
+
+TEST_F(DocumentClipboard, PastedShapesGetNewIdsAndNewModelObjects) {
   const std::string activity = DrawAt("Activity", 300, 200);
   const std::string state = DrawAt("State", 500, 260);
   Link(activity, state);
@@ -58,10 +99,6 @@ TEST_F(DocumentClipboard, PastedShapesStartAtTheOriginWithNewIdsAndNewModelObjec
   const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
   ASSERT_EQ(pasted.size(), 2u);
   EXPECT_EQ(PastedKinds(), (std::vector<std::string>{"Activity", "State"}));
-  EXPECT_EQ(pasted[0]->Left(), 0);
-  EXPECT_EQ(pasted[0]->Top(), 0);
-  EXPECT_EQ(pasted[1]->Left(), 200);
-  EXPECT_EQ(pasted[1]->Top(), 60);
   ASSERT_EQ(Flow().SelLinks().size(), 1u);
   // New keys, each standing for an entity of the net at its pasted place.
   const std::set<std::string> before{activity, state};
@@ -199,7 +236,7 @@ TEST_F(DocumentClipboard, AfterDuplicatePasteChangesNothingUntilTheNextCopy) {
   ASSERT_TRUE(document->Duplicate());
   ASSERT_EQ(Flow().SelNodes().size(), 1u);
   EXPECT_NE(Flow().SelectedNode()->Key(), activity);
-  EXPECT_EQ(Flow().SelectedNode()->Left(), 0);
+  EXPECT_EQ(Flow().SelectedNode()->Left(), 320);
   EXPECT_EQ(Count("Activities/Activity"), 2);
   EXPECT_FALSE(clipboard->content());
 

@@ -392,7 +392,8 @@ TEST_F(DiagramReleases, ALeftReleaseKeepsTheSelectionTheUserBuilt) {
 // connector that stands for it in its sub-net: the error is reported and the net's link goes
 // again, leaving the document as it was.
 TEST_F(DiagramReleases, ALinkTheModelCannotFollowIsTakenBackWhole) {
-  const xml::Node state = xml::FindKeyed(document->CurrentNet().selectSingleNode("Entities"), "Entity", "EntityId", "13");
+  const xml::Node state =
+      xml::FindKeyed(document->CurrentNet().selectSingleNode("Entities"), "Entity", "EntityId", "13");
   state.selectSingleNode("Properties").removeChild(state.selectSingleNode("Properties/Description"));
   const std::string before = document->GetDocumentAsXML();
   const int32_t links = Flow().linkCount();
@@ -409,9 +410,10 @@ TEST_F(DiagramReleases, ALinkTheModelCannotFollowIsTakenBackWhole) {
   EXPECT_FALSE(document->CanUndo());
 }
 
-// The activity "Bill" stands for no model object: a link to it has nothing of the model to join,
-// and is the graph's alone, drawn and kept as one undo step with the model as it was.
+// The activity "Bill", made to stand for no model object: a link to it has nothing of the model
+// to join, and is the graph's alone, drawn and kept as one undo step with the model as it was.
 TEST_F(DiagramReleases, ALinkToAShapeWithoutAModelObjectIsTheGraphsAlone) {
+  document->CurrentNet().selectSingleNode("Entities/Entity[EntityId=11]/ActId").setText("0");
   const std::string model =
       document->Nets().ownerDocument().selectSingleNode("/BPDefinition/KorvanBPEngine").xml();
   const int32_t links = Flow().linkCount();

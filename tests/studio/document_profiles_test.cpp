@@ -234,7 +234,7 @@ TEST_F(DocumentProfiles, TheSelectedActivitiesComeInTheOrderOfTheNetAndOnlyTheFo
       // A state, a refined activity, a sub-process and a note are never listed.
       {{"K|1", "K|3", "K|9", "K|8"}, {}},
       {{"K|12", "K|1", "K|3", "K|9", "K|4", "K|11", "K|2"},
-       {"2 Activity Check", "4 Initial_Activity Archive", "0 External_Process Bill",
+       {"2 Activity Check", "4 Initial_Activity Archive", "9 External_Process Bill",
         "7 FinalActivity Bill later"}},
   };
   for (const Case& c : cases) {

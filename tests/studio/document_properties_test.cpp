@@ -225,9 +225,11 @@ TEST_P(DispatcherPicture, FollowsTheDispatchersBeforeAndAfterTheEdit) {
   diagram::FlowNode& shape = Node(c.key);
   const diagram::Picture own = diagram::Picture::FromBytes({1, 2, 3});
   shape.setPicture(c.pictureBefore ? own : diagram::Picture());
+  // The edit changes the texts too, so that the OK is an edit.
   editors.activity = [&](ActivityEditing& pEditing) {
     pEditing.Cancelado = false;
     pEditing.ExistDispatchersInActivity = c.dispatchersAfter;
+    SetDefaultText(pEditing.oEntityDescription, "Edited");
   };
   DoubleClick({c.key});
   const std::string shown = shape.Picture().isEmpty()                   ? "none"
@@ -252,6 +254,7 @@ TEST_F(PropertyDispatch, AShapeDrawnAsABarePictureGetsItsPatternLookBeforeTheDis
   editors.activity = [](ActivityEditing& pEditing) {
     pEditing.Cancelado = false;
     pEditing.ExistDispatchersInActivity = true;
+    SetDefaultText(pEditing.oEntityDescription, "Edited");
   };
   DoubleClick({"K|4"});
   EXPECT_NE(shape.DrawStyle(), diagram::kDrawNone);

@@ -174,14 +174,25 @@ TEST_F(ProcessPropertiesEditingTest, AProcessNeverPublishedShowsNoRecordsAndTake
   }
 }
 
+// Texts the user left as they were come back as none: the stored description stays where it is.
+TEST_F(ProcessPropertiesEditingTest, NoDescriptionLeavesTheStoredOneInItsPlace) {
+  const xml::Node properties = document.documentElement().selectSingleNode("Properties");
+  const std::string description = properties.selectSingleNode("Description").xml();
+  VireoStudio::ProcessTexts texts = Texts(process->GetAuthor());
+  texts.description = xml::Node();
+  editing.WriteBack(texts);
+  const xml::Node after = document.documentElement().selectSingleNode("Properties");
+  EXPECT_EQ(after.selectSingleNode("Description").xml(), description);
+  EXPECT_NE(after.lastChild().nodeName(), "Description");
+}
+
 TEST_F(ProcessPropertiesEditingTest, AFailingWriteLeavesTheProcessAsItWas) {
   struct Case {
     const char* name;
     bool dropWorkingGroups;
     bool withDescription;
   };
-  for (const Case& c :
-       {Case{"working copy without groups", true, true}, Case{"no description", false, false}}) {
+  for (const Case& c : {Case{"working copy without groups", true, true}}) {
     SCOPED_TRACE(c.name);
     SetUp();
     const std::string before = Xml();

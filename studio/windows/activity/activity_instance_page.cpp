@@ -267,6 +267,7 @@ void ActivityInstancePage::FillInstanceDescription() {
   // The page's editor works on its own copy: the shared state follows it.
   state_.oInstancesDescription = instanceDescription_->Element();
   instanceDescription_->Load();
+  loadedInstanceDescription_ = instanceDescription_->Element().xml();
 }
 
 void ActivityInstancePage::FillInBox() {
@@ -298,8 +299,12 @@ model::DescriptionEditor& ActivityInstancePage::InstanceDescription() const {
 
 void ActivityInstancePage::Store() {
   cActivity& activity = model::Need(state_.oActivity);
-  if (instanceDescription_ && instanceDescription_->Element())
-    activity.SetInstancesDescription(instanceDescription_->Accept());
+  // The instances' texts are written back only when the user changed them, so that they keep
+  // their place.
+  if (instanceDescription_ && instanceDescription_->Element()) {
+    const xml::Node edited = instanceDescription_->Accept();
+    if (edited.xml() != loadedInstanceDescription_) activity.SetInstancesDescription(edited);
+  }
   StoreInBoxAttributes(activity, state_.oInBoxTemplate, model::Need(state_.oAttributes),
                        ColumnTexts(*dtAttributesSelectedDescription_, 0), InBoxLanguages());
   StoreInBoxFlags(activity,

@@ -66,6 +66,8 @@ class ActivityInstancePage : public ActivityPage {
 
   std::unique_ptr<ComboDescriptionControls> instanceControls_;
   std::unique_ptr<model::DescriptionEditor> instanceDescription_;
+  // The instances' texts as the page loaded them.
+  std::string loadedInstanceDescription_;
 
   QFrame* fraPrincipal_ = nullptr;
   QCheckBox* chkInicio_ = nullptr;

@@ -167,6 +167,7 @@ void frmEditBPProperties::LoadData() {
       description_ = std::make_unique<model::DescriptionEditor>(
           kSection, *descriptionControls_, request_.oEntityDescription, request_.oDocLanguages);
       description_->Load();
+      loadedDescription_ = description_->Element().xml();
     });
     LoadStep([&] { FillServers(); });
     LoadStep([&] { BindExtendedProperties(); });
@@ -266,8 +267,10 @@ bool frmEditBPProperties::CheckAndWrite() {
   const bool written = Reporting("cmdOk_Click", true, [&] {
     if (description_) request_.oEntityDescription = description_->Accept();
     if (!ValidateData()) return;
+    const bool described =
+        request_.oEntityDescription && request_.oEntityDescription.xml() != loadedDescription_;
     editing_.WriteBack({txtAuthor_->text().toStdString(), rtfComments_->toPlainText().toStdString(),
-                        request_.oEntityDescription});
+                        described ? request_.oEntityDescription : xml::Node()});
   });
   if (written) return true;
   done(QDialog::Rejected);

@@ -85,6 +85,8 @@ class frmEditBPProperties : public dialogs::FrameDialog {
   ExtendedPropertiesTab* extendedProperties_ = nullptr;
   std::unique_ptr<ComboDescriptionControls> descriptionControls_;
   std::unique_ptr<model::DescriptionEditor> description_;
+  // The process's texts as the editor loaded them.
+  std::string loadedDescription_;
 };
 
 }  // namespace VireoStudio

@@ -8,6 +8,7 @@
 #include "General.h"
 #include "cApplication.h"
 #include "cDocument.h"
+#include "diagram/hit_test.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "qt/diagram/flow_diagram_view.h"
@@ -34,6 +35,18 @@ inline void DoubleClickShape(diagram_view::FlowDiagramView& view, const char* ke
   ASSERT_TRUE(view.viewport()->rect().contains(at)) << key;
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
+// The first point of the view, row by row from `fromY` pixels down, where the diagram has no
+// shape and no link.
+inline QPoint EmptyPoint(const diagram_view::FlowDiagramView& view, int fromY = 0) {
+  const QRect area = view.viewport()->rect();
+  for (int y = area.top() + 5 + fromY; y < area.bottom(); y += 10)
+    for (int x = area.left() + 5; x < area.right(); x += 10)
+      if (diagram::HitCodeAt(view.diagram(), view.toDiagram(QPointF(x, y))) == diagram::kHitDiagram)
+        return {x, y};
+  ADD_FAILURE() << "the diagram has no empty point";
+  return {};
 }
 
 }  // namespace studio_test

@@ -249,7 +249,7 @@ TEST_F(ActivityEditorWindow, CancelDropsTheEditsAndOkHandsThemOverWithTheDiagram
     Find<QPushButton>(dialog, "cmdOk").click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 2}));
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 9, 10, 11, 2}));
   const auto groups = Activity("2")->GetExtendedPropertiesAsCollection();
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[1]->GetDescription(), "edited");
@@ -295,7 +295,7 @@ TEST_F(ActivityEditorWindow, ConditionsDispatchersAndExtendedPropertiesWaitForOk
   const auto made = conditions->GetDispatcherCondition(2);
   EXPECT_EQ(made->GetDispatchers()->GetDispatchersAsCollection().size(), 1u);
   EXPECT_EQ(Activity("2")->GetExtendedPropertiesAsCollection().size(), 2u);
-  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 2}));
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 9, 10, 11, 2}));
   EXPECT_TRUE(logger.calls.empty());
 }
 
@@ -367,24 +367,21 @@ TEST_F(ActivityEditorWindow, TheGeneralTabShowsTheIdAndTheShapesDescriptionInThe
   });
 }
 
-// The example's shape K|11 names no activity of the process: every load step that needs it is
-// reported and the others still run, so the editor opens with its texts and can be cancelled.
-TEST_F(ActivityEditorWindow, AShapeWithoutItsActivityOpensAnEditorThatReportsEachFailingLoadStep) {
+// The example's shape K|11 ("Bill") stands for the activity 9: its editor opens on it with every
+// load step done, and can be cancelled.
+TEST_F(ActivityEditorWindow, TheExamplesBillOpensItsActivityWithoutAnError) {
   Open();
   const std::string before = document->GetDocumentAsXML();
   Edit("K|11", [](QDialog& dialog) {
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").count(), 5);
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbPrioridad").currentIndex(), 2);
     EXPECT_EQ(Find<QPushButton>(dialog, "cmdOk").text(), "&Ok");
-    EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "txtId").text(), "9");
     Find<QPushButton>(dialog, "cmdCancel").click();
   });
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
-  ASSERT_FALSE(logger.calls.empty());
-  for (const studio_test::LogCall& call : logger.calls)
-    EXPECT_TRUE(testkit::EndsWith(call.source, " frmEditActivity.Form_Load() ")) << call.source;
-  EXPECT_NE(logger.calls[0].source.find(" frmEditActivity.TakeActivity() "), std::string::npos);
-  EXPECT_TRUE(ui.messages.empty()) << "the load's errors are only logged";
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls.front().source;
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 // The due page refuses an OK with a due time and no work day: the editor stays open on that

@@ -55,12 +55,12 @@ TEST_F(PropertyDispatchWindow, ADoubleClickedNoteIsEditedInTheTextEditor) {
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
 
   studio_test::AnswerNext<QDialog>([](QDialog& dialog) {
-    dialog.findChild<QTextEdit*>("txtText")->setPlainText("Ask the customer");
+    dialog.findChild<QTextEdit*>("txtText")->setPlainText("Ask the customer twice");
     dialog.findChild<QPushButton*>("cmdOk")->click();
   });
   DoubleClick("K|8");
-  EXPECT_EQ(NoteText(), "Ask the customer");
-  EXPECT_EQ(Node("K|8").Text(), "Ask the customer");
+  EXPECT_EQ(NoteText(), "Ask the customer twice");
+  EXPECT_EQ(Node("K|8").Text(), "Ask the customer twice");
   EXPECT_TRUE(document->DocumentChanged());
   EXPECT_TRUE(ui.messages.empty());
 }

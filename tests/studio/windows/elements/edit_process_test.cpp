@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,10 +24,10 @@
 #include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "cServers.h"
-#include "diagram/hit_test.h"
 #include "document_diagram.h"
 #include "find_control.h"
 #include "open_document.h"
+#include "process_properties_editing.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt/dialogs/frame_dialog.h"
 #include "qt_app.h"
@@ -83,20 +84,10 @@ class EditProcessWindow : public studio_test::DocumentEditorHome<studio_test::St
       act(dialog);
       if (dialog.isVisible()) dialog.reject();
     });
-    const QPoint at = EmptyPoint();
+    const QPoint at = studio_test::EmptyPoint(*view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(shown);
-  }
-
-  QPoint EmptyPoint() const {
-    const QRect area = view->viewport()->rect();
-    for (int y = area.top() + 5; y < area.bottom(); y += 10)
-      for (int x = area.left() + 5; x < area.right(); x += 10)
-        if (diagram::HitCodeAt(view->diagram(), view->toDiagram(QPointF(x, y))) == diagram::kHitDiagram)
-          return {x, y};
-    ADD_FAILURE() << "the diagram has no empty point";
-    return {};
   }
 
   std::vector<std::string> StoredServers() const {
@@ -191,6 +182,32 @@ TEST_F(EditProcessWindow, TheDatesOfTheDocumentsFileFollowTheirLabelsAndAFileTha
   Edit([&](QDialog& dialog) {
     for (const auto& [name, caption] : labels) EXPECT_EQ(Find<QLabel>(dialog, name).text(), caption) << name;
   });
+}
+
+// Every save writes a new file; "Created" still shows when the document's file was first made,
+// to the second, after two saves a second apart, with no tool tip.
+TEST_F(EditProcessWindow, TheCreationDateStaysOverTwoSaves) {
+  Open();
+  const std::string fileName =
+      document->Nets().ownerDocument().selectSingleNode("/BPDefinition/Properties/FileName").text();
+  const std::optional<VireoStudio::FileDates> first = VireoStudio::ReadFileDates(fileName);
+  ASSERT_TRUE(first && first->created && !first->createdIsModified);
+  QString shown;
+  Edit([&](QDialog& dialog) { shown = Find<QLabel>(dialog, "lblCreated").text(); });
+  for (int save = 0; save < 2; ++save) {
+    ::sleep(1);
+    ASSERT_TRUE(document->DocSave());
+  }
+  const std::optional<VireoStudio::FileDates> after = VireoStudio::ReadFileDates(fileName);
+  ASSERT_TRUE(after && after->created);
+  EXPECT_EQ(*after->created, *first->created);
+  EXPECT_FALSE(after->createdIsModified);
+  EXPECT_GE(*after->modified, *first->created + 2) << "the saves wrote the file";
+  Edit([&](QDialog& dialog) {
+    EXPECT_EQ(Find<QLabel>(dialog, "lblCreated").text(), shown);
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblCreated").toolTip().isEmpty());
+  });
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(EditProcessWindow, ADeletedRecordStaysOnCancelAndGoesOnOk) {

@@ -274,7 +274,7 @@ TEST_F(StateEditorWindow, TheSubProcessEditorWritesTheSubProcessAndItsState) {
   std::vector<int32_t> subProcessOrder;
   for (const auto& each : document->GetBusinessProcess()->GetSubProcesses()->GetSubProcessesAsCollection())
     subProcessOrder.push_back(each->GetSubProId());
-  EXPECT_EQ(subProcessOrder, (std::vector<int32_t>{7, 5})) << "the rewritten sub-process goes last";
+  EXPECT_EQ(subProcessOrder, (std::vector<int32_t>{5, 7})) << "the sub-process, unchanged, keeps its place";
   EXPECT_EQ(subProcess->GetSubProcessStateId(), 6);
   EXPECT_EQ(subProcess->GetExtendedPropertiesAsXML().xml(), groupsBefore);
   EXPECT_EQ(State(1)->GetXMLNode().selectSingleNode("Simulation/Cost/Value").text(), "40.25")

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,21 +43,11 @@ std::string PathOf(const xml::Node& node) {
   return path;
 }
 
-// The process's states, each as its XML by its id, taken out of the document.
-std::map<std::string, std::string> TakeStates(xml::Document& document) {
-  std::map<std::string, std::string> states;
-  const xml::Node list = document.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/States");
-  for (const xml::Node& state : list.selectNodes("State"))
-    states[state.selectSingleNode("SttId").text()] = state.xml();
-  list.parentNode().removeChild(list);
-  return states;
-}
-
 class ExampleEditors : public studio_test::DocumentEditorHome<studio_test::StudioHome> {};
 
 // "Received" and "Received again" are states, "Billing" and "Billing again" sub-processes; some
 // of their conditions have no text at all. OK in each editor raises no error box, and the saved
-// file differs from the example saved without them only where the editors write back.
+// file is the example saved without them.
 TEST_F(ExampleEditors, EveryStateAndSubProcessEditorClosesWithOkAndTheSavedFileKeepsTheExample) {
   const std::string shipped = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
   OpenDocument(shipped);
@@ -95,25 +83,16 @@ TEST_F(ExampleEditors, EveryStateAndSubProcessEditorClosesWithOkAndTheSavedFileK
   ASSERT_TRUE(document->DocSave());
   EXPECT_TRUE(ui.messages.empty());
 
+  // OK without an edit writes nothing back: not the states, not the shapes of other kinds that
+  // share an edited element's id (the activities of the sub-process, its inputs in sub-nets).
   xml::Document before, after;
   ASSERT_TRUE(before.loadXML(plain));
   ASSERT_TRUE(after.load(example));
-  // An edited state is written back as the last of the process's states; each one is as it was.
-  EXPECT_EQ(TakeStates(after), TakeStates(before));
-  // The shapes of other kinds that stand for an edited state or sub-process (its inputs and
-  // outputs in the sub-nets) take its text; nothing else changes.
-  const std::set<std::string> edited = {"Received", "Received again", "Billing", "Billing again"};
   std::vector<std::pair<xml::Node, xml::Node>> differences;
   Differences(before.documentElement(), after.documentElement(), differences);
-  for (const auto& [was, is] : differences) {
-    EXPECT_EQ(
-        PathOf(is),
-        "/BPDefinition/KorvanBPGraph/Nets/Net/Entities/Entity/Properties/Description/Languages/Language/"
-        "Description")
-        << was.xml() << " became " << is.xml();
-    EXPECT_TRUE(edited.count(is.text())) << is.text();
-  }
-  EXPECT_FALSE(differences.empty()) << "the inputs and outputs of the edited elements follow them";
+  for (const auto& [was, is] : differences)
+    ADD_FAILURE() << PathOf(is) << ": " << was.xml() << " became " << is.xml();
+  EXPECT_EQ(testkit::ReadAll(example), plain);
 }
 
 }  // namespace

@@ -10,18 +10,26 @@
 #include <QMimeData>
 #include <QTest>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../studio_home.h"
 #include "General.h"
+#include "activity_editor_state.h"
+#include "cActivities.h"
+#include "cActivity.h"
 #include "cApplication.h"
+#include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "diagram/diagram_clipboard.h"
 #include "diagram/flow_diagram.h"
+#include "document_diagram.h"
 #include "document_window.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
+#include "net/cNet.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
@@ -105,6 +113,51 @@ TEST_F(EditCommands, ACopyPastesIntoAnotherWindowThroughTheSystemClipboard) {
   QTest::keyClick(&View(second), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Diagram(second).nodes().Count(), shapes + 2);
   EXPECT_EQ(Diagram(first).nodes().Count(), firstShapes);
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// "Check" runs with dispatchers, a priority and a due time, and its shape shows the dispatcher
+// picture. Copied into the other document, it lands where the user clicked last on that
+// document's diagram, and is what a paste makes of it: a new activity of that process, made as
+// one drawn by hand, whose shape shows no dispatcher picture. The title and the source stay.
+TEST_F(EditCommands, APasteLandsAtTheLastClickAsANewActivityShowingOnlyWhatItHas) {
+  cDocument& first = Open(files[0]);
+  diagram::FlowNode& check = Diagram(first).nodes().Item("K|2");
+  check.setPicture(first.ofrmDocument()->ProcessImage());
+  const QPoint onCheck = View(first).toWindow({check.Left() + 5, check.Top() + 5}).toPoint();
+  QTest::mouseClick(View(first).viewport(), Qt::LeftButton, {}, onCheck);
+  ASSERT_EQ(Diagram(first).SelNodes().size(), 1u);
+  ASSERT_EQ(Diagram(first).SelectedNode(), &check);
+  Trigger("ID_Copy");
+  const std::string source = first.GetDocumentAsXML();
+
+  cDocument& second = Open(files[1]);
+  const diagram::FlowNode& title = Diagram(second).nodes().Item("K|6");
+  const std::pair<double, double> titleAt{title.Left(), title.Top()};
+  // Below the title, so that the paste goes right there.
+  const QPoint at = studio_test::EmptyPoint(View(second), 300);
+  QTest::mouseClick(View(second).viewport(), Qt::LeftButton, {}, at);
+  const diagram::Point clicked = View(second).toDiagram(QPointF(at));
+  Trigger("ID_Paste");
+  ASSERT_EQ(Diagram(second).SelNodes().size(), 1u);
+  const diagram::FlowNode& pasted = *Diagram(second).SelectedNode();
+  EXPECT_NEAR(pasted.Left(), clicked.X, 0.01);
+  EXPECT_NEAR(pasted.Top(), clicked.Y, 0.01);
+  EXPECT_EQ(std::pair(title.Left(), title.Top()), titleAt);
+  EXPECT_TRUE(pasted.Picture().isEmpty()) << "no dispatcher picture for an activity without dispatchers";
+
+  const int32_t entityId = General::GetNumberFromKey(pasted.Key());
+  const int32_t actId = cNet().GetEntityActId(second.CurrentNet(), entityId, "Activity");
+  EXPECT_NE(actId, 2);
+  const std::shared_ptr<cActivity> activity =
+      second.GetBusinessProcess()->GetActivities()->GetActivity(std::to_string(actId));
+  ASSERT_NE(activity, nullptr);
+  EXPECT_EQ(activity->GetPriority(), "3");
+  EXPECT_EQ(activity->GetDefaultDueTime(), 0);
+  EXPECT_EQ(activity->GetExecutionType(), "M");
+  EXPECT_FALSE(VireoStudio::ExistDispatchers(*activity));
+  EXPECT_EQ(first.GetDocumentAsXML(), source);
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
 }
 

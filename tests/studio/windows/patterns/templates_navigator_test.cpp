@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +22,8 @@
 #include "cCustomize.h"
 #include "cDocument.h"
 #include "diagram/diagram_clipboard.h"
+#include "diagram/flow_diagram.h"
+#include "document_diagram.h"
 #include "frmPreview.h"
 #include "frmTemplatesNavigator.h"
 #include "open_document.h"
@@ -308,6 +312,50 @@ TEST_F(NavigatorInTheProgram, InsertAndADoubleClickPasteThePatternAndEmptyTheCli
     EXPECT_EQ(Shapes(), before);
     EXPECT_FALSE(document->CanUndo());
   }
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// The box of the selected shapes: left, top, right, bottom.
+std::array<double, 4> SelectionBox(const diagram::FlowDiagram& pDiagram) {
+  std::array<double, 4> box{1e9, 1e9, -1e9, -1e9};
+  for (const diagram::FlowNode* node : pDiagram.SelNodes())
+    box = {std::min(box[0], node->Left()), std::min(box[1], node->Top()),
+           std::max(box[2], node->Left() + node->Width()), std::max(box[3], node->Top() + node->Height())};
+  return box;
+}
+
+// An inserted pattern goes where the user pressed the mouse last on the diagram: its shapes'
+// box starts at that point, or, where it would cover the net's title, below the title; the
+// title stays where it was.
+TEST_F(NavigatorInTheProgram, APatternGoesWhereTheDiagramWasClickedLastAndNeverOverTheTitle) {
+  patterns.Make(1);
+  Start();
+  const diagram::FlowNode* title = nullptr;
+  for (const diagram::FlowNode& node : view->diagram().nodes())
+    if (node.Tag() == "TitleEntity") title = &node;
+  ASSERT_NE(title, nullptr);
+  const std::array<double, 4> titleBox{title->Left(), title->Top(), title->Left() + title->Width(),
+                                       title->Top() + title->Height()};
+  const QPoint empty = studio_test::EmptyPoint(*view, 300);
+  const QPoint onTitle = view->toWindow({title->Left() + 2, title->Top() + 2}).toPoint();
+  for (const QPoint& at : {empty, onTitle}) {
+    SCOPED_TRACE(at == empty ? "on the empty diagram" : "on the title");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    const diagram::Point clicked = view->toDiagram(QPointF(at));
+    DoubleClick(1);
+    const std::array<double, 4> box = SelectionBox(view->diagram());
+    ASSERT_EQ(int32_t(view->diagram().SelNodes().size()), studio_test::PatternFolder::Shapes());
+    EXPECT_NEAR(box[0], clicked.X, 0.01);
+    if (at == empty) {
+      EXPECT_NEAR(box[1], clicked.Y, 0.01);
+    }
+    EXPECT_TRUE(box[1] >= titleBox[3] || box[3] <= titleBox[1] || box[0] >= titleBox[2] ||
+                box[2] <= titleBox[0])
+        << "the pattern covers the title";
+    EXPECT_EQ(title->Left(), titleBox[0]);
+    EXPECT_EQ(title->Top(), titleBox[1]);
+  }
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
 }
 

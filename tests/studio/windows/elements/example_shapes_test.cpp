@@ -1,0 +1,259 @@
+// The shipped example as a user walks it: every net shown from the nets tree, every shape of it
+// double-clicked on the diagram and each editor that opens closed with OK, without an edit. No
+// error is shown or logged; OK in the state, sub-process, refined-activity and text editors
+// changes nothing, marks nothing and takes no undo step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../studio_home.h"
+#include "General.h"
+#include "cApplication.h"
+#include "cDocument.h"
+#include "document_diagram.h"
+#include "frmDocument.h"
+#include "frmMain.h"
+#include "frmTrees.h"
+#include "main_toolbar.h"
+#include "open_document.h"
+#include "testkit.h"
+
+namespace {
+
+// Answers every modal window while it lives: a dialog with an OK button gets it clicked, any
+// other is closed; the names of the windows answered are kept in order.
+class OkToEverything {
+ public:
+  OkToEverything() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal || modal == answered_) return;
+      answered_ = modal;
+      names.push_back(modal->objectName().toStdString());
+      if (auto* ok = modal->findChild<QPushButton*>("cmdOk"); ok && ok->isEnabled()) ok->click();
+      if (modal->isVisible()) {
+        left.push_back(names.back());
+        modal->reject();
+      }
+    });
+    poll_.start(5);
+  }
+  // Forgets the window answered last, so that the next one, wherever it stands in memory, is
+  // answered too.
+  void Next() { answered_ = nullptr; }
+
+  std::vector<std::string> names;
+  // The windows OK did not close.
+  std::vector<std::string> left;
+
+ private:
+  QTimer poll_;
+  QDialog* answered_ = nullptr;
+};
+
+// Where two texts part: the first 80 characters of each from 40 before the first difference.
+std::string Parting(const std::string& pA, const std::string& pB) {
+  size_t at = 0;
+  while (at < pA.size() && at < pB.size() && pA[at] == pB[at]) ++at;
+  const size_t from = at < 40 ? 0 : at - 40;
+  return "at " + std::to_string(at) + ": " + pA.substr(from, 120) + "\n  became " + pB.substr(from, 120);
+}
+
+class ExampleShapes : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
+ protected:
+  // The properties command of the main window's tools, on what is selected.
+  static void PropertiesCommand() {
+    dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain())
+        ->ssToolMain()
+        .Action("ID_BusinessProcessProperties")
+        ->trigger();
+  }
+
+  QTreeWidget& NetsTree() const {
+    auto* window = dynamic_cast<frmDocument*>(document->ofrmDocument());
+    return *window->trees()->netsTree();
+  }
+
+  // The ids of the nets the nets tree lists, in its order.
+  std::vector<int32_t> TreeNets() const {
+    std::vector<int32_t> ids;
+    for (QTreeWidgetItemIterator it(&NetsTree()); *it; ++it)
+      ids.push_back(
+          VireoStudio::General::GetNumberFromKey((*it)->data(0, Qt::UserRole).toString().toStdString()));
+    return ids;
+  }
+
+  // Shows net `id` as a user does: a double click on its entry in the nets tree.
+  void ShowNet(int32_t id) {
+    QTreeWidget& tree = NetsTree();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+      if (VireoStudio::General::GetNumberFromKey((*it)->data(0, Qt::UserRole).toString().toStdString()) != id)
+        continue;
+      tree.scrollToItem(*it);
+      const QPoint at = tree.visualItemRect(*it).center();
+      ASSERT_TRUE(tree.viewport()->rect().contains(at)) << "net " << id;
+      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      ASSERT_EQ(document->CurrentNetId(), id);
+      return;
+    }
+    FAIL() << "the nets tree lists no net " << id;
+  }
+};
+
+TEST_F(ExampleShapes, EveryShapeOfEveryNetOpensAndClosesWithOkChangingNothing) {
+  const std::string shipped = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
+  OpenDocument(shipped);
+  const std::vector<int32_t> nets = TreeNets();
+  ASSERT_EQ(nets, (std::vector<int32_t>{1, 2, 3, 5, 4}));
+  OkToEverything answers;
+  std::set<std::string> editors;
+  for (int32_t netId : nets) {
+    ShowNet(netId);
+    // The empty diagram first (the process's editor), then every shape.
+    std::vector<std::string> keys{""};
+    for (const diagram::FlowNode& node : view->diagram().nodes()) keys.push_back(node.Key());
+    for (const std::string& key : keys) {
+      SCOPED_TRACE("net " + std::to_string(netId) + " shape " + key);
+      const std::string tag = key.empty() ? "Diagram" : view->diagram().nodes().Item(key).Tag();
+      // Runs what the user does to open the shape's editor, then checks that nothing was told,
+      // logged, changed or made undoable by it; false when the user left the net shown.
+      const auto unchanged = [&](const std::function<void()>& open) {
+        const std::string before = document->GetDocumentAsXML();
+        const bool wasChanged = document->DocumentChanged();
+        const bool couldUndo = document->CanUndo();
+        answers.Next();
+        const size_t opened = answers.names.size();
+        open();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (size_t i = opened; i < answers.names.size(); ++i) editors.insert(tag + " " + answers.names[i]);
+        EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+        EXPECT_TRUE(logger.calls.empty()) << (logger.calls.empty() ? "" : logger.calls[0].source);
+        ui.messages.clear();
+        logger.calls.clear();
+        if (document->CurrentNetId() != netId) return false;
+        // The activity and process editors still write parts of what they show back in another
+        // order or form.
+        if (tag == "Activity" || tag == "Diagram") return true;
+        const std::string after = document->GetDocumentAsXML();
+        EXPECT_TRUE(after == before) << tag << " " << Parting(before, after);
+        EXPECT_EQ(document->DocumentChanged(), wasChanged) << tag;
+        EXPECT_EQ(document->CanUndo(), couldUndo) << tag;
+        return true;
+      };
+      // A refined activity goes down into its sub-net, an input or an output up to the parent
+      // net: the net is shown again from the tree.
+      if (!unchanged([&] {
+            if (!key.empty()) return studio_test::DoubleClickShape(*view, key.c_str());
+            const QPoint at = studio_test::EmptyPoint(*view);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+          }))
+        ShowNet(netId);
+      // A refined activity's editor opens from the properties command.
+      if (tag == "Refined_Activity")
+        unchanged([&] {
+          view->diagram().deselectAll();
+          view->diagram().nodes().Item(key).setSelected(true);
+          PropertiesCommand();
+        });
+    }
+    // The selection is kept with the diagram of the net left; the save without the walk had none.
+    view->diagram().deselectAll();
+  }
+  EXPECT_TRUE(answers.left.empty()) << answers.left.front();
+  // The editor of each kind was met on the walk.
+  EXPECT_EQ(editors, (std::set<std::string>{"Activity frmEditActivity", "Diagram frmEditBPProperties",
+                                            "Note frmEditText", "Refined_Activity frmEditExpActivity",
+                                            "State frmEditState", "Subprocess frmEditSubProcess"}));
+
+  // The document still saves without a message.
+  ShowNet(1);
+  ASSERT_TRUE(document->DocSave());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// A shape whose model id names nothing the process holds opens no editor, by a double click or
+// by the properties command: the user reads, in the interface language, that the shape stands
+// for no such element of the process, and the document stays as it was.
+struct NoModelObject {
+  const char* key;
+  const char* id;  // the shape's id element as the example writes it first, set to 0
+  const char* language;
+  const char* message;
+};
+
+const NoModelObject kNoModelObjects[] = {
+    {"K|2", "<ActId>2</ActId>", "English",
+     "This shape stands for no activity of the process, so it has no activity properties to edit: Check"},
+    {"K|2", "<ActId>2</ActId>", "Spanish",
+     "Esta forma no representa ninguna actividad del proceso, por lo que no tiene propiedades de actividad "
+     "que editar: Check"},
+    {"K|1", "<SttId>1</SttId>", "English",
+     "This shape stands for no state of the process, so it has no state properties to edit: Received"},
+    {"K|1", "<SttId>1</SttId>", "Spanish",
+     "Esta forma no representa ningún estado del proceso, por lo que no tiene propiedades de estado que "
+     "editar: Received"},
+    {"K|9", "<SubProId>5</SubProId>", "English",
+     "This shape stands for no sub-process of the process, so it has no sub-process properties to edit: "
+     "Billing"},
+    {"K|9", "<SubProId>5</SubProId>", "Spanish",
+     "Esta forma no representa ningún subproceso del proceso, por lo que no tiene propiedades de subproceso "
+     "que editar: Billing"},
+};
+
+class ShapeWithoutModelObject : public ExampleShapes, public testing::WithParamInterface<NoModelObject> {};
+
+TEST_P(ShapeWithoutModelObject, SaysSoInWordsAndOpensNoEditor) {
+  std::string text = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
+  const std::string id = GetParam().id;
+  const size_t at = text.find(id);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, id.size(), id.substr(0, id.find('>') + 1) + "0" + id.substr(id.find("</")));
+  UseLanguage(GetParam().language, testkit::DataPath("languages"));
+  OpenDocument(text);
+  OkToEverything answers;
+  const std::string before = document->GetDocumentAsXML();
+  const std::function<void()> roads[] = {[&] { studio_test::DoubleClickShape(*view, GetParam().key); },
+                                         [&] {
+                                           view->diagram().deselectAll();
+                                           view->diagram().nodes().Item(GetParam().key).setSelected(true);
+                                           PropertiesCommand();
+                                         }};
+  for (const auto& road : roads) {
+    road();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, GetParam().message);
+    ui.messages.clear();
+  }
+  EXPECT_TRUE(answers.names.empty()) << answers.names.front();
+  EXPECT_TRUE(logger.calls.empty()) << (logger.calls.empty() ? "" : logger.calls[0].source);
+  EXPECT_EQ(document->GetDocumentAsXML(), before);
+  EXPECT_FALSE(document->DocumentChanged());
+  EXPECT_FALSE(document->CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeWithoutModelObject, testing::ValuesIn(kNoModelObjects),
+                         [](const testing::TestParamInfo<NoModelObject>& info) {
+                           return std::string(info.param.key[2] == '2'   ? "Activity"
+                                              : info.param.key[2] == '1' ? "State"
+                                                                         : "SubProcess") +
+                                  info.param.language;
+                         });
+
+}  // namespace
