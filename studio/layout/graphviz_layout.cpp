@@ -147,8 +147,13 @@ void SetUpLayered(Graph& pGraph, LayoutKind pKind) {
   pGraph.set("mclimit", "0.1");
 }
 
-void SetUpSymmetric(Graph& pGraph) {
-  pGraph.set("overlap", "prism");
+// On a large net the overlaps are removed by scaling the arrangement and the far shapes are
+// summed up in the fast approximation of the force model: the proximity graph that removes them
+// otherwise triangulates the whole net again and again, and the exact sums rebuild their tree for
+// every step; the two took ten times as long at 10,000 shapes and grew faster than the net.
+void SetUpSymmetric(Graph& pGraph, bool pLarge) {
+  pGraph.set("overlap", pLarge ? "scale" : "prism");
+  if (pLarge) pGraph.set("quadtree", "fast");
   pGraph.set("sep", "+" + std::to_string(int(kShapeGap / 2)));
   pGraph.set("splines", "false");
   pGraph.set("pack", "true");
@@ -244,10 +249,11 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   graph.Default(AGNODE, "width", "1");
   graph.Default(AGNODE, "height", "1");
   const bool layered = pKind != LayoutKind::Symmetric;
+  const bool large = pNodes.size() > kLargeSymmetric;
   if (layered)
     SetUpLayered(graph, pKind);
   else
-    SetUpSymmetric(graph);
+    SetUpSymmetric(graph, large);
 
   std::unordered_map<const FlowNode*, Agnode_t*> placed;
   std::vector<Agnode_t*> shapes;
@@ -268,7 +274,7 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
                         ? nullptr
                         : agedge(graph.get(), placed.at(&pLinks[i]->Org()), placed.at(&pLinks[i]->Dst()),
                                  const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
-  graph.Layout(!layered ? (pNodes.size() > kLargeSymmetric ? "sfdp" : "neato") : "dot");
+  graph.Layout(!layered ? (large ? "sfdp" : "neato") : "dot");
 
   std::vector<Point> centres;
   std::vector<Rect> sizes;
