@@ -326,15 +326,15 @@ double PlaceInRows(const std::vector<FlowNode*>& pShapes, double pWidth, std::ve
 
 GraphvizLayout::GraphvizLayout(LayoutKind pKind) : kind_(pKind) {}
 
-// The layered arrangements take the shapes that links join; the others stand in rows above
-// them, in the diagram's order, so that they do not all crowd the first rank. The symmetric one
-// spreads them all. Every place is a whole unit.
+// The arrangements take the shapes that links join; the others (the net's title among them)
+// stand in rows above them, in the diagram's order, so that they do not all crowd the first rank
+// nor the middle of the net. Every place is a whole unit.
 void GraphvizLayout::Layout(FlowDiagram& pDiagram) {
   std::vector<FlowNode*> joined, alone;
   double originLeft = 0, originTop = 0;
   for (FlowNode& node : pDiagram.nodes()) {
     const bool linked = node.OutLinks().Count() > 0 || node.InLinks().Count() > 0;
-    (linked || kind_ == LayoutKind::Symmetric ? joined : alone).push_back(&node);
+    (linked ? joined : alone).push_back(&node);
     const bool first = joined.size() + alone.size() == 1;
     originLeft = first ? node.Left() : std::min(originLeft, node.Left());
     originTop = first ? node.Top() : std::min(originTop, node.Top());
