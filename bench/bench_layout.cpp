@@ -1,13 +1,15 @@
-// What the hierarchical layout costs as a net grows: a generated process net (blocks of one shape
-// splitting into two branches that join again, no link running back) of a small and a large
-// size, drawn onto the flow-diagram control through the net object, then laid out by the
-// document's hierarchical engine. Each repetition starts from the net as drawn, the two sizes in
-// turn; only the layout is timed, and the median of the repetitions counts. The figure is how many times
-// longer the large net took than the small one; a layout in proportion to the net grows about as much as the
-// net does (ten times for 2,000 against 200 shapes), one that compared every shape with every other about a
-// hundred times.
+// What the hierarchical and the symmetric layouts cost as a net grows: a generated process net
+// (blocks of one shape splitting into two branches that join again, no link running back) of a
+// small and a large size, drawn onto the flow-diagram control through the net object, then laid
+// out by the document's engine of that kind. Each repetition starts from the net as drawn, the
+// two sizes in turn; only the layout is timed, in processor time (so that other programs on a
+// busy machine weigh on neither size), and the median of the repetitions counts. The
+// figure is how many times longer the large net took than the small one; a layout in proportion
+// to the net grows about as much as the net does (ten times for ten times the shapes), one that
+// compared every shape with every other about a hundred times.
 //
-// Usage: bench_layout [--shapes SMALL,LARGE] [--repetitions N]   (default 200,2000 and 11)
+// Usage: bench_layout [--shapes SMALL,LARGE] [--symmetric SMALL,LARGE] [--repetitions N]
+//        (defaults 200,2000 for the hierarchical layout, 1000,10000 for the symmetric one, and 11)
 // Exit code 1 when a layout fails or leaves two shapes overlapping; the ratio itself never fails
 // the run.
 
@@ -29,9 +31,9 @@
 
 namespace {
 
-using bench::Clock;
+using bench::CpuMs;
+using bench::CpuMsSince;
 using bench::Median;
-using bench::MsSince;
 
 constexpr double kTargetGrowth = 15;
 
@@ -49,16 +51,16 @@ bool ShapesApart(diagram::FlowDiagram& flow) {
 // One net of the benchmark: drawn once, laid out again from the drawing on every round.
 class LaidOutNet {
  public:
-  explicit LaidOutNet(int shapes) {
+  LaidOutNet(int shapes, VireoStudio::LayoutKind kind) : engine_(kind) {
     studio_test::DrawFlowNet(shapes, flow_);
     drawn_ = flow_.saveBytes();
   }
   // Lays the net out once from its drawing; the layout alone is timed.
   void Round() {
     flow_.loadBytes(drawn_);
-    const Clock::time_point start = Clock::now();
-    hierarchical_.Layout(flow_);
-    times_.push_back(MsSince(start));
+    const double start = CpuMs();
+    engine_.Layout(flow_);
+    times_.push_back(CpuMsSince(start));
     if (!ShapesApart(flow_)) throw std::runtime_error("the layout left shapes overlapping");
   }
   double MedianMs() const { return Median(times_); }
@@ -66,17 +68,39 @@ class LaidOutNet {
  private:
   diagram::FlowDiagram flow_;
   std::vector<uint8_t> drawn_;
-  VireoStudio::GraphvizLayout hierarchical_{VireoStudio::LayoutKind::Hierarchical};
+  VireoStudio::GraphvizLayout engine_;
   std::vector<double> times_;
 };
+
+// Lays out a net of each size `repetitions` times, the sizes taking turns so that a busy spell of
+// the machine falls on both, and prints the two medians and their ratio.
+void Compare(const char* name, VireoStudio::LayoutKind kind, int small, int large, int repetitions) {
+  LaidOutNet smallNet(small, kind), largeNet(large, kind);
+  for (int round = 0; round < repetitions; ++round) {
+    smallNet.Round();
+    largeNet.Round();
+  }
+  const double smallMs = smallNet.MedianMs(), largeMs = largeNet.MedianMs();
+  std::printf("%s layout, %d shapes: %.2f ms\n", name, small, smallMs);
+  std::printf("%s layout, %d shapes: %.2f ms\n", name, large, largeMs);
+  std::printf("ratio %s layout of %d shapes to %d: %.2f (target <= %.0f)\n", name, large, small,
+              largeMs / smallMs, kTargetGrowth);
+}
+
+bool ReadSizes(const char* text, int& small, int& large) {
+  return std::sscanf(text, "%d,%d", &small, &large) == 2 && small > 0 && large > 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int small = 200, large = 2000, repetitions = 11;
+  int small = 200, large = 2000, symmetricSmall = 1000, symmetricLarge = 10000, repetitions = 11;
+  if (argc % 2 == 0) return 2;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--shapes") == 0) {
-      if (std::sscanf(argv[i + 1], "%d,%d", &small, &large) != 2) return 2;
+      if (!ReadSizes(argv[i + 1], small, large)) return 2;
+    } else if (std::strcmp(argv[i], "--symmetric") == 0) {
+      if (!ReadSizes(argv[i + 1], symmetricSmall, symmetricLarge)) return 2;
     } else if (std::strcmp(argv[i], "--repetitions") == 0) {
       repetitions = std::max(1, std::atoi(argv[i + 1]));
     } else {
@@ -87,17 +111,8 @@ int main(int argc, char** argv) {
     const fs::TempFolder folder("bench_layout");
     ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);  // the net object's settings
     prefs::PrepareConfigFolder();
-    // The two sizes take turns, so that a busy spell of the machine falls on both.
-    LaidOutNet smallNet(small), largeNet(large);
-    for (int round = 0; round < repetitions; ++round) {
-      smallNet.Round();
-      largeNet.Round();
-    }
-    const double smallMs = smallNet.MedianMs(), largeMs = largeNet.MedianMs();
-    std::printf("hierarchical layout, %d shapes: %.2f ms\n", small, smallMs);
-    std::printf("hierarchical layout, %d shapes: %.2f ms\n", large, largeMs);
-    std::printf("ratio hierarchical layout of %d against %d shapes: %.2f (target <= %.0f)\n", large, small,
-                largeMs / smallMs, kTargetGrowth);
+    Compare("hierarchical", VireoStudio::LayoutKind::Hierarchical, small, large, repetitions);
+    Compare("symmetric", VireoStudio::LayoutKind::Symmetric, symmetricSmall, symmetricLarge, repetitions);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_layout: %s\n", error.what());
     return 1;

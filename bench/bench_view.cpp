@@ -6,9 +6,9 @@
 // last one back to its left). It is painted into a 1920x1080 image the way the view paints it
 // (the render function with the view's index of what each item paints) at zoom 100 % and at the
 // zoom that shows the whole net; at that scale the view paints again the picture of its last
-// render while nothing changed, and the render drawn afresh after a change is shown beside it.
-// The reference paints one rectangle per shape and one line per
-// link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
+// render while nothing changed, and the render drawn afresh after a change is timed beside it,
+// taking turns with the reference, against the same target. The reference paints one rectangle
+// per shape and one line per link, where they are, with the same transform. Then one repaint at 100 % of the same screen is
 // timed on a net of SMALL shapes, taking turns with the large net's: it should not grow with the
 // net.
 //
@@ -200,19 +200,22 @@ double TimesInTurn(int turns, const std::function<void()>& first, const std::fun
 }
 
 // One repaint of the same view right after a change that lets the kept picture go (the
-// pointer the view shows), so that everything is drawn again.
-double AfreshRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
+// pointer the view shows), so that everything is drawn again, taking turns with the reference.
+Timing AfreshRepaint(diagram::FlowDiagram& net, diagram_view::PaintIndex& index,
                      diagram_view::PictureCache& pictures, int repetitions) {
   QImage image(kScreen, QImage::Format_RGB32);
-  std::vector<double> times;
+  std::vector<double> view, plain;
   for (int i = 0; i < repetitions; ++i) {
     net.setMousePointer(i % 2 ? diagram::kPointerDefault : diagram::kPointerSizeVertical);
     Clock::time_point start = Clock::now();
     Paint(image, net, pictures, &index);
-    times.push_back(MsSince(start));
+    view.push_back(MsSince(start));
+    start = Clock::now();
+    PaintPlain(image, net);
+    plain.push_back(MsSince(start));
   }
   net.setMousePointer(diagram::kPointerDefault);
-  return Median(times);
+  return {Median(view), Median(plain)};
 }
 
 // One repaint right after the zoom changed (between 100 % and the next step up, in turn),
@@ -347,7 +350,7 @@ void Run(const Options& o) {
   int32_t whole = WholeZoom(*net);
   SetView(*net, whole, 0, 0);
   Timing atWhole = TimeRepaint(*net, index, pictures, o.repetitions);
-  const double afresh = AfreshRepaint(*net, index, pictures, o.repetitions);
+  const Timing afresh = AfreshRepaint(*net, index, pictures, o.repetitions);
 
   auto small = BuildNet(o.small);
   diagram_view::PictureCache smallPictures;
@@ -364,9 +367,9 @@ void Run(const Options& o) {
   std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
               (std::to_string(o.shapes) + " shapes, whole net at " + std::to_string(whole) + " %").c_str(),
               atWhole.view, atWhole.plain, atWhole.ratio(), kTargetWhole);
-  std::printf("  %-28s %10.2f %10s %10.2f   (drawn afresh after a change)\n",
-              (std::to_string(o.shapes) + " shapes, whole net afresh").c_str(), afresh, "",
-              afresh / atWhole.plain);
+  std::printf("  %-28s %10.2f %10.2f %10.2f   (drawn afresh after a change, target <= %.0f)\n",
+              (std::to_string(o.shapes) + " shapes, whole net afresh").c_str(), afresh.view, afresh.plain,
+              afresh.ratio(), kTargetWhole);
   std::printf("  %-28s %10.2f %10.2f %10.2f\n", (std::to_string(o.small) + " shapes at 100 %").c_str(),
               smallAt100.view, smallAt100.plain, smallAt100.ratio());
   std::printf("  %-28s %10.2f %10.2f %10.2f   (target <= %.0f)\n",
@@ -374,6 +377,9 @@ void Run(const Options& o) {
               kTarget100);
   std::printf("ratio render of the whole net to plain rectangles and lines: %.2f (target <= %.0f)\n",
               atWhole.ratio(), kTargetWhole);
+  std::printf("ratio render of the whole net afresh after a change to plain rectangles and lines: %.2f "
+              "(target <= %.0f)\n",
+              afresh.ratio(), kTargetWhole);
   std::printf("ratio repaint at 100 %% from %d to %d shapes: %.2f (target <= %.1f)\n", o.small, o.shapes,
               growth, kTargetGrowth);
   std::printf("ratio render at 100 %% to plain rectangles and lines at %d shapes: %.2f (target <= %.0f)\n",

@@ -147,8 +147,13 @@ void SetUpLayered(Graph& pGraph, LayoutKind pKind) {
   pGraph.set("mclimit", "0.1");
 }
 
-void SetUpSymmetric(Graph& pGraph) {
-  pGraph.set("overlap", "prism");
+// On a large net the overlaps are removed by scaling the arrangement and the far shapes are
+// summed up in the fast approximation of the force model: the proximity graph that removes them
+// otherwise triangulates the whole net again and again, and the exact sums rebuild their tree for
+// every step; the two took ten times as long at 10,000 shapes and grew faster than the net.
+void SetUpSymmetric(Graph& pGraph, bool pLarge) {
+  pGraph.set("overlap", pLarge ? "scale" : "prism");
+  if (pLarge) pGraph.set("quadtree", "fast");
   pGraph.set("sep", "+" + std::to_string(int(kShapeGap / 2)));
   pGraph.set("splines", "false");
   pGraph.set("pack", "true");
@@ -244,10 +249,11 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   graph.Default(AGNODE, "width", "1");
   graph.Default(AGNODE, "height", "1");
   const bool layered = pKind != LayoutKind::Symmetric;
+  const bool large = pNodes.size() > kLargeSymmetric;
   if (layered)
     SetUpLayered(graph, pKind);
   else
-    SetUpSymmetric(graph);
+    SetUpSymmetric(graph, large);
 
   std::unordered_map<const FlowNode*, Agnode_t*> placed;
   std::vector<Agnode_t*> shapes;
@@ -268,7 +274,7 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
                         ? nullptr
                         : agedge(graph.get(), placed.at(&pLinks[i]->Org()), placed.at(&pLinks[i]->Dst()),
                                  const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
-  graph.Layout(!layered ? (pNodes.size() > kLargeSymmetric ? "sfdp" : "neato") : "dot");
+  graph.Layout(!layered ? (large ? "sfdp" : "neato") : "dot");
 
   std::vector<Point> centres;
   std::vector<Rect> sizes;
@@ -320,15 +326,15 @@ double PlaceInRows(const std::vector<FlowNode*>& pShapes, double pWidth, std::ve
 
 GraphvizLayout::GraphvizLayout(LayoutKind pKind) : kind_(pKind) {}
 
-// The layered arrangements take the shapes that links join; the others stand in rows above
-// them, in the diagram's order, so that they do not all crowd the first rank. The symmetric one
-// spreads them all. Every place is a whole unit.
+// The arrangements take the shapes that links join; the others (the net's title among them)
+// stand in rows above them, in the diagram's order, so that they do not all crowd the first rank
+// nor the middle of the net. Every place is a whole unit.
 void GraphvizLayout::Layout(FlowDiagram& pDiagram) {
   std::vector<FlowNode*> joined, alone;
   double originLeft = 0, originTop = 0;
   for (FlowNode& node : pDiagram.nodes()) {
     const bool linked = node.OutLinks().Count() > 0 || node.InLinks().Count() > 0;
-    (linked || kind_ == LayoutKind::Symmetric ? joined : alone).push_back(&node);
+    (linked ? joined : alone).push_back(&node);
     const bool first = joined.size() + alone.size() == 1;
     originLeft = first ? node.Left() : std::min(originLeft, node.Left());
     originTop = first ? node.Top() : std::min(originTop, node.Top());

@@ -19,7 +19,7 @@ enum class LayoutKind : int32_t { Tree = 0, Hierarchical = 1, Symmetric = 2 };
 // symmetric one spreads the shapes by the length of the paths between them. The hierarchical
 // arrangement routes every link around the shapes and gives it those bend points, the tree its
 // tree links; the other links of the tree and all of the symmetric one are drawn straight.
-// Shapes no link joins stand in rows above a layered arrangement. Texts, sizes and every other
+// Shapes no link joins stand in rows above the arrangement. Texts, sizes and every other
 // property of the shapes and links stay as they are. An empty diagram is left untouched.
 class GraphvizLayout : public LayoutEngine {
  public:

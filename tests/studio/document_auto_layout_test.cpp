@@ -1,9 +1,11 @@
 // The document's automatic layouts on the shipped example's root net and on a generated net of
 // 500 shapes, each kind: no two shapes overlap afterwards, every link still joins its two shapes,
 // line styles, texts and sizes stay, one undo step brings every place back exactly, and the
-// hierarchical layout puts each link's source above or left of its target on a net without cycles.
+// hierarchical layout puts each link's source above or left of its target on a net without cycles;
+// every kind keeps the net's title above the other shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -171,6 +173,26 @@ TEST_F(AutoLayoutRules, HierarchicalPutsEverySourceAboveOrLeftOfItsTarget) {
         << link.Org().Key() << " -> " << link.Dst().Key();
   }
   EXPECT_GT(links, 500);
+}
+
+// The net's title, which no link joins, stands in the top row, above every linked shape, after
+// each kind of layout.
+TEST_F(AutoLayoutRules, TitleStaysOnTopOfTheNet) {
+  for (const LayoutKindCase& kind : kKinds) {
+    std::unique_ptr<cDocument> document = Open(Example());
+    ASSERT_NE(window, nullptr);
+    document->ChangeLayout(kind.kind);
+    const diagram::FlowNode* title = nullptr;
+    double top = 1e300, linkedTop = 1e300;
+    for (const diagram::FlowNode& node : Flow().nodes()) {
+      if (node.Tag() == "TitleEntity") title = &node;
+      top = std::min(top, node.Top());
+      if (node.InLinks().Count() + node.OutLinks().Count() > 0) linkedTop = std::min(linkedTop, node.Top());
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Top(), top) << kind.name;
+    EXPECT_LT(title->bounds().bottom(), linkedTop) << kind.name;
+  }
 }
 
 // A net with no shapes has nothing to lay out: it is not marked changed and takes no undo step;
