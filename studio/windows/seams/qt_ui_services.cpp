@@ -8,7 +8,9 @@
 #include <QInputDialog>
 #include <QStringList>
 #include <algorithm>
+#include <string>
 
+#include "config_folder.h"
 #include "frmInputDialog.h"
 #include "frmMsgBox.h"
 #include "qt/diagram/colour_map.h"
@@ -86,11 +88,13 @@ ui::Answer AnswerOf(int32_t buttonPress) {
   }
 }
 
-// Where a dialog opens: the proposed name inside the folder.
+// Where a dialog opens: the proposed name inside the folder. A choice that names no folder opens
+// in the user's documents folder, never in the folder the program happened to start in.
 QString StartPath(const ui::FileChoice& choice) {
-  if (choice.fileName.empty()) return Text(choice.folder);
-  if (choice.folder.empty()) return Text(choice.fileName);
-  return Text(choice.folder + "/" + choice.fileName);
+  if (!choice.fileName.empty() && choice.fileName.front() == '/') return Text(choice.fileName);
+  const std::string folder = choice.folder.empty() ? prefs::DocumentsFolder() : choice.folder;
+  if (choice.fileName.empty()) return Text(folder);
+  return Text(folder + "/" + choice.fileName);
 }
 
 std::optional<std::string> Chosen(const QString& file) {
@@ -168,11 +172,12 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
   return ui::SavedFile{*path, filterIndex(dialog.selectedNameFilter())};
 }
 
-// Opened in front of the window the handle names, else of the active window.
+// Opened in front of the window the handle names, else of the active window, in the user's
+// documents folder.
 std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& choice) {
   QWidget* owner = choice.ownerWindow ? QWidget::find(WId(uint32_t(choice.ownerWindow))) : nullptr;
   return Chosen(QFileDialog::getExistingDirectory(owner ? owner->window() : QApplication::activeWindow(),
-                                                  Text(choice.prompt), QString(),
+                                                  Text(choice.prompt), Text(prefs::DocumentsFolder()),
                                                   kDialogOptions | QFileDialog::ShowDirsOnly));
 }
 

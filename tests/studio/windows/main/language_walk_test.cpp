@@ -479,6 +479,9 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
     ui.saveChoices.clear();
   }
 
+  // The walk presses every button of the file dialogs too ("New Folder" among them): they open
+  // in the documents folder of a home of the test's own.
+  testkit::UserHome user;
   const std::string example = home.file("Claims.wfz");
   // What the example's author wrote, in whichever language.
   const std::set<QString> documentTexts =
