@@ -51,11 +51,9 @@ bool Convert(const xml::Document& document, const std::function<xml::Node()>& ty
 VerticalsTemplateFolders GetVerticalsTemplateFolders() {
   const cCustomize settings;
   const std::string imported = settings.GetValidPath(prefs::ConfigFolder() + "/templates");
-  const std::string file = "/" + settings.GetVerticalsTemplateName() + ".xml";
-  if (fs::FileExists(imported + file)) return {imported, imported};
-  const std::string templates = settings.GetPathTemplates();
-  if (fs::FileExists(templates + file)) return {imported, templates};
-  return {imported, prefs::DataFolder() + "/templates"};
+  if (fs::FileExists(imported + "/" + settings.GetVerticalsTemplateName() + ".xml"))
+    return {imported, imported};
+  return {imported, settings.GetPathTemplates()};
 }
 
 xml::Node DocGetTypes() {

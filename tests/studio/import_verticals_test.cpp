@@ -191,8 +191,11 @@ TEST_F(ImportVerticals, AnEmptyListIsSavedAsItIs) {
 // write, even when a harmless type comes first; the template stays as it was, and so does its
 // absence before the first import.
 TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
+  const std::string shipped = prefs::DataFolder() + "/templates/Verticals.xml";
   for (const bool imported : {true, false}) {
-    if (!imported) std::filesystem::remove(TemplatePath());
+    // Before any import the config folder's templates hold the shipped types.
+    if (!imported)
+      std::filesystem::copy_file(shipped, TemplatePath(), std::filesystem::copy_options::overwrite_existing);
     for (const char* id : {"../x", "", "a/b", "a\\b", "..", "x..y"}) {
       SCOPED_TRACE(std::string(imported ? "after an import, " : "before any import, ") + id);
       const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
@@ -204,7 +207,7 @@ TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
       if (imported)
         EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
       else
-        EXPECT_FALSE(std::filesystem::exists(TemplatePath()));
+        EXPECT_EQ(testkit::ReadAll(TemplatePath()), testkit::ReadAll(shipped));
     }
   }
   // Still no imported template: a new process offers the shipped types.
