@@ -30,6 +30,27 @@ bool StartsWithNetworkShare(const std::string& path) { return path.rfind("\\\\",
 
 constexpr const char* kNoLanguageDefined = "No language defined";
 
+// An element of `Paths` that settings files written before it lack: read as "" there, and added
+// when first written.
+std::string ReadAddedPath(const char* location, const char* name) {
+  return com::WithLocation(location, [&] {
+    const xml::Document settings = prefs::LoadSettings();
+    const xml::Node found = prefs::SettingElement(settings, "Paths").selectSingleNode(name);
+    return found ? found.text() : std::string();
+  });
+}
+
+void WriteAddedPath(const char* location, const char* name, const std::string& value) {
+  com::WithLocation(location, [&] {
+    prefs::ChangeSettings([&](const xml::Document& dom) {
+      xml::Node paths = prefs::SettingElement(dom, "Paths");
+      xml::Node element = paths.selectSingleNode(name);
+      if (!element) element = paths.appendChild(paths.ownerDocument().createElement(name));
+      xml::WriteValue(element, value);
+    });
+  });
+}
+
 }  // namespace
 
 bool cCustomize::ExistLanguageInDisk(const std::string& pLang, const std::string& pPath) const {
@@ -94,6 +115,14 @@ std::string cCustomize::GetPathImages() const { return Read(" cCustomize.GetPath
 
 std::string cCustomize::GetPathLastSaved() const {
   return Read(" cCustomize.GetPathLastSaved() ", "Paths/LastSaved");
+}
+
+std::string cCustomize::GetPathLastExported() const {
+  return ReadAddedPath(" cCustomize.GetPathLastExported() ", "LastExported");
+}
+
+std::string cCustomize::GetPathLastPrinted() const {
+  return ReadAddedPath(" cCustomize.GetPathLastPrinted() ", "LastPrinted");
 }
 
 std::string cCustomize::GetPathOfficeApplication(VireoSOfficeTools pTool) const {
@@ -168,6 +197,14 @@ void cCustomize::SetLastOpened(const std::string& pLastOpened) const {
 
 void cCustomize::SetLastSaved(const std::string& pLastSaved) const {
   Write(" cCustomize.SetLastSaved() ", "Paths/LastSaved", pLastSaved);
+}
+
+void cCustomize::SetLastExported(const std::string& pFolder) const {
+  WriteAddedPath(" cCustomize.SetLastExported() ", "LastExported", pFolder);
+}
+
+void cCustomize::SetLastPrinted(const std::string& pFolder) const {
+  WriteAddedPath(" cCustomize.SetLastPrinted() ", "LastPrinted", pFolder);
 }
 
 void cCustomize::SetPathOfficeApplication(VireoSOfficeTools pTool, const std::string& pValue) const {

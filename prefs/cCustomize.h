@@ -79,6 +79,10 @@ class cCustomize {
   std::string GetPathImages() const;
   // `Paths/LastSaved`: where the save dialog starts.
   std::string GetPathLastSaved() const;
+  // `Paths/LastExported` and `Paths/LastPrinted`: the folders a picture and a printed file were
+  // written to last; "" before any, also in a settings file from before these elements.
+  std::string GetPathLastExported() const;
+  std::string GetPathLastPrinted() const;
   // The program file of an Office tool; "" for a value outside the enumeration.
   std::string GetPathOfficeApplication(VireoSOfficeTools pTool) const;
   // `Paths/Skins`: the folder of the skin files.
@@ -128,6 +132,10 @@ class cCustomize {
   void SetImagesPath(const std::string& pImagesPath) const;
   void SetLastOpened(const std::string& pLastOpened) const;
   void SetLastSaved(const std::string& pLastSaved) const;
+  // Store the folders of the last picture and printed file, adding their element to a settings
+  // file that has none yet.
+  void SetLastExported(const std::string& pFolder) const;
+  void SetLastPrinted(const std::string& pFolder) const;
   // Stores the program file of an Office tool; a value outside the enumeration raises 91.
   void SetPathOfficeApplication(VireoSOfficeTools pTool, const std::string& pValue) const;
   void SetPatternPath(const std::string& pPatternPath) const;

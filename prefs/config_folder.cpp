@@ -3,13 +3,16 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cCustomize.h"
 #include "com/com_error.h"
+#include "folder_seeding.h"
 #include "fs/files.h"
 #include "parsed_file_cache.h"
 #include "settings_access.h"
@@ -84,6 +87,37 @@ void FillPlaceholders(const xml::Node& node, const std::string& data, const std:
   }
 }
 
+// The folders of the settings that the user adds to, each with the shipped folder it starts as.
+constexpr std::array<std::pair<const char*, const char*>, 4> kUserFolders = {{
+    {"Paths/Templates", "templates"},
+    {"Paths/Patterns", "patterns"},
+    {"Paths/Skins", "skins"},
+    {"Paths/Images", "images"},
+}};
+
+// A copy of the shipped folder, or an empty folder where nothing is shipped, that its user may
+// change: the shipped files may be read-only in an installation.
+void CopyShippedFolder(const std::string& shipped, const std::string& made) {
+  namespace stdfs = std::filesystem;
+  if (!fs::FolderExists(shipped)) return;
+  stdfs::copy(shipped, made, stdfs::copy_options::recursive);
+  for (const stdfs::directory_entry& entry : stdfs::recursive_directory_iterator(made))
+    stdfs::permissions(entry.path(), stdfs::perms::owner_read | stdfs::perms::owner_write,
+                       stdfs::perm_options::add);
+}
+
+// Fills each user folder that the settings place inside the config folder from the shipped one,
+// where it does not exist yet; the shipped data itself is only read.
+void FillUserFolders(const xml::Document& settings, const std::string& config) {
+  for (const auto& [path, shipped] : kUserFolders) {
+    const xml::Node node = settings.selectSingleNode("/Settings/" + std::string(path));
+    const std::string target = node ? node.text() : std::string();
+    if (!target.starts_with(config + "/")) continue;
+    FillNewFolder(target, "user folder",
+                  [&](const std::string& made) { CopyShippedFolder(DataFolder() + "/" + shipped, made); });
+  }
+}
+
 xml::Document LoadShippedSettings() {
   xml::Document shipped;
   if (!shipped.load(DataFolder() + "/BPSettings.xml")) {
@@ -137,6 +171,8 @@ void PrepareConfigFolder() {
   if (fs::KindOfFile(path) != fs::FileKind::None) return;
   xml::Document settings = LoadShippedSettings();
   FillPlaceholders(settings.asNode(), DataFolder(), folder);
+  // The settings are written last: a start that failed to fill a folder tries again.
+  FillUserFolders(settings, folder);
   settings.save(path);
 }
 

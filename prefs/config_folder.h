@@ -38,7 +38,10 @@ std::string DeploymentKeyPath();
 
 // Makes the config folder ready for use: creates it when missing and, only when it holds no
 // BPSettings.xml yet, writes the shipped settings into it with every "@DATA@" replaced by the
-// data folder and every "@CONFIG@" by the config folder. An existing file is never touched.
+// data folder and every "@CONFIG@" by the config folder. The folders the user adds to (templates,
+// patterns, skins, images) that these settings place in the config folder are first made there,
+// each a copy of the shipped folder of its name (empty where none is shipped) unless it exists
+// already. An existing settings file is never touched.
 void PrepareConfigFolder();
 
 // Why the user's settings file was refused at start: its path and the XML layer's error.

@@ -1,13 +1,12 @@
 #include "documentation_folder.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "cCustomize.h"
 #include "com/com_error.h"
 #include "com/location.h"
+#include "folder_seeding.h"
 #include "fs/files.h"
 #include "word/pack_tree.h"
 
@@ -16,31 +15,6 @@ namespace prefs {
 namespace {
 
 namespace stdfs = std::filesystem;
-
-// A folder of its own beside `target`, on the same file system so that it can be renamed onto
-// the target.
-std::string NewSiblingFolder(const std::string& target) {
-  std::string pattern = target + ".seeding-XXXXXX";
-  if (!::mkdtemp(pattern.data())) {
-    throw com::ComError(com::kPathFileAccessError, "Cannot create a folder beside '" + target + "'");
-  }
-  return pattern;
-}
-
-void FillFrom(const std::string& shipped, const std::string& target) {
-  const std::string made = NewSiblingFolder(target);
-  try {
-    word::CopyPackingParts(shipped, made);
-    stdfs::create_directories(made + "/Images");
-    stdfs::permissions(made, stdfs::perms::owner_all | stdfs::perms::group_read | stdfs::perms::group_exec |
-                                 stdfs::perms::others_read | stdfs::perms::others_exec);
-    stdfs::rename(made, target);
-  } catch (...) {
-    std::error_code ignored;
-    stdfs::remove_all(made, ignored);
-    throw;
-  }
-}
 
 void Seed(const std::string& target) {
   if (target.empty() || !stdfs::path(target).is_absolute()) {
@@ -57,13 +31,10 @@ void Seed(const std::string& target) {
                         "Cannot create the folder '" + parent + "': " + error.message());
   }
   fs::FolderLock lock(parent);
-  if (stdfs::exists(target, error)) return;
-  try {
-    FillFrom(shipped, target);
-  } catch (const stdfs::filesystem_error& e) {
-    throw com::ComError(com::kPathFileAccessError,
-                        "Cannot fill the documentation folder '" + target + "': " + e.code().message());
-  }
+  FillNewFolder(target, "documentation folder", [&](const std::string& made) {
+    word::CopyPackingParts(shipped, made);
+    stdfs::create_directories(made + "/Images");
+  });
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ std::string PrivateTraceFolder() {
   return folder.string();
 }
 
+// A picture of the trace is titled with the process's description; none before a trace loaded.
+QString TitleOf(const cEngine* pEngine) {
+  return pEngine ? QString::fromStdString(com::Trim(pEngine->GetDefaultDescription())) : QString();
+}
+
 void SaveWhenLoaded(const xml::Document& pDocument, const std::string& pPath) {
   if (pDocument.documentElement()) pDocument.save(pPath);
 }
@@ -89,13 +94,13 @@ void TraceCtl::SaveAsPictureToDisk(const std::string& pFileName) {
       if (!chosen) return;
       path = *chosen;
     }
-    diagram_view::SaveDiagramPicture(*addFlow_, path, AddFlowCtl->palette());
+    diagram_view::SaveDiagramPicture(*addFlow_, path, AddFlowCtl->palette(), TitleOf(oEngine.get()));
   });
 }
 
 void TraceCtl::CopyToClipboard() {
   WithTraceLocation("CopyToClipboard",
-                    [&] { diagram_view::CopyDiagramPicture(*addFlow_, AddFlowCtl->palette()); });
+                    [&] { diagram_view::CopyDiagramPicture(*addFlow_, AddFlowCtl->palette(), TitleOf(oEngine.get())); });
 }
 
 void TraceCtl::SaveXml(const std::string& pDefinitionPath, const std::string& pInstancesPath) {

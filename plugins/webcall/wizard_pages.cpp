@@ -54,7 +54,11 @@ void BuildLoadPage(WizardPages& p) {
                                         page, QRect(12, 60, 380, 18));
   p.txtPrefijos = MakeControl<QLineEdit>("txtPrefijos", page, QRect(12, 80, 380, 22));
   p.txtPrefijos->setText("xsd,xsi,xs,s");
-  p.tvSoapComponent = MakeControl<QTreeWidget>("tvSoapComponent", page, QRect(12, 110, 556, 170));
+  // The reader finds the schema's types by their namespaces, whatever prefixes the description
+  // gives them: the prefixes are kept as they always were but no longer asked for.
+  p.lblPrefijos->setVisible(false);
+  p.txtPrefijos->setVisible(false);
+  p.tvSoapComponent = MakeControl<QTreeWidget>("tvSoapComponent", page, QRect(12, 60, 556, 220));
   p.tvSoapComponent->setHeaderHidden(true);
   p.tvSoapComponent->setSelectionMode(QAbstractItemView::SingleSelection);
 }

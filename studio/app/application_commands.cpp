@@ -198,9 +198,11 @@ void cApplication::RunCommand(const Tool& pTool) {
   if (tool.group == VireoStudio::kWindowListGroup) ActivateWindowListEntry(tool);
 }
 
+// The tick stays on the active document's entry, also when the user picked that entry again.
 void cApplication::ActivateWindowListEntry(const Tool& pTool) {
   cDocument* document = Document(pTool.id);
   if (document && document->ofrmDocument()) document->ofrmDocument()->ShowWindow();
+  ShowActiveDocumentOnTools();
 }
 
 void cApplication::ShowDocumentPanel(const Tool& pTool, const char* pPanel) {

@@ -13,6 +13,7 @@
 #include "document_window.h"
 #include "fs/files.h"
 #include "net/cNet.h"
+#include "output_folders.h"
 #include "print_fields.h"
 #include "ui/ui_services.h"
 
@@ -75,11 +76,13 @@ void cDocument::ExportAsPictureToDisk(const std::string& pFilePath) {
     std::string target = pFilePath;
     if (target.empty()) {
       if (!GoesOn(Ui(), Title(), msgPromptExportToDisk)) return;
-      const std::optional<ui::SavedFile> chosen =
-          Ui().ChooseSaveFileOfType(PictureChoice(ProposedFileName(".png")));
+      ui::FileChoice choice = PictureChoice(ProposedFileName(".png"));
+      choice.folder = VireoStudio::OutputStartFolder(VireoStudio::OutputKind::Picture);
+      const std::optional<ui::SavedFile> chosen = Ui().ChooseSaveFileOfType(choice);
       if (!chosen) return;
       target = PictureFileName(*chosen);
       if (VireoStudio::General::RefusedAsNoFile(target, Title())) return;
+      VireoStudio::RememberOutputFolder(VireoStudio::OutputKind::Picture, target);
     }
     WithoutGrid([&] { Window().SaveDiagramPicture(target); });
   });

@@ -9,6 +9,7 @@
 #include "cPageSettings.h"
 #include "com/location.h"
 #include "document_window.h"
+#include "output_folders.h"
 #include "ui/ui_services.h"
 
 VireoStudio::PrintFieldValues cDocument::GetPrintFieldValues() const {
@@ -32,6 +33,7 @@ void cDocument::DocPrint() {
           Ui().ChooseSaveFile(VireoStudio::PdfFileChoice(ProposedFileName(".pdf"), msgPdfFiles));
       if (!chosen) return;
       pdf = *chosen;
+      VireoStudio::RememberOutputFolder(VireoStudio::OutputKind::Print, pdf);
     }
     const xml::Node settings = cCustomize().GetPageSettings();
     cPageSettings page;

@@ -90,17 +90,22 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
 }
 
 // Asks for the file until the user picks one that does not exist yet and is no folder, pipe,
-// device or socket, or cancels. The dialog starts in the folder saved in last, before any save in
-// the user's documents folder, and proposes the process's name; a process without one keeps the
-// document's file name.
+// device or socket, or cancels. A document that has a file proposes that file, in its folder.
+// A new one starts in the folder saved in last, before any save in the user's documents
+// folder, and proposes the process's name; a process without one keeps the document's name.
 std::optional<std::string> cDocument::ChooseTarget(bool pSaveAs) {
   const cCustomize settings;
   for (;;) {
     ui::FileChoice choice;
-    const std::string lastSaved = settings.GetPathLastSaved();
-    choice.folder = com::Trim(lastSaved).empty() ? prefs::DocumentsFolder() : lastSaved;
-    choice.fileName =
-        OfferedName(VireoStudio::RootNetTitle(nets_), dom_.selectSingleNode(kFileNamePath).text());
+    if (hasFile_) {
+      choice.folder = VireoStudio::General::GetFolderFromPath(fileName_);
+      choice.fileName = VireoStudio::General::GetFileNameFromPath(fileName_);
+    } else {
+      const std::string lastSaved = settings.GetPathLastSaved();
+      choice.folder = com::Trim(lastSaved).empty() ? prefs::DocumentsFolder() : lastSaved;
+      choice.fileName =
+          OfferedName(VireoStudio::RootNetTitle(nets_), dom_.selectSingleNode(kFileNamePath).text());
+    }
     choice.filters = {
         {VireoStudio::General::LanguageText("CommonControls", "FilterProcessFiles", "KORVAN Files (*.wfz)"),
          {"*.wfz"}}};

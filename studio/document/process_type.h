@@ -13,8 +13,8 @@ namespace VireoStudio {
 inline constexpr const char* kGenericProcessType = "KORVAN BPM Suite";
 
 // Where the process-types template lies. The import writes it into `imported`, the "templates"
-// folder of the per-user config folder, since the settings' templates folder is, as shipped,
-// the installed data, which the program never writes. `inUse`, the folder the template is read
+// folder of the per-user config folder, since the settings' templates folder may be the
+// installed data, which the program never writes. `inUse`, the folder the template is read
 // from, is `imported` once that holds the template, else the settings' templates folder.
 struct VerticalsTemplateFolders {
   std::string imported;

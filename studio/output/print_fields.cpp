@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "com/convert.h"
+#include "output_folders.h"
 
 namespace VireoStudio {
 namespace {
@@ -85,6 +86,7 @@ std::string ProposedFileName(const std::string& pTitle, const std::string& pExte
 
 ui::FileChoice PdfFileChoice(const std::string& pProposed, const std::string& pFilterName) {
   ui::FileChoice choice;
+  choice.folder = OutputStartFolder(OutputKind::Print);
   choice.fileName = pProposed;
   choice.filters = {{pFilterName, {"*.pdf"}}};
   choice.defaultSuffix = "pdf";

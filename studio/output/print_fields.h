@@ -33,7 +33,8 @@ std::string LocalTimeText(std::time_t pWhen, const char* pFormat);
 // blanks made one and none at its ends, each "/" made "-", then `pExtension`.
 std::string ProposedFileName(const std::string& pTitle, const std::string& pExtension);
 // The choice of the PDF file that a print goes to when no printer is installed: `pProposed`
-// proposed, one filter named `pFilterName`, ".pdf" added to a name typed without it.
+// proposed in the folder printed into last (else the documents folder), one filter named
+// `pFilterName`, ".pdf" added to a name typed without it.
 ui::FileChoice PdfFileChoice(const std::string& pProposed, const std::string& pFilterName);
 
 std::string ExpandPrintFields(const std::string& pLeft, const std::string& pMiddle, const std::string& pRight,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,6 +148,86 @@ TEST_F(PrepareConfig, RaisesWhenNothingIsShipped) {
   EXPECT_EQ(e.description().rfind("DOM : ", 0), 0u) << e.description();
   EXPECT_TRUE(fs::FolderExists(config));
   EXPECT_FALSE(fs::FileExists(settingsFile()));
+}
+
+// The folders the user adds to are made in the config folder from the shipped ones: a copy the
+// user may change, an empty folder where nothing is shipped, and a folder that exists already,
+// or one the settings keep outside the config folder, left as it is. The shipped data is only
+// read.
+TEST(PrepareUserFolders, CopiesTheShippedFoldersIntoTheConfigFolderOnce) {
+  namespace stdfs = std::filesystem;
+  testkit::TempDir temp;
+  const std::string data = temp.file("data");
+  stdfs::create_directories(data + "/templates/Behavior");
+  stdfs::create_directories(data + "/patterns");
+  stdfs::create_directories(data + "/skins");
+  testkit::WriteAll(data + "/BPSettings.xml",
+                    "<Settings><Paths><Templates>@CONFIG@/templates</Templates>"
+                    "<Patterns>@CONFIG@/patterns</Patterns><Skins>@DATA@/skins</Skins>"
+                    "<Images>@CONFIG@/images</Images></Paths></Settings>");
+  testkit::WriteAll(data + "/templates/Activity.xml", "<Activity/>");
+  testkit::WriteAll(data + "/templates/Behavior/Net.xml", "<Net/>");
+  testkit::WriteAll(data + "/patterns/Shipped.wft", "<Pattern/>");
+  testkit::WriteAll(data + "/skins/Korvan.sk", "<Skin/>");
+  stdfs::permissions(data + "/templates/Activity.xml", stdfs::perms::owner_read | stdfs::perms::group_read);
+  const std::string config = temp.file("config");
+  stdfs::create_directories(config + "/patterns");
+  testkit::WriteAll(config + "/patterns/Mine.wft", "<Mine/>");
+  testkit::ScopedEnv home("FLOWQUILL_HOME", config);
+  testkit::ScopedEnv shipped("FLOWQUILL_DATA", data);
+
+  prefs::PrepareConfigFolder();
+
+  EXPECT_EQ(cCustomize().GetPathTemplates(), config + "/templates");
+  EXPECT_EQ(testkit::ReadAll(config + "/templates/Activity.xml"), "<Activity/>");
+  EXPECT_EQ(testkit::ReadAll(config + "/templates/Behavior/Net.xml"), "<Net/>");
+  const stdfs::perms copied = stdfs::status(config + "/templates/Activity.xml").permissions();
+  EXPECT_NE(copied & stdfs::perms::owner_write, stdfs::perms::none);
+  EXPECT_TRUE(fs::FileExists(config + "/patterns/Mine.wft"));
+  EXPECT_FALSE(fs::FileExists(config + "/patterns/Shipped.wft"));
+  EXPECT_TRUE(fs::FolderExists(config + "/images"));
+  EXPECT_TRUE(stdfs::is_empty(config + "/images"));
+  EXPECT_FALSE(stdfs::exists(config + "/skins"));
+  EXPECT_EQ(cCustomize().GetPathSkins(), data + "/skins");
+  // Nothing is left beside the folders made, and a later start fills nothing again.
+  std::vector<std::string> made;
+  for (const stdfs::directory_entry& entry : stdfs::directory_iterator(config))
+    made.push_back(entry.path().filename().string());
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(made, (std::vector<std::string>{"BPSettings.xml", "images", "patterns", "templates"}));
+  stdfs::remove_all(config + "/images");
+  prefs::PrepareConfigFolder();
+  EXPECT_FALSE(stdfs::exists(config + "/images"));
+  EXPECT_EQ(stdfs::status(data + "/templates/Activity.xml").permissions() & stdfs::perms::owner_write,
+            stdfs::perms::none);
+}
+
+// The shipped settings put every folder the user adds to in the config folder, each starting as
+// the shipped one.
+TEST(PrepareShippedConfig, PutsTheUserFoldersInTheConfigFolder) {
+  namespace stdfs = std::filesystem;
+  testkit::ScopedEnv data("FLOWQUILL_DATA", "");
+  testkit::TempDir config;
+  testkit::ScopedEnv home("FLOWQUILL_HOME", config.path());
+
+  prefs::PrepareConfigFolder();
+
+  const cCustomize settings;
+  EXPECT_EQ(settings.GetPathTemplates(), config.file("templates"));
+  EXPECT_EQ(settings.GetPatternsPath(), config.file("patterns"));
+  EXPECT_EQ(settings.GetPathSkins(), config.file("skins"));
+  EXPECT_EQ(settings.GetPathImages(), config.file("images"));
+  for (const char* folder : {"templates", "patterns", "skins"}) {
+    const std::string shipped = prefs::DataFolder() + "/" + folder;
+    for (const stdfs::directory_entry& entry : stdfs::recursive_directory_iterator(shipped)) {
+      const std::string copy = config.file(folder) + "/" + stdfs::relative(entry.path(), shipped).string();
+      if (entry.is_regular_file())
+        EXPECT_EQ(testkit::ReadAll(copy), testkit::ReadAll(entry.path().string())) << copy;
+      else
+        EXPECT_TRUE(fs::FolderExists(copy)) << copy;
+    }
+  }
+  EXPECT_TRUE(fs::FolderExists(config.file("images")));
 }
 
 TEST(PrepareShippedConfig, LeavesNoPlaceholderInTheShippedSettings) {

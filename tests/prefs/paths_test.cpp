@@ -125,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(Members, SimpleSetters, testing::ValuesIn(kSimpleSetter
                            return std::string(info.param.name);
                          });
 
+// The folders of the last picture and the last printed file: a settings file from before them
+// (the complete fixture) reads "", the first store adds the element to `Paths`, and each reads
+// back only its own.
+class OutputFolders : public prefs_test::CompleteSettingsOf<testing::Test> {};
+
+TEST_F(OutputFolders, ReadEmptyFromAnOlderFileAndAreAddedWhenFirstStored) {
+  const cCustomize settings;
+  const std::string before = home.settingsText();
+  EXPECT_EQ(settings.GetPathLastExported(), "");
+  EXPECT_EQ(settings.GetPathLastPrinted(), "");
+  EXPECT_EQ(home.settingsText(), before);
+  settings.SetLastExported("/home/u/pictures");
+  EXPECT_EQ(settings.GetPathLastExported(), "/home/u/pictures");
+  EXPECT_EQ(settings.GetPathLastPrinted(), "");
+  settings.SetLastPrinted("/home/u/prints");
+  settings.SetLastExported("/home/u/other pictures");
+  EXPECT_EQ(settings.GetPathLastExported(), "/home/u/other pictures");
+  EXPECT_EQ(settings.GetPathLastPrinted(), "/home/u/prints");
+  const xml::Document stored = home.load();
+  EXPECT_EQ(stored.selectNodes("/Settings/Paths/LastExported").size(), 1u);
+  EXPECT_EQ(stored.selectSingleNode("/Settings/Paths/LastPrinted").text(), "/home/u/prints");
+}
+
 // The patterns folder: the user's last choice, else the default folder, which then becomes the
 // user's choice.
 struct PatternsCase {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +156,8 @@ TEST_F(AppNewProcess, ConvertingTheProcessTypeSaysHowItWent) {
       testkit::CopyTree(testkit::Fixture(std::string("studio/verticals/") + c.templates + "/Verticals.xml"),
                         types + "/Verticals.xml");
       cCustomize().SetTemplatesPath(types);
+      // Nothing imported into the config folder: the types come from the templates of the settings.
+      std::filesystem::remove(home.file("templates/Verticals.xml"));
     }
     boxes.messages.clear();
     tools().Click("ID_ConverttoProcessKorvanBPM");

@@ -8,6 +8,7 @@
 
 #include "General.h"
 #include "VireoHerald.h"
+#include "cCustomize.h"
 #include "cDocument.h"
 #include "diagram_mouse.h"
 #include "fake_document_window.h"
@@ -19,8 +20,9 @@
 
 namespace studio_test {
 
-// The shipped template folder a document's pattern paths must lie in.
-inline std::string Templates() { return testkit::DataPath("templates"); }
+// The templates folder a document's pattern paths must lie in, that of the settings in force: in
+// a fresh config folder, its copy of the shipped templates.
+inline std::string Templates() { return cCustomize().GetPathTemplates(); }
 
 // A config folder with the shipped settings and English texts, documents whose windows are
 // fakes, and a log of what the documents and the notifier report.

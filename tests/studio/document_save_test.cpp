@@ -154,6 +154,40 @@ TEST_F(DocumentSave, SaveAsAsksForTheFileAndRenamesTheDocumentOnlyOnceItIsWritte
   EXPECT_EQ(testkit::ReadAll(path), original);
 }
 
+// A document with a file proposes that file in its folder, whatever folder was saved in last
+// and whatever the process is called; a new document keeps proposing the process's name in the
+// folder saved in last.
+TEST_F(DocumentSave, SaveAsOfADocumentWithAFileProposesThatFile) {
+  const std::string folderOfFile = folder.file("kept/here");
+  std::filesystem::create_directories(folderOfFile);
+  const std::string path = folderOfFile + "/Old name.wfz";
+  std::filesystem::copy_file(Example(), path);
+  std::unique_ptr<cDocument> document = Open(path);
+  const std::string elsewhere = folder.file("elsewhere");
+  cCustomize().SetLastSaved(elsewhere);
+  ui.files = {std::nullopt};
+  EXPECT_FALSE(document->DocSaveAs());
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_EQ(ui.saveChoices[0].folder, folderOfFile);
+  EXPECT_EQ(ui.saveChoices[0].fileName, "Old name.wfz");
+
+  std::filesystem::create_directories(elsewhere);
+  ui.files = {elsewhere + "/New name.wfz"};
+  ASSERT_TRUE(document->DocSaveAs());
+  ui.files = {std::nullopt};
+  EXPECT_FALSE(document->DocSaveAs());
+  EXPECT_EQ(ui.saveChoices.back().folder, elsewhere);
+  EXPECT_EQ(ui.saveChoices.back().fileName, "New name.wfz");
+
+  std::unique_ptr<cDocument> fresh = NewDocument();
+  ASSERT_TRUE(fresh->DocCreate(1, "Order handling", ""));
+  fresh->DocShow();
+  ui.files = {std::nullopt};
+  EXPECT_FALSE(fresh->DocSaveAs());
+  EXPECT_EQ(ui.saveChoices.back().folder, elsewhere);
+  EXPECT_EQ(ui.saveChoices.back().fileName, "Order handling.wfz");
+}
+
 TEST_F(DocumentSave, ANewDocumentIsOfferedItsProcessNameOnOneLine) {
   std::unique_ptr<cDocument> document = NewDocument();
   ASSERT_TRUE(document->DocLoad(1, "", testkit::ReadAll(Example())));
@@ -170,6 +204,7 @@ TEST_F(DocumentSave, ANewDocumentIsOfferedItsProcessNameOnOneLine) {
 // home of the test's own: the name typed for the process, the folder a first save went to
 // ("" none), and the folder the dialog opens in ("~" the home, "@" the folder of the first
 // save) with the name it proposes. The home holds a Documents folder unless the case says not.
+// Once saved, the document proposes its own file.
 struct SaveStartCase {
   const char* name;
   std::string processName;
@@ -217,7 +252,7 @@ TEST_P(SaveAsStart, OpensInTheDocumentsOrTheLastSavedFolderProposingTheProcessNa
 const SaveStartCase kSaveStartCases[] = {
     {"FirstSaveInTheDocumentsFolder", "Order handling", "", "~/Documents", "Order handling.wfz"},
     {"FirstSaveInTheHomeWithoutADocumentsFolder", "Order handling", "", "~", "Order handling.wfz", false},
-    {"LaterInTheFolderSavedInLast", "Order handling", "projects/2024", "@", "Order handling.wfz"},
+    {"OnceSavedItsOwnFileInItsFolder", "Order handling", "projects/2024", "@", "first.wfz"},
     {"LineBreaksTabsAndRunsOfBlanksBecomeOneBlank", "  Claims\r\nand \t  refunds\t", "", "~/Documents",
      "Claims and refunds.wfz"},
     {"SlashesBecomeBlanks", "Buy/sell / trade", "", "~/Documents", "Buy sell trade.wfz"},

@@ -191,8 +191,11 @@ TEST_F(ImportVerticals, AnEmptyListIsSavedAsItIs) {
 // write, even when a harmless type comes first; the template stays as it was, and so does its
 // absence before the first import.
 TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
+  const std::string shipped = prefs::DataFolder() + "/templates/Verticals.xml";
   for (const bool imported : {true, false}) {
-    if (!imported) std::filesystem::remove(TemplatePath());
+    // Before any import the config folder's templates hold the shipped types.
+    if (!imported)
+      std::filesystem::copy_file(shipped, TemplatePath(), std::filesystem::copy_options::overwrite_existing);
     for (const char* id : {"../x", "", "a/b", "a\\b", "..", "x..y"}) {
       SCOPED_TRACE(std::string(imported ? "after an import, " : "before any import, ") + id);
       const std::string answer = "<Verticals><Vertical><Id>Fine</Id></Vertical><Vertical><Id>" +
@@ -204,7 +207,7 @@ TEST_F(ImportVerticals, AnUnsafeIdentifierWritesNothing) {
       if (imported)
         EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
       else
-        EXPECT_FALSE(std::filesystem::exists(TemplatePath()));
+        EXPECT_EQ(testkit::ReadAll(TemplatePath()), testkit::ReadAll(shipped));
     }
   }
   // Still no imported template: a new process offers the shipped types.
@@ -282,13 +285,14 @@ TEST_F(ImportVerticals, AMissingLargeDefaultIconStopsAfterTheSmallOne) {
   EXPECT_EQ(testkit::ReadAll(TemplatePath()), kOldTemplate);
 }
 
-// With the shipped settings, whose templates folder is the shipped data, the first import
-// writes the template into the per-user templates folder and the icons into the per-user images
+// With the shipped settings, whose templates folder is the config folder's copy of the shipped
+// one, the first import writes the template into it and the icons into the per-user images
 // folder, and a new process offers the imported types; nothing of the shipped data changes.
 TEST_F(ImportVerticals, WithTheShippedSettingsTheImportStaysInTheConfigFolder) {
   std::filesystem::remove(TemplatePath());
-  ASSERT_EQ(cCustomize().GetPathTemplates(), prefs::DataFolder() + "/templates");
+  ASSERT_EQ(cCustomize().GetPathTemplates(), home.path() + "/templates");
   const std::map<std::string, std::string> shipped = FolderContents(prefs::DataFolder());
+  const std::map<std::string, std::string> before = FolderContents(home.path());
   // The type without icons has no third child, so the dialog takes its icons from the images
   // folder by its id.
   const std::string answer =
@@ -300,7 +304,9 @@ TEST_F(ImportVerticals, WithTheShippedSettingsTheImportStaysInTheConfigFolder) {
   EXPECT_EQ(FolderContents(prefs::DataFolder()), shipped);
   std::vector<std::string> written;
   for (const auto& [path, bytes] : FolderContents(home.path()))
-    if (path.starts_with("templates/") || path.starts_with("images/")) written.push_back(path);
+    if ((path.starts_with("templates/") || path.starts_with("images/")) &&
+        (!before.contains(path) || before.at(path) != bytes))
+      written.push_back(path);
   EXPECT_EQ(written,
             (std::vector<std::string>{"images/verticals/Claims 16.ico", "images/verticals/Claims 32.ico",
                                       "images/verticals/Plain 16.ico", "images/verticals/Plain 32.ico",

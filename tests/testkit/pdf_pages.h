@@ -53,4 +53,17 @@ inline std::vector<std::string> PdfPages(const QString& file) {
   return pages;
 }
 
+// The Title of a PDF file's information as poppler's pdfinfo reads it; empty when it cannot be
+// read.
+inline std::string PdfTitle(const QString& file) {
+  QString tool = QStandardPaths::findExecutable("pdfinfo");
+  if (tool.isEmpty()) return {};
+  QProcess process;
+  process.start(tool, {file});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Title:")) return line.mid(6).trimmed().toStdString();
+  return {};
+}
+
 }  // namespace testkit

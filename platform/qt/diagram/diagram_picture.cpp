@@ -1,7 +1,9 @@
 #include "diagram_picture.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,13 @@ void Paint(QPainter& painter, const diagram::FlowDiagram& diagram, const diagram
   RenderDiagram(painter, diagram, request);
 }
 
+// The screen's resolution, in dots per inch, that both pictures declare: an SVG then shows as
+// large as the PNG of the same net.
+int ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
+
 bool NamesSvg(const std::string& path) {
   return QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive);
 }
@@ -54,6 +63,9 @@ QByteArray PngBytes(const QImage& image) {
 QImage DiagramImage(const diagram::FlowDiagram& diagram, const QPalette& palette) {
   const diagram::Rect region = PictureRegion(diagram);
   QImage image(int(region.width), int(region.height), QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMeter = qRound(ScreenDpi() / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -61,12 +73,15 @@ QImage DiagramImage(const diagram::FlowDiagram& diagram, const QPalette& palette
   return image;
 }
 
-QByteArray DiagramSvg(const diagram::FlowDiagram& diagram, const QPalette& palette) {
+QByteArray DiagramSvg(const diagram::FlowDiagram& diagram, const QPalette& palette, const QString& title) {
   const diagram::Rect region = PictureRegion(diagram);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
+  generator.setTitle(title);
+  generator.setDescription(QString());
+  generator.setResolution(ScreenDpi());
   generator.setSize(QSize(int(region.width), int(region.height)));
   generator.setViewBox(QRectF(0, 0, region.width, region.height));
   {
@@ -76,15 +91,15 @@ QByteArray DiagramSvg(const diagram::FlowDiagram& diagram, const QPalette& palet
   return bytes;
 }
 
-void SaveDiagramPicture(const diagram::FlowDiagram& diagram, const std::string& path,
-                        const QPalette& palette) {
+void SaveDiagramPicture(const diagram::FlowDiagram& diagram, const std::string& path, const QPalette& palette,
+                        const QString& title) {
   const QByteArray bytes =
-      NamesSvg(path) ? DiagramSvg(diagram, palette) : PngBytes(DiagramImage(diagram, palette));
+      NamesSvg(path) ? DiagramSvg(diagram, palette, title) : PngBytes(DiagramImage(diagram, palette));
   fs::WriteFileAtomic(path, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
-void CopyDiagramPicture(const diagram::FlowDiagram& diagram, const QPalette& palette) {
-  SystemClipboard().setPicture(DiagramImage(diagram, palette), DiagramSvg(diagram, palette));
+void CopyDiagramPicture(const diagram::FlowDiagram& diagram, const QPalette& palette, const QString& title) {
+  SystemClipboard().setPicture(DiagramImage(diagram, palette), DiagramSvg(diagram, palette, title));
 }
 
 }  // namespace diagram_view

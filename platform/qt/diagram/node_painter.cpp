@@ -64,18 +64,20 @@ void PaintBand(QPainter& painter, const QRectF& r, const EdgeBand& band, const Q
   painter.drawPolyline(QPolygonF({r.topRight(), r.bottomRight(), r.bottomLeft()}));
 }
 
-// The sculpted edge of the shapes that have one, just inside the node's own pen.
-void PaintSculptedEdge(QPainter& painter, const diagram::FlowNode& node, double penWidth,
+}  // namespace
+
+void PaintSculptedEdge(QPainter& painter, int32_t shape, const QRectF& bounds, double penWidth,
                        const QPalette& palette) {
   for (const SculptedEdge& edge : kSculptedEdges) {
-    if (edge.shape != node.Shape()) continue;
-    QRectF bounds = ToQRectF(node.bounds());
+    if (edge.shape != shape) continue;
     double outer = penWidth / 2 + 0.5;
     if (bounds.width() <= 2 * (outer + 1) || bounds.height() <= 2 * (outer + 1)) return;
     PaintBand(painter, bounds.adjusted(outer, outer, -outer, -outer), edge.outer, palette);
     PaintBand(painter, bounds.adjusted(outer + 1, outer + 1, -outer - 1, -outer - 1), edge.inner, palette);
   }
 }
+
+namespace {
 
 // The outline and the lines inside it as they are drawn: shrunk so that the pen lies inside the
 // node for an inside border.
@@ -101,7 +103,8 @@ void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLo
                                       : QBrush(ToQColor(node.FillColor(), context.palette)));
   painter.drawPolygon(look.outline);
   for (const QPolygonF& mark : look.marks) painter.drawPolyline(mark);
-  PaintSculptedEdge(painter, node, pen.style() == Qt::NoPen ? 0 : pen.widthF(), context.palette);
+  PaintSculptedEdge(painter, node.Shape(), ToQRectF(node.bounds()), pen.style() == Qt::NoPen ? 0 : pen.widthF(),
+                    context.palette);
 }
 
 // Glyphs take nothing from the pen but its colour (underlines set their own width and caps), so

@@ -36,6 +36,10 @@ void PaintNode(QPainter& painter, const diagram::FlowNode& node, const NodeLook&
 // The rectangle, in diagram units, that holds everything PaintNode draws with `look`, but for
 // the antialiasing of its edges (a device pixel or so, which the caller adds).
 diagram::Rect NodeExtent(const diagram::FlowNode& node, const NodeLook& look);
+// The sculpted edge of the shapes that have one (the rectangles with a bumped, etched, raised or
+// sunken edge), just inside a pen of `penWidth` around `bounds`; nothing for other shapes.
+void PaintSculptedEdge(QPainter& painter, int32_t shape, const QRectF& bounds, double penWidth,
+                       const QPalette& palette);
 // A selected node's frame (`frame`) and, when it is sizeable, its eight sizing spots (`handles`).
 void PaintNodeMarks(QPainter& painter, const diagram::FlowNode& node, bool frame, bool handles,
                     const PaintContext& context);

@@ -121,7 +121,8 @@ bool frmDocument::PrintDiagram(const cPageSettings& pSettings, const VireoStudio
   if (pPdfFile.empty() && !HasPrinter()) return false;
   PrnFlow_->SetDiagramWindow(&addFlow_);
   PrnFlow_->PreviewOnScreen = false;
-  PrnFlow_->DocumentTitle = Caption();
+  // The print's title (a PDF's Title) names the net printed, not the file it is kept in.
+  PrnFlow_->DocumentTitle = pValues.netName;
   PrnFlow_->OutputFile = pPdfFile;
   VireoStudio::ApplyPageSettings(pSettings, printHolders_, *PrnFlow_, pValues);
   const bool printed = PrnFlow_->Render();
@@ -309,10 +310,13 @@ void frmDocument::SetNetTitle(const std::string& pTitle) {
 std::string frmDocument::NetTitle() const { return panelNet_->text().toStdString(); }
 
 void frmDocument::SaveDiagramPicture(const std::string& pPath) {
-  diagram_view::SaveDiagramPicture(addFlow_, pPath, view_->palette());
+  diagram_view::SaveDiagramPicture(addFlow_, pPath, view_->palette(),
+                                   QString::fromStdString(NetTitle()).trimmed());
 }
 
-void frmDocument::CopyDiagramPicture() { diagram_view::CopyDiagramPicture(addFlow_, view_->palette()); }
+void frmDocument::CopyDiagramPicture() {
+  diagram_view::CopyDiagramPicture(addFlow_, view_->palette(), QString::fromStdString(NetTitle()).trimmed());
+}
 
 void frmDocument::ShowWindow() {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -73,20 +73,25 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 frmAbout::frmAbout(QWidget* pParent)
-    : FrameDialog("frmAbout", "About...", QSize(420, 400), {VireoStudio::General::Edge::RaisedOuter, true},
+    : FrameDialog("frmAbout", "About...", QSize(420, 466), {VireoStudio::General::Edge::RaisedOuter, true},
                   pParent) {
   panelSplash = Placed(NewSplashPicture(this), "panelSplash", {8, 28, 404, 200});
-  fraData = Placed(new QGroupBox(this), "fraData", {8, 232, 404, 122});
-  lblVersion = Placed(new QLabel("Version: ", fraData), "lblVersion", {10, 12, 384, 20});
-  lblUser = Placed(new QLabel("User", fraData), "lblUser", {10, 34, 384, 20});
-  lblCompany = Placed(new QLabel("Company", fraData), "lblCompany", {10, 56, 384, 20});
-  lblUrl = Placed(new LinkLabel("lblUrl", fraData), "lblUrl", {10, 78, 384, 18});
+  fraData = Placed(new QGroupBox(this), "fraData", {8, 232, 404, 188});
+  lblProduct = Placed(new QLabel(ProgramName(), fraData), "lblProduct", {10, 12, 384, 20});
+  QFont bold = lblProduct->font();
+  bold.setBold(true);
+  lblProduct->setFont(bold);
+  lblVersion = Placed(new QLabel("Version: ", fraData), "lblVersion", {10, 34, 384, 20});
+  lblCopyright = Placed(new QLabel(Copyright(), fraData), "lblCopyright", {10, 56, 384, 20});
+  lblUser = Placed(new QLabel("User", fraData), "lblUser", {10, 78, 384, 20});
+  lblCompany = Placed(new QLabel("Company", fraData), "lblCompany", {10, 100, 384, 20});
+  lblUrl = Placed(new LinkLabel("lblUrl", fraData), "lblUrl", {10, 124, 384, 18});
   lblUrl->setText(kWebAddress);
   lblUrl->target = [](const QString& caption) { return caption; };
-  lblMail = Placed(new LinkLabel("lblMail", fraData), "lblMail", {10, 98, 384, 18});
+  lblMail = Placed(new LinkLabel("lblMail", fraData), "lblMail", {10, 146, 384, 18});
   lblMail->setText(kMailAddress);
   lblMail->target = [](const QString& caption) { return "mailto:" + caption; };
-  cmdClose = Placed(new QPushButton("&Close", this), "cmdClose", {322, 362, 90, 28});
+  cmdClose = Placed(new QPushButton("&Close", this), "cmdClose", {322, 428, 90, 28});
   cmdClose->setDefault(true);
   connect(cmdClose, &QPushButton::clicked, this, &FrameDialog::Cancel);
   Form_Load();
@@ -94,15 +99,26 @@ frmAbout::frmAbout(QWidget* pParent)
 
 const char* frmAbout::InstallationKey() { return "Software\\Flowquill\\VireoStudio"; }
 
+QString frmAbout::ProgramName() { return QStringLiteral(FLOWQUILL_PROGRAM_NAME); }
+
+QString frmAbout::BuildVersion() { return QStringLiteral(FLOWQUILL_VERSION); }
+
+QString frmAbout::Copyright() { return QStringLiteral(FLOWQUILL_COPYRIGHT); }
+
+// The version the installation recorded, else the build's; a user or company that nobody
+// recorded leaves its line out rather than showing a caption with nothing after it.
 void frmAbout::LoadData() {
   const std::string company = InstallationValue("Company");
   const std::string user = InstallationValue("User");
   std::string version = InstallationValue("Version");
+  if (version.empty()) version = BuildVersion().toStdString();
   const std::string servicePack = InstallationValue("ServicePack");
   if (!servicePack.empty()) version += " - Service Pack " + servicePack;
   lblVersion->setText(Joined(lblVersion->text(), version));
   lblUser->setText(Joined(lblUser->text(), user));
+  lblUser->setVisible(!user.empty());
   lblCompany->setText(Joined(lblCompany->text(), company));
+  lblCompany->setVisible(!company.empty());
 }
 
 std::vector<TextItem> frmAbout::TextItems() {
@@ -114,9 +130,10 @@ std::vector<TextItem> frmAbout::TextItems() {
 
 std::vector<ColourItem> frmAbout::ColourItems() {
   std::vector<ColourItem> items;
-  for (const char* name : {"cmdClose", "lblVersion", "lblUser", "lblCompany"})
+  for (const char* name : {"cmdClose", "lblProduct", "lblVersion", "lblCopyright", "lblUser", "lblCompany"})
     items.push_back({SkinColour::Font, name});
-  for (const char* name : {"fraData", "lblVersion", "lblUser", "lblCompany", "lblUrl", "lblMail"})
+  for (const char* name :
+       {"fraData", "lblProduct", "lblVersion", "lblCopyright", "lblUser", "lblCompany", "lblUrl", "lblMail"})
     items.push_back({SkinColour::Form, name});
   items.push_back({SkinColour::Button, "cmdClose"});
   return items;

@@ -26,7 +26,8 @@ class LinkLabel : public QLabel {
   void SetUnderline(bool pUnderline);
 };
 
-// The about box: the product picture, the installed version with its service pack, the user and
+// The about box: the product picture, the program's name, its version (the one recorded at
+// installation, else the build's) with its service pack, the build's copyright, the user and
 // the company recorded at installation, and the maker's web and mail addresses, which open in
 // the desktop's browser and mail program. Its Close button, Escape and the window's close
 // close it.
@@ -37,10 +38,16 @@ class frmAbout : public dialogs::FrameDialog {
   // The installation key under HKEY_LOCAL_MACHINE that holds "Company", "User", "Version" and
   // "ServicePack".
   static const char* InstallationKey();
+  // The program's name, version and copyright as the build gives them.
+  static QString ProgramName();
+  static QString BuildVersion();
+  static QString Copyright();
 
   QWidget* panelSplash;
   QGroupBox* fraData;
+  QLabel* lblProduct;
   QLabel* lblVersion;
+  QLabel* lblCopyright;
   QLabel* lblUser;
   QLabel* lblCompany;
   LinkLabel* lblUrl;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,10 +40,17 @@ T* Lookup(const std::map<std::string, T*>& map, const std::string& id) {
   return at == map.end() ? nullptr : at->second;
 }
 
+// A tool with a picture only for its checked state (a window-list entry's tick) shows nothing
+// unchecked: an icon without an unchecked picture would show the checked one in its place.
 QIcon ToolIcon(const Tool& tool, const ToolbarImages& images) {
   QIcon icon = images.Icon(tool.picture);
-  if (!tool.alternatePicture.empty())
-    icon.addPixmap(images.Icon(tool.alternatePicture).pixmap(16), QIcon::Normal, QIcon::On);
+  if (tool.alternatePicture.empty()) return icon;
+  if (icon.isNull()) {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    icon.addPixmap(blank, QIcon::Normal, QIcon::Off);
+  }
+  icon.addPixmap(images.Icon(tool.alternatePicture).pixmap(16), QIcon::Normal, QIcon::On);
   return icon;
 }
 

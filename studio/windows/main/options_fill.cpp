@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <set>
+#include <string>
 
 #include "Encode.h"
 #include "General.h"
@@ -200,7 +202,11 @@ void frmOptions::FillDispatchers() {
     treeDispatchers_->clear();
     cLauncherDispatchers catalogue;
     catalogue.SetLauncherDispatchersXML(model::Need(cCustomize().GetLauncherDispatchers()).cloneNode(true));
+    // A kind offered again for other activities (the process return for final ones) is one
+    // installed dispatcher: it is listed once.
+    std::set<std::string> listed;
     for (const auto& dispatcher : catalogue.GetLauncherDispatchersAsCollection("")) {
+      if (!listed.insert(dispatcher->GetType()).second) continue;
       QTreeWidgetItem* entry =
           AddEntry(*treeDispatchers_, nullptr, "", VireoStudio::ShownDescription(*dispatcher), "Dispatcher");
       AddEntry(*treeDispatchers_, entry, "", DispatcherType + dispatcher->GetType(), "Type");

@@ -47,7 +47,7 @@ constexpr MacroLabel kMacroRows[2][4] = {{{"lblMacroPage", "{PAGE}", 52},
                                           {"lblMacroPageCount", "{PAGE COUNT}", 100},
                                           {"lblMacroDate", "{DATE}", 52},
                                           {"lblMacroTime", "{TIME}", 52}},
-                                         {{"lblMacroBusinessProcessName", "{BUSINESS PROCESS NAME}", 184},
+                                         {{"lblMacroBusinessProcessName", "{BUSINESS PROCESS NAME}", 186},
                                           {"lblMacroNetName", "{NET NAME}", 84},
                                           {"lblMacroFileName", "{FILENAME}", 84},
                                           {nullptr, nullptr, 0}}};

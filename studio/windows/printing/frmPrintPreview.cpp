@@ -19,6 +19,7 @@
 #include "caption_bar.h"
 #include "com/com_error.h"
 #include "frmPageSettings.h"
+#include "output_folders.h"
 #include "print_fields.h"
 #include "print_page_setup.h"
 #include "qt/diagram/colour_map.h"
@@ -197,7 +198,7 @@ void frmPrintPreview::SetSettings() {
   Raising("SetSettings", [&] {
     PrnFlow_->SetDiagramWindow(FlowHandle);
     PrnFlow_->PreviewOnScreen = true;
-    PrnFlow_->DocumentTitle = DocumentCaption;
+    PrnFlow_->DocumentTitle = NetName;
     counters_.ResetZoom();
     PrnFlow_->SetZoomFactor(counters_.ZoomPercent());
     ApplyPageSettings();
@@ -281,6 +282,7 @@ void frmPrintPreview::PrintDocument() {
                  : std::nullopt;
     if (!chosen) return;
     pdf = *chosen;
+    VireoStudio::RememberOutputFolder(VireoStudio::OutputKind::Print, pdf);
   }
   PrnFlow_->OutputFile = pdf;
   PrnFlow_->PreviewOnScreen = false;

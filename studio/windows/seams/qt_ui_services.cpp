@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <string>
 
+#include "config_folder.h"
 #include "file_dialog_dates.h"
 #include "frmInputDialog.h"
 #include "frmMsgBox.h"
@@ -91,11 +93,13 @@ ui::Answer AnswerOf(int32_t buttonPress) {
   }
 }
 
-// Where a dialog opens: the proposed name inside the folder.
+// Where a dialog opens: the proposed name inside the folder. A choice that names no folder opens
+// in the user's documents folder, never in the folder the program happened to start in.
 QString StartPath(const ui::FileChoice& choice) {
-  if (choice.fileName.empty()) return Text(choice.folder);
-  if (choice.folder.empty()) return Text(choice.fileName);
-  return Text(choice.folder + "/" + choice.fileName);
+  if (!choice.fileName.empty() && choice.fileName.front() == '/') return Text(choice.fileName);
+  const std::string folder = choice.folder.empty() ? prefs::DocumentsFolder() : choice.folder;
+  if (choice.fileName.empty()) return Text(folder);
+  return Text(folder + "/" + choice.fileName);
 }
 
 std::optional<std::string> Chosen(const QString& file) {
@@ -200,10 +204,12 @@ std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileCh
   return ui::SavedFile{*path, filterIndex(dialog.selectedNameFilter())};
 }
 
-// Opened in front of the window the handle names, else of the active window.
+// Opened in front of the window the handle names, else of the active window, in the user's
+// documents folder.
 std::optional<std::string> QtUiServices::ChooseFolder(const ui::FolderChoice& choice) {
   QWidget* owner = choice.ownerWindow ? QWidget::find(WId(uint32_t(choice.ownerWindow))) : nullptr;
-  QFileDialog dialog(owner ? owner->window() : QApplication::activeWindow(), Text(choice.prompt));
+  QFileDialog dialog(owner ? owner->window() : QApplication::activeWindow(), Text(choice.prompt),
+                     Text(prefs::DocumentsFolder()));
   dialog.setOptions(kDialogOptions | QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
   return ChosenIn(dialog);

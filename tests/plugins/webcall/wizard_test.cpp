@@ -358,6 +358,21 @@ TEST_F(WizardTest, TheButtonsAnswerAsSoonAsTheLoadIsOver) {
   EXPECT_EQ(wizard->CurrentPage(), 2);
 }
 
+// The reader finds the types by their namespaces, so the load page no longer asks for the
+// schema's prefixes: the box and its caption stay hidden, the box keeps its old value, and a
+// description with prefixes of its own still lists its methods.
+TEST_F(WizardTest, TheLoadPageAsksForNoPrefixes) {
+  wizard->show();
+  EXPECT_FALSE(Find<QLabel>("lblPrefijos").isVisibleTo(wizard.get()));
+  EXPECT_FALSE(Box("txtPrefijos").isVisibleTo(wizard.get()));
+  EXPECT_EQ(Text("txtPrefijos"), "xsd,xsi,xs,s");
+  EXPECT_TRUE(Find<QTreeWidget>("tvSoapComponent").isVisibleTo(wizard.get()));
+  Load(peer.Url("/stock"));
+  SelectMethod("Get");
+  Click("cmdNext");
+  EXPECT_EQ(wizard->CurrentPage(), 2);
+}
+
 TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
   struct Case {
     const char* name;

@@ -214,6 +214,26 @@ TEST_F(QtServices, FolderChoicesShowThePromptAndGiveTheFolderOrNothing) {
   EXPECT_EQ(services.ChooseFolder({}), std::nullopt);
 }
 
+// A dialog given no folder opens in the user's documents folder, not in the folder the program
+// was started in, whatever the user then does in it.
+TEST_F(QtServices, FileDialogsGivenNoFolderOpenInTheDocumentsFolder) {
+  testkit::UserHome user;
+  std::filesystem::create_directories(user.file("Documents"));
+  const QString documents = QString::fromStdString(user.file("Documents"));
+  std::vector<QString> opened;
+  const auto note = [&](QFileDialog& dialog) {
+    opened.push_back(dialog.directory().absolutePath());
+    dialog.reject();
+  };
+  AnswerNext<QFileDialog>(note);
+  services.ChooseSaveFile({"Save", "", "Claims.docx", {{"Word", {"*.docx"}}}});
+  AnswerNext<QFileDialog>(note);
+  services.ChooseOpenFile({"Open", "", "", {{"", {"*.*"}}}});
+  AnswerNext<QFileDialog>(note);
+  services.ChooseFolder({"Pattern files", 0});
+  EXPECT_EQ(opened, (std::vector<QString>{documents, documents, documents}));
+}
+
 // A name typed without an extension gets the default suffix, and the question about replacing an
 // existing file is asked for the file that will be written.
 TEST_F(QtServices, SaveChoicesAddTheDefaultSuffixBeforeAskingToReplace) {

@@ -162,6 +162,34 @@ TEST_F(PictureExport, ThePngPictureDrawsEveryShapeOfTheNetAndChangesNothing) {
   EXPECT_FALSE(document->DocumentChanged());
 }
 
+// The SVG declares its size at the PNG's resolution, so both show equally large, and carries
+// the net's title.
+TEST_F(PictureExport, TheSvgShowsAsLargeAsThePngAndIsTitledWithTheNet) {
+  const QImage png = Png("net.png");
+  const std::string path = home.file("net.svg");
+  document->ExportAsPictureToDisk(path);
+  QXmlStreamReader reader(QByteArray::fromStdString(testkit::ReadAll(path)));
+  ASSERT_TRUE(reader.readNextStartElement());
+  ASSERT_EQ(reader.name(), QLatin1String("svg"));
+  const auto pixels = [&](const char* attribute, int dotsPerMeter) {
+    const QString value = reader.attributes().value(attribute).toString();
+    EXPECT_TRUE(value.endsWith("mm")) << value.toStdString();
+    return value.chopped(2).toDouble() / 1000 * dotsPerMeter;
+  };
+  EXPECT_NEAR(pixels("width", png.dotsPerMeterX()), png.width(), 1.0);
+  EXPECT_NEAR(pixels("height", png.dotsPerMeterY()), png.height(), 1.0);
+  QString title;
+  while (reader.readNextStartElement()) {
+    if (reader.name() == QLatin1String("title")) {
+      title = reader.readElementText();
+      break;
+    }
+    reader.skipCurrentElement();
+  }
+  EXPECT_EQ(title.toStdString(), document->GetActualNetName());
+  EXPECT_FALSE(title.isEmpty());
+}
+
 TEST_F(PictureExport, TheSvgPictureHoldsEveryShapeLinkAndText) {
   const std::string path = home.file("net.svg");
   document->ExportAsPictureToDisk(path);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Registry.h"
 #include "desktop_catcher.h"
@@ -59,8 +60,10 @@ TEST_F(AboutBox, ShowsTheInstallationValuesUnderTheTextsOfTheLanguage) {
       {"Spanish", "3.1", std::nullopt, "Versión: 3.1", "Usuario: Ana Ruiz", "&Cerrar"},
       // No language file: the design texts.
       {"Klingon", "3.1", "2", "Version: 3.1 - Service Pack 2", "User Ana Ruiz", "&Close"},
-      // A missing value shows empty.
-      {"English", std::nullopt, std::nullopt, "Version: ", "User: Ana Ruiz", "&Close"},
+      // No version recorded: the build's.
+      {"English", std::nullopt, std::nullopt, "Version: " FLOWQUILL_VERSION, "User: Ana Ruiz", "&Close"},
+      {"Spanish", std::nullopt, "2", "Versión: " FLOWQUILL_VERSION " - Service Pack 2", "Usuario: Ana Ruiz",
+       "&Cerrar"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.versionLine);
@@ -75,12 +78,27 @@ TEST_F(AboutBox, ShowsTheInstallationValuesUnderTheTextsOfTheLanguage) {
   }
 }
 
-TEST_F(AboutBox, WithoutAnInstallationKeyEveryValueIsEmpty) {
-  Shipped("English");
-  frmAbout about;
-  EXPECT_EQ(about.lblVersion->text(), "Version: ");
-  EXPECT_EQ(about.lblUser->text(), "User: ");
-  EXPECT_EQ(about.lblCompany->text(), "Company: ");
+// Without an installation the box shows what the build gives: the program's name, its version
+// and its copyright, in either language; the user and company nobody recorded leave no empty
+// line.
+TEST_F(AboutBox, WithoutAnInstallationKeyTheBuildNamesTheProgram) {
+  for (const auto& [language, versionLine] : {std::pair{"English", "Version: " FLOWQUILL_VERSION},
+                                               std::pair{"Spanish", "Versión: " FLOWQUILL_VERSION}}) {
+    SCOPED_TRACE(language);
+    Shipped(language);
+    frmAbout about;
+    about.show();
+    EXPECT_EQ(about.lblProduct->text(), FLOWQUILL_PROGRAM_NAME);
+    EXPECT_EQ(about.lblVersion->text().toStdString(), versionLine);
+    EXPECT_EQ(about.lblCopyright->text(), FLOWQUILL_COPYRIGHT);
+    for (QLabel* shown : {about.lblProduct, about.lblVersion, about.lblCopyright}) {
+      EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+      EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    }
+    EXPECT_FALSE(about.lblUser->isVisible());
+    EXPECT_FALSE(about.lblCompany->isVisible());
+    about.close();
+  }
   EXPECT_TRUE(logger.calls.empty());
 }
 

@@ -491,6 +491,11 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
     ui.saveChoices.clear();
   }
 
+  // The walk presses every button of the file dialogs too ("New Folder" among them): they open
+  // in the documents folder of a home of the test's own. The desktop's settings stay the user's,
+  // so the windows keep their fonts.
+  testkit::TempDir user;
+  testkit::ScopedEnv userHome{"HOME", user.path()};
   const std::string example = home.file("Claims.wfz");
   const std::set<QString> documentTexts = AuthorsTexts();
   std::unique_ptr<VireoStudio::QtProgramShell> shell;

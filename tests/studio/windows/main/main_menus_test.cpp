@@ -469,6 +469,43 @@ TEST_F(MainMenus, TheArrangementsGiveUsableDocumentWindows) {
   EXPECT_EQ(icons[0]->x() == 0 ? icons[1]->x() : icons[0]->x(), icons[0]->width());
 }
 
+// The window menu ticks the active document's entry alone, as the user switches documents from
+// it, also when the entry of the active one is picked again.
+TEST_F(MainMenus, TheWindowMenuTicksOnlyTheActiveDocument) {
+  ASSERT_TRUE(Start());
+  OpenBoth();
+  QApplication::processEvents();
+  std::vector<QAction*> entries;
+  for (QAction* entry : window().ssToolMain().Menu("ID_Window")->actions())
+    if (!entry->isSeparator() && app().oToolMain().Get(entry->objectName().toStdString()).group ==
+                                     VireoStudio::kWindowListGroup)
+      entries.push_back(entry);
+  ASSERT_EQ(entries.size(), 2u);
+  const auto shown = [](QAction* entry) {
+    return entry->icon().pixmap(16, QIcon::Normal, entry->isChecked() ? QIcon::On : QIcon::Off).toImage();
+  };
+  // The entry of a document, and whether it alone is ticked and alone shows the tick.
+  const auto ticked = [&](size_t active) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(entries[i]->isChecked(), i == active) << i;
+      EXPECT_EQ(shown(entries[i]) == shown(entries[active]), i == active) << i;
+    }
+  };
+  ASSERT_EQ(app().ActiveDocument()->Caption(), files[1]);
+  ticked(1);
+  entries[0]->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(app().ActiveDocument()->Caption(), files[0]);
+  ticked(0);
+  entries[0]->trigger();
+  QApplication::processEvents();
+  ticked(0);
+  entries[1]->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(app().ActiveDocument()->Caption(), files[1]);
+  ticked(1);
+}
+
 TEST_F(MainMenus, TheZoomAndGridFieldsShowTheActiveDocument) {
   ASSERT_TRUE(Start());
   auto* zoom = window().findChild<QLineEdit*>("ID_ZoomLevel");

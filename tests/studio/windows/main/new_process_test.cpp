@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ class NewProcess : public studio_test::StudioHome {
     UseLanguage("English", testkit::DataPath("languages"));
     const cCustomize settings;
     settings.SetTemplatesPath(testkit::Fixture("studio/verticals/dialog"));
+    // Nothing imported into the config folder: the types come from the templates of the settings.
+    std::filesystem::remove(home.file("templates/Verticals.xml"));
     settings.SetImagesVerticalsPath(icons.path());
     for (const auto& [name, size] : {std::pair{"Insurance 16.ico", 16}, std::pair{"Insurance 32.ico", 32}}) {
       QImage red(size, size, QImage::Format_ARGB32);

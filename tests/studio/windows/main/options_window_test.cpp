@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Encode.h"
@@ -145,6 +146,26 @@ TEST_F(OptionsWindow, ShowsTheStoredSettingsInItsTabs) {
   EXPECT_EQ(mail.child(1)->text(0).toStdString(), English("DispatcherInterface") + "Any");
   EXPECT_EQ(mail.child(2)->text(0).toStdString(), English("DispatcherPath") + "/opt/plugins/mail");
   EXPECT_FALSE(Find<QWidget>("fraProxy").isEnabled());
+}
+
+// The shipped catalogue offers the process return twice, the second time for final activities:
+// the tab lists it, as every kind, once, in the interface language.
+TEST_F(OptionsWindow, EveryShippedDispatcherKindIsListedOnce) {
+  const Texts english = {"External Process", "Web Service", "Organisation Chart", "Due Date",
+                         "Process Return",   "Robot Script", "Robot Function",   "Mail Notification"};
+  const Texts spanish = {"Proceso externo",    "Servicio web",     "Organigrama",       "Fecha de vencimiento",
+                         "Retorno del proceso", "Script de robot", "Función de robot", "Notificación por correo"};
+  for (const auto& [language, expected] : {std::pair{"English", english}, std::pair{"Spanish", spanish}}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language, testkit::DataPath("languages"));
+    Open();
+    QTreeWidget& dispatchers = Find<QTreeWidget>("treeDispatchers");
+    Texts listed;
+    for (int i = 0; i < dispatchers.topLevelItemCount(); ++i)
+      listed.push_back(dispatchers.topLevelItem(i)->text(0).toStdString());
+    EXPECT_EQ(listed, expected);
+    window.reset();
+  }
 }
 
 TEST_F(OptionsWindow, OkStoresTheShownValuesInTheirStoredForms) {

@@ -406,9 +406,10 @@ class FreshStart : public studio_test::DocumentEditorHome<studio_test::StudioHom
 };
 
 TEST_F(FreshStart, TheShippedPatternsFolderShowsItsPatternAndInsertsIt) {
-  // The settings name the shipped folder, and it holds a pattern made from the example.
+  // The settings name the config folder's copy of the shipped patterns, which holds a pattern
+  // made from the example.
   const std::string shipped = cCustomize().GetPatternsPath();
-  EXPECT_EQ(shipped, testkit::DataPath("patterns"));
+  EXPECT_EQ(shipped, home.file("patterns"));
   Start();
   ASSERT_TRUE(Navigator().isVisible());
   ASSERT_GE(Browser().NetsShown(), 1);

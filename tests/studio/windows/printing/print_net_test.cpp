@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -92,6 +94,8 @@ TEST_P(EveryPrintRoad, TheRootNetPrintsEveryPageWithItsHeaderAndFooter) {
   } else {
     EXPECT_TRUE(ui.saveChoices.empty()) << "with a printer nothing is asked";
   }
+  // The PDF is titled with the net's name, not the document's file.
+  EXPECT_EQ(testkit::PdfTitle(written), netName);
   const int32_t total = window->PrnFlow()->TotalPages();
   EXPECT_GT(total, 1) << "the wide margins cut the net";
   const std::vector<std::string> pages = testkit::PdfPages(written);
@@ -124,6 +128,55 @@ INSTANTIATE_TEST_SUITE_P(PrintNet, EveryPrintRoad,
                          [](const testing::TestParamInfo<PrintRoad>& info) {
                            return std::string(info.param.name);
                          });
+
+// The picture export and the print into a file start in the documents folder, then each in the
+// folder it wrote into last; a folder since removed sends it back to the documents folder.
+TEST_F(PrintNet, TheExportAndThePrintEachStartWhereTheyWroteLast) {
+  testkit::UserHome user;
+  std::filesystem::create_directories(user.file("Documents"));
+  UsePrinters(0);
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  const std::string pictures = home.file("pictures");
+  const std::string prints = home.file("prints");
+  std::filesystem::create_directories(pictures);
+  std::filesystem::create_directories(prints);
+  // Each step: the command, the file the user names (none: cancel), the folder the dialog opened in.
+  struct Step {
+    const char* command;
+    std::optional<std::string> chosen;
+    std::string expectedFolder;
+  };
+  const std::vector<Step> steps = {
+      {"picture", pictures + "/net.png", user.file("Documents")},
+      {"print", std::nullopt, user.file("Documents")},
+      {"print", prints + "/net.pdf", user.file("Documents")},
+      {"picture", std::nullopt, pictures},
+      {"print", std::nullopt, prints},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.command) + " " + step.expectedFolder);
+    ui.saveChoices.clear();
+    ui.files = {step.chosen};
+    if (std::string(step.command) == "picture") {
+      ui.answers = {ui::Answer::Yes};
+      document->ExportAsPictureToDisk("");
+    } else {
+      Print();
+    }
+    ASSERT_EQ(ui.saveChoices.size(), 1u);
+    EXPECT_EQ(ui.saveChoices[0].folder, step.expectedFolder);
+    if (step.chosen) {
+      EXPECT_TRUE(std::filesystem::exists(*step.chosen));
+    }
+  }
+  std::filesystem::remove_all(pictures);
+  ui.saveChoices.clear();
+  ui.files = {std::nullopt};
+  ui.answers = {ui::Answer::Yes};
+  document->ExportAsPictureToDisk("");
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_EQ(ui.saveChoices[0].folder, user.file("Documents"));
+}
 
 // Without a printer, a file choice the user cancels prints nothing and says nothing.
 TEST_F(PrintNet, WithoutAPrinterACancelledFileChoicePrintsNothing) {

@@ -167,7 +167,8 @@ TEST_F(PrintPreviewWindow, OpensOnTheFirstPageAtFullSizeWithItsTexts) {
   EXPECT_EQ(Zoom(), "100%");
   EXPECT_EQ(window->PrnFlow().ZoomFactor(), 100);
   EXPECT_EQ(window->PrnFlow().DiagramWindow(), document->GetAddFlowHandle());
-  EXPECT_EQ(window->PrnFlow().DocumentTitle, document->Caption());
+  // What it prints is titled with the net, not the document's file.
+  EXPECT_EQ(window->PrnFlow().DocumentTitle, document->GetActualNetName());
   // The page view fills the window under the caption strip and the toolbar.
   QWidget* view = window->PrnFlow().View();
   EXPECT_TRUE(view->isVisible());
