@@ -85,7 +85,7 @@ void DragAndDelete(diagram::FlowDiagram& flow) {
   diagram::MoveSelection(flow, 30, 20);
   studio_test::Release(flow, 1, {at.X + 30, at.Y + 20});
   flow.deselectAll();
-  flow.nodes().Item("K|4").setSelected(true);
+  flow.nodes().Item("K|8").setSelected(true);
   flow.KeyDownEvent.Raise(46, 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(DocumentSave, TheFileIsTheOneAWholeWritingOfTheDiagramGives) {
     testkit::WriteAll(path, shipped);
     std::unique_ptr<cDocument> document = Open(path);
     DragAndDelete(window->diagram);
-    ASSERT_FALSE(window->diagram.nodes().find("K|4"));
+    ASSERT_FALSE(window->diagram.nodes().find("K|8"));
     // The net shown again writes the whole diagram into it first.
     if (whole) window->ChangeNetEvent.Raise(1);
     ASSERT_TRUE(document->DocSave());

@@ -183,6 +183,7 @@ std::optional<std::string> QtUiServices::ChooseSaveFile(const ui::FileChoice& ch
 std::optional<ui::SavedFile> QtUiServices::ChooseSaveFileOfType(const ui::FileChoice& choice) {
   QFileDialog dialog(QApplication::activeWindow(), Text(choice.caption), StartPath(choice),
                      QtFileFilter(choice.filters));
+  dialog.setOptions(kDialogOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(Text(choice.defaultSuffix));
