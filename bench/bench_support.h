@@ -100,8 +100,9 @@ Result InOwnProcess(const char* program, Body&& body, struct rusage* usage = nul
   return result;
 }
 
-// The parse options of the layer, without its blank-text pass (DropBlankText does that).
-constexpr int kBareOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_HUGE;
+// libxml2's parse as a plain user of it asks for one (names in the document's dictionary, as the
+// layer keeps them too), without the layer's blank-text pass (DropBlankText does that).
+constexpr int kBareOptions = XML_PARSE_NONET | XML_PARSE_HUGE;
 
 struct FreeDoc {
   void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }

@@ -163,6 +163,32 @@ void Rehome(xmlNodePtr root, DocCore* core) {
   });
 }
 
+namespace {
+
+// A string of a moved node that the old document's dictionary held, made the new document's.
+const xmlChar* Carried(const xmlChar* text, xmlDictPtr into) {
+  const xmlChar* carried = into ? xmlDictLookup(into, text, -1) : xmlStrdup(text);
+  if (!carried) throw std::bad_alloc();
+  return carried;
+}
+
+}  // namespace
+
+void MoveToDocument(xmlNodePtr root, xmlDocPtr doc) {
+  xmlDictPtr from = root->doc ? root->doc->dict : nullptr;
+  if (from && from != doc->dict) {
+    AnyInSubtree(root, [from, doc](xmlNodePtr n) {
+      if (n->name && xmlDictOwns(from, n->name) > 0) n->name = Carried(n->name, doc->dict);
+      // Texts: a text the document's dictionary holds is one the node does not own.
+      const bool hasContent = n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE;
+      if (hasContent && n->content && xmlDictOwns(from, n->content) > 0)
+        n->content = const_cast<xmlChar*>(Carried(n->content, nullptr));
+      return false;
+    });
+  }
+  xmlSetTreeDoc(root, doc);
+}
+
 void ReleaseRef(NodeRef* ref) {
   if (--ref->count > 0) return;
   xmlNodePtr n = ref->node;

@@ -69,6 +69,10 @@ bool SubtreeHasHandles(xmlNodePtr root);
 void Detach(xmlNodePtr node);
 // Takes a node out of the tree and frees it unless a handle still points into it.
 void Discard(xmlNodePtr node);
+// Gives a subtree taken out of its tree (or a detached root) the document `doc`. libxml2's own
+// xmlSetTreeDoc leaves the names and texts that the old document's dictionary holds pointing
+// into it, to be read after that document went and freed by the new one; they are copied first.
+void MoveToDocument(xmlNodePtr root, xmlDocPtr doc);
 // Gives every handle inside a subtree that moved to another document that document as owner.
 void Rehome(xmlNodePtr root, DocCore* core);
 // Clears the handle slots of a freshly copied subtree (a copy has no handles of its own yet).

@@ -43,8 +43,14 @@ void InitOnce() {
 // XML_PARSE_HUGE lifts the parser's limits on the size of texts and on nesting; nesting is held
 // to kMaxNestingDepth by the layer itself (StartElement below). Entities are never substituted
 // (no XML_PARSE_NOENT) and no DTD is loaded: a document type declaration is refused outright.
-constexpr int kParseOptions = XML_PARSE_NODICT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                              XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
+// A document's tree keeps its element and attribute names (and its shortest texts) once, in the
+// dictionary of its libxml2 document: a large document holds millions of elements of a few dozen
+// names. A move into another document copies what the old dictionary held (MoveToDocument).
+constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOXINCNODE;
+// The trees of tree::Parse are worked on with libxml2's own routines, whose moves between
+// documents leave the strings of a dictionary behind; each of their nodes owns its strings.
+constexpr int kTreeParseOptions = kParseOptions | XML_PARSE_NODICT;
 
 xmlDocPtr NewEmptyDoc() {
   InitOnce();
@@ -284,7 +290,8 @@ int ReadPiece(void* context, char* buffer, int length) {
 int CloseNothing(void*) { return 0; }
 
 // Parses a text held in memory; one longer than the parser can count is refused.
-xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks) {
+xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks,
+                    int options) {
   if (text.size() > kMaxTextLength) {
     Fail(error, url, kRefusedLength,
          "The text is " + std::to_string(text.size()) + " bytes long, more than the " +
@@ -293,9 +300,8 @@ xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& e
   }
   return Parse(
       url, error,
-      [text](xmlParserCtxtPtr ctxt, const char* name) {
-        return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), name, nullptr,
-                                 kParseOptions);
+      [text, options](xmlParserCtxtPtr ctxt, const char* name) {
+        return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), name, nullptr, options);
       },
       blanks);
 }
@@ -332,7 +338,7 @@ bool Document::load(const std::string& path) {
 
 bool Document::loadXML(std::string_view text) {
   core_->parseError = ParseError{};
-  xmlDocPtr d = ParseText(text, {}, core_->parseError, Blanks::kDrop);
+  xmlDocPtr d = ParseText(text, {}, core_->parseError, Blanks::kDrop, kParseOptions);
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }
@@ -441,7 +447,7 @@ namespace tree {
 
 xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error) {
   error = ParseError{};
-  return ParseText(text, url, error, Blanks::kKeep);
+  return ParseText(text, url, error, Blanks::kKeep, kTreeParseOptions);
 }
 
 std::string Serialise(xmlDocPtr doc) { return detail::Serialised(reinterpret_cast<xmlNodePtr>(doc), 0); }

@@ -147,7 +147,7 @@ void LinkChild(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
   if (oldDoc != parent->doc) {
     // Before the handles move: the old document may go with its last handle.
     MoveIndexes(child, *CoreOf(oldDoc), *CoreOf(parent->doc));
-    xmlSetTreeDoc(child, parent->doc);
+    MoveToDocument(child, parent->doc);
     Rehome(child, CoreOf(parent->doc));
   }
   if (child->type == XML_ELEMENT_NODE && !NamespacesSelfContained(child))

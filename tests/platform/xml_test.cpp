@@ -95,6 +95,44 @@ TEST(XmlLifetime, ReplaceWithNodeOfAnotherDocument) {
   EXPECT_EQ(target.selectSingleNode("/root/new").getAttribute("a"), "2");
 }
 
+// A parsed document keeps names and short texts in a dictionary of its own: a subtree moved out
+// of it keeps them readable and editable after it went, into a parsed document or a new one, and
+// again after the second document went too (the sanitizer build sees any string left behind).
+TEST(XmlLifetime, SubtreeMovedOutOfGoneDocumentsKeepsItsNamesAndTexts) {
+  constexpr const char* kMoved =
+      "<item xmlns:q=\"urn:q\" q:k=\"1\" id=\"ab\"><v>1</v><w>ab</w><c><![CDATA[ ]]></c>"
+      "<!--n--><?pi x?><long>a text longer than the short ones</long></item>";
+  struct Target {
+    const char* name;
+    bool parsed;
+  };
+  for (const Target& target : {Target{"parsed", true}, Target{"new", false}}) {
+    SCOPED_TRACE(target.name);
+    Node moved;
+    Document last = Parse("<end/>");
+    {
+      Document into;
+      if (target.parsed)
+        into = Parse("<root><v>0</v></root>");
+      else
+        into.setDocumentElement(into.createElement("root"));
+      {
+        Document source = Parse(std::string("<t>") + kMoved + "</t>");
+        moved = into.documentElement().appendChild(source.documentElement().firstChild());
+      }
+      EXPECT_EQ(moved.xml(), kMoved);
+      moved.selectSingleNode("w").setText("cd");
+      moved.setAttribute("id", "e");
+      EXPECT_EQ(into.selectSingleNode("/root/item/w").text(), "cd");
+      last.documentElement().appendChild(moved);
+    }
+    moved.selectSingleNode("v").setText("2");
+    EXPECT_EQ(last.documentElement().xml(),
+              "<end><item xmlns:q=\"urn:q\" q:k=\"1\" id=\"e\"><v>2</v><w>cd</w><c><![CDATA[ ]]></c>"
+              "<!--n--><?pi x?><long>a text longer than the short ones</long></item></end>");
+  }
+}
+
 TEST(XmlLifetime, NodeMovedOutOfADocumentThatIsReloaded) {
   Document d = Parse("<a><b>1</b></a>");
   Node b = d.selectSingleNode("/a/b");
