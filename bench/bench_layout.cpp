@@ -2,8 +2,9 @@
 // (blocks of one shape splitting into two branches that join again, no link running back) of a
 // small and a large size, drawn onto the flow-diagram control through the net object, then laid
 // out by the document's engine of that kind. Each repetition starts from the net as drawn, the
-// two sizes in turn; only the layout is timed, in processor time (so that other programs on a
-// busy machine weigh on neither size), and the median of the repetitions counts. The
+// two sizes in turn; only the layout is timed, in processor time of the whole process (so that
+// other programs on a busy machine weigh on neither size; the layout computes on a thread of its
+// own, which that time counts), and the median of the repetitions counts. The
 // figure is how many times longer the large net took than the small one; a layout in proportion
 // to the net grows about as much as the net does (ten times for ten times the shapes), one that
 // compared every shape with every other about a hundred times.

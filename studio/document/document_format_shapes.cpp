@@ -1,6 +1,8 @@
 // Formatting that looks at more than one shape or at the model: fills and pictures of
 // activities, aligning and sizing shapes to each other, the automatic layout, the pattern looks
 // and the process description shown in the title shapes.
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,6 +146,9 @@ void cDocument::EntitiesMakeSameSize(int32_t pMode) {
 
 namespace {
 
+// How long a layout may keep the window waiting before the window shows that it waits.
+constexpr std::chrono::milliseconds kLayoutMoment(250);
+
 // Where every shape and every link point of a diagram is, to tell whether a layout moved any.
 std::vector<double> ArrangementOf(diagram::FlowDiagram& pFlow) {
   std::vector<double> places;
@@ -157,16 +162,20 @@ std::vector<double> ArrangementOf(diagram::FlowDiagram& pFlow) {
 
 }  // namespace
 
-// The line styles are kept by the links' keys, so a layout that rebuilds links cannot change them.
+// The layout is computed away from the window; when it takes more than a moment the window shows
+// that it waits, and the user who cancels the wait keeps the net as it was. The line styles are
+// kept by the links' keys, so a layout that rebuilds links cannot change them.
 void cDocument::ChangeLayout(int32_t pKind) {
   com::WithLocation(" cDocument.ChangeLayout() ", [&] {
     diagram::FlowDiagram& flow = Window().Diagram();
+    if (pKind < 0 || size_t(pKind) >= layoutEngines_.size() || !layoutEngines_[size_t(pKind)]) return;
+    const std::unique_ptr<VireoStudio::LayoutRun> run = layoutEngines_[size_t(pKind)]->Start(flow);
+    if (!run->Finished(kLayoutMoment) && !Window().WaitForLayout(*run)) return;
     std::vector<std::pair<std::string, int32_t>> styles;
     for (diagram::FlowNode& node : flow.nodes())
       for (diagram::FlowLink& link : node.OutLinks()) styles.emplace_back(link.Key(), link.LinkStyle());
     const std::vector<double> before = ArrangementOf(flow);
-    if (pKind >= 0 && size_t(pKind) < layoutEngines_.size() && layoutEngines_[size_t(pKind)])
-      layoutEngines_[size_t(pKind)]->Layout(flow);
+    run->Apply();
     for (const auto& [key, style] : styles)
       if (diagram::FlowLink* link = flow.findLink(key)) link->setLinkStyle(style);
     if (ArrangementOf(flow) == before) return;

@@ -2,6 +2,7 @@
 
 #include "diagram/diagram_codes.h"
 #include "diagram/flow_diagram.h"
+#include "layout_engine.h"
 
 namespace VireoStudio {
 
@@ -35,6 +36,12 @@ void DocumentWindow::SetDiagramPointer(DiagramPointer pKind) {
     flow.setMousePointer(pointer.code);
     return;
   }
+}
+
+bool DocumentWindow::WaitForLayout(LayoutRun& pRun) {
+  while (!pRun.Finished(std::chrono::seconds(1))) {
+  }
+  return true;
 }
 
 diagram::Picture DocumentWindow::CursorImage(const std::string&) const { return {}; }

@@ -19,6 +19,7 @@ class cTasks;
 
 namespace VireoStudio {
 
+class LayoutRun;
 struct PrintFieldValues;
 
 // The pointers a document shows over its diagram: the default arrow, the four sizing arrows
@@ -106,6 +107,10 @@ class DocumentWindow {
   // window is back to normal when the last one came.
   virtual void LockWindow(bool pLocked) = 0;
   virtual void SetWaitCursor(bool pWait) = 0;
+  // Waits for a layout to finish while the window keeps painting: true once it has, false when
+  // the user cancelled the wait (the layout is then given up). A window on a display shows the
+  // wait when it lasts, with Cancel; without one the layout is just waited for.
+  virtual bool WaitForLayout(LayoutRun& pRun);
   // Whether a printer is installed.
   virtual bool HasPrinter() const = 0;
   // Prints the diagram shown through the window's print control with the page settings: its

@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <limits>
 #include <queue>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "com/com_error.h"
@@ -147,12 +152,12 @@ void SetUpLayered(Graph& pGraph, LayoutKind pKind) {
   pGraph.set("mclimit", "0.1");
 }
 
-// On a large net the overlaps are removed by scaling the arrangement and the far shapes are
-// summed up in the fast approximation of the force model: the proximity graph that removes them
-// otherwise triangulates the whole net again and again, and the exact sums rebuild their tree for
-// every step; the two took ten times as long at 10,000 shapes and grew faster than the net.
+// On a large net the far shapes are summed up in the fast approximation of the force model, and
+// the overlaps are removed here by scaling the arrangement (ApartScale): the proximity graph that
+// removes them otherwise triangulates the whole net again and again, the exact sums rebuild their
+// tree for every step, and Graphviz's own scaling compares every two shapes.
 void SetUpSymmetric(Graph& pGraph, bool pLarge) {
-  pGraph.set("overlap", pLarge ? "scale" : "prism");
+  pGraph.set("overlap", pLarge ? "true" : "prism");
   if (pLarge) pGraph.set("quadtree", "fast");
   pGraph.set("sep", "+" + std::to_string(int(kShapeGap / 2)));
   pGraph.set("splines", "false");
@@ -198,6 +203,35 @@ std::vector<Point> RoutedPoints(Agedge_t* pEdge, Point pFrom, Point pTo) {
   return WithoutStraightBends(std::move(route));
 }
 
+// The smallest factor by which spreading the centres leaves every two shapes at least the gap
+// between shapes apart across or down. Only pairs closer than that across can need it; a sweep
+// along the left edges finds them.
+double ApartScale(const std::vector<Point>& pCentres, const std::vector<Rect>& pSizes) {
+  std::vector<size_t> order(pCentres.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto leftOf = [&](size_t i) { return pCentres[i].X - (pSizes[i].width + kShapeGap) / 2; };
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return leftOf(a) < leftOf(b); });
+  double scale = 1;
+  for (size_t at = 0; at < order.size(); ++at) {
+    const size_t a = order[at];
+    const double right = pCentres[a].X + (pSizes[a].width + kShapeGap) / 2;
+    for (size_t next = at + 1; next < order.size() && leftOf(order[next]) < right; ++next) {
+      const size_t b = order[next];
+      const double across = std::abs(pCentres[a].X - pCentres[b].X);
+      const double down = std::abs(pCentres[a].Y - pCentres[b].Y);
+      const double needAcross = (pSizes[a].width + pSizes[b].width) / 2 + kShapeGap;
+      const double needDown = (pSizes[a].height + pSizes[b].height) / 2 + kShapeGap;
+      if (across >= needAcross || down >= needDown) continue;
+      // Shapes on one centre stay together whatever the factor.
+      if (across == 0 && down == 0) continue;
+      const double none = std::numeric_limits<double>::infinity();
+      scale = std::max(scale,
+                       std::min(across > 0 ? needAcross / across : none, down > 0 ? needDown / down : none));
+    }
+  }
+  return scale;
+}
+
 // Spreads the centres away from their middle until no two shapes overlap (the force models
 // leave a pair touching now and then); the layered arrangements never need it.
 void SeparateShapes(std::vector<Point>& pCentres, const std::vector<Rect>& pSizes) {
@@ -237,9 +271,36 @@ struct Arrangement {
   double height = 0;
 };
 
-// The graph of `pNodes` and the links between them, with each shape's size.
-Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
-                    const std::vector<FlowLink*>& pLinks) {
+// What Graphviz arranges, copied out of the diagram so that it is computed away from it: the sizes
+// of the shapes links join, and the links between them by those shapes' places, each with whether
+// Graphviz lays it out (the tree lays out its tree links only).
+struct NetGraph {
+  struct Link {
+    size_t from = 0;
+    size_t to = 0;
+    bool laidOut = true;
+  };
+  std::vector<Rect> shapes;
+  std::vector<Link> links;
+};
+
+NetGraph GraphOf(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
+                 const std::vector<FlowLink*>& pLinks) {
+  NetGraph graph;
+  std::unordered_map<const FlowNode*, size_t> index;
+  for (size_t i = 0; i < pNodes.size(); ++i) {
+    index[pNodes[i]] = i;
+    graph.shapes.push_back(pNodes[i]->bounds());
+  }
+  const std::vector<bool> spanning =
+      pKind == LayoutKind::Tree ? SpanningLinks(pNodes, pLinks) : std::vector<bool>(pLinks.size(), true);
+  for (size_t i = 0; i < pLinks.size(); ++i)
+    graph.links.push_back({index.at(&pLinks[i]->Org()), index.at(&pLinks[i]->Dst()), spanning[i]});
+  return graph;
+}
+
+// The arrangement of the graph. It runs Graphviz, so it needs the turn.
+Arrangement Arrange(LayoutKind pKind, const NetGraph& pGraph) {
   Context context;
   Graph graph(context);
   agseterr(AGERR);
@@ -249,43 +310,41 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   graph.Default(AGNODE, "width", "1");
   graph.Default(AGNODE, "height", "1");
   const bool layered = pKind != LayoutKind::Symmetric;
-  const bool large = pNodes.size() > kLargeSymmetric;
+  const std::vector<Rect>& sizes = pGraph.shapes;
+  const bool large = sizes.size() > kLargeSymmetric;
   if (layered)
     SetUpLayered(graph, pKind);
   else
     SetUpSymmetric(graph, large);
 
-  std::unordered_map<const FlowNode*, Agnode_t*> placed;
   std::vector<Agnode_t*> shapes;
-  for (size_t i = 0; i < pNodes.size(); ++i) {
+  for (size_t i = 0; i < sizes.size(); ++i) {
     Agnode_t* shape = agnode(graph.get(), const_cast<char*>(("n" + std::to_string(i)).c_str()), 1);
-    Set(shape, "width", Inches(std::max(pNodes[i]->Width(), 1.0)));
-    Set(shape, "height", Inches(std::max(pNodes[i]->Height(), 1.0)));
-    placed[pNodes[i]] = shape;
+    Set(shape, "width", Inches(std::max(sizes[i].width, 1.0)));
+    Set(shape, "height", Inches(std::max(sizes[i].height, 1.0)));
     shapes.push_back(shape);
   }
-  const std::vector<bool> spanning =
-      pKind == LayoutKind::Tree ? SpanningLinks(pNodes, pLinks) : std::vector<bool>(pLinks.size(), true);
   // A link outside the tree would join shapes of one rank, which Graphviz cannot route without
   // losing memory; it is left out of the graph.
   std::vector<Agedge_t*> edges;
-  for (size_t i = 0; i < pLinks.size(); ++i)
-    edges.push_back(!spanning[i]
-                        ? nullptr
-                        : agedge(graph.get(), placed.at(&pLinks[i]->Org()), placed.at(&pLinks[i]->Dst()),
-                                 const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
+  for (size_t i = 0; i < pGraph.links.size(); ++i) {
+    const NetGraph::Link& link = pGraph.links[i];
+    edges.push_back(!link.laidOut ? nullptr
+                                  : agedge(graph.get(), shapes[link.from], shapes[link.to],
+                                           const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
+  }
   graph.Layout(!layered ? (large ? "sfdp" : "neato") : "dot");
 
   std::vector<Point> centres;
-  std::vector<Rect> sizes;
-  for (size_t i = 0; i < pNodes.size(); ++i) {
-    centres.push_back(CentreOf(shapes[i]));
-    sizes.push_back(pNodes[i]->bounds());
+  for (Agnode_t* shape : shapes) centres.push_back(CentreOf(shape));
+  if (!layered && large) {
+    const double scale = ApartScale(centres, sizes);
+    for (Point& centre : centres) centre = {centre.X * scale, centre.Y * scale};
   }
   if (!layered) SeparateShapes(centres, sizes);
   double minX = centres[0].X - sizes[0].width / 2, maxX = centres[0].X + sizes[0].width / 2;
   double minY = centres[0].Y - sizes[0].height / 2, maxY = centres[0].Y + sizes[0].height / 2;
-  for (size_t i = 0; i < pNodes.size(); ++i) {
+  for (size_t i = 0; i < sizes.size(); ++i) {
     minX = std::min(minX, centres[i].X - sizes[i].width / 2);
     maxX = std::max(maxX, centres[i].X + sizes[i].width / 2);
     minY = std::min(minY, centres[i].Y - sizes[i].height / 2);
@@ -293,9 +352,9 @@ Arrangement Arrange(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   }
   const auto toDiagram = [&](Point p) { return Point{p.X - minX, maxY - p.Y}; };
 
-  Arrangement arranged{{}, std::vector<std::vector<Point>>(pLinks.size()), maxX - minX, maxY - minY};
+  Arrangement arranged{{}, std::vector<std::vector<Point>>(pGraph.links.size()), maxX - minX, maxY - minY};
   for (const Point& centre : centres) arranged.centres.push_back(toDiagram(centre));
-  for (size_t i = 0; layered && i < pLinks.size(); ++i) {
+  for (size_t i = 0; layered && i < pGraph.links.size(); ++i) {
     if (!edges[i]) continue;
     const std::vector<Point> route =
         RoutedPoints(edges[i], CentreOf(agtail(edges[i])), CentreOf(aghead(edges[i])));
@@ -322,51 +381,125 @@ double PlaceInRows(const std::vector<FlowNode*>& pShapes, double pWidth, std::ve
   return pShapes.empty() ? 0 : y + rowHeight + kRankGap;
 }
 
-}  // namespace
+std::mutex& GraphvizMutex() {
+  // Never destroyed: a run given up may still hold it while the program's static objects go.
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
 
-GraphvizLayout::GraphvizLayout(LayoutKind pKind) : kind_(pKind) {}
-
+// One arrangement of a diagram: what Graphviz arranges is copied out of the diagram and computed
+// on a thread of its own, which owns all it touches, so that giving the run up waits for nothing.
 // The arrangements take the shapes that links join; the others (the net's title among them)
 // stand in rows above them, in the diagram's order, so that they do not all crowd the first rank
 // nor the middle of the net. Every place is a whole unit.
-void GraphvizLayout::Layout(FlowDiagram& pDiagram) {
-  std::vector<FlowNode*> joined, alone;
-  double originLeft = 0, originTop = 0;
+class GraphvizRun : public LayoutRun {
+ public:
+  GraphvizRun(LayoutKind pKind, FlowDiagram& pDiagram);
+  bool Finished(std::chrono::milliseconds pWait) override;
+  void Apply() override;
+
+ private:
+  // What the run's thread hands back: the arrangement, or what computing it raised.
+  struct Outcome {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Arrangement arranged;
+    std::exception_ptr error;
+  };
+  static void Compute(LayoutKind pKind, const NetGraph& pGraph, Outcome& pOutcome);
+
+  FlowDiagram& diagram_;
+  std::vector<FlowNode*> joined_, alone_;
+  std::vector<FlowLink*> links_;
+  double originLeft_ = 0, originTop_ = 0;
+  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+};
+
+GraphvizRun::GraphvizRun(LayoutKind pKind, FlowDiagram& pDiagram) : diagram_(pDiagram) {
   for (FlowNode& node : pDiagram.nodes()) {
     const bool linked = node.OutLinks().Count() > 0 || node.InLinks().Count() > 0;
-    (linked ? joined : alone).push_back(&node);
-    const bool first = joined.size() + alone.size() == 1;
-    originLeft = first ? node.Left() : std::min(originLeft, node.Left());
-    originTop = first ? node.Top() : std::min(originTop, node.Top());
+    (linked ? joined_ : alone_).push_back(&node);
+    const bool first = joined_.size() + alone_.size() == 1;
+    originLeft_ = first ? node.Left() : std::min(originLeft_, node.Left());
+    originTop_ = first ? node.Top() : std::min(originTop_, node.Top());
   }
-  if (joined.empty() && alone.empty()) return;
-  std::vector<FlowLink*> links;
-  for (FlowLink& link : pDiagram.links()) links.push_back(&link);
-  const Arrangement arranged = joined.empty() ? Arrangement{} : Arrange(kind_, joined, links);
+  for (FlowLink& link : pDiagram.links()) links_.push_back(&link);
+  if (joined_.empty()) {
+    outcome_->finished = true;
+    return;
+  }
+  std::thread([pKind, graph = GraphOf(pKind, joined_, links_), outcome = outcome_] {
+    Compute(pKind, graph, *outcome);
+  }).detach();
+}
 
+void GraphvizRun::Compute(LayoutKind pKind, const NetGraph& pGraph, Outcome& pOutcome) {
+  Arrangement arranged;
+  std::exception_ptr error;
+  try {
+    const GraphvizTurn turn;
+    arranged = Arrange(pKind, pGraph);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  {
+    const std::lock_guard lock(pOutcome.mutex);
+    pOutcome.arranged = std::move(arranged);
+    pOutcome.error = error;
+    pOutcome.finished = true;
+  }
+  pOutcome.done.notify_all();
+}
+
+bool GraphvizRun::Finished(std::chrono::milliseconds pWait) {
+  std::unique_lock lock(outcome_->mutex);
+  return outcome_->done.wait_for(lock, pWait, [&] { return outcome_->finished; });
+}
+
+void GraphvizRun::Apply() {
+  {
+    std::unique_lock lock(outcome_->mutex);
+    outcome_->done.wait(lock, [&] { return outcome_->finished; });
+    if (outcome_->error) std::rethrow_exception(outcome_->error);
+  }
+  if (joined_.empty() && alone_.empty()) return;
+  const Arrangement& arranged = outcome_->arranged;
   std::vector<Point> aloneCentres;
-  const double rowsHeight = PlaceInRows(alone, std::max(arranged.width, 600.0), aloneCentres);
+  const double rowsHeight = PlaceInRows(alone_, std::max(arranged.width, 600.0), aloneCentres);
   const auto place = [](FlowNode& node, Point centre) {
     Rect bounds = node.bounds();
     bounds.left = std::round(centre.X - bounds.width / 2);
     bounds.top = std::round(centre.Y - bounds.height / 2);
     node.setBounds(bounds);
   };
-  const auto shifted = [&](Point p, double down) { return Point{originLeft + p.X, originTop + down + p.Y}; };
+  const auto shifted = [&](Point p, double down) {
+    return Point{originLeft_ + p.X, originTop_ + down + p.Y};
+  };
 
-  FlowDiagram::ChangeBatch batch(pDiagram);
-  for (size_t i = 0; i < alone.size(); ++i) place(*alone[i], shifted(aloneCentres[i], 0));
-  for (size_t i = 0; i < joined.size(); ++i) place(*joined[i], shifted(arranged.centres[i], rowsHeight));
-  for (size_t i = 0; i < links.size(); ++i) {
-    std::vector<Point> points{links[i]->Org().bounds().center()};
+  FlowDiagram::ChangeBatch batch(diagram_);
+  for (size_t i = 0; i < alone_.size(); ++i) place(*alone_[i], shifted(aloneCentres[i], 0));
+  for (size_t i = 0; i < joined_.size(); ++i) place(*joined_[i], shifted(arranged.centres[i], rowsHeight));
+  for (size_t i = 0; i < links_.size(); ++i) {
+    std::vector<Point> points{links_[i]->Org().bounds().center()};
     for (const Point& bend : arranged.bends[i]) {
       const Point at = shifted(bend, rowsHeight);
       points.push_back({std::round(at.X), std::round(at.Y)});
     }
-    points.push_back(links[i]->Dst().bounds().center());
-    links[i]->ExtraPoints().assign(std::move(points));
+    points.push_back(links_[i]->Dst().bounds().center());
+    links_[i]->ExtraPoints().assign(std::move(points));
   }
   batch.finish();
+}
+
+}  // namespace
+
+GraphvizTurn::GraphvizTurn() : lock_(GraphvizMutex()) {}
+
+GraphvizLayout::GraphvizLayout(LayoutKind pKind) : kind_(pKind) {}
+
+std::unique_ptr<LayoutRun> GraphvizLayout::Start(FlowDiagram& pDiagram) {
+  return std::make_unique<GraphvizRun>(kind_, pDiagram);
 }
 
 std::array<std::shared_ptr<LayoutEngine>, 3> MakeLayoutEngines() {

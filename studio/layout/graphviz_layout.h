@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "layout_engine.h"
 
@@ -20,14 +21,26 @@ enum class LayoutKind : int32_t { Tree = 0, Hierarchical = 1, Symmetric = 2 };
 // arrangement routes every link around the shapes and gives it those bend points, the tree its
 // tree links; the other links of the tree and all of the symmetric one are drawn straight.
 // Shapes no link joins stand in rows above the arrangement. Texts, sizes and every other
-// property of the shapes and links stay as they are. An empty diagram is left untouched.
+// property of the shapes and links stay as they are. An empty diagram is left untouched. Graphviz
+// computes on the run's own thread; placing the shapes and links waits for the run's Apply.
 class GraphvizLayout : public LayoutEngine {
  public:
   explicit GraphvizLayout(LayoutKind pKind);
-  void Layout(diagram::FlowDiagram& pDiagram) override;
+  std::unique_ptr<LayoutRun> Start(diagram::FlowDiagram& pDiagram) override;
 
  private:
   LayoutKind kind_;
+};
+
+// Graphviz's library keeps global state, so one arrangement computes at a time: each takes the
+// turn before it starts Graphviz and gives it back when Graphviz is done. Whoever holds a turn
+// keeps every arrangement waiting until it lets go.
+class GraphvizTurn {
+ public:
+  GraphvizTurn();
+
+ private:
+  std::unique_lock<std::mutex> lock_;
 };
 
 // One engine for each kind, in the order of the kinds.

@@ -25,6 +25,7 @@
 #include "frmDocumentation.h"
 #include "frmTasks.h"
 #include "frmTrees.h"
+#include "layout_progress.h"
 #include "print_page_setup.h"
 #include "printer_source.h"
 #include "qt/diagram/colour_map.h"
@@ -112,6 +113,10 @@ void frmDocument::CreatePrintHolders() {
   PrnFlow_ = new print::FlowPrintControl(this);
   PrnFlow_->setObjectName("PrnFlow");
   VireoStudio::ConnectPrintHolders(*PrnFlow_, printHolders_);
+}
+
+bool frmDocument::WaitForLayout(VireoStudio::LayoutRun& pRun) {
+  return VireoStudio::ShowLayoutProgress(*this, pRun);
 }
 
 bool frmDocument::HasPrinter() const { return print::InstalledPrinterCount() > 0; }

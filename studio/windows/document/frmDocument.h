@@ -90,6 +90,8 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   // what it still holds when it goes.
   void LockWindow(bool pLocked) override;
   void SetWaitCursor(bool pWait) override;
+  // Shows the wait in a progress box over the program's window, with Cancel.
+  bool WaitForLayout(VireoStudio::LayoutRun& pRun) override;
   bool HasPrinter() const override;
   // Prints the diagram through `PrnFlow` on the printer of the printer source, or into the PDF
   // file.
