@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -245,7 +246,9 @@ class cNet {
   // their out-links, the drawing order of the shapes renumbered, and the picture store when the
   // pictures changed. The net then holds what SaveChanges would write, except that the picture
   // store, which the net keeps for the pictures alone, still lays out the shapes as it did when
-  // it was last written whole; it holds every shape's picture by its key. Where the notes cannot
+  // it was last written whole; it holds every shape's picture by its key. And a shape removed
+  // leaves the Index of the shapes after it as it was (DiagramChanges::gappedFrom): a shape
+  // written after that takes a number between its neighbours'. Where the notes cannot
   // tell (the control's content replaced, a shape whose links the control does not show), it
   // writes the whole net as SaveChanges does.
   void SaveChangesOf(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
@@ -255,10 +258,11 @@ class cNet {
   // that from then on only what changes on the control is written.
   void SaveDrawnNet(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                     const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges) const;
-  // Lays the control out in the net's picture store again when writing changes left it behind
-  // (DiagramChanges::Writing), so that the net then holds what SaveChanges would write.
-  void SavePictureStore(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
-                        VireoCanvas::DiagramChanges& pChanges) const;
+  // Writes what writing the changes left behind (DiagramChanges::Writing), so that the net then
+  // holds what SaveChanges would write: the control laid out in the net's picture store again,
+  // and the shapes numbered by their place from the first one whose Index stands above it.
+  void FinishWriting(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                     VireoCanvas::DiagramChanges& pChanges) const;
   void SetLastEntityId(const xml::Node& pNet, int32_t pId) const;
   // True after a RemoveEntity that deleted a refined activity together with its sub-net.
   bool BorroActividadRefinada() const { return borroActividadRefinada_; }
@@ -341,10 +345,11 @@ class cNet {
   void saveShapes(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                   const std::string& pEntitiesPatternPath) const;
   // The work of SaveChangesOf; false, having written part of it, when only a whole save can
-  // put the net right.
+  // put the net right. `pGappedFrom` tells where the shapes' Index it leaves may stand above
+  // their place.
   bool saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                         const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges,
-                        bool& pStoreWritten) const;
+                        bool& pStoreWritten, std::optional<int32_t>& pGappedFrom) const;
   // Draws the entities in the given order, then their links, deselects all, restores pictures.
   void drawEntities(diagram::FlowDiagram& pAddflow, const xml::Node& pNet,
                     diagram::FlowDiagram& pAddflowGraficos, const std::vector<xml::Node>& entities,

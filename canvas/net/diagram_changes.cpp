@@ -13,7 +13,7 @@ DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
   subscriptions_.listen(flow_.NodeAddedEvent, [this](diagram::FlowNode& node) { noteNode(node); });
   subscriptions_.listen(flow_.NodeRemovedEvent, [this](diagram::FlowNode& node) {
     dropNode(node);
-    renumber(node.Index());
+    gap(node.Index());
   });
   subscriptions_.listen(flow_.NodeChangedEvent, [this](diagram::FlowNode& node, ItemChange change) {
     if (change == ItemChange::Selection) return;
@@ -52,6 +52,7 @@ void DiagramChanges::forget() {
   diagram::EmptySet(linkSet_);
   gone_ = 0;
   renumberedFrom_.reset();
+  gappedFrom_.reset();
   wholeDue_ = false;
   storeCurrent_ = true;
   pictures_ = flow_.pictureChanges();
@@ -59,6 +60,10 @@ void DiagramChanges::forget() {
 
 void DiagramChanges::renumber(int32_t pFrom) {
   if (!renumberedFrom_ || pFrom < *renumberedFrom_) renumberedFrom_ = pFrom;
+}
+
+void DiagramChanges::gap(int32_t pFrom) {
+  if (!gappedFrom_ || pFrom < *gappedFrom_) gappedFrom_ = pFrom;
 }
 
 void DiagramChanges::drawn(bool pInDocumentOrder) {

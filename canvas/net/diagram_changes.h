@@ -39,20 +39,30 @@ class DiagramChanges {
   // control out as it stands (the writing of changes leaves the store as it was unless the
   // pictures changed), and whether the shapes' Index followed the order of the XML. An undo
   // that brings back a state of the net says again what it held; the net drawn again in the
-  // order of its XML then needs every Index written again where it did not.
+  // order of its XML then needs every Index written again where it did not. Last, the first
+  // place in the drawing order from which the shapes' Index may stand above their place (shapes
+  // taken off before them), still rising in the drawing order; none when each holds its place.
   struct Writing {
     bool whole = true;
     bool pictureStore = true;
     bool inOrder = true;
+    std::optional<int32_t> gappedFrom;
+
+    // Whether the net holds all a whole save writes, but for what changed since.
+    bool complete() const { return pictureStore && !gappedFrom; }
   };
-  Writing writing() const { return {!wholeDue_, storeCurrent_, !orderUnknown_}; }
+  Writing writing() const { return {!wholeDue_, storeCurrent_, !orderUnknown_, gappedFrom_}; }
   void setWriting(const Writing& pWriting) {
     wholeDue_ = !pWriting.whole;
     storeCurrent_ = pWriting.pictureStore;
+    gappedFrom_ = pWriting.gappedFrom;
     if (!pWriting.inOrder) renumber(1);
   }
   // The changes were written into the net without its picture store.
   void storeLeft() { storeCurrent_ = false; }
+  // The changes were written into the net with the Index of the shapes from the place `pFrom`
+  // on left above their places.
+  void gapsLeft(int32_t pFrom) { gappedFrom_ = pFrom; }
 
   // Whether the drawing order of the nodes and links may differ from the order in which ReDraw
   // draws the net's XML in more than the links added since (a node or link moved to the front or
@@ -69,9 +79,14 @@ class DiagramChanges {
   std::vector<const diagram::FlowNode*> nodes();
   std::vector<const diagram::FlowLink*> links();
   bool holds(const diagram::FlowNode& pNode) const { return nodeSet_.contains(&pNode); }
-  // The first place in the drawing order from which the nodes may have changed their Index (a
-  // node removed before them, or one moved to the front or the back), or none.
+  // The first place in the drawing order from which the nodes may have changed their Index (one
+  // moved to the front or the back, or the net drawn again in the order of its XML), or none.
   std::optional<int32_t> renumberedFrom() const { return renumberedFrom_; }
+  // The first place from which the shapes' Index in the net may stand above their place, nodes
+  // having been removed before them since the net was written whole (Writing::gappedFrom): a
+  // removal leaves the later shapes' Index as it is, which keeps their order, and only what
+  // must hold every Index as a whole save writes it numbers them again (cNet::FinishWriting).
+  std::optional<int32_t> gappedFrom() const { return gappedFrom_; }
   // Whether only a whole save puts the net right: the control's content was replaced, or the
   // net was drawn afresh and not written whole since.
   bool wholeDue() const { return wholeDue_; }
@@ -87,6 +102,7 @@ class DiagramChanges {
   // Drops from the lists what left the control.
   void compact();
   void renumber(int32_t pFrom);
+  void gap(int32_t pFrom);
 
   diagram::FlowDiagram& flow_;
   std::vector<const diagram::FlowNode*> nodes_;
@@ -96,6 +112,7 @@ class DiagramChanges {
   // Items that left the control since the lists were last compacted.
   size_t gone_ = 0;
   std::optional<int32_t> renumberedFrom_;
+  std::optional<int32_t> gappedFrom_;
   bool wholeDue_ = false;
   bool storeCurrent_ = true;
   bool orderUnknown_ = true;

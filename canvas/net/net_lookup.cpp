@@ -11,6 +11,8 @@ xml::Node EntityById(const xml::Node& net, int32_t id) {
   return xml::FindKeyed(Field(net, "Entities"), "Entity", "EntityId", com::ToText(id));
 }
 
+void IndexEntities(const xml::Node& net) { xml::IndexKeyed(Field(net, "Entities"), "Entity", "EntityId"); }
+
 xml::Node EntityOfKey(const xml::Node& net, const std::string& key) {
   return NeedNode(EntityById(net, General::gIdFromKey(key)));
 }

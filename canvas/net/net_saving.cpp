@@ -1,8 +1,12 @@
 // The net object's writing of what changed on the control into the net, and the check that it
 // leaves the net as a whole save would.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "com/convert.h"
 #include "com/location.h"
@@ -69,15 +73,87 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   std::abort();
 }
 
-// The net as a whole save of the control would leave it, the picture store aside, and the store
-// holding the picture of every shape by its key.
+// The Index of the shape at the place, or none when it has no entity or no number.
+std::optional<int32_t> IndexAt(const xml::Node& net, const diagram::FlowDiagram& flow, int32_t place) {
+  const xml::Node entity = VireoCanvas::EntityById(net, gIdFromKey(flow.nodes().Item(place).Key()));
+  return entity ? VireoCanvas::DrawingIndex(entity) : std::nullopt;
+}
+
+// Each shape's place written as its Index from the place `from` on, where it holds another.
+void NumberByPlace(const xml::Node& net, const diagram::FlowDiagram& flow, int32_t from) {
+  for (int32_t place = from; place <= flow.nodes().Count(); ++place) {
+    const diagram::FlowNode& node = flow.nodes().Item(place);
+    const xml::Node entity = VireoCanvas::EntityById(net, gIdFromKey(node.Key()));
+    if (!entity) continue;
+    const xml::Node index = entity.selectSingleNode("Properties/Index");
+    if (!index || index.text() != com::ToText(place)) VireoCanvas::General::gEntitySaveIndex(entity, node);
+  }
+}
+
+// The Index of the shapes just written from the place `from` on, in a net whose shapes from
+// there on may hold an Index above their place: each run of written shapes takes the numbers
+// right above the shape before it, which must stay below the next shape not written, so that
+// the order holds without the shapes after them written again. False when a run finds no room
+// or a neighbour has no number; the shapes from `from` on are then to be numbered by place.
+bool FitIndexes(const xml::Node& net, const diagram::FlowDiagram& flow,
+                const std::vector<const diagram::FlowNode*>& written, int32_t from) {
+  std::vector<int32_t> places;
+  for (const diagram::FlowNode* node : written)
+    if (node->Index() >= from) places.push_back(node->Index());
+  std::sort(places.begin(), places.end());
+  const int32_t count = flow.nodes().Count();
+  const auto indexAt = [&](int32_t place) -> std::optional<int32_t> {
+    if (place < 1) return 0;
+    if (place > count) return std::numeric_limits<int32_t>::max();
+    return IndexAt(net, flow, place);
+  };
+  for (size_t run = 0; run < places.size();) {
+    size_t end = run + 1;
+    while (end < places.size() && places[end] == places[end - 1] + 1) ++end;
+    std::optional<int32_t> below = indexAt(places[run] - 1);
+    const std::optional<int32_t> above = indexAt(places[end - 1] + 1);
+    if (!below || !above || int64_t(*below) + int64_t(end - run) >= *above) return false;
+    for (size_t k = run; k < end; ++k) {
+      const xml::Node entity = VireoCanvas::EntityById(net, gIdFromKey(flow.nodes().Item(places[k]).Key()));
+      if (!entity) return false;
+      VireoCanvas::WriteNumber(entity, "Properties/Index", ++*below);
+    }
+    run = end;
+  }
+  return true;
+}
+
+// From the place `from` on, each shape with an entity holds an Index above the one before it.
+void CheckRisingIndexes(const xml::Node& net, const diagram::FlowDiagram& flow, int32_t from) {
+  int32_t last = from - 1;
+  for (int32_t place = from; place <= flow.nodes().Count(); ++place) {
+    const std::string& key = flow.nodes().Item(place).Key();
+    if (!VireoCanvas::EntityById(net, gIdFromKey(key))) continue;
+    const std::optional<int32_t> index = IndexAt(net, flow, place);
+    if (!index || *index <= last) Fail("the Index of " + key + " leaves the drawing order");
+    last = *index;
+  }
+}
+
+// The net as a whole save of the control would leave it, the picture store aside, once the
+// shapes from `pGappedFrom` on are numbered by place (their Index rising in the drawing order
+// before), and the store holding the picture of every shape by its key.
 void CheckAgainstWholeSave(const cNet& net, const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
-                           const std::string& pEntitiesPatternPath) {
+                           const std::string& pEntitiesPatternPath, std::optional<int32_t> pGappedFrom) {
   xml::Document scratch;
   const xml::Node copy = scratch.importNode(pNet, true);
   scratch.setDocumentElement(copy);
   net.SaveChanges(copy, pAddflow, pEntitiesPatternPath);
-  const std::string written = WithoutPictureStore(pNet), whole = WithoutPictureStore(copy);
+  std::string written = WithoutPictureStore(pNet);
+  if (pGappedFrom) {
+    CheckRisingIndexes(pNet, pAddflow, *pGappedFrom);
+    xml::Document numbered;
+    const xml::Node own = numbered.importNode(pNet, true);
+    numbered.setDocumentElement(own);
+    NumberByPlace(own, pAddflow, *pGappedFrom);
+    written = WithoutPictureStore(own);
+  }
+  const std::string whole = WithoutPictureStore(copy);
   if (written != whole) Fail(FirstDifference(written, whole));
   diagram::FlowDiagram store;
   const std::vector<uint8_t> bytes = Field(pNet, "Properties/Graphic").nodeTypedValue();
@@ -91,13 +167,15 @@ void CheckAgainstWholeSave(const cNet& net, const xml::Node& pNet, const diagram
 
 }  // namespace
 
-void cNet::SavePictureStore(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
-                            VireoCanvas::DiagramChanges& pChanges) const {
+void cNet::FinishWriting(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
+                         VireoCanvas::DiagramChanges& pChanges) const {
   WithLocation(" cNet.SaveGraphic() ", [&] {
-    if (pChanges.writing().pictureStore) return;
-    SaveGraphic(pNet, pAddflow);
     VireoCanvas::DiagramChanges::Writing writing = pChanges.writing();
+    if (writing.complete()) return;
+    if (!writing.pictureStore) SaveGraphic(pNet, pAddflow);
+    if (writing.gappedFrom) NumberByPlace(pNet, pAddflow, *writing.gappedFrom);
     writing.pictureStore = true;
+    writing.gappedFrom.reset();
     pChanges.setWriting(writing);
   });
 }
@@ -114,18 +192,20 @@ void cNet::SaveChangesOf(const xml::Node& pNet, const diagram::FlowDiagram& pAdd
                          VireoCanvas::DiagramChanges& pChanges) const {
   WithLocation(" cNet.SaveChanges() ", [&] {
     bool storeWritten = false;
-    const bool whole = pChanges.wholeDue() ||
-                       !saveChangedItems(pNet, pAddflow, pEntitiesPatternPath, pChanges, storeWritten);
+    std::optional<int32_t> gappedFrom;
+    const bool whole = pChanges.wholeDue() || !saveChangedItems(pNet, pAddflow, pEntitiesPatternPath, pChanges,
+                                                                storeWritten, gappedFrom);
     if (whole) SaveChanges(pNet, pAddflow, pEntitiesPatternPath);
     pChanges.forget();
     if (!whole && !storeWritten) pChanges.storeLeft();
-    if (gChecks) CheckAgainstWholeSave(*this, pNet, pAddflow, pEntitiesPatternPath);
+    if (!whole && gappedFrom) pChanges.gapsLeft(*gappedFrom);
+    if (gChecks) CheckAgainstWholeSave(*this, pNet, pAddflow, pEntitiesPatternPath, pChanges.gappedFrom());
   });
 }
 
 bool cNet::saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                             const std::string& pEntitiesPatternPath, VireoCanvas::DiagramChanges& pChanges,
-                            bool& pStoreWritten) const {
+                            bool& pStoreWritten, std::optional<int32_t>& pGappedFrom) const {
   saveViewSettings(pNet, pAddflow);
   // A store never written yet lacks its data type, which only writing it whole gives it.
   if (pChanges.picturesChanged() || Field(pNet, "Properties/Graphic").dataType() != "bin.base64") {
@@ -150,13 +230,14 @@ bool cNet::saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& p
     VireoCanvas::Need(VireoCanvas::General::gEntityMakeNewGraphicLink(ReadText(element, "Type")))
         .SaveChanges(element, *link, pEntitiesPatternPath);
   }
-  if (const std::optional<int32_t> from = pChanges.renumberedFrom()) {
-    for (int32_t index = *from; index <= pAddflow.nodes().Count(); ++index) {
-      const diagram::FlowNode& node = pAddflow.nodes().Item(index);
-      if (pChanges.holds(node)) continue;
-      if (const xml::Node entity = VireoCanvas::EntityById(pNet, gIdFromKey(node.Key())))
-        VireoCanvas::General::gEntitySaveIndex(entity, node);
-    }
+  // The shapes after one removed keep their Index; after a change of the order (or where the
+  // shapes written find no room between their neighbours) they are numbered by place again.
+  std::optional<int32_t> from = pChanges.renumberedFrom();
+  pGappedFrom = pChanges.gappedFrom();
+  if (pGappedFrom && !from && !FitIndexes(pNet, pAddflow, nodes, *pGappedFrom)) from = pGappedFrom;
+  if (from) {
+    NumberByPlace(pNet, pAddflow, pGappedFrom ? std::min(*from, *pGappedFrom) : *from);
+    pGappedFrom.reset();
   }
   return true;
 }

@@ -58,6 +58,8 @@ bool HitIndex::holds(size_t nodes, size_t links) const {
   return nodeGrid_.size() == nodes && linkGrid_.size() == links;
 }
 
+void HitIndex::prepare() { changes_.refresh(); }
+
 void HitIndex::forget() { changes_.forget(); }
 
 const Rect& HitIndex::curveBoundsOf(const FlowLink& link, LinkEntry& entry) {

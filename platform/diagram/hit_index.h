@@ -37,6 +37,9 @@ class HitIndex final : ItemChanges::Index {
   const Rect& curveBounds(const FlowLink& link);
   const std::vector<Point>& path(const FlowLink& link);
 
+  // Brings the entries up to date now, as the next question would: after the diagram was filled,
+  // so that its first hit test costs what the later ones do.
+  void prepare();
   // Drops every entry; the next question rebuilds. For a diagram whose items went without events.
   void forget();
 

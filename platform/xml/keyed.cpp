@@ -161,6 +161,13 @@ Node FindKeyed(const Node& container, std::string_view item, std::string_view ke
   return FindKeyed(container, item, {Key{keyPath, value}});
 }
 
+void IndexKeyed(const Node& container, std::string_view item, std::string_view keyPath) {
+  const xmlNodePtr root = Need(container);
+  const StepView steps(&item, 1);
+  if (root->type == XML_ELEMENT_NODE && !detail::FindIndex(root, steps, keyPath))
+    detail::AddIndex(root, steps, keyPath);
+}
+
 std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
   return Wrapped(Select(Need(container), StepView(&item, 1), keys, false));
 }

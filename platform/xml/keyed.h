@@ -33,6 +33,10 @@ Node FindKeyed(const Node& container, std::string_view item, std::initializer_li
 Node FindKeyed(const Node& container, std::string_view item, std::string_view keyPath,
                std::string_view value);
 
+// Builds now the index that FindKeyed keeps on `container` for its children named `item` keyed
+// at `keyPath`, unless it has one, so that the first query costs what the later ones do.
+void IndexKeyed(const Node& container, std::string_view item, std::string_view keyPath);
+
 // Every such child, in document order.
 std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys);
 

@@ -207,10 +207,11 @@ bool cDocument::CloseDocument(bool pFromWindow) {
 // ---- Queries
 
 // What leaves the program carries a picture store that lays the current net out as the diagram
-// shows it, as a whole save writes it; the gestures write the store only when pictures change.
+// shows it, and every shape's place as its Index, as a whole save writes them; the gestures write
+// the store only when pictures change, and leave the Index of the shapes after one removed.
 std::string cDocument::GetDocumentAsXML() const {
-  if (window_ && diagramChanges_ && net_ && !diagramChanges_->writing().pictureStore) {
-    TakeIntoUndoState([&] { cNet().SavePictureStore(net_, window_->Diagram(), *diagramChanges_); });
+  if (window_ && diagramChanges_ && net_ && !diagramChanges_->writing().complete()) {
+    TakeIntoUndoState([&] { cNet().FinishWriting(net_, window_->Diagram(), *diagramChanges_); });
   }
   return dom_.xml();
 }

@@ -59,6 +59,10 @@ void cDocument::DrawNet() {
       else
         write();
     }
+    // What the gestures look things up by is built now too: the entities by their id and the
+    // shapes under the pointer.
+    VireoCanvas::IndexEntities(net_);
+    flow.hitIndex().prepare();
     TellUndrawableNet();
     NotifyClickInDiagram();
     flow.Refresh();

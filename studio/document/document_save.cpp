@@ -141,7 +141,7 @@ bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
       const cNet net;
       net.SaveChangesOf(net_, Window().Diagram(), EntitiesPatternPath(), *diagramChanges_);
       diagramChanges_->storeLeft();
-      net.SavePictureStore(net_, Window().Diagram(), *diagramChanges_);
+      net.FinishWriting(net_, Window().Diagram(), *diagramChanges_);
     } else {
       SaveDiagramIntoNet();
     }

@@ -167,6 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "k3", "t3 t43"}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
+// An index built before any query (a net indexed as it is drawn) follows the changes after it
+// as one a query built does; asking for it again keeps the one there is.
+TEST(KeyedIndex, AContainerIndexedUpFrontAnswersAsAWalkAfterChanges) {
+  Document doc;
+  ASSERT_TRUE(doc.loadXML("<Root><Items>" + Items(kItems) + "</Items></Root>"));
+  const Node items = doc.selectSingleNode("/Root/Items");
+  xml::IndexKeyed(items, "Item", "Key");
+  xml::IndexKeyed(items, "Item", "Key");
+  ExpectAnswersOfAWalk(items);
+  items.removeChild(xml::FindKeyed(items, "Item", "Tag", "t23"));
+  xml::FindKeyed(items, "Item", "Tag", "t3").selectSingleNode("Key").setText("k21");
+  Node fresh = items.appendChild(doc.createElement("Item"));
+  fresh.appendChild(doc.createElement("Key")).setText("k22");
+  fresh.appendChild(doc.createElement("Tag")).setText("new");
+  EXPECT_EQ(Tags(xml::SelectKeyed(items, "Item", {{"Key", "k3"}})), "t43");
+  ExpectAnswersOfAWalk(items);
+}
+
 TEST(KeyedIndex, ACopiedContainerAnswersForItsOwnItems) {
   Fixture f;
   Node copy = f.items.cloneNode(true);

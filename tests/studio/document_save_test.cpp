@@ -11,6 +11,7 @@
 #include "cCustomize.h"
 #include "diagram/user_edits.h"
 #include "document_home.h"
+#include "net/net_lookup.h"
 
 namespace {
 
@@ -76,21 +77,29 @@ TEST_F(DocumentSave, TheExampleKeepsItsProcessModelWhenSaved) {
   EXPECT_EQ(saved.selectSingleNode(kProcess).xml(), shipped.selectSingleNode(kProcess).xml());
 }
 
-// A shape of the shown net dragged and another one deleted, as the user does with the mouse and
-// the Delete key.
-void DragAndDelete(diagram::FlowDiagram& flow) {
-  const diagram::Point at = studio_test::InsideOf(flow, flow.nodes().Item("K|2"));
+// A shape of the shown net dragged with the mouse.
+void Drag(diagram::FlowDiagram& flow, const std::string& key) {
+  const diagram::Point at = studio_test::InsideOf(flow, flow.nodes().Item(key));
   flow.beginAction();
   diagram::ClickSelect(flow, at, false);
   diagram::MoveSelection(flow, 30, 20);
   studio_test::Release(flow, 1, {at.X + 30, at.Y + 20});
+}
+
+// A shape of the shown net dragged and another one deleted, as the user does with the mouse and
+// the Delete key.
+void DragAndDelete(diagram::FlowDiagram& flow) {
+  Drag(flow, "K|2");
   flow.deselectAll();
   flow.nodes().Item("K|8").setSelected(true);
   flow.KeyDownEvent.Raise(46, 0);
 }
 
 // The save writes into the net only what changed on the diagram since it was last written; the
-// file is the one that writing the whole diagram into the net before the save gives.
+// file is the one that writing the whole diagram into the net before the save gives. A deletion
+// leaves the Index of the shapes drawn after the deleted one as it was, and a gesture on one of
+// them then writes that shape alone, between the others; the save numbers every shape by its
+// place.
 TEST_F(DocumentSave, TheFileIsTheOneAWholeWritingOfTheDiagramGives) {
   const std::string path = Example();
   const std::string shipped = testkit::ReadAll(path);
@@ -98,11 +107,23 @@ TEST_F(DocumentSave, TheFileIsTheOneAWholeWritingOfTheDiagramGives) {
   for (bool whole : {false, true}) {
     testkit::WriteAll(path, shipped);
     std::unique_ptr<cDocument> document = Open(path);
-    DragAndDelete(window->diagram);
-    ASSERT_FALSE(window->diagram.nodes().find("K|8"));
+    diagram::FlowDiagram& flow = window->diagram;
+    const std::string last = flow.nodes().Item(flow.nodes().Count()).Key();
+    const auto index = [&](const std::string& key) {
+      return VireoCanvas::EntityOfKey(document->CurrentNet(), key).selectSingleNode("Properties/Index").text();
+    };
+    const std::string lastIndex = index(last);
+    ASSERT_LT(flow.nodes().Item("K|8").Index(), flow.nodes().Count());
+    DragAndDelete(flow);
+    ASSERT_FALSE(flow.nodes().find("K|8"));
+    EXPECT_EQ(index(last), lastIndex);
+    Drag(flow, last);
+    flow.deselectAll();
+    EXPECT_EQ(index(last), lastIndex);
     // The net shown again writes the whole diagram into it first.
     if (whole) window->ChangeNetEvent.Raise(1);
     ASSERT_TRUE(document->DocSave());
+    EXPECT_EQ(index(last), std::to_string(flow.nodes().Count()));
     saved.push_back(testkit::ReadAll(path));
   }
   EXPECT_EQ(saved[0], saved[1]);

@@ -280,7 +280,19 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.select({rows_[63]});
     r.key(kDeleteKey);
   });
-  ASSERT_EQ(steps_, 28);
+  // Gestures after a deletion in one step, before anything numbers the shapes by place again.
+  Step("a shape deleted, a later one moved and a shape drawn", [&](Road& r) {
+    r.select({rows_[80]});
+    r.key(kDeleteKey);
+    r.move(rows_[200], 15, 10);
+    r.shape("ID_State", {3800, 500});
+  });
+  Step("undo twice, redo once after them", [](Road& r) {
+    r.document().Undo();
+    r.document().Undo();
+    r.document().Redo();
+  });
+  ASSERT_EQ(steps_, 30);
 
   // Saved over the same file one after the other, both write the same bytes.
   std::vector<std::string> saved;
