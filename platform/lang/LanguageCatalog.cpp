@@ -1,5 +1,8 @@
 #include "LanguageCatalog.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -27,14 +30,8 @@ std::string Unescape(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-bool LanguageCatalog::LoadLanguage(const std::string& language, const std::string& folder) {
-  texts_.clear();
-  const std::optional<std::string> file = fs::FindWithExtension(folder + "/" + language, kExtension);
-  std::optional<std::string> content = file ? fs::ReadFile(*file) : std::nullopt;
-  if (!content) return false;
-  std::string_view rest(*content);
+LanguageCatalog::Texts Parse(std::string_view rest) {
+  LanguageCatalog::Texts texts;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   std::string section;
   bool inSection = false;
@@ -52,14 +49,53 @@ bool LanguageCatalog::LoadLanguage(const std::string& language, const std::strin
     }
     size_t eq = line.find('=');
     if (!inSection || eq == std::string_view::npos) continue;
-    texts_[{section, com::Trim(line.substr(0, eq))}] = Unescape(line.substr(eq + 1));
+    texts[{section, com::Trim(line.substr(0, eq))}] = Unescape(line.substr(eq + 1));
   }
+  return texts;
+}
+
+// The last parses, each with the path and the bytes it was made from; a few, for the languages
+// a session switches between.
+struct Kept {
+  std::string path;
+  std::string content;
+  std::shared_ptr<const LanguageCatalog::Texts> texts;
+};
+constexpr size_t kKeptParses = 4;
+std::mutex gKeptMutex;
+std::deque<Kept> gKept;
+
+// The texts of the file at `path` holding `content`: the kept parse of those bytes, else a new
+// one, kept in place of the oldest.
+std::shared_ptr<const LanguageCatalog::Texts> KeptParse(const std::string& path, std::string content) {
+  std::lock_guard<std::mutex> lock(gKeptMutex);
+  const auto found =
+      std::find_if(gKept.begin(), gKept.end(), [&](const Kept& kept) { return kept.path == path; });
+  if (found != gKept.end()) {
+    if (found->content == content) return found->texts;
+    gKept.erase(found);
+  }
+  auto texts = std::make_shared<const LanguageCatalog::Texts>(Parse(content));
+  if (gKept.size() == kKeptParses) gKept.pop_back();
+  gKept.push_front({path, std::move(content), texts});
+  return texts;
+}
+
+}  // namespace
+
+bool LanguageCatalog::LoadLanguage(const std::string& language, const std::string& folder) {
+  texts_.reset();
+  const std::optional<std::string> file = fs::FindWithExtension(folder + "/" + language, kExtension);
+  std::optional<std::string> content = file ? fs::ReadFile(*file) : std::nullopt;
+  if (!content) return false;
+  texts_ = KeptParse(*file, std::move(*content));
   return true;
 }
 
 std::string LanguageCatalog::GetText(const std::string& section, const std::string& key) const {
-  auto it = texts_.find({section, key});
-  return it == texts_.end() ? std::string() : it->second;
+  if (!texts_) return {};
+  auto it = texts_->find({section, key});
+  return it == texts_->end() ? std::string() : it->second;
 }
 
 std::string LanguageCatalog::ListLanguages(const std::string& folder, const std::string& separator) const {

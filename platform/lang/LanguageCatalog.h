@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +25,11 @@ class LanguageCatalog {
   // The extension of the language files, as the lists and loads by name match it.
   static constexpr std::string_view kExtension = ".lng";
 
+  using Texts = std::map<std::pair<std::string, std::string>, std::string>;
+
   // Loads the language's texts, replacing what was loaded before. False when the file cannot
-  // be read; the texts are then empty.
+  // be read; the texts are then empty. A file whose bytes are those parsed last time shares that
+  // parse: a catalogue is loaded for nearly every text shown, and reading is cheap next to parsing.
   bool LoadLanguage(const std::string& language, const std::string& folder);
   // The text stored under (section, key); "" when there is none.
   std::string GetText(const std::string& section, const std::string& key) const;
@@ -34,7 +38,7 @@ class LanguageCatalog {
   std::string ListLanguages(const std::string& folder, const std::string& separator) const;
 
  private:
-  std::map<std::pair<std::string, std::string>, std::string> texts_;
+  std::shared_ptr<const Texts> texts_;
 };
 
 // Hands the text under (section, key) to `apply` when the catalogue holds one that is not empty.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +69,22 @@ TEST(LanguageCatalog, ShippedLanguagesHoldTheSameKeys) {
 }
 
 // A text is applied only when the file gives one; anything else keeps what was there.
+TEST(LanguageCatalog, AFileRewrittenInPlaceGivesItsNewTexts) {
+  // Rewritten at once with as many bytes: nothing but the bytes tells the versions apart.
+  testkit::TempDir folder;
+  const auto write = [&](const char* pText) { std::ofstream(folder.file("Own.lng"), std::ios::trunc) << pText; };
+  LanguageCatalog first;
+  LanguageCatalog second;
+  write("[Main]\nTitle=one\n");
+  ASSERT_TRUE(first.LoadLanguage("Own", folder.path()));
+  write("[Main]\nTitle=two\n");
+  ASSERT_TRUE(second.LoadLanguage("Own", folder.path()));
+  EXPECT_EQ(second.GetText("Main", "Title"), "two");
+  EXPECT_EQ(first.GetText("Main", "Title"), "one") << "a catalogue keeps what it loaded";
+  ASSERT_TRUE(first.LoadLanguage("Own", folder.path()));
+  EXPECT_EQ(first.GetText("Main", "Title"), "two");
+}
+
 TEST(LanguageCatalog, ApplyTextKeepsWhatIsShownWithoutAText) {
   LanguageCatalog catalog;
   ASSERT_TRUE(catalog.LoadLanguage("Testing", testkit::Fixture("lang")));
