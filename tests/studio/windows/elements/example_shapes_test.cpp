@@ -1,13 +1,17 @@
 // The shipped example as a user walks it: every net shown from the nets tree, every shape of it
 // double-clicked on the diagram and each editor that opens closed with OK, without an edit. No
-// error is shown or logged; OK in the state, sub-process, refined-activity and text editors
-// changes nothing, marks nothing and takes no undo step.
+// error is shown or logged; OK in any of the editors changes nothing, marks nothing and takes
+// no undo step.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,14 +25,18 @@
 #include "../../studio_home.h"
 #include "General.h"
 #include "cApplication.h"
+#include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "document_diagram.h"
+#include "find_control.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "frmTrees.h"
 #include "main_toolbar.h"
 #include "open_document.h"
 #include "testkit.h"
+#include "xml/keyed.h"
+#include "xml/xml.h"
 
 namespace {
 
@@ -145,9 +153,6 @@ TEST_F(ExampleShapes, EveryShapeOfEveryNetOpensAndClosesWithOkChangingNothing) {
         ui.messages.clear();
         logger.calls.clear();
         if (document->CurrentNetId() != netId) return false;
-        // The activity and process editors still write parts of what they show back in another
-        // order or form.
-        if (tag == "Activity" || tag == "Diagram") return true;
         const std::string after = document->GetDocumentAsXML();
         EXPECT_TRUE(after == before) << tag << " " << Parting(before, after);
         EXPECT_EQ(document->DocumentChanged(), wasChanged) << tag;
@@ -186,6 +191,84 @@ TEST_F(ExampleShapes, EveryShapeOfEveryNetOpensAndClosesWithOkChangingNothing) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
 }
+
+// One edit made in the window of the activity editor or of the process editor, opened on the
+// example by a double click, changes that one value of the process and nothing else of it: the
+// activity stays in its place with every other value in its stored form (a queue never set, work
+// times written with their point, in-box flags written as numbers, an empty in-box column), the
+// groups of extended properties stay where they stand. It is one undo step that gives the process
+// back as it was.
+struct OneEdit {
+  const char* name;
+  int32_t net;
+  const char* key;  // the shape double-clicked, "" for the empty diagram (the process editor)
+  std::function<void(QDialog&)> edit;
+  const char* path;   // the value below the process that the edit changes
+  const char* value;  // what it holds afterwards
+};
+
+const OneEdit kOneEdits[] = {
+    {"SimulationPriority", 1, "K|2",
+     [](QDialog& d) { testkit::FindControl<QSpinBox>(d, "pvPriority").setValue(4); },
+     "Activities/Activity[ActId='2']/Simulation/General/Priority", "4"},
+    {"DueTime", 1, "K|2", [](QDialog& d) { testkit::FindControl<QLineEdit>(d, "txtTime").setText("50"); },
+     "Activities/Activity[ActId='2']/Due/DueTime", "50"},
+    {"Priority", 1, "K|4",
+     [](QDialog& d) { testkit::FindControl<QComboBox>(d, "cmbPrioridad").setCurrentIndex(0); },
+     "Activities/Activity[ActId='4']/Priority", "1"},
+    {"Queue", 1, "K|4", [](QDialog& d) { testkit::FindControl<QRadioButton>(d, "optQueue1").click(); },
+     "Activities/Activity[ActId='4']/Simulation/General/GetTokensMethod", "2"},
+    {"ProcessAuthor", 1, "",
+     [](QDialog& d) { testkit::FindControl<QLineEdit>(d, "txtAuthor").setText("Jane Roe"); },
+     "Properties/Author", "Jane Roe"},
+};
+
+class OneEditInAnEditor : public ExampleShapes, public testing::WithParamInterface<OneEdit> {
+ protected:
+  std::string Process() const { return document->GetBusinessProcess()->GetBPXml().xml(); }
+};
+
+TEST_P(OneEditInAnEditor, ChangesThatValueOnly) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  ShowNet(GetParam().net);
+  const std::string before = Process();
+  xml::Document expected;
+  ASSERT_TRUE(expected.loadXML(before));
+  const xml::Node changed = expected.documentElement().selectSingleNode(GetParam().path);
+  ASSERT_TRUE(changed) << GetParam().path;
+  ASSERT_NE(changed.text(), GetParam().value);
+  xml::WriteValue(changed, GetParam().value);
+
+  bool edited = false;
+  studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+    GetParam().edit(dialog);
+    testkit::FindControl<QPushButton>(dialog, "cmdOk").click();
+    edited = !dialog.isVisible();
+  });
+  if (*GetParam().key) {
+    studio_test::DoubleClickShape(*view, GetParam().key);
+  } else {
+    const QPoint at = studio_test::EmptyPoint(*view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+  }
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_TRUE(edited);
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_TRUE(logger.calls.empty()) << (logger.calls.empty() ? "" : logger.calls[0].source);
+  const std::string after = Process();
+  EXPECT_TRUE(after == expected.documentElement().xml()) << Parting(expected.documentElement().xml(), after);
+  EXPECT_TRUE(document->DocumentChanged());
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
+  EXPECT_TRUE(Process() == before) << Parting(before, Process());
+  EXPECT_FALSE(document->CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, OneEditInAnEditor, testing::ValuesIn(kOneEdits),
+                         [](const testing::TestParamInfo<OneEdit>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A shape whose model id names nothing the process holds opens no editor, by a double click or
 // by the properties command: the user reads, in the interface language, that the shape stands
