@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 
-// The day fraction of a stored work time.
-double StoredFraction(const std::string& pStored) {
-  if (pStored.find_first_of(".,") == std::string::npos) return General::MergeDateTime("", pStored);
-  std::string number = pStored;
-  for (char& c : number)
-    if (c == ',') c = '.';
-  const double value = com::ToDouble(number);
-  return value - std::floor(value);
-}
-
 // Minutes since midnight of a time "HH:MM"; none for any other text.
 std::optional<int> MinutesOf(const std::string& pTime) {
   const std::optional<com::TimeOfDay> time = com::ToTimeOfDay(pTime);
@@ -95,7 +85,7 @@ void StoreWorkDays(cActivity& pActivity, int32_t pDueTime, const DueWorkDays& pD
 
 std::string ShownWorkTime(const std::string& pStored) {
   return com::WithLocation(" frmEditActivity.ShownWorkTime() ", [&] {
-    const int minutes = static_cast<int>(std::lround(StoredFraction(pStored) * kMinutesPerDay));
+    const int minutes = static_cast<int>(std::lround(com::DayFractionOfTime(pStored) * kMinutesPerDay));
     const int clamped = minutes < 0 ? 0 : minutes >= kMinutesPerDay ? kMinutesPerDay - 1 : minutes;
     return com::HourMinuteText(com::TimeOfDay{clamped / 60, clamped % 60, 0});
   });
