@@ -65,6 +65,8 @@ void AddWorkDay(cWorkDays& pDays, const WorkDayRow& pRow, const std::vector<xml:
   pDays.AddWorkDay(day);
 }
 
+// Every stored day goes; with a due time above 0 the worked rows, each as the stored day it shows
+// or as a new one, and the kept days come back.
 void StoreWorkDays(cActivity& pActivity, int32_t pDueTime, const DueWorkDays& pDays) {
   std::vector<xml::Node> stored;
   for (const std::shared_ptr<cWorkDay>& day : pActivity.GetWorkDaysAsCollection())

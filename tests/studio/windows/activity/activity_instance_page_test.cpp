@@ -275,13 +275,14 @@ TEST_F(InstancePage, EachColumnIsDescribedInEveryDocumentLanguage) {
   }
 }
 
+// A tick the user changed is stored "True" or "False"; the others keep their stored form.
 TEST_F(InstancePage, StoresTheFlagsAsTicked) {
   open();
   find<QCheckBox>("chkInicio").setChecked(true);
   find<QCheckBox>("chkMonoInstancia").setChecked(false);
   page->Store();
   const char* const items[] = {"MonoInstanceBotton", "Instance", "From", "Started", "Due"};
-  const char* const expected[] = {"False", "False", "True", "True", "True"};
+  const char* const expected[] = {"False", "False", "1", "True", "True"};
   for (size_t i = 0; i < std::size(items); ++i)
     EXPECT_EQ(stored(std::string("InBoxConfig/Items/Item/") + items[i] + "/Visible").text(), expected[i])
         << items[i];
