@@ -45,7 +45,7 @@ bool cActivities::ModifyActivity(const std::shared_ptr<cActivity>& pActivity) {
   return WithLocation(" cActivities.ModifyActivity() ", [&] {
     cActivity& activity = model::Need(pActivity);
     xml::Node element = activity.GetXMLNode();
-    items_.modify(element, com::ToText(activity.GetActId()));
+    items_.replace(element, com::ToText(activity.GetActId()));
     return true;
   });
 }

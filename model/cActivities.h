@@ -22,6 +22,8 @@ class cActivities {
   // a time; then raises `DeleteActivitiesEvent` once with the ids of those removed, in order.
   bool DeleteActivities(const std::vector<int32_t>& pActIds);
   std::shared_ptr<cActivity> GetActivity(const std::string& pActId);
+  // A deep copy of the activity takes the place of the stored one with its id, where that one
+  // stands, so that the activities keep their order; with no such activity it is appended.
   bool ModifyActivity(const std::shared_ptr<cActivity>& pActivity);
   void SetActivitiesXML(const xml::Node& pXmlActivities);
 

@@ -245,6 +245,13 @@ double MergeDateTime(std::string_view datePart, std::string_view timePart) {
   return whole + digits / std::pow(10.0, double(time.size()));
 }
 
+double DayFractionOfTime(std::string_view stored) {
+  const std::string text = Trim(stored);
+  if (text.find_first_of(".,") == std::string::npos) return MergeDateTime("", text);
+  const double value = ToDouble(text);
+  return value - std::floor(value);
+}
+
 void SplitDateTime(std::string_view text, std::string& datePart, std::string& timePart) {
   std::vector<std::string_view> words = SplitText(text, ' ', true);
   std::optional<int64_t> day;

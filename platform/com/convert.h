@@ -51,6 +51,13 @@ std::string DoubleToText(double value);
 // "0". Raises 13 when a part is no number.
 double MergeDateTime(std::string_view datePart, std::string_view timePart);
 
+// The fraction of a day that a stored time of day stands for. The stored form is the digits of
+// the fraction, as SplitDateTime gives them and MergeDateTime reads them ("375" is 0.375, ""
+// midnight); a text that carries a decimal point or a single decimal comma, as documents written
+// elsewhere hold ("0.375", "0,375"), is read as the number it spells and gives its fraction.
+// Raises 13 when the text is no number.
+double DayFractionOfTime(std::string_view stored);
+
 // Splits a date, a time of day or both. Accepted forms, surrounded by any spaces:
 //   "H:MM" or "H:MM:SS"  a time of day: hours 0-23, minutes and seconds 0-59, one or two digits
 //                        each (the date part is then "0");

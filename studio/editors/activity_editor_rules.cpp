@@ -84,10 +84,12 @@ ActivityKindLayout LayoutFor(const ActivityEditorState& pState) {
 void CommitActivity(ActivityEditorState& pState) {
   com::WithLocation(" frmEditActivity.CommitActivity() ", [&] {
     if (!pState.oActivity || !pState.oActivities) com::Raise(com::kObjectNotSet);
-    // A copy the user did not change is not written back, so that the process stays as it was.
+    // The copy keeps the stored activity's order of parts; one the user did not change is not
+    // written back, so that the process stays as it was.
     const std::string id = com::ToText(pState.oActivity->GetActId());
     const std::shared_ptr<cActivity> stored =
         pState.oActivities->ExistActivity(id) ? pState.oActivities->GetActivity(id) : nullptr;
+    if (stored) KeepChildOrder(pState.oActivity->GetXMLNode(), stored->GetXMLNode());
     if (!stored || !SameElement(pState.oActivity->GetXMLNode(), stored->GetXMLNode()))
       pState.oActivities->ModifyActivity(pState.oActivity);
     pState.ExistDispatchersInActivity = ExistDispatchers(*pState.oActivity);

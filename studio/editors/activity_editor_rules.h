@@ -46,8 +46,9 @@ struct ActivityKindLayout {
 ActivityKindLayout LayoutFor(const ActivityEditorState& pState);
 
 // The last step of OK, once every page has written into the working copies: the working
-// activity replaces the process's one (which moves it to the end of the process's activities),
-// then the answers the opener reads are set. Nothing reaches the process before this call.
+// activity, its parts in the stored activity's order, replaces the process's one where that one
+// stands, unless it holds what that one holds; then the answers the opener reads are set.
+// Nothing reaches the process before this call.
 void CommitActivity(ActivityEditorState& pState);
 
 }  // namespace VireoStudio

@@ -126,12 +126,13 @@ InBoxFlags ReadInBoxFlags(cActivity& pActivity) {
           pActivity.GetMonoInstance() == 1, pActivity.GetOrigen() == 1};
 }
 
-void StoreInBoxFlags(cActivity& pActivity, const InBoxFlags& pFlags) {
-  pActivity.SaveMonoInstance(pFlags.monoInstance);
-  pActivity.SaveNumberInstance(pFlags.number);
-  pActivity.SaveOrigen(pFlags.origen);
-  pActivity.SaveBeginning(pFlags.beginning);
-  pActivity.SaveDue(pFlags.due);
+void StoreInBoxFlags(cActivity& pActivity, const InBoxFlags& pFlags, const InBoxFlags* pLoaded) {
+  const auto changed = [&](bool InBoxFlags::*pFlag) { return !pLoaded || pFlags.*pFlag != pLoaded->*pFlag; };
+  if (changed(&InBoxFlags::monoInstance)) pActivity.SaveMonoInstance(pFlags.monoInstance);
+  if (changed(&InBoxFlags::number)) pActivity.SaveNumberInstance(pFlags.number);
+  if (changed(&InBoxFlags::origen)) pActivity.SaveOrigen(pFlags.origen);
+  if (changed(&InBoxFlags::beginning)) pActivity.SaveBeginning(pFlags.beginning);
+  if (changed(&InBoxFlags::due)) pActivity.SaveDue(pFlags.due);
 }
 
 }  // namespace VireoStudio

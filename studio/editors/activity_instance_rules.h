@@ -67,8 +67,9 @@ struct InBoxFlags {
 
 // The flags as stored; a missing flag reads as not shown.
 InBoxFlags ReadInBoxFlags(cActivity& pActivity);
-// Writes the five flags as "True" or "False".
-void StoreInBoxFlags(cActivity& pActivity, const InBoxFlags& pFlags);
+// Writes the five flags as "True" or "False"; with `pLoaded`, the flags read when the editor
+// opened, only those that differ from it, so that the others stay as stored.
+void StoreInBoxFlags(cActivity& pActivity, const InBoxFlags& pFlags, const InBoxFlags* pLoaded = nullptr);
 
 // The two ways the Instance page shows the in-box: the instance description, or the columns.
 enum class InBoxDisplay { Description = 0, Columns = 1 };

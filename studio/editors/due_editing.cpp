@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "General.h"
 #include "activity_editor_state.h"
@@ -18,16 +19,6 @@ namespace VireoStudio {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-
-// The day fraction of a stored work time.
-double StoredFraction(const std::string& pStored) {
-  if (pStored.find_first_of(".,") == std::string::npos) return General::MergeDateTime("", pStored);
-  std::string number = pStored;
-  for (char& c : number)
-    if (c == ',') c = '.';
-  const double value = com::ToDouble(number);
-  return value - std::floor(value);
-}
 
 // Minutes since midnight of a time "HH:MM"; none for any other text.
 std::optional<int> MinutesOf(const std::string& pTime) {
@@ -48,20 +39,55 @@ std::optional<DueRefusal> CheckRow(const WorkDayRow& pRow, int pIndex, const Act
   return std::nullopt;
 }
 
-void AddWorkDay(cWorkDays& pDays, const WorkDayRow& pRow) {
+// The stored work day of the row's day whose times show as the row does, or none: a day the user
+// left as it was keeps its element, so that times stored in another form stay as they were.
+xml::Node StoredAsShown(const std::vector<xml::Node>& pStored, const WorkDayRow& pRow) {
+  for (const xml::Node& stored : pStored) {
+    cWorkDay day;
+    day.SetWorkDayXML(stored);
+    if (day.GetWeekPosition() == pRow.day && ShownWorkTime(day.GetStartWorkTime()) == com::Trim(pRow.start) &&
+        ShownWorkTime(day.GetEndWorkTime()) == com::Trim(pRow.end))
+      return stored;
+  }
+  return {};
+}
+
+void AddWorkDay(cWorkDays& pDays, const WorkDayRow& pRow, const std::vector<xml::Node>& pStored) {
   auto day = std::make_shared<cWorkDay>();
-  day->Create();
-  day->SetWeekPosition(pRow.day);
-  day->SetStartWorkTime(StoredWorkTime(pRow.start));
-  day->SetEndWorkTime(StoredWorkTime(pRow.end));
+  if (const xml::Node same = StoredAsShown(pStored, pRow)) {
+    day->SetWorkDayXML(same);
+  } else {
+    day->Create();
+    day->SetWeekPosition(pRow.day);
+    day->SetStartWorkTime(StoredWorkTime(pRow.start));
+    day->SetEndWorkTime(StoredWorkTime(pRow.end));
+  }
   pDays.AddWorkDay(day);
+}
+
+// Every stored day goes; with a due time above 0 the worked rows, each as the stored day it shows
+// or as a new one, and the kept days come back.
+void StoreWorkDays(cActivity& pActivity, int32_t pDueTime, const DueWorkDays& pDays) {
+  std::vector<xml::Node> stored;
+  for (const std::shared_ptr<cWorkDay>& day : pActivity.GetWorkDaysAsCollection())
+    stored.push_back(day->GetXMLNode().cloneNode(true));
+  pActivity.DeleteAllWorkDays();
+  if (pDueTime <= 0) return;
+  const std::shared_ptr<cWorkDays> workDays = pActivity.GetWorkDays();
+  for (int row = GetNextRowChecked(pDays.rows, -1); row >= 0; row = GetNextRowChecked(pDays.rows, row))
+    AddWorkDay(*workDays, pDays.rows[row], stored);
+  for (const xml::Node& kept : pDays.kept) {
+    auto day = std::make_shared<cWorkDay>();
+    day->SetWorkDayXML(kept.cloneNode(true));
+    workDays->AddWorkDay(day);
+  }
 }
 
 }  // namespace
 
 std::string ShownWorkTime(const std::string& pStored) {
   return com::WithLocation(" frmEditActivity.ShownWorkTime() ", [&] {
-    const int minutes = static_cast<int>(std::lround(StoredFraction(pStored) * kMinutesPerDay));
+    const int minutes = static_cast<int>(std::lround(com::DayFractionOfTime(pStored) * kMinutesPerDay));
     const int clamped = minutes < 0 ? 0 : minutes >= kMinutesPerDay ? kMinutesPerDay - 1 : minutes;
     return com::HourMinuteText(com::TimeOfDay{clamped / 60, clamped % 60, 0});
   });
@@ -128,21 +154,13 @@ std::optional<DueRefusal> CheckDue(const std::string& pActivityType, int32_t pDu
   });
 }
 
-void StoreDue(cActivity& pActivity, int32_t pDueTime, std::optional<int32_t> pUnit,
-              const DueWorkDays& pDays) {
+void StoreDue(cActivity& pActivity, int32_t pDueTime, std::optional<int32_t> pUnit, const DueWorkDays& pDays,
+              const DueShown* pLoaded) {
   com::WithLocation(" frmEditActivity.StoreDue() ", [&] {
-    pActivity.SetDueTime(pDueTime);
-    if (pUnit) pActivity.SetUnitDueTime(*pUnit);
-    pActivity.DeleteAllWorkDays();
-    if (pDueTime <= 0) return;
-    const std::shared_ptr<cWorkDays> workDays = pActivity.GetWorkDays();
-    for (int row = GetNextRowChecked(pDays.rows, -1); row >= 0; row = GetNextRowChecked(pDays.rows, row))
-      AddWorkDay(*workDays, pDays.rows[row]);
-    for (const xml::Node& kept : pDays.kept) {
-      auto day = std::make_shared<cWorkDay>();
-      day->SetWorkDayXML(kept.cloneNode(true));
-      workDays->AddWorkDay(day);
-    }
+    if (!pLoaded || pDueTime != pLoaded->dueTime) pActivity.SetDueTime(pDueTime);
+    if (pUnit && (!pLoaded || pUnit != pLoaded->unit)) pActivity.SetUnitDueTime(*pUnit);
+    if (!pLoaded || pDays.rows != pLoaded->rows || (pDueTime > 0) != (pLoaded->dueTime > 0))
+      StoreWorkDays(pActivity, pDueTime, pDays);
   });
 }
 

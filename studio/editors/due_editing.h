@@ -24,6 +24,8 @@ struct WorkDayRow {
   bool worked = false;
   std::string start;
   std::string end;
+
+  bool operator==(const WorkDayRow&) const = default;
 };
 using WorkDayRows = std::vector<WorkDayRow>;
 
@@ -65,8 +67,19 @@ struct DueRefusal {
 std::optional<DueRefusal> CheckDue(const std::string& pActivityType, int32_t pDueTime,
                                    const WorkDayRows& pRows, const ActivityMessages& pMessages);
 
+// What the due tab shows: the due time, the unit chosen (none when no entry is) and the rows.
+struct DueShown {
+  int32_t dueTime = 0;
+  std::optional<int32_t> unit;
+  WorkDayRows rows;
+};
+
 // Writes the due time, the unit (left as stored when `pUnit` is none) and the work days: every
-// stored day goes, and with a due time above 0 the worked rows and the kept days come back.
-void StoreDue(cActivity& pActivity, int32_t pDueTime, std::optional<int32_t> pUnit, const DueWorkDays& pDays);
+// stored day goes, and with a due time above 0 the worked rows and the kept days come back; a
+// row that shows as a stored day of its week position keeps that day as stored. With `pLoaded`,
+// what the tab showed when the editor opened, only what differs from it is written: the work
+// days stay as stored while the rows are as loaded and the due time stays on the same side of 0.
+void StoreDue(cActivity& pActivity, int32_t pDueTime, std::optional<int32_t> pUnit, const DueWorkDays& pDays,
+              const DueShown* pLoaded = nullptr);
 
 }  // namespace VireoStudio

@@ -18,6 +18,7 @@
 #include "com/location.h"
 #include "fs/files.h"
 #include "node_wrapper.h"
+#include "unchanged_copy.h"
 
 namespace VireoStudio {
 
@@ -137,17 +138,20 @@ void ProcessPropertiesEditing::WriteBack(const ProcessTexts& pTexts) {
   cBusinessProcess& live = model::Need(process_);
   cBusinessProcess staged;
   staged.SetBPXml(Required(live.GetBPXml()).cloneNode(true));
-  staged.SetAuthor(com::Trim(pTexts.author));
-  staged.SetComments(com::Trim(pTexts.comments));
+  // A text that reads as stored once trimmed stays as stored.
+  if (com::Trim(pTexts.author) != com::Trim(staged.GetAuthor())) staged.SetAuthor(com::Trim(pTexts.author));
+  if (com::Trim(pTexts.comments) != com::Trim(staged.GetComments()))
+    staged.SetComments(com::Trim(pTexts.comments));
   if (pTexts.description) staged.SetDescription(pTexts.description);
   staged.SetExtendedPropertiesXML(Working().GetExtendedPropertiesAsXML(false));
   if (staged.GetBPXml().selectSingleNode(kServersPath))
     for (const std::string& id : deletedServers_) model::Need(staged.GetServers()).DeleteServer(id);
 
   // Every write has succeeded: the copy's groups and properties take the place of the live ones,
-  // and the live records object is bound to the records now in place.
-  live.SetExtendedPropertiesXML(staged.GetExtendedPropertiesAsXML(false));
+  // where these stand, and the live records object is bound to the records now in place.
   const xml::Node element = live.GetBPXml();
+  WriteInPlace(element, "ExtendedPropertiesGroups",
+               [&] { live.SetExtendedPropertiesXML(staged.GetExtendedPropertiesAsXML(false)); });
   const xml::Node properties = Required(staged.GetBPXml().selectSingleNode("Properties"));
   if (const xml::Node old = element.selectSingleNode("Properties"))
     element.replaceChild(properties, old);

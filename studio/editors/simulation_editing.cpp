@@ -96,10 +96,7 @@ SimulationValues ReadSimulation(cSimulation& pSimulation, bool pInitial) {
   values.priority = pSimulation.GetPriority();
   values.errorLevel = pSimulation.GetErrorLevel();
   values.tokensMethod = pSimulation.GetGetTokensMethod();
-  if (values.tokensMethod == 0) {
-    values.tokensMethod = 1;
-    pSimulation.SetTokensMethod(1);
-  }
+  if (values.tokensMethod == 0) values.tokensMethod = 1;
   if (values.tokensMethod < 1 || values.tokensMethod > 3) com::Raise(com::kSubscriptOutOfRange);
   if (pInitial) values.generationUnit = UnitIn(pSimulation.GetDistributionsUnitTime(), kLastGenerationUnit);
   values.startUpDuration = pSimulation.GetStartUpDurationValue();
@@ -114,22 +111,31 @@ SimulationValues ReadSimulation(cSimulation& pSimulation, bool pInitial) {
   return values;
 }
 
-void WriteSimulation(cSimulation& pSimulation, const SimulationValues& pValues, bool pInitial) {
-  pSimulation.SetPriority(pValues.priority);
-  pSimulation.SetErrorLevel(pValues.errorLevel);
-  if (pValues.tokensMethod >= 1 && pValues.tokensMethod <= 3)
+void WriteSimulation(cSimulation& pSimulation, const SimulationValues& pValues, bool pInitial,
+                     const SimulationValues* pLoaded) {
+  const auto changed = [&](auto SimulationValues::*pField) {
+    return !pLoaded || pValues.*pField != pLoaded->*pField;
+  };
+  if (changed(&SimulationValues::priority)) pSimulation.SetPriority(pValues.priority);
+  if (changed(&SimulationValues::errorLevel)) pSimulation.SetErrorLevel(pValues.errorLevel);
+  if (changed(&SimulationValues::tokensMethod) && pValues.tokensMethod >= 1 && pValues.tokensMethod <= 3)
     pSimulation.SetTokensMethod(pValues.tokensMethod);
-  if (pInitial)
+  if (pInitial && changed(&SimulationValues::generationUnit))
     WriteUnit(pValues.generationUnit, [&](int32_t u) { pSimulation.SetUnitTimeDistributions(u); });
-  pSimulation.SetStartUpAmountValue(pValues.startUpCost);
-  pSimulation.SetStartUpDurationValue(pValues.startUpDuration);
-  WriteUnit(pValues.startUpUnit, [&](int32_t u) { pSimulation.SetStartUpDurationUnitTime(u); });
-  pSimulation.SetProcessingAmountValue(pValues.processingCost);
-  WriteUnit(pValues.processingUnit, [&](int32_t u) { pSimulation.SetProcessingDurationUnitTime(u); });
-  pSimulation.SetOthersAmountValue(pValues.othersCost);
-  pSimulation.SetOthersDurationValue(pValues.othersDuration);
-  WriteUnit(pValues.othersUnit, [&](int32_t u) { pSimulation.SetOthersDurationUnitTime(u); });
-  pSimulation.SetMaterialsAmountValue(pValues.materialsCost);
+  if (changed(&SimulationValues::startUpCost)) pSimulation.SetStartUpAmountValue(pValues.startUpCost);
+  if (changed(&SimulationValues::startUpDuration))
+    pSimulation.SetStartUpDurationValue(pValues.startUpDuration);
+  if (changed(&SimulationValues::startUpUnit))
+    WriteUnit(pValues.startUpUnit, [&](int32_t u) { pSimulation.SetStartUpDurationUnitTime(u); });
+  if (changed(&SimulationValues::processingCost))
+    pSimulation.SetProcessingAmountValue(pValues.processingCost);
+  if (changed(&SimulationValues::processingUnit))
+    WriteUnit(pValues.processingUnit, [&](int32_t u) { pSimulation.SetProcessingDurationUnitTime(u); });
+  if (changed(&SimulationValues::othersCost)) pSimulation.SetOthersAmountValue(pValues.othersCost);
+  if (changed(&SimulationValues::othersDuration)) pSimulation.SetOthersDurationValue(pValues.othersDuration);
+  if (changed(&SimulationValues::othersUnit))
+    WriteUnit(pValues.othersUnit, [&](int32_t u) { pSimulation.SetOthersDurationUnitTime(u); });
+  if (changed(&SimulationValues::materialsCost)) pSimulation.SetMaterialsAmountValue(pValues.materialsCost);
 }
 
 int32_t DistributionsType(const xml::Node& pDistributions) {

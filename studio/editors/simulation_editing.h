@@ -67,6 +67,8 @@ struct SimulationValues {
   std::optional<int32_t> othersUnit;
   double othersCost = 0;
   double materialsCost = 0;
+
+  bool operator==(const SimulationValues&) const = default;
 };
 
 // The highest unit code of the generation list and of the duration lists.
@@ -74,12 +76,15 @@ inline constexpr int32_t kLastGenerationUnit = 2;
 inline constexpr int32_t kLastDurationUnit = 6;
 
 // Reads the values; the generation unit only for an initial activity. A token method never set
-// (0) becomes FIFO, also in the simulation; one outside 0-3 raises 9. A stored unit outside
-// its list reads as none.
+// (0) reads as FIFO, the simulation keeping its 0; one outside 0-3 raises 9. A stored unit
+// outside its list reads as none.
 SimulationValues ReadSimulation(cSimulation& pSimulation, bool pInitial);
-// Writes the values; the generation unit only for an initial activity. The distributions and
-// the execution schedule are not touched: their dialogs store them.
-void WriteSimulation(cSimulation& pSimulation, const SimulationValues& pValues, bool pInitial);
+// Writes the values; the generation unit only for an initial activity. With `pLoaded`, the values
+// read when the editor opened, only those that differ from it are written, so that the others
+// stay as stored. The distributions and the execution schedule are not touched: their dialogs
+// store them.
+void WriteSimulation(cSimulation& pSimulation, const SimulationValues& pValues, bool pInitial,
+                     const SimulationValues* pLoaded = nullptr);
 
 // The type code of a distributions or a schedule definition, read from a copy of it.
 int32_t DistributionsType(const xml::Node& pDistributions);

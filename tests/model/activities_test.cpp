@@ -67,8 +67,9 @@ TEST_F(ActivitiesTest, EmptyContainer) {
 TEST_F(ActivitiesTest, NewIdIsOneMoreThanTheHighestKey) {
   model::KeyedItemsBase ids("Activity", "ActId");
   xml::Document d;
-  ASSERT_TRUE(d.loadXML("<A><Activity><ActId>3</ActId></Activity><Activity><ActId>10</ActId></Activity>"
-                        "<Activity><ActId>7</ActId></Activity></A>"));
+  ASSERT_TRUE(
+      d.loadXML("<A><Activity><ActId>3</ActId></Activity><Activity><ActId>10</ActId></Activity>"
+                "<Activity><ActId>7</ActId></Activity></A>"));
   ids.setContainer(d.documentElement());
   EXPECT_EQ(ids.newId(), 11);
 
@@ -102,22 +103,23 @@ TEST_F(ActivitiesTest, TwoItemsWithOneKeyGetAndDeleteSeeTheFirst) {
   EXPECT_EQ(deleted, std::vector<int32_t>{10});
 }
 
-TEST_F(ActivitiesTest, ModifyMovesTheItemLastAndOldWrappersKeepOldValues) {
+TEST_F(ActivitiesTest, ModifyReplacesTheItemInPlaceAndOldWrappersKeepOldValues) {
+  const std::vector<std::string> order = types();
+  const auto at = std::find(order.begin(), order.end(), "N") - order.begin();
   auto stored = activities.GetActivity("3");
   auto edited = std::make_shared<cActivity>();
   edited->SetActivityXML(stored->GetXMLNode().cloneNode(true));
   edited->SetType("changed");
   EXPECT_TRUE(activities.ModifyActivity(edited));
   std::vector<std::string> t = types();
-  EXPECT_EQ(t.back(), "changed");
+  ASSERT_EQ(t.size(), order.size());
+  EXPECT_EQ(t[at], "changed");
   EXPECT_EQ(std::count(t.begin(), t.end(), "N"), 0);
-  EXPECT_EQ(stored->GetType(), "N");  // bound to the removed element
+  EXPECT_EQ(stored->GetType(), "N");  // bound to the replaced element
   // A wrapper bound to the stored element itself may be passed.
-  auto last = activities.GetActivity("3");
-  EXPECT_TRUE(activities.ModifyActivity(last));
-  t = types();
-  EXPECT_EQ(t.back(), "changed");
-  EXPECT_EQ(std::count(t.begin(), t.end(), "changed"), 1);
+  auto same = activities.GetActivity("3");
+  EXPECT_TRUE(activities.ModifyActivity(same));
+  EXPECT_EQ(types(), t);
 }
 
 TEST_F(ActivitiesTest, ChangeThroughTheAddedWrapperStaysOutOfTheContainer) {

@@ -196,6 +196,26 @@ TEST(DateText, ADayNoDateCanShowIsWrittenAsTheNumber) {
     EXPECT_TRUE(com::IsDateSerial(serial)) << serial;
 }
 
+// A stored time of day reads as the same fraction whether it holds the fraction's digits, the
+// number with its decimal point or, as a Spanish locale writes it, with a decimal comma; the
+// digits SplitDateTime gives read back as the time split.
+TEST(DayFractionOfTime, ReadsTheDigitsAndTheNumberWithItsPointOrComma) {
+  const std::pair<const char*, double> cases[] = {
+      {"375", 0.375}, {"0.375", 0.375}, {"0,375", 0.375}, {" 75 ", 0.75}, {"0.75", 0.75},
+      {"05", 0.05},   {"", 0},          {"0", 0},         {"1.25", 0.25}, {"2,5", 0.5}};
+  for (const auto& [stored, fraction] : cases) {
+    SCOPED_TRACE(stored);
+    EXPECT_DOUBLE_EQ(com::DayFractionOfTime(stored), fraction);
+  }
+  for (const char* time : {"09:00:00", "18:00:00", "23:59:59", "00:00:01"}) {
+    std::string day, digits;
+    com::SplitDateTime(time, day, digits);
+    EXPECT_EQ(com::TimeText(com::TimeOfDayOfFraction(com::DayFractionOfTime(digits))), time);
+  }
+  EXPECT_COM_ERROR(com::DayFractionOfTime("nine"), com::kTypeMismatch, "");
+  EXPECT_COM_ERROR(com::DayFractionOfTime("0.3.75"), com::kTypeMismatch, "");
+}
+
 TEST(TimeOfDayOfFraction, RoundsToTheSecondWithinTheDay) {
   const std::pair<double, const char*> cases[] = {{0.0, "00:00:00"},
                                                   {1.0 / 3, "08:00:00"},

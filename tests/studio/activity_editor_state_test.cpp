@@ -71,9 +71,9 @@ TEST_F(ActivityEditorStateTest, TheWorkingCopyIsDeepUntilCommitted) {
   EXPECT_EQ(ProcessActivity(2), before);
   EXPECT_EQ(Order(), (std::vector<int32_t>{2, 4, 7, 9, 10, 11}));
 
-  // OK hands the working activity over; it goes to the end of the list.
+  // OK hands the working activity over; it takes the stored one's place in the list.
   VireoStudio::CommitActivity(state);
-  EXPECT_EQ(Order(), (std::vector<int32_t>{4, 7, 9, 10, 11, 2}));
+  EXPECT_EQ(Order(), (std::vector<int32_t>{2, 4, 7, 9, 10, 11}));
   EXPECT_EQ(activities->GetActivity("2")->GetPriority(), "5");
   EXPECT_TRUE(state.ExistDispatchersInActivity);
   EXPECT_EQ(state.ActivityId, 2);

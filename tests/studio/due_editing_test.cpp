@@ -207,4 +207,24 @@ TEST_F(DueOfActivity, StoringWhatWasLoadedKeepsEveryTime) {
   EXPECT_EQ(stored(), (std::vector<std::string>{"2:375-75", "9:1-2", "0:3-4"}));
 }
 
+// Given what the tab showed when the editor opened, only what the user changed is written: a new
+// due time leaves the work days as stored, and a changed row rewrites that day alone, a day
+// shown as stored keeping its stored form ("0.375").
+TEST_F(DueOfActivity, StoringAfterALoadWritesOnlyWhatChanged) {
+  DueWorkDays days = VireoStudio::LoadWorkDays(activity);
+  const VireoStudio::DueShown loaded{5, 2, days.rows};
+  const std::string before = element.xml();
+  VireoStudio::StoreDue(activity, 5, 2, days, &loaded);
+  EXPECT_EQ(element.xml(), before);
+
+  const std::string workDaysBefore = workDays();
+  VireoStudio::StoreDue(activity, 9, 2, days, &loaded);
+  EXPECT_EQ(activity.GetDueTime(), 9);
+  EXPECT_EQ(workDays(), workDaysBefore);
+
+  days.rows[0].end = "17:00";
+  VireoStudio::StoreDue(activity, 9, 2, days, &loaded);
+  EXPECT_EQ(stored(), (std::vector<std::string>{"2:375-708333333333333", "1:0.375-0.5", "9:1-2", "0:3-4"}));
+}
+
 }  // namespace

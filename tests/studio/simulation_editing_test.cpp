@@ -135,7 +135,7 @@ TEST_F(SimulationEditing, ReadingShowsTheStoredValuesAndANeverSetQueueAsFifo) {
     int32_t shown;     // 0: the read fails with 9
     const char* kept;  // what the simulation holds afterwards
   };
-  for (const Case& c : {Case{"0", 1, "1"}, Case{"3", 3, "3"}, Case{"4", 0, "4"}, Case{"-1", 0, "-1"}}) {
+  for (const Case& c : {Case{"0", 1, "0"}, Case{"3", 3, "3"}, Case{"4", 0, "4"}, Case{"-1", 0, "-1"}}) {
     SCOPED_TRACE(c.stored);
     simulation->GetXMLNode().selectSingleNode("General/GetTokensMethod").setText(c.stored);
     if (c.shown == 0)
@@ -188,6 +188,24 @@ TEST_F(SimulationEditing, WritingStoresEveryValueAndLeavesUnitsWithoutAValue) {
   EXPECT_FALSE(read.othersUnit.has_value());
   VireoStudio::WriteSimulation(*simulation, read, false);
   EXPECT_EQ(Stored("Cost/Others/Duration/UnitTime"), "9");
+}
+
+// Given the values read when the editor opened, only a value shown otherwise is written: a queue
+// never set and numbers stored in another form stay as stored.
+TEST_F(SimulationEditing, WritingAfterALoadWritesOnlyTheChangedValues) {
+  simulation->GetXMLNode().selectSingleNode("General/GetTokensMethod").setText("0");
+  simulation->GetXMLNode().selectSingleNode("Cost/StartUp/Amount/Value").setText("10.00");
+  const SimulationValues loaded = VireoStudio::ReadSimulation(*simulation, true);
+  const std::string before = simulation->GetXMLNode().xml();
+  VireoStudio::WriteSimulation(*simulation, loaded, true, &loaded);
+  EXPECT_EQ(simulation->GetXMLNode().xml(), before);
+
+  SimulationValues shown = loaded;
+  shown.othersCost = 2.5;
+  VireoStudio::WriteSimulation(*simulation, shown, true, &loaded);
+  EXPECT_EQ(Stored("Cost/Others/Amount/Value"), "2.5");
+  simulation->GetXMLNode().selectSingleNode("Cost/Others/Amount/Value").setText("1.25");
+  EXPECT_EQ(simulation->GetXMLNode().xml(), before);
 }
 
 TEST_F(SimulationEditing, TypesAreReadFromCopiesOfTheDefinitions) {

@@ -92,9 +92,14 @@ void ActivityAttributesPage::Shown() {
   LoadStep([&] { ChangeAttributesDescriptionLanguage(); });
 }
 
+void ActivityAttributesPage::KeepLoaded() { loadedChosen_ = ColumnTexts(*dtAttributesSelected_, 0); }
+
+// The attributes are rewritten only when the user changed the choice, so that an attribute the
+// list does not show stays.
 void ActivityAttributesPage::Store() {
-  StoreActivityAttributes(model::Need(state_.oActivity), state_.IsFinal(),
-                          ColumnTexts(*dtAttributesSelected_, 0));
+  const std::vector<std::string> chosen = ColumnTexts(*dtAttributesSelected_, 0);
+  if (chosen != loadedChosen_)
+    StoreActivityAttributes(model::Need(state_.oActivity), state_.IsFinal(), chosen);
 }
 
 void ActivityAttributesPage::ChangeAttributesDescriptionLanguage() {

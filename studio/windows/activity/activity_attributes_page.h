@@ -25,6 +25,7 @@ class ActivityAttributesPage : public ActivityPage {
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
   void Shown() override;
+  void KeepLoaded() override;
   void Store() override;
 
   // Rewrites the descriptions of both lists in the language the language list shows.
@@ -51,6 +52,8 @@ class ActivityAttributesPage : public ActivityPage {
   QPushButton* cmdRemove_ = nullptr;
   QPushButton* cmdRemoveAll_ = nullptr;
   QComboBox* cmbAttributesLanguages_ = nullptr;
+  // The chosen attributes once the editor had loaded.
+  std::vector<std::string> loadedChosen_;
 };
 
 }  // namespace VireoStudio

@@ -156,12 +156,21 @@ void ActivityDeepViewPage::Shown() {
   LoadStep([&] { Load(MonitoringKind::Instances); });
 }
 
-// The monitoring of an initial activity is neither shown nor kept up: it stays as stored.
+void ActivityDeepViewPage::KeepLoaded() {
+  loadedTime_ = Edited(MonitoringKind::Time);
+  loadedInstances_ = Edited(MonitoringKind::Instances);
+}
+
+// The monitoring of an initial activity is neither shown nor kept up: it stays as stored. An
+// analysis the user left as loaded stays as stored too.
 void ActivityDeepViewPage::Store() {
   if (state_.IsInitial()) return;
   const std::shared_ptr<cDeepView> deepView = model::Need(state_.oActivity).GetDeepView();
-  for (const MonitoringKind kind : {MonitoringKind::Time, MonitoringKind::Instances})
-    WriteMonitoring(model::Need(deepView), kind, Edited(kind));
+  for (const MonitoringKind kind : {MonitoringKind::Time, MonitoringKind::Instances}) {
+    const std::optional<MonitoringAnalysis> edited = Edited(kind);
+    if (edited != (kind == MonitoringKind::Time ? loadedTime_ : loadedInstances_))
+      WriteMonitoring(model::Need(deepView), kind, edited);
+  }
 }
 
 void ActivityDeepViewPage::EnableTimeMonitoring(bool pEnabled) { Enable(MonitoringKind::Time, pEnabled); }

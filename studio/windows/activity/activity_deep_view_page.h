@@ -28,6 +28,7 @@ class ActivityDeepViewPage : public ActivityPage {
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
   void Shown() override;
+  void KeepLoaded() override;
   void Store() override;
 
   // Enables or disables the frames of the time analysis, and of the instances analysis.
@@ -56,6 +57,9 @@ class ActivityDeepViewPage : public ActivityPage {
 
   AnalysisControls time_;
   AnalysisControls instances_;
+  // The time and the instances analyses the controls showed once the editor had loaded.
+  std::optional<MonitoringAnalysis> loadedTime_;
+  std::optional<MonitoringAnalysis> loadedInstances_;
 };
 
 }  // namespace VireoStudio

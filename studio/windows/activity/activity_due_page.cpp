@@ -101,11 +101,19 @@ bool ActivityDuePage::ValidateData() {
   return false;
 }
 
-void ActivityDuePage::Store() {
+DueShown ActivityDuePage::ShownDue() const {
   const std::optional<int32_t> unit = cmbUnitTime_->currentIndex() >= 0
                                           ? std::optional<int32_t>(cmbUnitTime_->currentData().toInt())
                                           : std::nullopt;
-  StoreDue(model::Need(state_.oActivity), DueTime(), unit, DueWorkDays{dtWorkDays_->Rows(), kept_});
+  return {DueTime(), unit, dtWorkDays_->Rows()};
+}
+
+void ActivityDuePage::KeepLoaded() { loaded_ = ShownDue(); }
+
+void ActivityDuePage::Store() {
+  const DueShown shown = ShownDue();
+  StoreDue(model::Need(state_.oActivity), shown.dueTime, shown.unit, DueWorkDays{shown.rows, kept_},
+           &loaded_);
 }
 
 int ActivityDuePage::GetRowByDay(int32_t pDay) const {

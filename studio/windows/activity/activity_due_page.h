@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity_page.h"
+#include "due_editing.h"
 #include "xml/xml.h"
 
 class QComboBox;
@@ -26,6 +27,7 @@ class ActivityDuePage : public ActivityPage {
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
   void Shown() override;
+  void KeepLoaded() override;
   bool ValidateData() override;
   void Store() override;
 
@@ -38,6 +40,8 @@ class ActivityDuePage : public ActivityPage {
   void FillUnitTimes();
   void FillWorkDays();
   int32_t DueTime() const;
+  // The due time, the unit and the rows as they stand.
+  DueShown ShownDue() const;
   bool WorkThisDay() const;
   // A grid action on the current cell: the mark toggles the day, a time of a worked day opens
   // the time pop-up; nothing while the due time is not above 0.
@@ -57,6 +61,8 @@ class ActivityDuePage : public ActivityPage {
   std::vector<xml::Node> kept_;
   // The due time the activity had when the page was filled.
   int32_t loadedDueTime_ = 0;
+  // What the page showed once the editor had loaded.
+  DueShown loaded_;
 };
 
 }  // namespace VireoStudio

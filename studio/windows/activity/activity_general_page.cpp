@@ -160,14 +160,25 @@ void ActivityGeneralPage::ApplyLayout(const ActivityKindLayout& pLayout) {
   cmbPrioridad_->setVisible(pLayout.priorityVisible);
 }
 
-// The priority is written for every kind, also when its list is hidden; a list without a
-// selection has no priority to write and fails the OK.
+int ActivityGeneralPage::ShownPriority() const {
+  return cmbPrioridad_->currentIndex() < 0 ? 0 : cmbPrioridad_->currentData().toInt();
+}
+
+void ActivityGeneralPage::KeepLoaded() {
+  loadedPriority_ = ShownPriority();
+  loadedManual_ = optExecution_[kManual]->isChecked();
+}
+
+// The priority is checked for every kind, also when its list is hidden; a list without a
+// selection has no priority to write and fails the OK. A priority or an execution type the
+// user left as loaded stays as stored.
 void ActivityGeneralPage::Store() {
   if (description_) state_.oEntityDescription = description_->Accept();
   cActivity& activity = model::Need(state_.oActivity);
   if (cmbPrioridad_->currentIndex() < 0) com::Raise(com::kTypeMismatch);
-  activity.SetPriority(static_cast<int16_t>(cmbPrioridad_->currentData().toInt()));
-  activity.SetExecutionType(optExecution_[kManual]->isChecked() ? "M" : "A");
+  if (ShownPriority() != loadedPriority_) activity.SetPriority(static_cast<int16_t>(ShownPriority()));
+  const bool manual = optExecution_[kManual]->isChecked();
+  if (manual != loadedManual_) activity.SetExecutionType(manual ? "M" : "A");
 }
 
 }  // namespace VireoStudio

@@ -33,6 +33,7 @@ class ActivityGeneralPage : public ActivityPage {
   std::vector<dialogs::TextItem> TextItems() override;
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
+  void KeepLoaded() override;
   void Store() override;
 
   // Appends the five priority entries (data 1 to 5) and selects "Media".
@@ -50,6 +51,8 @@ class ActivityGeneralPage : public ActivityPage {
   model::DescriptionEditor& Description();
   // Shows the picture of the execution type the options now choose.
   void ShowExecution();
+  // The priority the list shows (its entry's data), 0 for none.
+  int ShownPriority() const;
 
   QLineEdit* txtId_ = nullptr;
   QComboBox* cmbDescriptionLanguages_ = nullptr;
@@ -61,6 +64,9 @@ class ActivityGeneralPage : public ActivityPage {
   QComboBox* cmbPrioridad_ = nullptr;
   std::unique_ptr<ComboDescriptionControls> descriptionControls_;
   std::unique_ptr<model::DescriptionEditor> description_;
+  // The priority and the execution option shown once the editor had loaded.
+  int loadedPriority_ = 0;
+  bool loadedManual_ = false;
 };
 
 }  // namespace VireoStudio

@@ -297,19 +297,30 @@ model::DescriptionEditor& ActivityInstancePage::InstanceDescription() const {
   return *instanceDescription_;
 }
 
+InBoxFlags ActivityInstancePage::ShownFlags() const {
+  return {chkInicio_->isChecked(), chkVencimiento_->isChecked(), chkNrodeInstancia_->isChecked(),
+          chkMonoInstancia_->isChecked(), chkOrigen_->isChecked()};
+}
+
+void ActivityInstancePage::KeepLoaded() {
+  loadedColumns_ = ColumnTexts(*dtAttributesSelectedDescription_, 0);
+  loadedLanguages_ = InBoxLanguages();
+  loadedFlags_ = ShownFlags();
+}
+
 void ActivityInstancePage::Store() {
   cActivity& activity = model::Need(state_.oActivity);
-  // The instances' texts are written back only when the user changed them, so that they keep
-  // their place.
+  // The instances' texts, the in-box's columns and each tick are written back only when the user
+  // changed them, so that they keep their place and their stored form.
   if (instanceDescription_ && instanceDescription_->Element()) {
     const xml::Node edited = instanceDescription_->Accept();
     if (edited.xml() != loadedInstanceDescription_) activity.SetInstancesDescription(edited);
   }
-  StoreInBoxAttributes(activity, state_.oInBoxTemplate, model::Need(state_.oAttributes),
-                       ColumnTexts(*dtAttributesSelectedDescription_, 0), InBoxLanguages());
-  StoreInBoxFlags(activity,
-                  {chkInicio_->isChecked(), chkVencimiento_->isChecked(), chkNrodeInstancia_->isChecked(),
-                   chkMonoInstancia_->isChecked(), chkOrigen_->isChecked()});
+  const std::vector<std::string> columns = ColumnTexts(*dtAttributesSelectedDescription_, 0);
+  if (columns != loadedColumns_ || InBoxLanguages() != loadedLanguages_)
+    StoreInBoxAttributes(activity, state_.oInBoxTemplate, model::Need(state_.oAttributes), columns,
+                         InBoxLanguages());
+  StoreInBoxFlags(activity, ShownFlags(), &loadedFlags_);
 }
 
 void ActivityInstancePage::ShowInBox(int pEntry) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activity_instance_rules.h"
 #include "activity_page.h"
 
 class QCheckBox;
@@ -39,6 +40,7 @@ class ActivityInstancePage : public ActivityPage {
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
   void Shown() override;
+  void KeepLoaded() override;
   void Store() override;
 
  private:
@@ -63,11 +65,17 @@ class ActivityInstancePage : public ActivityPage {
   model::DescriptionEditor& InstanceDescription() const;
   // The codes of the picker's language list, as listed.
   std::vector<std::string> InBoxLanguages() const;
+  // The five ticks as they stand.
+  InBoxFlags ShownFlags() const;
 
   std::unique_ptr<ComboDescriptionControls> instanceControls_;
   std::unique_ptr<model::DescriptionEditor> instanceDescription_;
   // The instances' texts as the page loaded them.
   std::string loadedInstanceDescription_;
+  // The in-box's columns, their languages and the ticks once the editor had loaded.
+  std::vector<std::string> loadedColumns_;
+  std::vector<std::string> loadedLanguages_;
+  InBoxFlags loadedFlags_;
 
   QFrame* fraPrincipal_ = nullptr;
   QCheckBox* chkInicio_ = nullptr;

@@ -19,7 +19,9 @@ class NameTable;
 // the editor's shared state while the editor loads, checks them and writes them into the working
 // activity on OK. The editor calls, on every page in tab order:
 //   TextItems and ColourItems when it applies the language and the skin,
-//   Fill while the shared state's `bLoading` is set, then Shown once loading is over,
+//   Fill while the shared state's `bLoading` is set, then Shown once loading is over, then
+//   KeepLoaded, where a page remembers what it shows as loaded, so that Store writes only the
+//   values the user changed and every other stays as stored,
 //   ValidateData on OK (a page that refuses has told the user and the editor shows it), then,
 //   when every page passed, Store.
 // Nothing a page does reaches the process: the editor hands the working activity back at the end.
@@ -35,6 +37,7 @@ class ActivityPage : public QWidget {
   virtual std::vector<dialogs::ColourItem> ColourItems() { return {}; }
   virtual void Fill() {}
   virtual void Shown() {}
+  virtual void KeepLoaded() {}
   virtual bool ValidateData() { return true; }
   virtual void Store() {}
 

@@ -388,8 +388,11 @@ SimulationValues ActivitySimulationPage::ShownValues() const {
   return values;
 }
 
+void ActivitySimulationPage::KeepLoaded() { loaded_ = ShownValues(); }
+
 void ActivitySimulationPage::Store() {
-  WriteSimulation(*model::Need(state_.oActivity).GetSimulation(), ShownValues(), state_.IsInitial());
+  WriteSimulation(*model::Need(state_.oActivity).GetSimulation(), ShownValues(), state_.IsInitial(),
+                  &loaded_);
 }
 
 // The distribution edited on a copy; on OK a copy of the result goes into the working activity

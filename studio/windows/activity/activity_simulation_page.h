@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activity_page.h"
+#include "simulation_editing.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -20,9 +21,6 @@ class cSimulation;
 
 namespace VireoStudio {
 
-struct ResourceNode;
-struct SimulationValues;
-
 // The "Simulation" page of the activity editor: in `ssTabSimulation` the general values
 // (execution schedule, error level, generation method of an initial activity, priority, queue
 // access), the durations and costs, and the tree of the process's resources, in which ticking a
@@ -35,6 +33,7 @@ class ActivitySimulationPage : public ActivityPage {
   std::vector<dialogs::TextItem> TextItems() override;
   std::vector<dialogs::ColourItem> ColourItems() override;
   void Fill() override;
+  void KeepLoaded() override;
   void Store() override;
 
  private:
@@ -84,6 +83,8 @@ class ActivitySimulationPage : public ActivityPage {
   QDoubleSpinBox* pvQuantity;
   QDoubleSpinBox* pvParticipation;
   QPushButton* cmdAssignParticipation;
+  // What the fields showed once the editor had loaded.
+  SimulationValues loaded_;
 };
 
 }  // namespace VireoStudio

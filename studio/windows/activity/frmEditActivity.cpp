@@ -150,6 +150,7 @@ void frmEditActivity::Form_Load() {
     LoadStep([&] { BindExtendedProperties(); });
   }
   for (ActivityPage* page : pages_) LoadStep([&] { page->Shown(); });
+  for (ActivityPage* page : pages_) LoadStep([&] { page->KeepLoaded(); });
   LoadStep([&] { ApplyLayout(); });
 }
 

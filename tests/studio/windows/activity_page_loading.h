@@ -20,6 +20,7 @@ inline void LoadAsTheEditor(VireoStudio::ActivityPage& pPage, VireoStudio::Activ
   pPage.Fill();
   pState.bLoading = false;
   pPage.Shown();
+  pPage.KeepLoaded();
   pPage.show();
   QCoreApplication::processEvents();
 }

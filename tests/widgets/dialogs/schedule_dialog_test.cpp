@@ -432,7 +432,7 @@ TEST_F(EditSchedule, CancelLeavesTheCallerAndOkHandsBackTheEditedCopy) {
   EXPECT_EQ(again.xml(), original.xml());
 }
 
-class FixedDatesUnderLocale : public EditSchedule, public testing::WithParamInterface<const char*> {
+class UnderLocale : public EditSchedule, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     EditSchedule::SetUp();
@@ -450,7 +450,7 @@ class FixedDatesUnderLocale : public EditSchedule, public testing::WithParamInte
   std::string saved_;
 };
 
-TEST_P(FixedDatesUnderLocale, ShowDayFirstAndStoreTheSameDayNumber) {
+TEST_P(UnderLocale, FixedDatesShowDayFirstAndStoreTheSameDayNumber) {
   std::string schedule = kWeekly;
   schedule.replace(schedule.find("<Type>1"), 7, "<Type>4");
   xml::Node data = Caller(schedule);
@@ -471,7 +471,29 @@ TEST_P(FixedDatesUnderLocale, ShowDayFirstAndStoreTheSameDayNumber) {
   EXPECT_EQ(data.selectSingleNode("FixedDates/FixedDate/Day").text(), "45000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FixedDatesUnderLocale, testing::Values("es_ES.UTF-8", "en_US.UTF-8"),
+// A time stored as the digits of its day fraction, or with its decimal point or comma as
+// documents written elsewhere hold it, shows as the time it stands for under either locale, and
+// OK stores it in the digits' form, which reads back as the same time.
+TEST_P(UnderLocale, StoredTimesShowAsTheTimeTheyStandFor) {
+  for (const char* from : {"375", "0.375", "0,375"}) {
+    SCOPED_TRACE(from);
+    std::string schedule = kWeekly;
+    schedule.replace(schedule.find("<Type>1"), 7, "<Type>0");
+    schedule.replace(schedule.find("<From>375"), 9, std::string("<From>") + from);
+    schedule.replace(schedule.find("<To>75"), 6, "<To>0.75");
+    xml::Node data = Caller(schedule);
+    OnModal<frmSchedule>([](frmSchedule& d) {
+      EXPECT_EQ(Find<QTimeEdit>(d, "pvFromDaily").time(), QTime(9, 0));
+      EXPECT_EQ(Find<QTimeEdit>(d, "pvToDaily").time(), QTime(18, 0));
+      Press(d, "cmdOk");
+    });
+    EXPECT_TRUE(VireoWidgets::Engine().EditSchedule(data));
+    EXPECT_EQ(data.selectSingleNode("Daily/From").text(), "375");
+    EXPECT_EQ(data.selectSingleNode("Daily/To").text(), "75");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale, testing::Values("es_ES.UTF-8", "en_US.UTF-8"),
                          [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
 TEST_F(EditSchedule, AScheduleWithoutItsMonthlyBlockFailsBeforeAnyWindow) {

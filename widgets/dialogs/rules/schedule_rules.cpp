@@ -319,7 +319,7 @@ std::optional<bool> DaysMonthlyEnabled(int pIndex, bool pValue) {
 }
 
 std::string ShownTime(const std::string& pStored) {
-  return com::TimeText(com::TimeOfDayOfFraction(General::MergeDateTime("", pStored)));
+  return com::TimeText(com::TimeOfDayOfFraction(com::DayFractionOfTime(pStored)));
 }
 
 std::string StoredTime(const std::string& pShown) {

@@ -112,8 +112,9 @@ ScheduleRow NewDayListRow();
 // none for any other option.
 std::optional<bool> DaysMonthlyEnabled(int pIndex, bool pValue);
 
-// The shown forms of the stored values: a time "HH:MM:SS" of its stored fraction digits, a
-// date "dd/mm/yyyy" of its day serial, and back. The stored time of 00:00:00 is "".
+// The shown forms of the stored values: a time "HH:MM:SS" of its stored fraction digits (or of
+// a fraction stored with its decimal point or comma, "0.375"), a date "dd/mm/yyyy" of its day
+// serial, and back. The stored time of 00:00:00 is "".
 std::string ShownTime(const std::string& pStored);
 std::string StoredTime(const std::string& pShown);
 std::string ShownDate(double pDay);

@@ -175,13 +175,18 @@ TEST_F(ActivityPages, StoreWritesTheChosenListInOrderIntoTheWorkingCopyOnly) {
   EXPECT_EQ(document.xml(), before);
 }
 
-// A final activity keeps its mark first; an id the process does not know is dropped.
+// A final activity keeps its mark first; an id the process does not know stays while the user
+// leaves the list as loaded, and is dropped once the user changes it.
 TEST_F(ActivityPages, AFinalActivityKeepsItsMarkFirst) {
   SetInActivity(4, "Attributes/Attribute/AtrId", "Ghost");
   auto& page = Open<ActivityAttributesPage>(4);
   EXPECT_TRUE(Column("dtAttributesSelected", 0).empty());
   page.Store();
-  EXPECT_TRUE(state.oActivity->GetAttributesAsCollection().empty());
+  EXPECT_EQ(state.oActivity->GetAttributesAsCollection(), (Strings{"Ghost"}));
+  Find<QTableWidget>("dtAttributes").setCurrentCell(0, 0);
+  Click("cmdAdd");
+  page.Store();
+  EXPECT_EQ(state.oActivity->GetAttributesAsCollection(), (Strings{"Amount"}));
 
   auto& final = Open<ActivityAttributesPage>(7);
   EXPECT_TRUE(Column("dtAttributesSelected", 0).empty());

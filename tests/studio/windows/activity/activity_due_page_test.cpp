@@ -319,8 +319,9 @@ TEST_F(DuePage, StoreWritesTheDueTimeTheUnitAndTheWorkedRowsAsDayFractions) {
   page->Store();
   EXPECT_EQ(state.oActivity->GetDueTime(), 48);
   EXPECT_EQ(state.oActivity->GetUnitDueTime(), 2);
+  // The days left as they were keep their stored form.
   EXPECT_EQ(stored(),
-            (std::vector<std::string>{"2:375-75", "3:375-75", "6:333333333333333-729166666666667"}));
+            (std::vector<std::string>{"2:0.375-0.75", "3:0.375-0.75", "6:333333333333333-729166666666667"}));
 
   setDueTime("0");
   page->Store();
@@ -342,7 +343,7 @@ TEST_F(DuePage, AStoredDayOfNoWeekDayIsShownNowhereAndKept) {
   EXPECT_EQ(page->GetNextRowChecked(0), 1);
   EXPECT_EQ(page->GetNextRowChecked(1), -1);
   page->Store();
-  EXPECT_EQ(stored(), (std::vector<std::string>{"2:375-75", "3:375-75", "9:5-0.75"}));
+  EXPECT_EQ(stored(), (std::vector<std::string>{"2:0.375-0.75", "3:0.375-0.75", "9:5-0.75"}));
 }
 
 TEST_F(DuePage, AWorkTimeThatCannotBeReadIsReportedAndLoadingGoesOn) {

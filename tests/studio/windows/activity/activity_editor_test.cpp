@@ -249,7 +249,7 @@ TEST_F(ActivityEditorWindow, CancelDropsTheEditsAndOkHandsThemOverWithTheDiagram
     Find<QPushButton>(dialog, "cmdOk").click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 9, 10, 11, 2}));
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{2, 4, 7, 9, 10, 11}));
   const auto groups = Activity("2")->GetExtendedPropertiesAsCollection();
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[1]->GetDescription(), "edited");
@@ -295,7 +295,7 @@ TEST_F(ActivityEditorWindow, ConditionsDispatchersAndExtendedPropertiesWaitForOk
   const auto made = conditions->GetDispatcherCondition(2);
   EXPECT_EQ(made->GetDispatchers()->GetDispatchersAsCollection().size(), 1u);
   EXPECT_EQ(Activity("2")->GetExtendedPropertiesAsCollection().size(), 2u);
-  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{4, 7, 9, 10, 11, 2}));
+  EXPECT_EQ(ActivityOrder(), (std::vector<int32_t>{2, 4, 7, 9, 10, 11}));
   EXPECT_TRUE(logger.calls.empty());
 }
 

@@ -207,6 +207,7 @@ void PrintTo(const PickerCase& pCase, std::ostream* pOut) { *pOut << pCase.name;
 class InstancePicker : public InstancePage, public testing::WithParamInterface<PickerCase> {};
 
 // Without a chosen column the in-box keeps one empty template; each chosen column is one entry.
+// Columns the user left as loaded stay as stored, the stored empty entry after Amount included.
 TEST_P(InstancePicker, StoresTheChosenColumnsInOrder) {
   open();
   GetParam().act(*this);
@@ -219,7 +220,7 @@ TEST_P(InstancePicker, StoresTheChosenColumnsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstancePicker,
-    testing::Values(PickerCase{"Untouched", [](const InstancePage&) {}, {"Amount"}},
+    testing::Values(PickerCase{"Untouched", [](const InstancePage&) {}, {"Amount", ""}},
                     PickerCase{
                         "RemoveAll", [](const InstancePage& t) { t.press("cmdRemoveAllDescription"); }, {""}},
                     PickerCase{"RemoveOne",
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.grid("dtAttributesDescription").setCurrentCell(-1, -1);
                                  t.press("cmdAddDescription");
                                },
-                               {"Amount"}}),
+                               {"Amount", ""}}),
     [](const testing::TestParamInfo<PickerCase>& info) { return info.param.name; });
 
 TEST_F(InstancePage, EachColumnIsDescribedInEveryDocumentLanguage) {
@@ -275,13 +276,14 @@ TEST_F(InstancePage, EachColumnIsDescribedInEveryDocumentLanguage) {
   }
 }
 
+// A tick the user changed is stored "True" or "False"; the others keep their stored form.
 TEST_F(InstancePage, StoresTheFlagsAsTicked) {
   open();
   find<QCheckBox>("chkInicio").setChecked(true);
   find<QCheckBox>("chkMonoInstancia").setChecked(false);
   page->Store();
   const char* const items[] = {"MonoInstanceBotton", "Instance", "From", "Started", "Due"};
-  const char* const expected[] = {"False", "False", "True", "True", "True"};
+  const char* const expected[] = {"False", "False", "1", "True", "True"};
   for (size_t i = 0; i < std::size(items); ++i)
     EXPECT_EQ(stored(std::string("InBoxConfig/Items/Item/") + items[i] + "/Visible").text(), expected[i])
         << items[i];
