@@ -13,6 +13,7 @@
 #include "link_painter.h"
 #include "node_painter.h"
 #include "paint_index.h"
+#include "paint_tools.h"
 #include "view_transform.h"
 
 namespace diagram_view {
@@ -129,7 +130,8 @@ void RenderDirect(QPainter& painter, const diagram::FlowDiagram& diagram, const 
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
   // The grid, the marks and the handles are drawn crisp; the items smooth.
-  PaintContext context{request.palette, request.pictures};
+  PaintTools tools(request.palette);
+  PaintContext context{request.palette, request.pictures, tools};
   Culling culling = CullingOf(painter, diagram, request, devicePerUnit);
   if (request.options.grid && diagram.ShowGrid())
     PaintGrid(painter, diagram, region, devicePerUnit, request.palette);

@@ -10,6 +10,7 @@
 #include "qt/diagram/diagram_render.h"
 #include "qt/diagram/paint_index.h"
 #include "qt/diagram/picture_cache.h"
+#include "testkit.h"
 #include "view_support.h"
 
 namespace {
@@ -176,6 +177,31 @@ TEST_F(CulledRenderTest, PaintsWhatTheFullRenderPaintsAfterEveryEdit) {
     edit.apply(*this);
     expectCulledEqualsFull(edit.name);
     if (HasFatalFailure()) return;
+  }
+}
+
+// The scene at several views, at one pixel per unit or more and at the small scales whose render
+// is kept as a picture, paints the pictures kept under tests/fixtures/render, pixel for pixel.
+TEST_F(CulledRenderTest, PaintsTheKeptPictures) {
+  struct View {
+    const char* file;
+    int32_t zoom;
+    double xScroll, yScroll;
+  };
+  const View views[] = {{"scene_100.png", 100, 0, 0},     {"scene_60.png", 60, -30, -20},
+                        {"scene_250.png", 250, 80, 60},   {"scene_30.png", 30, -40, -30},
+                        {"scene_9.png", 9, -150, -100}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.file);
+    d.setXZoom(v.zoom);
+    d.setYZoom(v.zoom);
+    d.setXScroll(v.xScroll);
+    d.setYScroll(v.yScroll);
+    const QImage shown = render(QRect(QPoint(0, 0), kView), &index);
+    const QImage kept(QString::fromStdString(testkit::Fixture(std::string("render/") + v.file)));
+
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(shown, kept.convertToFormat(shown.format()));
   }
 }
 
