@@ -179,7 +179,9 @@ QImage RenderFrame(const QPainter& painter, const diagram::FlowDiagram& diagram,
   const QImage::Format format = device->devType() == QInternal::Image
                                     ? static_cast<const QImage*>(device)->format()
                                     : QImage::Format_ARGB32_Premultiplied;
-  QImage frame(request.target.size().toSize(), format);
+  QImage frame = request.index->frames().canvas(request.target.size().toSize(), format);
+  // A back colour that lets through what lies under it shows a clear picture, not the last one.
+  if (ToQColor(diagram.BackColor(), request.palette).alpha() != 255) frame.fill(Qt::transparent);
   frame.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
   frame.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
   QPainter onFrame(&frame);

@@ -199,6 +199,13 @@ TEST_F(CulledRenderTest, PaintsTheKeptPictures) {
     const QImage kept(QString::fromStdString(testkit::Fixture(std::string("render/") + v.name)));
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(shown, kept.convertToFormat(shown.format()));
+    // A render after a change, made into the memory of the picture kept before it, holds
+    // nothing of that picture.
+    const diagram::Rect was = nodes[0]->bounds();
+    nodes[0]->setBounds({was.left + 200, was.top + 150, was.width, was.height});
+    render(QRect(QPoint(0, 0), kView), &index);
+    nodes[0]->setBounds(was);
+    EXPECT_EQ(render(QRect(QPoint(0, 0), kView), &index), kept.convertToFormat(shown.format()));
   }
 }
 
