@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,16 @@ struct Timing {
 };
 
 // One round of one size: the bare parse, then the layer's load and the description read of one
-// document, timed together.
+// document, timed together. The bare document is freed only after both: the allocator gathers
+// the small blocks freed before at the next large request, and the freed bare document would so
+// be paid for inside the layer's load.
 Timing Measure(int operations) {
   const std::string text = soaptest::GeneratedWsdl(operations);
   Timing timing;
   Clock::time_point start = Clock::now();
-  xmlDocPtr bare = xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr, bench::kBareOptions);
+  const std::unique_ptr<xmlDoc, bench::FreeDoc> bare(
+      xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr, bench::kBareOptions));
   timing.parseMs = MsSince(start);
-  xmlFreeDoc(bare);
 
   start = Clock::now();
   xml::Document document;

@@ -66,26 +66,6 @@ bool IsBlankText(const xmlChar* s) {
   return true;
 }
 
-// Drops every text node that holds only blanks and line breaks; CDATA sections stay.
-void DropBlankText(xmlDocPtr d) {
-  xmlNodePtr n = d->children;
-  while (n) {
-    xmlNodePtr next = nullptr;
-    if (n->children && n->type == XML_ELEMENT_NODE) {
-      next = n->children;
-    } else {
-      xmlNodePtr up = n;
-      while (up && !up->next) up = up->parent == reinterpret_cast<xmlNodePtr>(d) ? nullptr : up->parent;
-      next = up ? up->next : nullptr;
-    }
-    if (n->type == XML_TEXT_NODE && IsBlankText(n->content)) {
-      xmlUnlinkNode(n);
-      xmlFreeNode(n);
-    }
-    n = next;
-  }
-}
-
 std::string ErrorText(const xmlError* e) {
   if (!e || !e->message) return "The document is not well-formed.";
   std::string msg = e->message;
@@ -175,9 +155,10 @@ std::string UriMeant(std::string_view handed) {
 }
 
 // Drops the blank text node that ends the children of the element the parser stands in, as
-// soon as an element starts or ends after it: the text is then whole (the parser adds text only
-// to a last child that is text). Most blank text of a document so never meets the rest of it
-// in memory; what is left, DropBlankText takes after the parse.
+// soon as anything but text comes after it (an element starts, the element ends, a comment, an
+// instruction, a CDATA section or an entity reference follows): the text is then whole, the
+// parser adding text only to a last child that is text. So no text node that holds only blanks
+// and line breaks outlives the parse, and none needs looking for in the whole tree after it.
 void DropEndingBlank(void* ctx) {
   if (!StateOf(ctx).dropBlanks) return;
   xmlNodePtr parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
@@ -214,6 +195,26 @@ void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, cons
   xmlSAX2EndElementNs(ctx, localName, prefix, uri);
 }
 
+void Comment(void* ctx, const xmlChar* value) {
+  DropEndingBlank(ctx);
+  xmlSAX2Comment(ctx, value);
+}
+
+void Instruction(void* ctx, const xmlChar* target, const xmlChar* data) {
+  DropEndingBlank(ctx);
+  xmlSAX2ProcessingInstruction(ctx, target, data);
+}
+
+void CData(void* ctx, const xmlChar* value, int length) {
+  DropEndingBlank(ctx);
+  xmlSAX2CDataBlock(ctx, value, length);
+}
+
+void Reference(void* ctx, const xmlChar* name) {
+  DropEndingBlank(ctx);
+  xmlSAX2Reference(ctx, name);
+}
+
 void Fail(ParseError& error, const std::string& url, int32_t code, std::string reason, int32_t line = 0,
           int32_t column = 0) {
   error = ParseError{};
@@ -241,6 +242,10 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
   ctxt->sax->internalSubset = RefuseDocumentType;
   ctxt->sax->startElementNs = StartElement;
   ctxt->sax->endElementNs = EndElement;
+  ctxt->sax->comment = Comment;
+  ctxt->sax->processingInstruction = Instruction;
+  ctxt->sax->cdataBlock = CData;
+  ctxt->sax->reference = Reference;
   xmlDocPtr d = read(ctxt, url.empty() ? nullptr : url.c_str());
   if (!d || !ctxt->wellFormed) {
     if (state.failed) {
@@ -256,7 +261,6 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
     d = nullptr;
   }
   xmlFreeParserCtxt(ctxt);
-  if (d && blanks == Blanks::kDrop) DropBlankText(d);
   return d;
 }
 

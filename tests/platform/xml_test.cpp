@@ -152,9 +152,24 @@ TEST(XmlLifetime, CloneIsDetachedAndIndependent) {
   EXPECT_EQ(d.documentElement().xml(), "<a><b><c>1</c></b><b><c>2</c></b></a>");
 }
 
+// Blank text goes wherever it stands: before and after elements, comments, instructions and
+// CDATA sections, beside text in mixed content and written with character references; text
+// with anything else in it stays whole.
 TEST(XmlLoad, BlankTextDroppedCdataAndCommentsKept) {
-  Document d = Parse("<a>\n  <b>  </b>\n  <c><![CDATA[  ]]></c>\n  <!-- note -->\n  <d> x </d>\n</a>");
-  EXPECT_EQ(d.documentElement().xml(), "<a><b/><c><![CDATA[  ]]></c><!-- note --><d> x </d></a>");
+  struct Case {
+    const char* text;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {"<a>\n  <b>  </b>\n  <c><![CDATA[  ]]></c>\n  <!-- note -->\n  <d> x </d>\n</a>",
+       "<a><b/><c><![CDATA[  ]]></c><!-- note --><d> x </d></a>"},
+      {"<a>x<b/>  <!--n-->\t<?p q?> <c/> </a>", "<a>x<b/><!--n--><?p q?><c/></a>"},
+      {"<a> <![CDATA[y]]> <!--n--></a>", "<a><![CDATA[y]]><!--n--></a>"},
+      {"<a>&#32;\n<b/>&#9;</a>", "<a><b/></a>"},
+      {"<a> x <!--n--> y </a>", "<a> x <!--n--> y </a>"},
+      {"<a>  &lt;  </a>", "<a>  &lt;  </a>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parse(c.text).documentElement().xml(), c.loaded) << c.text;
 }
 
 TEST(XmlLoad, MalformedFileGivesReasonLineAndPosition) {

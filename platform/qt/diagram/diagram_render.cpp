@@ -13,6 +13,7 @@
 #include "link_painter.h"
 #include "node_painter.h"
 #include "paint_index.h"
+#include "paint_tools.h"
 #include "view_transform.h"
 
 namespace diagram_view {
@@ -129,7 +130,8 @@ void RenderDirect(QPainter& painter, const diagram::FlowDiagram& diagram, const 
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
   // The grid, the marks and the handles are drawn crisp; the items smooth.
-  PaintContext context{request.palette, request.pictures};
+  PaintTools tools(request.palette);
+  PaintContext context{request.palette, request.pictures, tools};
   Culling culling = CullingOf(painter, diagram, request, devicePerUnit);
   if (request.options.grid && diagram.ShowGrid())
     PaintGrid(painter, diagram, region, devicePerUnit, request.palette);
@@ -177,7 +179,9 @@ QImage RenderFrame(const QPainter& painter, const diagram::FlowDiagram& diagram,
   const QImage::Format format = device->devType() == QInternal::Image
                                     ? static_cast<const QImage*>(device)->format()
                                     : QImage::Format_ARGB32_Premultiplied;
-  QImage frame(request.target.size().toSize(), format);
+  QImage frame = request.index->frames().canvas(request.target.size().toSize(), format);
+  // A back colour that lets through what lies under it shows a clear picture, not the last one.
+  if (ToQColor(diagram.BackColor(), request.palette).alpha() != 255) frame.fill(Qt::transparent);
   frame.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
   frame.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
   QPainter onFrame(&frame);

@@ -1,5 +1,7 @@
 #include "frame_cache.h"
 
+#include <utility>
+
 namespace diagram_view {
 
 bool FrameCache::Key::operator==(const Key& other) const {
@@ -24,6 +26,21 @@ FrameCache::FrameCache(diagram::FlowDiagram& diagram) {
 
 const QImage* FrameCache::find(const Key& key) const {
   return frame_ && frame_->key == key ? &frame_->image : nullptr;
+}
+
+QImage FrameCache::canvas(QSize size, QImage::Format format) {
+  drop();
+  // Taken out of the cache, the picture is the caller's alone and is painted without a copy.
+  QImage image = std::move(spare_);
+  spare_ = QImage();
+  if (image.size() != size || image.format() != format) image = QImage(size, format);
+  return image;
+}
+
+void FrameCache::drop() {
+  if (!frame_) return;
+  spare_ = std::move(frame_->image);
+  frame_.reset();
 }
 
 void FrameCache::keep(const Key& key, QImage image) { frame_ = Frame{key, std::move(image)}; }

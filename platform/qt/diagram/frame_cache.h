@@ -14,7 +14,8 @@
 // as nothing it shows changed: a view that shows the whole of a large net paints every shape and
 // text at each repaint, most of them a few pixels wide, while the picture of them is copied in a
 // fraction of that time. It follows the diagram's content, selection and view events; any of
-// them lets the picture go. The diagram must outlive it.
+// them lets the picture go, and the next render is made into its memory when the size and kind
+// are the same, rather than into a new picture of the screen's size. The diagram must outlive it.
 namespace diagram_view {
 
 class FrameCache {
@@ -38,16 +39,20 @@ class FrameCache {
 
   // The picture kept for `key`, or null.
   const QImage* find(const Key& key) const;
+  // A picture of `size` and `format` to render into, made of the last one's memory when it
+  // has them; what it holds is left from before.
+  QImage canvas(QSize size, QImage::Format format);
   void keep(const Key& key, QImage image);
 
  private:
-  void drop() { frame_.reset(); }
+  void drop();
 
   struct Frame {
     Key key;
     QImage image;
   };
   std::optional<Frame> frame_;
+  QImage spare_;  // the picture of the frame let go
   com::Subscriptions subscriptions_;
 };
 

@@ -8,6 +8,7 @@
 #include "diagram/flow_diagram.h"
 #include "diagram/hit_test.h"
 #include "node_layout.h"
+#include "paint_tools.h"
 
 namespace diagram_view {
 
@@ -72,18 +73,16 @@ void PaintLink(QPainter& painter, const diagram::FlowLink& link, const PaintCont
 void PaintLink(QPainter& painter, const diagram::FlowLink& link, const QPolygonF& path,
                const PaintContext& context) {
   if (path.size() < 2) return;
-  QPen pen = ItemPen(link, context.palette);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
+  const QPen& pen = context.tools.itemPen(link, Qt::FlatCap, Qt::RoundJoin);
   painter.setPen(pen);
   // A polyline takes no brush: the one set stays.
   painter.drawPolyline(path);
   if (pen.style() != Qt::NoPen) {
-    QPen solid(pen.color(), 0);
-    solid.setCosmetic(true);
-    painter.setPen(solid);
-    painter.setBrush(pen.color());
-    painter.drawPolygon(ArrowHead(path, pen.widthF()));
+    const QColor colour = pen.color();
+    const double width = pen.widthF();
+    painter.setPen(context.tools.thinPen(colour));
+    painter.setBrush(context.tools.brush(colour));
+    painter.drawPolygon(ArrowHead(path, width));
   }
   if (!link.Text().empty()) PaintLabel(painter, link, path, context);
 }

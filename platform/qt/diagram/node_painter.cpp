@@ -9,6 +9,7 @@
 #include "diagram/hit_test.h"
 #include "diagram/shape_outlines.h"
 #include "node_layout.h"
+#include "paint_tools.h"
 #include "picture_cache.h"
 #include "view_transform.h"
 
@@ -96,11 +97,12 @@ void PlaceOutline(NodeLook& look, const diagram::FlowNode& node) {
 
 void PaintOutline(QPainter& painter, const diagram::FlowNode& node, const NodeLook& look,
                   const PaintContext& context) {
-  QPen pen = ItemPen(node, context.palette);
-  pen.setJoinStyle(Qt::MiterJoin);
+  const QPen& pen = context.tools.itemPen(node, Qt::SquareCap, Qt::MiterJoin);
   painter.setPen(pen);
-  painter.setBrush(node.Transparent() ? QBrush(Qt::NoBrush)
-                                      : QBrush(ToQColor(node.FillColor(), context.palette)));
+  if (node.Transparent())
+    painter.setBrush(QBrush(Qt::NoBrush));
+  else
+    painter.setBrush(context.tools.brush(ToQColor(node.FillColor(), context.palette)));
   painter.drawPolygon(look.outline);
   for (const QPolygonF& mark : look.marks) painter.drawPolyline(mark);
   PaintSculptedEdge(painter, node.Shape(), ToQRectF(node.bounds()), pen.style() == Qt::NoPen ? 0 : pen.widthF(),

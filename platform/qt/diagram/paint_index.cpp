@@ -79,15 +79,22 @@ PaintIndex::Shown PaintIndex::shown(const diagram::Rect& area) {
   Shown shown;
   found_.clear();
   nodeGrid_.query(area, found_);
-  std::vector<const NodeEntry*> nodes;
+  // Each with its place in the drawing order beside it, so that the sort reads no node.
+  struct FoundNode {
+    int32_t index;
+    const NodeEntry* entry;
+  };
+  std::vector<FoundNode> nodes;
   nodes.reserve(found_.size());
-  for (const void* item : found_) nodes.push_back(static_cast<const NodeEntry*>(item));
-  std::sort(nodes.begin(), nodes.end(),
-            [](const NodeEntry* a, const NodeEntry* b) { return a->node->Index() < b->node->Index(); });
+  for (const void* item : found_) {
+    auto entry = static_cast<const NodeEntry*>(item);
+    nodes.push_back({entry->node->Index(), entry});
+  }
+  std::sort(nodes.begin(), nodes.end(), [](const FoundNode& a, const FoundNode& b) { return a.index < b.index; });
   shown.nodes.reserve(nodes.size());
   shown.looks.reserve(nodes.size());
   // Every entry in the grid was placed with its look since the last change (refresh).
-  for (const NodeEntry* entry : nodes) {
+  for (const auto& [index, entry] : nodes) {
     shown.nodes.push_back(entry->node);
     shown.looks.push_back(entry->look ? &*entry->look : &look(*entry->node));
   }

@@ -14,11 +14,13 @@
 // context a render hands them.
 namespace diagram_view {
 
+class PaintTools;
 class PictureCache;
 
 struct PaintContext {
   const QPalette& palette;
   PictureCache* pictures;  // null: pictures are decoded on the spot
+  PaintTools& tools;       // the pens and brushes of the render, made for `palette`
 };
 
 // The marks of the selection and the handles keep their size on the screen: they are drawn

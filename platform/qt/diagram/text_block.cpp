@@ -108,7 +108,10 @@ void TextBlock::layOut(const QFont& font, int dpi, Qt::LayoutDirection direction
 }
 
 void TextBlock::draw(QPainter& painter, const QFont& font) const {
-  painter.setFont(font);
+  // A painter that holds this font already, resolved alike (the last text drawn had it), keeps
+  // it: setting it again would only make a new copy of it.
+  const QFont& held = painter.font();
+  if (held.resolveMask() != font.resolveMask() || !(held == font)) painter.setFont(font);
   if (text_.isEmpty() || painter.pen().style() == Qt::NoPen) return;
   if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
     return painter.drawText(rect_, flags_, text_);

@@ -10,6 +10,7 @@
 #include "qt/diagram/diagram_render.h"
 #include "qt/diagram/paint_index.h"
 #include "qt/diagram/picture_cache.h"
+#include "testkit.h"
 #include "view_support.h"
 
 namespace {
@@ -82,17 +83,25 @@ class CulledRenderTest : public testing::Test {
     ASSERT_EQ(culled, full);
   }
 
+  struct View {
+    const char* name;
+    int32_t xZoom, yZoom;
+    double xScroll, yScroll;
+  };
+
+  void show(const View& v) {
+    d.setXZoom(v.xZoom);
+    d.setYZoom(v.yZoom);
+    d.setXScroll(v.xScroll);
+    d.setYScroll(v.yScroll);
+  }
+
   // The view as it is, then every view below, each exposed whole and through strips whose edges
   // cut items.
   void expectCulledEqualsFull(const std::string& when) {
     SCOPED_TRACE(when);
     std::optional<std::string> wrong = index.disagreement();
     EXPECT_FALSE(wrong) << wrong.value_or("");
-    struct View {
-      const char* name;
-      int32_t xZoom, yZoom;
-      double xScroll, yScroll;
-    };
     const View views[] = {
         {"zoom 100 %", 100, 100, 0, 0},       {"the whole diagram", 60, 60, -30, -20},
         {"scrolled", 100, 100, 137.5, 81.25}, {"zoomed in", 250, 250, 80, 60},
@@ -105,10 +114,7 @@ class CulledRenderTest : public testing::Test {
     for (const QRect& rect : exposed) ASSERT_NO_FATAL_FAILURE(expectSame(rect));
     for (const View& v : views) {
       SCOPED_TRACE(v.name);
-      d.setXZoom(v.xZoom);
-      d.setYZoom(v.yZoom);
-      d.setXScroll(v.xScroll);
-      d.setYScroll(v.yScroll);
+      show(v);
       for (const QRect& rect : exposed) ASSERT_NO_FATAL_FAILURE(expectSame(rect));
     }
     wrong = index.disagreement();
@@ -176,6 +182,30 @@ TEST_F(CulledRenderTest, PaintsWhatTheFullRenderPaintsAfterEveryEdit) {
     edit.apply(*this);
     expectCulledEqualsFull(edit.name);
     if (HasFatalFailure()) return;
+  }
+}
+
+// The scene at several views, at one pixel per unit or more and at the small scales whose render
+// is kept as a picture, paints the pictures kept under tests/fixtures/render, pixel for pixel.
+TEST_F(CulledRenderTest, PaintsTheKeptPictures) {
+  // Each view is named by its picture's file.
+  const View views[] = {{"scene_100.png", 100, 100, 0, 0},   {"scene_60.png", 60, 60, -30, -20},
+                        {"scene_250.png", 250, 250, 80, 60}, {"scene_30.png", 30, 30, -40, -30},
+                        {"scene_9.png", 9, 9, -150, -100}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    show(v);
+    const QImage shown = render(QRect(QPoint(0, 0), kView), &index);
+    const QImage kept(QString::fromStdString(testkit::Fixture(std::string("render/") + v.name)));
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(shown, kept.convertToFormat(shown.format()));
+    // A render after a change, made into the memory of the picture kept before it, holds
+    // nothing of that picture.
+    const diagram::Rect was = nodes[0]->bounds();
+    nodes[0]->setBounds({was.left + 200, was.top + 150, was.width, was.height});
+    render(QRect(QPoint(0, 0), kView), &index);
+    nodes[0]->setBounds(was);
+    EXPECT_EQ(render(QRect(QPoint(0, 0), kView), &index), kept.convertToFormat(shown.format()));
   }
 }
 

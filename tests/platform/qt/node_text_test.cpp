@@ -9,6 +9,7 @@
 #include "qt/diagram/colour_map.h"
 #include "qt/diagram/link_painter.h"
 #include "qt/diagram/node_painter.h"
+#include "qt/diagram/paint_tools.h"
 #include "qt/diagram/text_block.h"
 #include "view_support.h"
 
@@ -92,7 +93,8 @@ class NodeTextTest : public testing::Test {
         QTransform::fromScale(view.xScale, view.yScale).translate(-view.xScroll, -view.yScroll));
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPalette palette;
-    diagram_view::PaintContext context{palette, nullptr};
+    diagram_view::PaintTools tools(palette);
+    diagram_view::PaintContext context{palette, nullptr, tools};
     size_t i = 0;
     for (const diagram::FlowNode& node : d.nodes()) {
       const diagram_view::NodeLook& look = looks[i++];
