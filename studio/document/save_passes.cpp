@@ -22,18 +22,25 @@ namespace {
 using Graph::Id;
 using Graph::TypeOf;
 
+using Activities = model::Collection<cActivity>;
+
 bool IsInitial(cActivity& activity) { return activity.GetType() == "I"; }
 
-void ResetSubProIds(cBusinessProcess& process) {
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+// The activities of the process, read once for all the passes: none of them adds or removes one.
+Activities ActivitiesOf(cBusinessProcess& process) {
+  return model::Need(process.GetActivities()).GetActivitiesAsCollection();
+}
+
+void ResetSubProIds(const Activities& activities, cBusinessProcess& process) {
+  for (const auto& activity : activities)
     if (!IsInitial(*activity)) activity->SetSubProId(0);
   for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection()) state->SetSubProId(0);
 }
 
 // Every menu item of an activity shows the activity's sub-process as the walk left it.
-void UpdateMenuItems(cBusinessProcess& process) {
+void UpdateMenuItems(const Activities& activities, cBusinessProcess& process) {
   cProfiles& profiles = model::Need(process.GetProfiles());
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+  for (const auto& activity : activities)
     profiles.UpdateSubProIdToActivities(activity->GetActId(), activity->GetSubProId());
 }
 
@@ -57,10 +64,10 @@ struct Shapes {
   Graph::FirstEntities subProcesses;
 };
 
-void CopyDescriptions(const Shapes& shapes, cBusinessProcess& process) {
+void CopyDescriptions(const Shapes& shapes, const Activities& activities, cBusinessProcess& process) {
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
     CopyDescription(shapes.subProcesses.Find(subProcess->GetSubProId()), *subProcess);
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+  for (const auto& activity : activities)
     CopyDescription(shapes.activities.Find(activity->GetActId()), *activity);
 }
 
@@ -98,8 +105,8 @@ void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml
   }
 }
 
-void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, cBusinessProcess& process) {
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection()) {
+void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, const Activities& activities) {
+  for (const auto& activity : activities) {
     if (IsInitial(*activity)) continue;
     if (xml::Node entity = shapes.activities.Find(activity->GetActId()))
       UpdatePosSubProcesses(nets, *activity, entity);
@@ -140,19 +147,20 @@ void CopyProcessDocumentation(const xml::Document& document, const xml::Node& ne
 
 void CopyShapeDescriptions(const xml::Document& document, cBusinessProcess& process) {
   const Shapes shapes(Graph::NetsOf(document));
-  CopyDescriptions(shapes, process);
+  CopyDescriptions(shapes, ActivitiesOf(process), process);
   CopyStateDescriptions(shapes, process);
 }
 
 void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateBPForSave() ", [&] {
     xml::Node nets = Graph::NetsOf(document);
-    ResetSubProIds(process);
+    const Activities activities = ActivitiesOf(process);
+    ResetSubProIds(activities, process);
     UpdateSubproIdByQueues(nets, process);
-    UpdateMenuItems(process);
+    UpdateMenuItems(activities, process);
     const Shapes shapes(nets);
-    CopyDescriptions(shapes, process);
-    UpdatePosSubProcesses(nets, shapes, process);
+    CopyDescriptions(shapes, activities, process);
+    UpdatePosSubProcesses(nets, shapes, activities);
     CopyStateDescriptions(shapes, process);
     UpdateSubProcessConditions(process);
     CopyProcessDocumentation(document, nets, process);
