@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cBusinessProcess.h"
 #include "cPosSubProcess.h"
@@ -14,6 +15,7 @@
 #include "net/net_values.h"
 #include "report_filters.h"
 #include "subprocess_membership.h"
+#include "xml/keyed.h"
 
 namespace VireoStudio {
 
@@ -44,10 +46,22 @@ void UpdateMenuItems(const Activities& activities, cBusinessProcess& process) {
     profiles.UpdateSubProIdToActivities(activity->GetActId(), activity->GetSubProId());
 }
 
-// The model object takes the description of the entity that shows it, when there is one.
+// Whether the item's one description is its last child and written as `description`: taking
+// a copy of it would leave the item as it is.
+bool HoldsLast(const xml::Node& item, const xml::Node& description) {
+  const xml::Node last = item.lastChild();
+  if (!last || last.nodeName() != "Description" || !xml::SameMarkup(last, description)) return false;
+  const std::vector<xml::Node> held = xml::ChildElements(item, "Description");
+  return held.size() == 1 && held.front() == last;
+}
+
+// The model object takes the description of the entity that shows it, when there is one: a copy
+// of it goes last in the object, unless the object already holds it so.
 template <class Item>
 void CopyDescription(const xml::Node& entity, Item& item) {
-  if (entity) item.SetDescription(VireoCanvas::Field(entity, "Properties/Description"));
+  if (!entity) return;
+  const xml::Node description = VireoCanvas::Field(entity, "Properties/Description");
+  if (!HoldsLast(item.GetXMLNode(), description)) item.SetDescription(description);
 }
 
 // The shapes the model objects take their descriptions and links from: for each id, the first
