@@ -1,15 +1,19 @@
 // The net object's drawing of a whole net onto the control and its saving back into the XML.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "com/convert.h"
 #include "com/location.h"
+#include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "net/drawable_net.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
+#include "xml/base64.h"
 #include "xml/keyed.h"
 
 using com::WithLocation;
@@ -117,9 +121,10 @@ void cNet::saveViewSettings(const xml::Node& pNet, const diagram::FlowDiagram& p
 
 void cNet::SaveGraphic(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow) const {
   WithLocation(" cNet.SaveGraphic() ", [&] {
-    std::vector<uint8_t> bytes = pAddflow.saveBytes();
+    // The bytes of the diagram's text, encoded straight from it as a bin.base64 value is.
+    const std::string text = diagram::WriteDiagram(pAddflow);
     xml::Node graphic = Field(pNet, "Properties/Graphic");
     graphic.setDataType("bin.base64");
-    graphic.setNodeTypedValue(bytes);
+    graphic.setText(xml::EncodeBase64({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
   });
 }

@@ -41,6 +41,36 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// The pieces of a content gathered into writes of at least kChunk bytes. A failed write raises
+// WriteFailed with its errno.
+class ChunkedWrite {
+ public:
+  struct WriteFailed {
+    int err;
+  };
+  explicit ChunkedWrite(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
+
+  void add(std::string_view piece) {
+    if (buffer_.size() + piece.size() > kChunk) flush();
+    if (piece.size() >= kChunk)
+      put(piece);
+    else
+      buffer_.append(piece);
+  }
+  void flush() {
+    put(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr size_t kChunk = size_t(1) << 20;
+  void put(std::string_view data) const {
+    if (!WriteAll(fd_, data)) throw WriteFailed{errno};
+  }
+  int fd_;
+  std::string buffer_;
+};
+
 // How many symbolic links a write follows before it takes the path itself as the file.
 constexpr int kMaxLinkHops = 40;
 
@@ -215,6 +245,10 @@ std::optional<std::time_t> CreationTime(const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view data) {
+  WriteFileAtomic(path, [data](const ContentPiece& write) { write(data); });
+}
+
+void WriteFileAtomic(const std::string& path, const std::function<void(const ContentPiece& write)>& content) {
   const std::string target = ReplacedFile(path);
   const std::string folder = ParentFolder(target);
   const size_t slash = target.find_last_of('/');
@@ -240,11 +274,24 @@ void WriteFileAtomic(const std::string& path, std::string_view data) {
   }
   // The copy stays open, and so locked, until it has its final name.
   const char* failed = nullptr;
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0)
+  int err = 0;
+  try {
+    ChunkedWrite out(fd);
+    content([&out](std::string_view piece) { out.add(piece); });
+    out.flush();
+  } catch (const ChunkedWrite::WriteFailed& e) {
     failed = "Cannot write";
-  else if (::rename(tmp.c_str(), target.c_str()) != 0)
+    err = e.err;
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    ::close(fd);
+    throw;
+  }
+  if (failed == nullptr && ::fsync(fd) != 0)
+    failed = "Cannot write";
+  else if (failed == nullptr && ::rename(tmp.c_str(), target.c_str()) != 0)
     failed = "Cannot replace";
-  const int err = errno;
+  if (failed != nullptr && err == 0) err = errno;
   if (failed != nullptr) ::unlink(tmp.c_str());
   ::close(fd);
   if (failed != nullptr) RaiseIo(err, failed, path);

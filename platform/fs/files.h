@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ std::optional<std::time_t> CreationTime(const std::string& path);
 // the temporary copies that interrupted saves of the same file left in that folder are removed. Raises (70
 // permission denied, 76 path not found, 75 otherwise) and leaves the old file untouched when any step fails.
 void WriteFileAtomic(const std::string& path, std::string_view data);
+// The same with the content handed over in pieces: `content` passes each piece to the writer it
+// is given, in order, so that no whole copy of a large content is ever held. What `content`
+// raises leaves the old file untouched and is raised again; a failed write raises as above.
+using ContentPiece = std::function<void(std::string_view piece)>;
+void WriteFileAtomic(const std::string& path, const std::function<void(const ContentPiece& write)>& content);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

@@ -21,7 +21,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string EncodeBase64(const std::vector<uint8_t>& bytes) {
+std::string EncodeBase64(std::span<const uint8_t> bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   size_t i = 0;
@@ -42,6 +42,8 @@ std::string EncodeBase64(const std::vector<uint8_t>& bytes) {
   }
   return out;
 }
+
+std::string EncodeBase64(const std::vector<uint8_t>& bytes) { return EncodeBase64(std::span<const uint8_t>(bytes)); }
 
 std::vector<uint8_t> DecodeBase64(std::string_view text) {
   std::vector<uint8_t> out;

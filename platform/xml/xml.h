@@ -209,4 +209,11 @@ Node SelectFirstWritten(const Node& context, std::string_view path);
 // An element's qualified name as written ("s:element"); "" for other kinds of node.
 std::string WrittenName(const Node& node);
 
+// Whether two nodes of one document are written alike: the same elements with the same
+// attributes in the same order, the same texts and CDATA sections, in the same shape. Only those
+// kinds of node without namespaces are compared; a subtree holding any other kind (a comment, an
+// entity reference), a namespace or an attribute value not held as one text counts as unlike,
+// so a caller that skips work for alike nodes does it for those. False when either is null.
+bool SameMarkup(const Node& a, const Node& b);
+
 }  // namespace xml

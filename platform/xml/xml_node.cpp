@@ -4,6 +4,7 @@
 #include "com/com_error.h"
 #include "key_index.h"
 #include "xml_core.h"
+#include "xml_tree.h"
 
 namespace xml {
 
@@ -447,6 +448,64 @@ void Node::setNodeTypedValue(const std::vector<uint8_t>& bytes) const {
     setText(EncodeBase64(bytes));
   else
     setText(std::string(bytes.begin(), bytes.end()));
+}
+
+namespace {
+
+// The one text an attribute's value is held as, or null when it is held otherwise.
+const xmlChar* PlainValue(const xmlAttr* attribute) {
+  const xmlNode* value = attribute->children;
+  if (!value) return BAD_CAST "";
+  if (value->next || value->type != XML_TEXT_NODE || !xmlStrEqual(value->name, BAD_CAST "text")) return nullptr;
+  return value->content ? value->content : BAD_CAST "";
+}
+
+bool SameAttributes(const xmlNode* a, const xmlNode* b) {
+  const xmlAttr* x = a->properties;
+  const xmlAttr* y = b->properties;
+  for (; x && y; x = x->next, y = y->next) {
+    if (x->ns || y->ns || !xmlStrEqual(x->name, y->name)) return false;
+    const xmlChar* valueX = PlainValue(x);
+    const xmlChar* valueY = PlainValue(y);
+    if (!valueX || !valueY || !xmlStrEqual(valueX, valueY)) return false;
+  }
+  return !x && !y;
+}
+
+// The nodes themselves, their children aside.
+bool SameContent(const xmlNode* a, const xmlNode* b) {
+  if (a->type != b->type) return false;
+  switch (a->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+      return xmlStrEqual(a->name, b->name) && xmlStrEqual(a->content, b->content);
+    case XML_ELEMENT_NODE:
+      return !a->ns && !b->ns && !a->nsDef && !b->nsDef && xmlStrEqual(a->name, b->name) &&
+             SameAttributes(a, b);
+    default:
+      return false;
+  }
+}
+
+// The same, and in the same place: each with children or neither, each with a next sibling or
+// neither; so a walk of two such trees meets alike nodes all along.
+bool SameNodeInPlace(const xmlNode* a, const xmlNode* b) {
+  return !a->children == !b->children && !a->next == !b->next && SameContent(a, b);
+}
+
+}  // namespace
+
+bool SameMarkup(const Node& a, const Node& b) {
+  if (!a || !b) return false;
+  xmlNodePtr topA = Raw(a);
+  xmlNodePtr topB = Raw(b);
+  // The tops' own siblings do not count.
+  if (topA->type != XML_ELEMENT_NODE || !topA->children != !topB->children || !SameContent(topA, topB))
+    return false;
+  for (xmlNodePtr x = topA->children, y = topB->children; x || y;
+       x = tree::NextBelow(x, topA), y = tree::NextBelow(y, topB))
+    if (!x || !y || !SameNodeInPlace(x, y)) return false;
+  return true;
 }
 
 }  // namespace xml

@@ -145,7 +145,8 @@ bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
     } else {
       SaveDiagramIntoNet();
     }
-    fs::WriteFileAtomic(pTarget, dom_.xml());
+    // Written as it is serialised, never held whole.
+    fs::WriteFileAtomic(pTarget, [this](const fs::ContentPiece& write) { dom_.write(write); });
   } catch (const com::ComError& error) {
     xml::WriteValue(fileName, previousName);
     for (const xml::Node& record : records) servers.appendChild(record);

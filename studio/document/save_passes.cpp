@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cBusinessProcess.h"
 #include "cPosSubProcess.h"
@@ -14,6 +15,7 @@
 #include "net/net_values.h"
 #include "report_filters.h"
 #include "subprocess_membership.h"
+#include "xml/keyed.h"
 
 namespace VireoStudio {
 
@@ -22,25 +24,44 @@ namespace {
 using Graph::Id;
 using Graph::TypeOf;
 
+using Activities = model::Collection<cActivity>;
+
 bool IsInitial(cActivity& activity) { return activity.GetType() == "I"; }
 
-void ResetSubProIds(cBusinessProcess& process) {
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+// The activities of the process, read once for all the passes: none of them adds or removes one.
+Activities ActivitiesOf(cBusinessProcess& process) {
+  return model::Need(process.GetActivities()).GetActivitiesAsCollection();
+}
+
+void ResetSubProIds(const Activities& activities, cBusinessProcess& process) {
+  for (const auto& activity : activities)
     if (!IsInitial(*activity)) activity->SetSubProId(0);
   for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection()) state->SetSubProId(0);
 }
 
 // Every menu item of an activity shows the activity's sub-process as the walk left it.
-void UpdateMenuItems(cBusinessProcess& process) {
+void UpdateMenuItems(const Activities& activities, cBusinessProcess& process) {
   cProfiles& profiles = model::Need(process.GetProfiles());
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+  for (const auto& activity : activities)
     profiles.UpdateSubProIdToActivities(activity->GetActId(), activity->GetSubProId());
 }
 
-// The model object takes the description of the entity that shows it, when there is one.
+// Whether the item's one description is its last child and written as `description`: taking
+// a copy of it would leave the item as it is.
+bool HoldsLast(const xml::Node& item, const xml::Node& description) {
+  const xml::Node last = item.lastChild();
+  if (!last || last.nodeName() != "Description" || !xml::SameMarkup(last, description)) return false;
+  const std::vector<xml::Node> held = xml::ChildElements(item, "Description");
+  return held.size() == 1 && held.front() == last;
+}
+
+// The model object takes the description of the entity that shows it, when there is one: a copy
+// of it goes last in the object, unless the object already holds it so.
 template <class Item>
 void CopyDescription(const xml::Node& entity, Item& item) {
-  if (entity) item.SetDescription(VireoCanvas::Field(entity, "Properties/Description"));
+  if (!entity) return;
+  const xml::Node description = VireoCanvas::Field(entity, "Properties/Description");
+  if (!HoldsLast(item.GetXMLNode(), description)) item.SetDescription(description);
 }
 
 // The shapes the model objects take their descriptions and links from: for each id, the first
@@ -57,10 +78,10 @@ struct Shapes {
   Graph::FirstEntities subProcesses;
 };
 
-void CopyDescriptions(const Shapes& shapes, cBusinessProcess& process) {
+void CopyDescriptions(const Shapes& shapes, const Activities& activities, cBusinessProcess& process) {
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
     CopyDescription(shapes.subProcesses.Find(subProcess->GetSubProId()), *subProcess);
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection())
+  for (const auto& activity : activities)
     CopyDescription(shapes.activities.Find(activity->GetActId()), *activity);
 }
 
@@ -98,8 +119,8 @@ void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml
   }
 }
 
-void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, cBusinessProcess& process) {
-  for (const auto& activity : model::Need(process.GetActivities()).GetActivitiesAsCollection()) {
+void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, const Activities& activities) {
+  for (const auto& activity : activities) {
     if (IsInitial(*activity)) continue;
     if (xml::Node entity = shapes.activities.Find(activity->GetActId()))
       UpdatePosSubProcesses(nets, *activity, entity);
@@ -140,19 +161,20 @@ void CopyProcessDocumentation(const xml::Document& document, const xml::Node& ne
 
 void CopyShapeDescriptions(const xml::Document& document, cBusinessProcess& process) {
   const Shapes shapes(Graph::NetsOf(document));
-  CopyDescriptions(shapes, process);
+  CopyDescriptions(shapes, ActivitiesOf(process), process);
   CopyStateDescriptions(shapes, process);
 }
 
 void UpdateBPForSave(const xml::Document& document, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateBPForSave() ", [&] {
     xml::Node nets = Graph::NetsOf(document);
-    ResetSubProIds(process);
+    const Activities activities = ActivitiesOf(process);
+    ResetSubProIds(activities, process);
     UpdateSubproIdByQueues(nets, process);
-    UpdateMenuItems(process);
+    UpdateMenuItems(activities, process);
     const Shapes shapes(nets);
-    CopyDescriptions(shapes, process);
-    UpdatePosSubProcesses(nets, shapes, process);
+    CopyDescriptions(shapes, activities, process);
+    UpdatePosSubProcesses(nets, shapes, activities);
     CopyStateDescriptions(shapes, process);
     UpdateSubProcessConditions(process);
     CopyProcessDocumentation(document, nets, process);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cBusinessProcess.h"
 #include "com/convert.h"
@@ -19,10 +20,11 @@ namespace {
 using Graph::Id;
 using Graph::TypeOf;
 
-// One entry of the work queue: an entity with its id and the net that holds it, and the type it
-// is walked as.
+// One entry of the work queue: an entity with its mark, its id and the net that holds it, and
+// the type it is walked as.
 struct Visit {
   xml::Node entity;
+  xml::Node mark;
   int32_t entityId;
   xml::Node net;
   std::string type;
@@ -32,11 +34,8 @@ bool IsFlowNode(const std::string& type) {
   return type == "Activity" || type == "External_Process" || type == "Initial_Activity" || type == "State";
 }
 
-void SetMark(const xml::Node& entity, const char* value) {
-  VireoCanvas::Field(entity, "Mark").setText(value);
-}
-
-// The walk from one "Subprocess" entity: rebuilds the lists of its sub-process.
+// The walk from one "Subprocess" entity: rebuilds the lists of its sub-process. It starts on
+// nets whose marks are all "0" and leaves them so.
 class MembershipWalk {
  public:
   MembershipWalk(const xml::Node& nets, cBusinessProcess& process, Graph::LinkSources& sources,
@@ -44,8 +43,7 @@ class MembershipWalk {
       : nets_(nets), process_(process), sources_(sources), subProId_(Id(start, "SubProId")) {
     subProcess_ = model::Need(process_.GetSubProcesses()).GetSubProcess(com::ToText(subProId_));
     model::Need(subProcess_);
-    SetMark(start, "1");
-    queue_.push_back({start, Id(start, "EntityId"), Graph::NetOfEntity(start), "Subprocess"});
+    queue(start, Graph::NetOfEntity(start), "Subprocess");
   }
 
   void Run() {
@@ -54,19 +52,27 @@ class MembershipWalk {
     while (!queue_.empty()) {
       Visit visit = queue_.front();
       queue_.pop_front();
-      SetMark(visit.entity, "2");
+      visit.mark.setText("2");
       AddMember(visit);
       WalkForward(visit);
       WalkBackward(visit);
     }
+    // Only the entities queued in this walk were marked.
+    for (const xml::Node& mark : marked_) mark.setText("0");
   }
 
  private:
   // Queues the entity unless it was queued before in this walk.
   void Enqueue(const xml::Node& entity, const xml::Node& net, const std::string& type) {
     if (VireoCanvas::ReadNumber(entity, "Mark") != 0) return;
-    SetMark(entity, "1");
-    queue_.push_back({entity, Id(entity, "EntityId"), net, type});
+    queue(entity, net, type);
+  }
+
+  void queue(const xml::Node& entity, const xml::Node& net, const std::string& type) {
+    const xml::Node mark = VireoCanvas::Field(entity, "Mark");
+    mark.setText("1");
+    marked_.push_back(mark);
+    queue_.push_back({entity, mark, Id(entity, "EntityId"), net, type});
   }
 
   // Adds the model object the entity stands for to the sub-process; a shape that stands for
@@ -145,6 +151,7 @@ class MembershipWalk {
   int32_t subProId_;
   std::shared_ptr<cSubProcess> subProcess_;
   std::deque<Visit> queue_;
+  std::vector<xml::Node> marked_;
 };
 
 // The `Mark` of every entity of the nets, collected once; 91 for an entity without one.
@@ -170,16 +177,15 @@ void ClearMarksInEntities(const xml::Node& nets) {
 
 void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateSubproIdByQueues() ", [&] {
-    // The walks change no entity and no link: the marks and the links are read once for all.
-    const Marks marks = com::WithLocation(" cDocument.ClearMarksInEntities() ", [&] { return Marks(nets); });
+    // The walks change no entity and no link: the links are read once for all. Every mark is
+    // cleared once; each walk clears again only the marks it set.
+    ClearMarksInEntities(nets);
     Graph::LinkSources sources;
     for (const xml::Node& start : model::Need(nets).selectNodes("Net/Entities/Entity[Type='Subprocess']")) {
       // A shape that stands for no sub-process of the model has no lists to rebuild.
       if (!model::Need(process.GetSubProcesses()).GetSubProcess(com::ToText(Id(start, "SubProId")))) continue;
-      marks.Clear();
       MembershipWalk(nets, process, sources, start).Run();
     }
-    marks.Clear();
   });
 }
 

@@ -201,6 +201,29 @@ int Make(const std::string& folder, const Leftover& leftover) {
   return held;
 }
 
+// A content handed over in pieces, small ones and ones longer than a write gathers, is written in
+// their order; one whose writing raises leaves the old file and no copy beside it.
+TEST_F(Files, AContentInPiecesIsWrittenInOrderAndOneThatRaisesWritesNothing) {
+  const std::string large(3 << 20, 'x');
+  const std::vector<std::string> pieces = {"<BPDefinition>", "", large, "y", large + "z", "</BPDefinition>"};
+  fs::WriteFileAtomic(dir.file("a.wfz"), [&](const fs::ContentPiece& write) {
+    for (const std::string& piece : pieces) write(piece);
+  });
+  std::string whole;
+  for (const std::string& piece : pieces) whole += piece;
+  EXPECT_EQ(testkit::ReadAll(dir.file("a.wfz")), whole);
+
+  const std::vector<std::string> before = Entries(dir.path());
+  EXPECT_THROW(fs::WriteFileAtomic(dir.file("b.wfz"),
+                                   [&](const fs::ContentPiece& write) {
+                                     write(large);
+                                     throw std::bad_alloc();
+                                   }),
+               std::bad_alloc);
+  EXPECT_EQ(testkit::ReadAll(dir.file("b.wfz")), "<BPDefinition/>");
+  EXPECT_EQ(Entries(dir.path()), before);
+}
+
 TEST_F(Files, ASaveRemovesWhatInterruptedSavesOfTheSameFileLeftAndNothingElse) {
   std::vector<int> held;
   for (const Leftover& leftover : kLeftovers) held.push_back(Make(dir.path(), leftover));

@@ -488,4 +488,65 @@ TEST_F(DocumentSave, TheApplicationMayDropTheDocumentWhenToldItIsGone) {
   EXPECT_TRUE(logged("after K|1"));
 }
 
+// What a save writes, byte for byte, for a document saved as it was opened and for one with a
+// shape dragged and a shape in the middle of the drawing order deleted; the file names itself,
+// which the kept files hold as @FILE@.
+struct SavedBytes {
+  const char* name;
+  const char* source;  // a fixture, or empty for the example
+  bool changed;
+};
+void PrintTo(const SavedBytes& c, std::ostream* out) { *out << c.name; }
+
+class DocumentSavedBytes : public DocumentHome, public testing::WithParamInterface<SavedBytes> {
+ protected:
+  // The first shape dragged and the middle one deleted, with the mouse and the Delete key.
+  void Change() {
+    diagram::FlowDiagram& flow = window->diagram;
+    const diagram::Point at = studio_test::InsideOf(flow, flow.nodes().Item(1));
+    flow.beginAction();
+    diagram::ClickSelect(flow, at, false);
+    diagram::MoveSelection(flow, 30, 20);
+    studio_test::Release(flow, 1, {at.X + 30, at.Y + 20});
+    flow.deselectAll();
+    const int32_t shapes = flow.nodes().Count();
+    flow.nodes().Item(shapes / 2 + 1).setSelected(true);
+    flow.KeyDownEvent.Raise(46, 0);
+    ASSERT_EQ(flow.nodes().Count(), shapes - 1);
+  }
+};
+
+TEST_P(DocumentSavedBytes, AreTheOnesKept) {
+  const SavedBytes& c = GetParam();
+  std::string path = folder.file("Saved.wfz");
+  if (*c.source)
+    testkit::CopyTree(testkit::Fixture(c.source), path);
+  else
+    path = Example("Saved.wfz");
+  std::unique_ptr<cDocument> document = Open(path);
+  if (c.changed) {
+    ASSERT_NO_FATAL_FAILURE(Change());
+  }
+  ASSERT_TRUE(document->DocSave());
+  std::string saved = testkit::ReadAll(path);
+  const size_t name = saved.find(path);
+  ASSERT_NE(name, std::string::npos);
+  saved.replace(name, path.size(), "@FILE@");
+  const std::string kept = testkit::ReadAll(testkit::Fixture(std::string("studio/saved_bytes/") + c.name + ".wfz"));
+  size_t at = 0;
+  while (at < saved.size() && at < kept.size() && saved[at] == kept[at]) ++at;
+  EXPECT_EQ(saved.size(), kept.size());
+  EXPECT_EQ(at, kept.size()) << "written: ..." << saved.substr(at > 100 ? at - 100 : 0, 300) << "\n   kept: ..."
+                             << kept.substr(at > 100 ? at - 100 : 0, 300);
+}
+
+const SavedBytes kSavedBytes[] = {
+    {"example", "", false},
+    {"example_changed", "", true},
+    {"four_nets", "studio/four_nets.wfz", false},
+    {"four_nets_changed", "studio/four_nets.wfz", true},
+};
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentSavedBytes, testing::ValuesIn(kSavedBytes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
