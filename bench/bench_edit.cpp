@@ -31,14 +31,15 @@
 // and key events on the view. On nets of SMALL and LARGE shapes, each shape with its model
 // objects: the first drag after the
 // program opened the document, timed alone; later drags; a shape in the middle of the drawing
-// order picked by a click and deleted with the Delete key; each deletion undone and done again
-// with the toolbar's buttons; the document saved, against libxml2 alone writing the same
-// document. Each round again in a process of its own, the sizes taking turns.
+// order picked by a click and deleted with the Delete key, the first deletion after opening timed
+// alone; each later deletion undone and done again with the toolbar's buttons; the document
+// saved, against libxml2 alone writing the same document. Each round again in a process of its
+// own, the sizes taking turns.
 //
 // Usage: bench_edit [--existing N] [--drawn N] [--sizes SMALL,LARGE] [--gestures N]
 //        [--window-gestures N] [--repetitions N]
 //        (defaults 2000, 2000, 1000,10000, 20, 10 and 1; DRAWN and GESTURES even, GESTURES at
-//        most the undo depth less one, WINDOW-GESTURES at most 10 and a quarter of SMALL)
+//        most the undo depth less one, WINDOW-GESTURES at most 10 and a quarter of SMALL less one)
 // Exit code 1 when a step fails or the net does not come back whole; the ratios never fail it.
 
 #include <array>
@@ -338,10 +339,25 @@ RoundTimes RunGestures(const std::string& start, int gestures) {
 constexpr double kTargetSave = 2;
 
 // The kinds timed in the window, each gesture's milliseconds over every round, at both sizes.
-enum WindowKind { kFirstDrag, kDrag, kClickDelete, kUndoDelete, kRedoDelete, kSave, kBareSave, kWindowKinds };
-constexpr const char* kWindowNames[kWindowKinds] = {
-    "first drag after opening", "drag", "click and delete of a middle shape", "undo of that delete",
-    "redo of that delete", "save", "bare libxml2 save"};
+enum WindowKind {
+  kFirstDrag,
+  kDrag,
+  kFirstClickDelete,
+  kClickDelete,
+  kUndoDelete,
+  kRedoDelete,
+  kSave,
+  kBareSave,
+  kWindowKinds
+};
+constexpr const char* kWindowNames[kWindowKinds] = {"first drag after opening",
+                                                    "drag",
+                                                    "first click and delete after opening",
+                                                    "click and delete of a middle shape",
+                                                    "undo of that delete",
+                                                    "redo of that delete",
+                                                    "save",
+                                                    "bare libxml2 save"};
 
 struct WindowTimes {
   std::vector<double> of[kWindowKinds];
@@ -370,6 +386,7 @@ std::array<WindowTimes, 2> RunWindowGestures(const Options& o, const fs::TempFol
       };
       t.of[kFirstDrag].push_back(round.firstDrag);
       take(kDrag, round.move);
+      t.of[kFirstClickDelete].push_back(round.firstRemove);
       take(kClickDelete, round.remove);
       take(kUndoDelete, round.undo);
       take(kRedoDelete, round.redo);
@@ -382,7 +399,7 @@ std::array<WindowTimes, 2> RunWindowGestures(const Options& o, const fs::TempFol
 void PrintWindowGestures(const Options& o, const std::array<WindowTimes, 2>& at) {
   std::printf(
       "in the program's window with its side panels, real mouse and keys (median milliseconds, %d rounds a "
-      "size, %d gestures of each kind a round, the first drag one a round)\n",
+      "size, %d gestures of each kind a round, the first drag and the first delete one a round)\n",
       o.repetitions * kGestureRounds, o.windowGestures);
   std::printf("  %-36s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
   for (int kind = 0; kind < kWindowKinds; ++kind)
@@ -499,7 +516,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   }
   if (argc % 2 == 0 || o.drawn % 2 || o.gestures % 2 || o.drawn < 2 || o.gestures < 2 ||
       o.gestures > kMostUndos || o.windowGestures > bench::kMostWindowGestures ||
-      o.small < 4 * o.windowGestures)
+      o.small < 4 * (o.windowGestures + 1))
     return std::nullopt;
   return o;
 }

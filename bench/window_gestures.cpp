@@ -171,18 +171,22 @@ WindowRound RunInWindow(const std::string& file, int shapes, int gestures) {
   Expect(program.document().CanUndo(), "the drags took no undo step");
 
   // Shapes in the middle of the drawing order, every other one, so that none is next to one
-  // deleted before it.
+  // deleted before it; the first deletion after opening takes the first of them.
   const auto middle = [&](int i) { return Key(shapes / 2 + 2 * i); };
-  for (int i = 0; i < gestures; ++i) {
+  const auto clickAndDelete = [&](int i) {
     program.reveal(middle(i));
-    round.remove[i] = Timed([&] { program.clickAndDelete(middle(i)); });
+    const double ms = Timed([&] { program.clickAndDelete(middle(i)); });
     Expect(!flow.nodes().find(middle(i)), "a clicked shape was not deleted");
-  }
-  Expect(flow.nodes().Count() == shapes - gestures, "the deletions took other shapes");
+    return ms;
+  };
+  round.firstRemove = clickAndDelete(0);
+  for (int i = 0; i < gestures; ++i) round.remove[i] = clickAndDelete(i + 1);
+  const int deleted = gestures + 1;
+  Expect(flow.nodes().Count() == shapes - deleted, "the deletions took other shapes");
   for (int i = 0; i < gestures; ++i) round.undo[i] = Timed([&] { program.tool("Id_Undo"); });
-  Expect(flow.nodes().Count() == shapes, "the undos did not bring every shape back");
+  Expect(flow.nodes().Count() == shapes - 1, "the undos did not bring every later shape back");
   for (int i = 0; i < gestures; ++i) round.redo[i] = Timed([&] { program.tool("Id_Redo"); });
-  Expect(flow.nodes().Count() == shapes - gestures, "the redos did not delete the shapes again");
+  Expect(flow.nodes().Count() == shapes - deleted, "the redos did not delete the shapes again");
 
   round.save = Timed([&] { Expect(program.document().DocSave(), "the save failed"); });
   round.bareSave = BareSave(program.document().Nets().ownerDocument(), file + ".bare.xml");

@@ -19,9 +19,12 @@ struct WindowRound {
   double firstDrag = 0;
   // Later drags of other shapes.
   double move[kMostWindowGestures] = {};
-  // A shape in the middle of the drawing order picked by a click, then the Delete key.
+  // The first deletion after opening: a shape in the middle of the drawing order picked by a
+  // click, then the Delete key.
+  double firstRemove = 0;
+  // Later deletions of other shapes.
   double remove[kMostWindowGestures] = {};
-  // Each deletion undone (the toolbar's Undo), then done again (Redo), the last first.
+  // Each later deletion undone (the toolbar's Undo), then done again (Redo), the last first.
   double undo[kMostWindowGestures] = {};
   double redo[kMostWindowGestures] = {};
   // The document saved over its file, and libxml2 alone serialising the same document into a

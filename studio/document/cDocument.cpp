@@ -11,6 +11,7 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
+#include "delete_cascade.h"
 #include "document_window.h"
 #include "lang/LanguageCatalog.h"
 #include "languages_dialog.h"

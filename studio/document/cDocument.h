@@ -41,6 +41,7 @@ namespace xml {
 class ChangeSet;
 }
 namespace VireoStudio {
+struct CascadeLeftovers;
 class DocumentWindow;
 class LanguagesDialog;
 class LayoutEngine;
@@ -310,6 +311,11 @@ class cDocument {
   // the rows of what went. Takes no undo step; the caller takes one per user action. Raises 91
   // before the document has been loaded.
   void RefreshBPByDelete2();
+  // Compares the model with the nets once, as the whole cascade does, removing nothing: the
+  // history knows the model in step but for the leftovers found, so that a delete follows only
+  // what it took out and those leftovers (removing them as the whole cascade would). Nets the
+  // comparison cannot read leave the model unknown, for the next delete's whole cascade.
+  void FindModelInStep();
 
   // ---- New documents, the window's id, the process type's conversion and the import
 
@@ -735,8 +741,10 @@ class cDocument {
   std::unique_ptr<VireoStudio::UndoHost> undoHost_;
   std::unique_ptr<VireoStudio::UndoHistory> undo_;
   bool wholeUndoStates_ = false;
-  // Whether the model is known to be in step with the nets (UndoHost::ModelInStep).
+  // Whether the model is known to be in step with the nets (UndoHost::ModelInStep), but for the
+  // leftovers the comparison at open found, which every delete's cascade takes along.
   bool modelInStep_ = false;
+  std::unique_ptr<VireoStudio::CascadeLeftovers> leftovers_;
   // What changed on the diagram since it was last written into the current net.
   std::unique_ptr<VireoCanvas::DiagramChanges> diagramChanges_;
 

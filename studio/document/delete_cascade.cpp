@@ -22,14 +22,19 @@
 namespace VireoStudio {
 
 DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process)
-    : process_(process), graph_(std::make_unique<CascadeGraph>(nets)) {
+    : process_(process), nets_(nets), graph_(std::make_unique<CascadeGraph>(nets)) {
   IndexSubProcessStates();
 }
 
-DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal)
-    : process_(process), graph_(std::make_unique<KeyedGraph>(nets)) {
+DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal,
+                             const Leftovers& leftovers)
+    : process_(process), nets_(nets), graph_(std::make_unique<KeyedGraph>(nets)) {
   IndexSubProcessStates();
   NoteRemoval(removal);
+  subProcesses_.insert(leftovers.subProcesses.begin(), leftovers.subProcesses.end());
+  activities_.insert(leftovers.activities.begin(), leftovers.activities.end());
+  for (int32_t sttId : leftovers.states) NoteState(sttId);
+  rights_.insert(leftovers.rights.begin(), leftovers.rights.end());
 }
 
 void DeleteCascade::Run() {
@@ -41,6 +46,21 @@ void DeleteCascade::Run() {
     CheckPosStates(*activity);
   }
   RemoveRightsOnMissingShapes();
+}
+
+// Each step decides before it removes, so that what the steps find on a model nothing was removed
+// from is what Run would remove, or would look at again in step 4.
+DeleteCascade::Leftovers DeleteCascade::LeftOver() const {
+  Leftovers found;
+  for (const auto& [subProId, sttId] : SubProcessesWithoutShape()) found.subProcesses.insert(subProId);
+  for (const auto& activity : ActivitiesWithoutShape()) found.activities.insert(activity->GetActId());
+  for (int32_t sttId : StatesWithoutShape()) found.states.insert(sttId);
+  for (const auto& activity : Activities().GetActivitiesAsCollection())
+    if (!PreStatesToCheck(*activity).empty() || !PosStatesToCheck(*activity).empty())
+      found.activities.insert(activity->GetActId());
+  for (const StaleRight& right : StaleRightsOnMissingShapes())
+    found.rights.emplace(right.netId, right.entityId);
+  return found;
 }
 
 // ---- The steps over what a removal concerns
@@ -61,6 +81,31 @@ xml::Node EntityOfNet(const xml::Node& net, int32_t id) {
 }
 
 }  // namespace
+
+void DeleteCascade::IndexLookups() const {
+  // An id no object has: each query walks its whole container once, which leaves the index.
+  constexpr int32_t kNone = -1;
+  const std::string none = Text(kNone);
+  graph_->ActivityEntity(kNone);
+  graph_->StateEntity(kNone);
+  graph_->SubProcessEntity(kNone);
+  for (const xml::Node& net : model::Need(nets_).selectNodes("Net")) {
+    const int32_t netId = Graph::OptionalId(net, "NetId").value_or(kNone);
+    graph_->HoldsEntity(netId, kNone);
+    for (const Object object : {Object::State, Object::SubProcess}) {
+      graph_->EntityInNet(netId, object, kNone);
+      graph_->InputConnector(net, object, kNone);
+    }
+  }
+  const xml::Node activities = model::Need(process_.GetBPXml().selectSingleNode("Activities"));
+  for (const char* path : {"PreStates/State/SttId", "PosStates/State/SttId"})
+    xml::SelectKeyed(activities, "Activity", {{path, none}});
+  Activities().GetActivity(none);
+  States().GetState(none);
+  model::Need(process_.GetSubProcesses()).GetSubProcess(none);
+  if (const xml::Node profiles = process_.GetProfilesXML())
+    xml::SelectKeyedAtPath(profiles, "Profile/Entities/Entity", {{"NetId", none}, {"EntityId", none}});
+}
 
 void DeleteCascade::NoteState(int32_t sttId) {
   if (sttId > 0) states_.insert(sttId);
@@ -227,14 +272,19 @@ void DeleteCascade::IndexSubProcessStates() {
 
 // ---- The five steps
 
-void DeleteCascade::RemoveSubProcessesWithoutShape() {
-  cSubProcesses& subProcesses = model::Need(process_.GetSubProcesses());
+std::vector<std::pair<int32_t, int32_t>> DeleteCascade::SubProcessesWithoutShape() const {
   std::vector<std::pair<int32_t, int32_t>> gone;
-  for (const auto& subProcess : subProcesses.GetSubProcessesAsCollection()) {
+  for (const auto& subProcess : model::Need(process_.GetSubProcesses()).GetSubProcessesAsCollection()) {
     const int32_t subProId = subProcess->GetSubProId();
     if (!ExistDataInGraphic(subProId, -1, -1))
       gone.emplace_back(subProId, subProcess->GetSubProcessStateId());
   }
+  return gone;
+}
+
+void DeleteCascade::RemoveSubProcessesWithoutShape() {
+  cSubProcesses& subProcesses = model::Need(process_.GetSubProcesses());
+  const std::vector<std::pair<int32_t, int32_t>> gone = SubProcessesWithoutShape();
   if (gone.empty()) return;
   for (const auto& [subProId, sttId] : gone) {
     States().DeleteState(sttId);
@@ -243,12 +293,14 @@ void DeleteCascade::RemoveSubProcessesWithoutShape() {
   IndexSubProcessStates();
 }
 
-void DeleteCascade::RemoveActivitiesWithoutShape() {
+std::vector<std::shared_ptr<cActivity>> DeleteCascade::ActivitiesWithoutShape() const {
   std::vector<std::shared_ptr<cActivity>> gone;
   for (const auto& activity : Activities().GetActivitiesAsCollection())
     if (!ExistDataInGraphic(-1, activity->GetActId(), -1)) gone.push_back(activity);
-  RemoveActivities(gone);
+  return gone;
 }
+
+void DeleteCascade::RemoveActivitiesWithoutShape() { RemoveActivities(ActivitiesWithoutShape()); }
 
 void DeleteCascade::RemoveActivities(const std::vector<std::shared_ptr<cActivity>>& gone) {
   cActivities& activities = Activities();
@@ -268,61 +320,73 @@ void DeleteCascade::RemoveActivities(const std::vector<std::shared_ptr<cActivity
   if (!goneIds.empty()) activities.DeleteActivities(goneIds);
 }
 
-void DeleteCascade::RemoveStatesWithoutShape() {
+std::vector<int32_t> DeleteCascade::StatesWithoutShape() const {
   std::vector<int32_t> gone;
   for (const auto& state : States().GetStatesAsCollection()) {
     const int32_t sttId = state->GetStateId();
     if (!HasStateShape(sttId) && !StateIsSubProcess(sttId)) gone.push_back(sttId);
   }
-  for (int32_t sttId : gone) States().DeleteState(sttId);
+  return gone;
 }
 
-void DeleteCascade::CheckPreStates(cActivity& activity) {
+void DeleteCascade::RemoveStatesWithoutShape() {
+  for (int32_t sttId : StatesWithoutShape()) States().DeleteState(sttId);
+}
+
+DeleteCascade::LinkChecks DeleteCascade::PreStatesToCheck(cActivity& activity) const {
   const int32_t actId = activity.GetActId();
-  std::vector<std::pair<int32_t, int32_t>> cleaned;
-  std::vector<int32_t> dropped;
+  LinkChecks found;
   for (const auto& preState : activity.GetPreStatesAsCollection()) {
     const int32_t sttId = preState->GetSttId();
     bool drawn = true;
     if (const std::optional<int32_t> subProId = SubProcessOfState(sttId))
       drawn = ExistLinkGraphic(*subProId, kSubprocess, actId, kActivity);
     else if (!HasStateShape(sttId))
-      dropped.push_back(sttId);
+      found.undrawn.push_back(sttId);
     else
       drawn = ExistLinkGraphic(sttId, kState, actId, kActivity);
-    if (!drawn) cleaned.emplace_back(sttId, preState->GetConditionId());
+    if (!drawn) found.unlinked.emplace_back(sttId, preState->GetConditionId());
   }
-  for (const auto& [sttId, conditionId] : cleaned) FullClean(activity, sttId, conditionId);
-  for (int32_t sttId : dropped) DropPreStateWithState(activity, sttId);
+  return found;
 }
 
-void DeleteCascade::CheckPosStates(cActivity& activity) {
+void DeleteCascade::CheckPreStates(cActivity& activity) {
+  const LinkChecks found = PreStatesToCheck(activity);
+  for (const auto& [sttId, conditionId] : found.unlinked) FullClean(activity, sttId, conditionId);
+  for (int32_t sttId : found.undrawn) DropPreStateWithState(activity, sttId);
+}
+
+DeleteCascade::LinkChecks DeleteCascade::PosStatesToCheck(cActivity& activity) const {
   const int32_t actId = activity.GetActId();
-  std::vector<int32_t> removed;
-  std::vector<int32_t> dropped;
+  LinkChecks found;
   for (const auto& posState : activity.GetPosStatesAsCollection()) {
     const int32_t sttId = posState->GetSttId();
     if (const std::optional<int32_t> subProId = SubProcessOfState(sttId)) {
-      if (!ExistLinkGraphic(actId, kActivity, *subProId, kSubprocess)) removed.push_back(sttId);
+      if (!ExistLinkGraphic(actId, kActivity, *subProId, kSubprocess))
+        found.unlinked.emplace_back(sttId, LinkChecks::kNoCondition);
     } else if (!HasStateShape(sttId)) {
-      dropped.push_back(sttId);
+      found.undrawn.push_back(sttId);
     } else if (!ExistLinkGraphic(actId, kActivity, sttId, kState)) {
-      removed.push_back(sttId);
+      found.unlinked.emplace_back(sttId, LinkChecks::kNoCondition);
     }
   }
+  return found;
+}
+
+void DeleteCascade::CheckPosStates(cActivity& activity) {
+  const LinkChecks found = PosStatesToCheck(activity);
   cPosStates& posStates = model::Need(activity.GetPosStates());
-  for (int32_t sttId : removed) posStates.DeletePosState(sttId);
-  for (int32_t sttId : dropped) {
+  for (const auto& [sttId, unused] : found.unlinked) posStates.DeletePosState(sttId);
+  for (int32_t sttId : found.undrawn) {
     posStates.DeletePosState(sttId);
     States().DeleteState(sttId);
   }
 }
 
-void DeleteCascade::RemoveRightsOnMissingShapes() {
-  if (!process_.GetProfilesXML()) return;
-  cProfiles& profiles = model::Need(process_.GetProfiles());
+std::vector<DeleteCascade::StaleRight> DeleteCascade::StaleRightsOnMissingShapes() const {
   std::vector<StaleRight> stale;
-  for (const auto& profile : profiles.GetProfilesAsCollection()) {
+  if (!process_.GetProfilesXML()) return stale;
+  for (const auto& profile : model::Need(process_.GetProfiles()).GetProfilesAsCollection()) {
     if (!profile->GetEntitiesAsXML()) continue;
     for (const auto& right : profile->GetEntitiesAsCollection()) {
       const int32_t netId = right->GetNetId();
@@ -330,8 +394,10 @@ void DeleteCascade::RemoveRightsOnMissingShapes() {
       if (!graph_->HoldsEntity(netId, entityId)) stale.push_back({profile->GetProfileId(), netId, entityId});
     }
   }
-  DropRights(stale);
+  return stale;
 }
+
+void DeleteCascade::RemoveRightsOnMissingShapes() { DropRights(StaleRightsOnMissingShapes()); }
 
 // The rights on the entities, in each profile that holds them, where no net holds the entity.
 void DeleteCascade::RemoveRightsOn(const std::set<std::pair<int32_t, int32_t>>& entities) {

@@ -20,6 +20,12 @@ class cStates;
 
 namespace VireoStudio {
 
+// Model objects by id (DeleteCascade::LeftOver); rights as net and entity ids.
+struct CascadeLeftovers {
+  std::set<int32_t> subProcesses, activities, states;
+  std::set<std::pair<int32_t, int32_t>> rights;
+};
+
 // Brings the process model back in step with the graph after shapes or links were deleted
 // from the nets. The pass does not know what was deleted: it compares every model object with
 // every net and removes what no longer has its counterpart there, in five steps, each deciding
@@ -41,7 +47,9 @@ namespace VireoStudio {
 // Where the model was in step with the graph before a deletion (a pass had nothing left to
 // remove), only what the deletion took out can have lost its counterpart: RunFor takes the same
 // five steps over those model objects alone (and over what their removal takes along), asking
-// the graph through its keyed indexes, and leaves the document as Run would.
+// the graph through its keyed indexes, and leaves the document as Run would. A model that lacked
+// counterparts before (a document opened so) is in step but for those leftovers: RunFor takes
+// them along too.
 class DeleteCascade {
  public:
   // Entity kinds the link query knows.
@@ -57,14 +65,25 @@ class DeleteCascade {
     std::vector<std::pair<xml::Node, xml::Node>> entities;
     std::vector<std::pair<xml::Node, xml::Node>> links;
   };
+  using Leftovers = CascadeLeftovers;
 
   // `nets` is the document's nets container, `process` bound to its business process. For Run
   // the graph is indexed in one sweep; for RunFor it is asked through its keyed indexes.
   DeleteCascade(const xml::Node& nets, cBusinessProcess& process);
-  DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal);
+  // RunFor also takes along `leftovers` a whole pass found before the removal.
+  DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal,
+                const Leftovers& leftovers = {});
 
   // The five steps. Errors carry what the model raised; what was removed before stays removed.
   void Run();
+  // The model objects a whole pass would act on now, found without removing anything: those
+  // without their counterpart in the nets and the activities whose pre- or post-states it would
+  // check again (LeftOver).
+  Leftovers LeftOver() const;
+  // Asks once every lookup RunFor makes of the nets and the model, so that the keyed indexes
+  // behind them are built now, in the whole pass at open, and a first delete costs what a later
+  // one does. Finds and changes nothing.
+  void IndexLookups() const;
   // The five steps over the model objects the removal can concern.
   void RunFor();
 
@@ -86,6 +105,29 @@ class DeleteCascade {
  private:
   using Object = CascadeGraph::Object;
 
+  // What the links of an activity's pre-states (or post-states) no longer justify: the states
+  // still drawn whose link is not, each with the condition that guarded it (kNoCondition for a
+  // post-state), and the states no longer drawn at all.
+  struct LinkChecks {
+    static constexpr int32_t kNoCondition = 0;
+    std::vector<std::pair<int32_t, int32_t>> unlinked;
+    std::vector<int32_t> undrawn;
+    bool empty() const { return unlinked.empty() && undrawn.empty(); }
+  };
+  struct StaleRight {
+    std::string profileId;
+    int32_t netId;
+    int32_t entityId;
+  };
+
+  // What each step finds, before it removes anything. Sub-processes come with their states.
+  std::vector<std::pair<int32_t, int32_t>> SubProcessesWithoutShape() const;
+  std::vector<std::shared_ptr<cActivity>> ActivitiesWithoutShape() const;
+  std::vector<int32_t> StatesWithoutShape() const;
+  LinkChecks PreStatesToCheck(cActivity& activity) const;
+  LinkChecks PosStatesToCheck(cActivity& activity) const;
+  std::vector<StaleRight> StaleRightsOnMissingShapes() const;
+
   void RemoveSubProcessesWithoutShape();
   void RemoveActivitiesWithoutShape();
   void RemoveStatesWithoutShape();
@@ -94,11 +136,6 @@ class DeleteCascade {
   void RemoveRightsOnMissingShapes();
   // The activities go with their pre-states handled as step 2 says.
   void RemoveActivities(const std::vector<std::shared_ptr<cActivity>>& gone);
-  struct StaleRight {
-    std::string profileId;
-    int32_t netId;
-    int32_t entityId;
-  };
   void RemoveRightsOn(const std::set<std::pair<int32_t, int32_t>>& entities);
   void DropRights(const std::vector<StaleRight>& stale);
 
@@ -125,6 +162,7 @@ class DeleteCascade {
   cStates& States() const;
 
   cBusinessProcess& process_;
+  xml::Node nets_;
   std::unique_ptr<CascadeLookups> graph_;
   std::unordered_map<int32_t, int32_t> subProcessOfState_;
   // RunFor: the model objects the removal can concern, and the rights on the entities it took.

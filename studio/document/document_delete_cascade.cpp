@@ -1,5 +1,7 @@
 // The model following a deletion from the nets: the whole delete cascade, or the cascade over
-// what the deletion took out when the model was in step with the nets before it.
+// what the deletion took out (and the leftovers found at open) when the model was in step with
+// the nets before it; and the comparison at open that finds the leftovers.
+#include <memory>
 #include <optional>
 
 #include "cBusinessProcess.h"
@@ -57,7 +59,9 @@ void cDocument::RefreshBPByDelete2() {
     const std::optional<VireoStudio::DeleteCascade::Removal> removal =
         modelInStep_ ? RemovalSinceStep(undo_.get()) : std::nullopt;
     if (removal)
-      VireoStudio::DeleteCascade(model::Need(nets_), model::Need(process_), *removal).RunFor();
+      VireoStudio::DeleteCascade(model::Need(nets_), model::Need(process_), *removal,
+                                 leftovers_ ? *leftovers_ : VireoStudio::CascadeLeftovers())
+          .RunFor();
     else
       VireoStudio::DeleteCascade(model::Need(nets_), model::Need(process_)).Run();
     // Either way nothing is left that a cascade would remove.
@@ -65,4 +69,18 @@ void cDocument::RefreshBPByDelete2() {
     // Report rows of the objects that went would otherwise stay until the next save.
     VireoStudio::VerifyReportsData(dom_, *process_);
   });
+}
+
+void cDocument::FindModelInStep() {
+  leftovers_.reset();
+  if (!undo_ || !process_ || !nets_) return;
+  try {
+    leftovers_ = std::make_unique<VireoStudio::CascadeLeftovers>(
+        VireoStudio::DeleteCascade(nets_, *process_).LeftOver());
+    VireoStudio::DeleteCascade(nets_, *process_, {}).IndexLookups();
+  } catch (const com::ComError&) {
+    // Nets the comparison cannot read: the next delete's whole cascade meets them and reports.
+    return;
+  }
+  undo_->NoteModelInStep();
 }

@@ -239,6 +239,7 @@ void cDocument::TakeLoaded(xml::Document pDom, bool pFromFile) {
   window_->ActualizarTipoVertical(ObtenerTipoVertical());
   StartUndoHistory();
   RestartUndo(false);
+  FindModelInStep();
   ChangeLanguage(true);
 }
 

@@ -144,6 +144,11 @@ void UndoHistory::Restart() {
   ActualizarRedo.Raise(false);
 }
 
+void UndoHistory::NoteModelInStep() {
+  host_.SetModelInStep(true);
+  if (position_ > 0) entries_[size_t(position_ - 1)].modelInStep = true;
+}
+
 void UndoHistory::FollowDocument() { recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument()); }
 
 bool UndoHistory::Following() const {

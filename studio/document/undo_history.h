@@ -85,6 +85,10 @@ class UndoHistory {
   bool ForEachChangeSinceStep(
       const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const;
 
+  // The model was found in step with the nets in the current state (a whole comparison found
+  // nothing a delete cascade would remove): the host is told, and the current step keeps it.
+  void NoteModelInStep();
+
   // Whether Undo or Redo has a state to move to.
   bool CanUndo() const { return position_ > 1; }
   bool CanRedo() const;

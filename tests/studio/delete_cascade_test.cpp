@@ -162,30 +162,51 @@ class CascadeOverARemoval : public CascadeDocuments, public testing::WithParamIn
     removal.entities.emplace_back(entity, container);
     return true;
   }
+
+  // Takes every piece out in turn, from a document whose model is first brought in step by the
+  // whole pass, or (`leftovers`) from the document as it opens, whose model lacks counterparts
+  // that a comparison finds beforehand and the pass over the removal takes along.
+  void TakeOutEveryPiece(bool leftovers) {
+    using Cascade = VireoStudio::DeleteCascade;
+    const std::string file = std::string(GetParam().name) + ".before.wfz";
+    int taken = 0;
+    for (const Piece piece : {Piece::Entity, Piece::Link, Piece::Net}) {
+      for (size_t index = 0;; ++index) {
+        SCOPED_TRACE(std::to_string(int(piece)) + " #" + std::to_string(index));
+        std::unique_ptr<cDocument> whole = Load(file), keyed = Load(file);
+        Cascade::Removal removal, unused;
+        Cascade::Leftovers found;
+        if (leftovers) {
+          const Cascade comparison(keyed->Nets(), *keyed->GetBusinessProcess());
+          found = comparison.LeftOver();
+          Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal).IndexLookups();
+          ASSERT_EQ(ReadBack(*keyed), ReadBack(*whole)) << "the comparison changed the document";
+        } else {
+          for (cDocument* each : {whole.get(), keyed.get()})
+            Cascade(each->Nets(), *each->GetBusinessProcess()).Run();
+        }
+        if (!TakeOut(*whole, piece, index, unused)) break;
+        ASSERT_TRUE(TakeOut(*keyed, piece, index, removal));
+        Cascade(whole->Nets(), *whole->GetBusinessProcess()).Run();
+        Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal, found).RunFor();
+        ExpectSameModel(*whole, *keyed);
+        ++taken;
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(taken, 0);
+  }
+  static std::string ReadBack(cDocument& document) {
+    xml::Document read;
+    EXPECT_TRUE(read.loadXML(document.GetDocumentAsXML()));
+    return read.xml();
+  }
 };
 
-TEST_P(CascadeOverARemoval, LeavesTheDocumentAsTheWholePass) {
-  using Cascade = VireoStudio::DeleteCascade;
-  const std::string file = std::string(GetParam().name) + ".before.wfz";
-  int taken = 0;
-  for (const Piece piece : {Piece::Entity, Piece::Link, Piece::Net}) {
-    for (size_t index = 0;; ++index) {
-      SCOPED_TRACE(std::to_string(int(piece)) + " #" + std::to_string(index));
-      std::unique_ptr<cDocument> whole = Load(file), keyed = Load(file);
-      Cascade::Removal removal, unused;
-      for (cDocument* each : {whole.get(), keyed.get()})
-        Cascade(each->Nets(), *each->GetBusinessProcess()).Run();
-      if (!TakeOut(*whole, piece, index, unused)) break;
-      ASSERT_TRUE(TakeOut(*keyed, piece, index, removal));
-      Cascade(whole->Nets(), *whole->GetBusinessProcess()).Run();
-      Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal).RunFor();
-      ExpectSameModel(*whole, *keyed);
-      ++taken;
-      if (HasFailure()) return;
-    }
-  }
-  EXPECT_GT(taken, 0);
-}
+TEST_P(CascadeOverARemoval, LeavesTheDocumentAsTheWholePass) { TakeOutEveryPiece(false); }
+
+// The fixtures open with model objects their nets no longer show, as a damaged file can.
+TEST_P(CascadeOverARemoval, TakesTheLeftoversFoundBeforeAlong) { TakeOutEveryPiece(true); }
 
 INSTANTIATE_TEST_SUITE_P(Deletes, CascadeOverARemoval, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) {
