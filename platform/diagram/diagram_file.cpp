@@ -1,8 +1,11 @@
 #include "diagram_file.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "com/com_error.h"
 #include "com/convert.h"
@@ -126,11 +129,10 @@ class Attributes {
 };
 
 // Writes the values that differ from those of `fresh`, an item as the control makes it.
-template <class Object, class Item, class T, class Got, size_t N>
-void WriteProps(const xml::Node& el, const Object& object, const Object& fresh,
-                const Prop<Item, T, Got> (&props)[N]) {
+template <class Element, class Object, class Item, class T, class Got, size_t N>
+void WriteProps(const Element& el, const Object& object, const Object& fresh, const Prop<Item, T, Got> (&props)[N]) {
   for (const auto& p : props) {
-    if ((object.*p.get)() != (fresh.*p.get)()) el.setAttribute(p.name, AttrText((object.*p.get)()));
+    if ((object.*p.get)() != (fresh.*p.get)()) el.attribute(p.name, AttrText((object.*p.get)()));
   }
 }
 
@@ -153,9 +155,9 @@ void ReadProps(const Attributes& attrs, Object& object, const Prop<Item, T, Got>
   }
 }
 
-template <class T, size_t N>
-void WriteView(const xml::Node& el, const ViewSettings& view, const ViewField<T> (&fields)[N]) {
-  for (const auto& f : fields) el.setAttribute(f.name, AttrText(view.*f.field));
+template <class Element, class T, size_t N>
+void WriteView(const Element& el, const ViewSettings& view, const ViewField<T> (&fields)[N]) {
+  for (const auto& f : fields) el.attribute(f.name, AttrText(view.*f.field));
 }
 
 template <class T, size_t N>
@@ -180,16 +182,157 @@ RankMap Ranks(const std::vector<Item*>& selected) {
   return ranks;
 }
 
-class Writer {
+// The file as a tree of libxml2, serialised as a whole: it takes any value.
+class TreeOut {
  public:
-  Writer() {
-    root_ = doc_.createElement(kRoot);
-    doc_.setDocumentElement(root_);
-    root_.setAttribute("Version", kVersion);
+  class Element {
+   public:
+    Element(xml::Document& doc, const xml::Node& node) : doc_(&doc), node_(node) {}
+    Element child(std::string_view name) const { return {*doc_, node_.appendChild(doc_->createElement(name))}; }
+    void attribute(std::string_view name, const std::string& value) const { node_.setAttribute(name, value); }
+    void text(const std::string& value) const { node_.setText(value); }
+
+   private:
+    xml::Document* doc_;
+    xml::Node node_;
+  };
+
+  TreeOut() { doc_.setDocumentElement(doc_.createElement(kRoot)); }
+  Element root() { return {doc_, doc_.documentElement()}; }
+  Element section(std::string_view name) { return root().child(name); }
+  std::optional<std::string> text(const Element& /*root*/) const { return doc_.xml(); }
+
+ private:
+  xml::Document doc_;
+};
+
+// The same file written straight as text, in the bytes the tree's serialisation gives: for a
+// large diagram it spares the tree's hundreds of thousands of small nodes. It writes as libxml2
+// does only ASCII; a value with any other character, or a control character, gives no text, and
+// the tree writes the file instead.
+class TextOut {
+ public:
+  // An element from its start tag on, closed when it goes.
+  class Element {
+   public:
+    Element(TextOut& out, std::string& into, std::string_view name) : out_(&out), into_(&into), name_(name) {
+      into_->append(1, '<').append(name);
+    }
+    Element(Element&& other) noexcept
+        : out_(other.out_), into_(std::exchange(other.into_, nullptr)), name_(other.name_), open_(other.open_) {}
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    Element& operator=(Element&&) = delete;
+    ~Element() { close(); }
+
+    Element child(std::string_view name) const {
+      open();
+      return {*out_, *into_, name};
+    }
+    void attribute(std::string_view name, const std::string& value) const {
+      into_->append(1, ' ').append(name).append("=\"");
+      out_->escaped(*into_, value);
+      into_->append(1, '"');
+    }
+    // Only texts that need no escaping (a picture's base64) are written as they are.
+    void text(const std::string& value) const {
+      open();
+      out_->plain(value);
+      into_->append(value);
+    }
+
+   private:
+    friend class TextOut;
+    void open() const {
+      if (!open_) into_->append(1, '>');
+      open_ = true;
+    }
+    void close() {
+      if (!into_) return;
+      if (open_)
+        into_->append("</").append(name_).append(1, '>');
+      else
+        into_->append("/>");
+      into_ = nullptr;
+    }
+    TextOut* out_;
+    std::string* into_;
+    std::string_view name_;
+    mutable bool open_ = false;
+  };
+
+  Element root() { return {*this, head_, kRoot}; }
+  // A child of the root written apart from the others, so that sections filled in turn still
+  // come in the order they were begun.
+  Element section(std::string_view name) { return {*this, sections_.emplace_back(), name}; }
+
+  // The whole text, the root closed after the sections; none when a value needed the tree.
+  std::optional<std::string> text(Element& root) {
+    if (!complete_) return std::nullopt;
+    if (!sections_.empty()) root.open();
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    size_t size = out.size() + head_.size() + kRoot.size() + 4;
+    for (const std::string& section : sections_) size += section.size();
+    out.reserve(size);
+    out += head_;
+    for (const std::string& section : sections_) out += section;
+    root.into_ = &out;
+    root.close();
+    out += '\n';
+    return out;
   }
 
+ private:
+  void plain(const std::string& value) {
+    for (const char c : value) complete_ = complete_ && c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>';
+  }
+  // The value as libxml2 writes it in an attribute: the markup characters, and the blanks a
+  // parser would read as spaces, as references.
+  void escaped(std::string& into, const std::string& value) {
+    for (const char c : value) {
+      switch (c) {
+        case '&':
+          into += "&amp;";
+          break;
+        case '<':
+          into += "&lt;";
+          break;
+        case '>':
+          into += "&gt;";
+          break;
+        case '"':
+          into += "&quot;";
+          break;
+        case '\t':
+          into += "&#9;";
+          break;
+        case '\n':
+          into += "&#10;";
+          break;
+        case '\r':
+          into += "&#13;";
+          break;
+        default:
+          complete_ = complete_ && c >= 0x20 && c < 0x7F;
+          into += c;
+      }
+    }
+  }
+
+  std::string head_;
+  std::deque<std::string> sections_;
+  bool complete_ = true;
+};
+
+template <class Out>
+class Writer {
+  using Element = typename Out::Element;
+
+ public:
+  Writer() : root_(out_.root()) { root_.attribute("Version", std::string(kVersion)); }
+
   void view(const ViewSettings& view) {
-    xml::Node el = append(root_, "View");
+    const Element el = root_.child("View");
     WriteView(el, view, kViewNumbers);
     WriteView(el, view, kViewFlags);
     WriteView(el, view, kViewPositions);
@@ -197,63 +340,61 @@ class Writer {
 
   // The nodes in this order and the links whose two ends are among them.
   void content(const std::vector<const FlowNode*>& nodes, const FlowDiagram& diagram, bool withSelection) {
-    pictures_ = append(root_, "Pictures");
-    xml::Node nodesEl = append(root_, "Nodes");
-    xml::Node linksEl = append(root_, "Links");
+    pictures_.emplace(out_.section("Pictures"));
+    const Element nodesEl = out_.section("Nodes");
+    const Element linksEl = out_.section("Links");
     RankMap nodeRanks = withSelection ? Ranks(diagram.SelNodes()) : RankMap{};
     RankMap linkRanks = withSelection ? Ranks(diagram.SelLinks()) : RankMap{};
     std::unordered_map<const FlowNode*, int32_t> places;
     for (const FlowNode* node : nodes) {
       places[node] = static_cast<int32_t>(places.size() + 1);
-      writeNode(append(nodesEl, "Node"), *node, nodeRanks);
+      writeNode(nodesEl.child("Node"), *node, nodeRanks);
     }
     for (const FlowLink& link : diagram.links()) {
       auto org = places.find(&link.Org()), dst = places.find(&link.Dst());
       if (org == places.end() || dst == places.end()) continue;
-      xml::Node el = append(linksEl, "Link");
-      el.setAttribute("Org", AttrText(org->second));
-      el.setAttribute("Dst", AttrText(dst->second));
+      const Element el = linksEl.child("Link");
+      el.attribute("Org", AttrText(org->second));
+      el.attribute("Dst", AttrText(dst->second));
       writeLink(el, link, linkRanks);
     }
   }
 
-  std::string text() const { return doc_.xml(); }
-
- private:
-  xml::Node append(const xml::Node& parent, std::string_view name) {
-    return parent.appendChild(doc_.createElement(name));
+  std::optional<std::string> text() {
+    pictures_.reset();
+    return out_.text(root_);
   }
 
-  void writeItem(const xml::Node& el, const FlowItem& item, const FlowItem& fresh, const RankMap& ranks) {
+ private:
+  void writeItem(const Element& el, const FlowItem& item, const FlowItem& fresh, const RankMap& ranks) {
     WriteProps(el, item, fresh, kItemTexts);
     WriteProps(el, item, fresh, kItemNumbers);
     WriteProps(el, item, fresh, kItemFlags);
-    if (auto rank = ranks.find(&item); rank != ranks.end())
-      el.setAttribute("Selected", AttrText(rank->second));
+    if (auto rank = ranks.find(&item); rank != ranks.end()) el.attribute("Selected", AttrText(rank->second));
     if (item.Font() == fresh.Font()) return;
-    xml::Node font = append(el, "Font");
+    const Element font = el.child("Font");
     WriteProps(font, item.Font(), fresh.Font(), kFontTexts);
     WriteProps(font, item.Font(), fresh.Font(), kFontNumbers);
     WriteProps(font, item.Font(), fresh.Font(), kFontFlags);
   }
 
-  void writeNode(const xml::Node& el, const FlowNode& node, const RankMap& ranks) {
+  void writeNode(const Element& el, const FlowNode& node, const RankMap& ranks) {
     const FlowNode& fresh = Fresh().node;
     WriteProps(el, node, fresh, kNodeGeometry);
     WriteProps(el, node, fresh, kNodeNumbers);
     WriteProps(el, node, fresh, kNodeFlags);
-    if (!node.Picture().isEmpty()) el.setAttribute("Picture", pictureId(node.Picture()));
+    if (!node.Picture().isEmpty()) el.attribute("Picture", pictureId(node.Picture()));
     writeItem(el, node, fresh, ranks);
   }
 
-  void writeLink(const xml::Node& el, const FlowLink& link, const RankMap& ranks) {
+  void writeLink(const Element& el, const FlowLink& link, const RankMap& ranks) {
     const FlowLink& fresh = Fresh().link;
     WriteProps(el, link, fresh, kLinkNumbers);
     writeItem(el, link, fresh, ranks);
     for (const Point& p : link.ExtraPoints().all()) {
-      xml::Node point = append(el, "Point");
-      point.setAttribute("X", AttrText(p.X));
-      point.setAttribute("Y", AttrText(p.Y));
+      const Element point = el.child("Point");
+      point.attribute("X", AttrText(p.X));
+      point.attribute("Y", AttrText(p.Y));
     }
   }
 
@@ -261,18 +402,30 @@ class Writer {
     auto [it, added] = pictureIds_.try_emplace(picture.identity());
     if (added) {
       it->second = AttrText(static_cast<int32_t>(pictureIds_.size()));
-      xml::Node el = append(pictures_, "Picture");
-      el.setAttribute("Id", it->second);
-      el.setText(xml::EncodeBase64(picture.bytes()));
+      const Element el = pictures_->child("Picture");
+      el.attribute("Id", it->second);
+      el.text(xml::EncodeBase64(picture.bytes()));
     }
     return it->second;
   }
 
-  xml::Document doc_;
-  xml::Node root_;
-  xml::Node pictures_;
+  Out out_;
+  Element root_;
+  std::optional<Element> pictures_;
   std::unordered_map<const void*, std::string> pictureIds_;
 };
+
+// The file of these nodes and the links among them, with the view settings and the selection
+// when it is the whole diagram; as text where it can be, else through the tree.
+std::string Written(const FlowDiagram& diagram, const std::vector<const FlowNode*>& nodes, bool whole) {
+  const auto write = [&]<class Out>(Writer<Out>&& writer) {
+    if (whole) writer.view(diagram.view());
+    writer.content(nodes, diagram, whole);
+    return writer.text();
+  };
+  if (std::optional<std::string> text = write(Writer<TextOut>())) return *std::move(text);
+  return *write(Writer<TreeOut>());
+}
 
 class Reader {
  public:
@@ -371,19 +524,14 @@ class Reader {
 }  // namespace
 
 std::string WriteDiagram(const FlowDiagram& diagram) {
-  Writer writer;
-  writer.view(diagram.view());
   std::vector<const FlowNode*> nodes;
   nodes.reserve(static_cast<size_t>(diagram.nodes().Count()));
   for (const FlowNode& node : diagram.nodes()) nodes.push_back(&node);
-  writer.content(nodes, diagram, true);
-  return writer.text();
+  return Written(diagram, nodes, true);
 }
 
 std::string WriteDiagramPart(const FlowDiagram& diagram, const std::vector<FlowNode*>& nodes) {
-  Writer writer;
-  writer.content({nodes.begin(), nodes.end()}, diagram, false);
-  return writer.text();
+  return Written(diagram, {nodes.begin(), nodes.end()}, false);
 }
 
 void ReadDiagram(std::string_view text, FlowDiagram& into) {

@@ -46,22 +46,21 @@ void UpdateMenuItems(const Activities& activities, cBusinessProcess& process) {
     profiles.UpdateSubProIdToActivities(activity->GetActId(), activity->GetSubProId());
 }
 
-// Whether the item's one description is its last child and written as `description`: taking
-// a copy of it would leave the item as it is.
-bool HoldsLast(const xml::Node& item, const xml::Node& description) {
-  const xml::Node last = item.lastChild();
-  if (!last || last.nodeName() != "Description" || !xml::SameMarkup(last, description)) return false;
-  const std::vector<xml::Node> held = xml::ChildElements(item, "Description");
-  return held.size() == 1 && held.front() == last;
-}
-
 // The model object takes the description of the entity that shows it, when there is one: a copy
-// of it goes last in the object, unless the object already holds it so.
+// of it goes last in the object. An object that holds it already, as its one description, only
+// has that one moved last (most objects gain fields after it as they are read), which leaves
+// the same markup as a copy would without copying the text again.
 template <class Item>
 void CopyDescription(const xml::Node& entity, Item& item) {
   if (!entity) return;
   const xml::Node description = VireoCanvas::Field(entity, "Properties/Description");
-  if (!HoldsLast(item.GetXMLNode(), description)) item.SetDescription(description);
+  const xml::Node object = item.GetXMLNode();
+  const std::vector<xml::Node> held = xml::ChildElements(object, "Description");
+  if (held.size() != 1 || !xml::SameMarkup(held.front(), description)) {
+    item.SetDescription(description);
+  } else if (object.lastChild() != held.front()) {
+    object.appendChild(held.front());
+  }
 }
 
 // The shapes the model objects take their descriptions and links from: for each id, the first

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cBusinessProcess.h"
@@ -20,11 +21,10 @@ namespace {
 using Graph::Id;
 using Graph::TypeOf;
 
-// One entry of the work queue: an entity with its mark, its id and the net that holds it, and
-// the type it is walked as.
+// One entry of the work queue: an entity with its id and the net that holds it, and the type it
+// is walked as.
 struct Visit {
   xml::Node entity;
-  xml::Node mark;
   int32_t entityId;
   xml::Node net;
   std::string type;
@@ -35,7 +35,8 @@ bool IsFlowNode(const std::string& type) {
 }
 
 // The walk from one "Subprocess" entity: rebuilds the lists of its sub-process. It starts on
-// nets whose marks are all "0" and leaves them so.
+// nets whose marks are all "0" and leaves them so: the entities it queued are kept here rather
+// than marked in the document, where each mark would be written three times to end as it began.
 class MembershipWalk {
  public:
   MembershipWalk(const xml::Node& nets, cBusinessProcess& process, Graph::LinkSources& sources,
@@ -52,27 +53,22 @@ class MembershipWalk {
     while (!queue_.empty()) {
       Visit visit = queue_.front();
       queue_.pop_front();
-      visit.mark.setText("2");
       AddMember(visit);
       WalkForward(visit);
       WalkBackward(visit);
     }
-    // Only the entities queued in this walk were marked.
-    for (const xml::Node& mark : marked_) mark.setText("0");
   }
 
  private:
   // Queues the entity unless it was queued before in this walk.
   void Enqueue(const xml::Node& entity, const xml::Node& net, const std::string& type) {
-    if (VireoCanvas::ReadNumber(entity, "Mark") != 0) return;
+    if (queued_.contains(entity.raw())) return;
     queue(entity, net, type);
   }
 
   void queue(const xml::Node& entity, const xml::Node& net, const std::string& type) {
-    const xml::Node mark = VireoCanvas::Field(entity, "Mark");
-    mark.setText("1");
-    marked_.push_back(mark);
-    queue_.push_back({entity, mark, Id(entity, "EntityId"), net, type});
+    queued_.insert(entity.raw());
+    queue_.push_back({entity, Id(entity, "EntityId"), net, type});
   }
 
   // Adds the model object the entity stands for to the sub-process; a shape that stands for
@@ -151,7 +147,7 @@ class MembershipWalk {
   int32_t subProId_;
   std::shared_ptr<cSubProcess> subProcess_;
   std::deque<Visit> queue_;
-  std::vector<xml::Node> marked_;
+  std::unordered_set<const void*> queued_;
 };
 
 // The `Mark` of every entity of the nets, collected once; 91 for an entity without one.
@@ -178,7 +174,7 @@ void ClearMarksInEntities(const xml::Node& nets) {
 void UpdateSubproIdByQueues(const xml::Node& nets, cBusinessProcess& process) {
   com::WithLocation(" cDocument.UpdateSubproIdByQueues() ", [&] {
     // The walks change no entity and no link: the links are read once for all. Every mark is
-    // cleared once; each walk clears again only the marks it set.
+    // cleared once, and no walk sets one.
     ClearMarksInEntities(nets);
     Graph::LinkSources sources;
     for (const xml::Node& start : model::Need(nets).selectNodes("Net/Entities/Entity[Type='Subprocess']")) {

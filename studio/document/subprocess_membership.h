@@ -13,9 +13,8 @@ namespace VireoStudio {
 
 // Rebuilds the activity and state lists of every sub-process that has a "Subprocess" entity
 // under `nets` (the document's nets container), by a breadth-first walk from each such entity in
-// document order, and gives every initial activity reached the id of its sub-process. The walk
-// keeps its visits in the entities' `Mark` ("1" queued, "2" visited) and leaves every mark at
-// "0". What the model or the nets do not hold is no error: a "Subprocess" entity whose
+// document order, and gives every initial activity reached the id of its sub-process. Every
+// entity's `Mark` is left at "0"; the walks keep what they visited to themselves. What the model or the nets do not hold is no error: a "Subprocess" entity whose
 // sub-process the model lacks starts no walk, a shape that stands for no model object makes no
 // member, and a refined activity without its sub-net (or a sub-net without the connector) leads
 // nowhere. Errors carry " cDocument.UpdateSubproIdByQueues() ".

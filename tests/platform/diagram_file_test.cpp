@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "diagram/diagram_errors.h"
 #include "diagram/flow_diagram.h"
 #include "diagram_support.h"
 #include "testkit.h"
+#include "xml/xml.h"
 
 using namespace diagram_support;
 using diagram::Point;
@@ -110,6 +114,44 @@ TEST(DiagramFile, SaveAndLoadKeepEveryMember) {
 
   // Saving what was loaded writes the same file.
   EXPECT_EQ(WriteDiagram(loaded), WriteDiagram(original));
+}
+
+// The file is the serialisation libxml2 gives of its own tree, whether it was written as text or
+// through a tree: parsed and serialised again it stays byte for byte, and it reads back whole.
+// The values put every kind of character into each kind of text attribute.
+TEST(DiagramFile, WrittenAsLibxml2SerialisesTheSameTree) {
+  const std::string values[] = {"plain words",
+                                "quotes \" and ' apostrophe",
+                                "<&> &amp; ]]>",
+                                "tab\there, new\nline, return\r, all\r\n",
+                                "  leading and trailing  ",
+                                "ñ €",
+                                "delete \x7f"};
+  for (const std::string& value : values) {
+    FlowDiagram original;
+    Fill(original);
+    FlowNode& a = original.nodes().Item("K|1");
+    a.setText(value);
+    a.setToolTip(value);
+    a.setFont(value);
+    FlowLink& link = *original.findLink("K|4");
+    link.setTag(value);
+    link.setText(value);
+    original.nodes().Item("K|3").setTag(value);
+    const std::vector<FlowNode*> part = {&original.nodes().Item("K|3"), &a};
+    for (const std::string& written : {WriteDiagram(original), diagram::WriteDiagramPart(original, part)}) {
+      xml::Document parsed;
+      ASSERT_TRUE(parsed.loadXML(written)) << value;
+      EXPECT_EQ(parsed.xml(), written) << value;
+    }
+    FlowDiagram loaded;
+    diagram::ReadDiagram(WriteDiagram(original), loaded);
+    EXPECT_EQ(Describe(loaded), Describe(original)) << value;
+  }
+  const std::string empty = WriteDiagram(FlowDiagram());
+  xml::Document parsed;
+  ASSERT_TRUE(parsed.loadXML(empty));
+  EXPECT_EQ(parsed.xml(), empty);
 }
 
 TEST(DiagramFile, BytesTravelWithoutAFile) {

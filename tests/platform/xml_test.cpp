@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "case_name.h"
 #include "testkit.h"
+#include "xml/base64.h"
 #include "xml/keyed.h"
 
 using xml::Document;
@@ -252,6 +257,23 @@ TEST(XmlTypedValue, AllByteValuesRoundTripThroughSaveAndLoad) {
   Node again = back.selectSingleNode("/a/Data");
   EXPECT_EQ(again.dataType(), "bin.base64");
   EXPECT_EQ(again.nodeTypedValue(), bytes);
+}
+
+// Every length of the last group, with its padding, as the standard's own examples have it.
+TEST(XmlTypedValue, Base64OfEachLengthOfTheLastGroup) {
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"fooba", "Zm9vYmE="},
+                                                       {"foobar", "Zm9vYmFy"},
+                                                       {"\xff\xfe\x7f", "//5/"}};
+  for (const auto& [plain, encoded] : cases) {
+    const std::vector<uint8_t> bytes(plain.begin(), plain.end());
+    EXPECT_EQ(xml::EncodeBase64(bytes), encoded) << encoded;
+    EXPECT_EQ(xml::DecodeBase64(encoded), bytes) << encoded;
+  }
 }
 
 TEST(XmlTypedValue, StoredValueWrappedOverLinesDecodes) {

@@ -73,6 +73,24 @@ TEST_F(SavePassTest, DescriptionsComeFromTheFirstShape) {
   for (const auto& [item, text] : expected) EXPECT_EQ(DescriptionOf(item), text) << item;
 }
 
+// An object already holding its shape's description, but not as its last child, ends as a copy
+// would leave it: the description last, the markup unchanged otherwise; one whose description
+// differs takes the copy.
+TEST_F(SavePassTest, AHeldDescriptionMovesLastAsACopyWould) {
+  Pass();
+  const std::string held = Activity(1), changed = State(7);
+  const std::string settled[] = {At(held).xml(), At(changed).xml()};
+  for (const std::string& path : {held, changed}) {
+    const xml::Node object = At(path);
+    object.insertBefore(At(path + "/Description"), object.firstChild());
+  }
+  SetText(changed + "/Description/Languages/Language/Description", "Stale");
+  ASSERT_NE(At(held).xml(), settled[0]);
+  Pass();
+  EXPECT_EQ(At(held).xml(), settled[0]);
+  EXPECT_EQ(At(changed).xml(), settled[1]);
+}
+
 TEST_F(SavePassTest, AStateTakesItsDescriptionFromAStateShapeNotFromAConnector) {
   // The sub-net's input connector stands for state 7 and carries an old copy of its description;
   // the sub-net now comes first among the nets.
