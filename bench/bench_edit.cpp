@@ -96,6 +96,10 @@ constexpr int kGestureRounds = 3;
 // The undo depth of the shipped settings less the first state: the undos a history can take.
 constexpr int kMostUndos = 20;
 
+// The sub-net of the window's rounds, which the user opens from the nets tree and leaves again.
+constexpr int32_t kSubNetId = 2;
+constexpr int kSubNetShapes = 8;
+
 // New shape i (from 0): a state for even i, an activity for odd i, in rows below the net's own;
 // its kind and the palette tool that draws it.
 const char* KindOf(int i) { return i % 2 == 0 ? "State" : "Activity"; }
@@ -224,9 +228,14 @@ class Drawing {
 
 // The start of the rounds in the program's window: the net of `shapes` shapes, each with the
 // model objects its kind takes (an activity, a state, a sub-process), as a process drawn by hand
-// has them, so that a deletion has a model to clean up.
+// has them, so that a deletion has a model to clean up; and a small sub-net to switch to.
 void WriteStartWithModel(int shapes, const std::string& file) {
-  WriteStart(shapes, file);
+  xml::Document start = bench::ExampleWithNet(bench::BuildNet(shapes, bench::Paths()), file);
+  const xml::Node subNet = bench::BuildNet(kSubNetShapes, bench::Paths(), kSubNetId);
+  xml::WriteValue(subNet.selectSingleNode("NetParentId"), "1");
+  start.selectSingleNode("/BPDefinition/KorvanBPGraph/Nets").appendChild(subNet);
+  xml::WriteValue(start.selectSingleNode("/BPDefinition/KorvanBPGraph/LastNetId"), std::to_string(kSubNetId));
+  start.save(file);
   bench::InOwnProcess<bool>("bench_edit", [&] {
     Drawing drawing(file);
     xml::Node net = drawing.document().CurrentNet();
@@ -346,6 +355,7 @@ enum WindowKind {
   kClickDelete,
   kUndoDelete,
   kRedoDelete,
+  kSwitchClickDelete,
   kSave,
   kBareSave,
   kWindowKinds
@@ -356,6 +366,7 @@ constexpr const char* kWindowNames[kWindowKinds] = {"first drag after opening",
                                                     "click and delete of a middle shape",
                                                     "undo of that delete",
                                                     "redo of that delete",
+                                                    "first click and delete after switching nets",
                                                     "save",
                                                     "bare libxml2 save"};
 
@@ -390,6 +401,7 @@ std::array<WindowTimes, 2> RunWindowGestures(const Options& o, const fs::TempFol
       take(kClickDelete, round.remove);
       take(kUndoDelete, round.undo);
       take(kRedoDelete, round.redo);
+      t.of[kSwitchClickDelete].push_back(round.removeAfterSwitch);
       t.of[kSave].push_back(round.save);
       t.of[kBareSave].push_back(round.bareSave);
     }
@@ -399,13 +411,13 @@ std::array<WindowTimes, 2> RunWindowGestures(const Options& o, const fs::TempFol
 void PrintWindowGestures(const Options& o, const std::array<WindowTimes, 2>& at) {
   std::printf(
       "in the program's window with its side panels, real mouse and keys (median milliseconds, %d rounds a "
-      "size, %d gestures of each kind a round, the first drag and the first delete one a round)\n",
+      "size, %d gestures of each kind a round, the first drag and the first deletes one a round)\n",
       o.repetitions * kGestureRounds, o.windowGestures);
-  std::printf("  %-36s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
+  std::printf("  %-44s %10d %10d %10s\n", "gesture", o.small, o.large, "growth");
   for (int kind = 0; kind < kWindowKinds; ++kind)
-    std::printf("  %-36s %10.3f %10.3f %10.2f\n", kWindowNames[kind], at[0].median(kind), at[1].median(kind),
+    std::printf("  %-44s %10.3f %10.3f %10.2f\n", kWindowNames[kind], at[0].median(kind), at[1].median(kind),
                 bench::Ratio(at[1].median(kind), at[0].median(kind)));
-  for (int kind = kFirstDrag; kind <= kRedoDelete; ++kind)
+  for (int kind = kFirstDrag; kind < kSave; ++kind)
     std::printf("ratio %s in the window at %d shapes to %d: %.2f (target <= %.1f)\n", kWindowNames[kind], o.large,
                 o.small, bench::Ratio(at[1].median(kind), at[0].median(kind)), kTargetGrowth);
   std::printf("ratio save to a bare libxml2 serialisation at %d shapes: %.2f (target <= %.0f)\n", o.large,

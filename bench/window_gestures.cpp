@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -93,6 +96,16 @@ class Program {
     Settle();
   }
 
+  // Another net opened from the nets tree, as the user opens it: its entry made current and
+  // Enter pressed; then the net shown before opened again the same way.
+  void switchNetsAndBack() {
+    const int32_t shown = document_->CurrentNetId();
+    openNet(otherNet(shown));
+    if (document_->CurrentNetId() == shown) throw std::runtime_error("the nets tree opened no other net");
+    openNet(netItem(shown));
+    if (document_->CurrentNetId() != shown) throw std::runtime_error("the nets tree did not open the net again");
+  }
+
   // The shape brought into sight, as the user scrolls to it before the gesture.
   void reveal(const std::string& key) {
     flow().nodes().Item(key).ensureVisible();
@@ -103,6 +116,32 @@ class Program {
   static void Settle() {
     for (int i = 0; i < 2; ++i) QApplication::processEvents();
   }
+  QTreeWidget& nets() const {
+    auto* tree = window_->trees()->findChild<QTreeWidget*>("tvwNets");
+    if (!tree) throw std::runtime_error("the trees panel has no nets tree");
+    return *tree;
+  }
+  static int32_t NetOf(const QTreeWidgetItem& item) {
+    return General::GetNumberFromKey(item.data(0, Qt::UserRole).toString().toStdString());
+  }
+  // The entry of the first net in the tree that `pick` takes.
+  QTreeWidgetItem* firstNet(const std::function<bool(int32_t)>& pick) const {
+    for (QTreeWidgetItemIterator it(&nets()); *it; ++it)
+      if (pick(NetOf(**it))) return *it;
+    throw std::runtime_error("the nets tree lists no such net");
+  }
+  QTreeWidgetItem* otherNet(int32_t shown) const {
+    return firstNet([shown](int32_t net) { return net != shown; });
+  }
+  QTreeWidgetItem* netItem(int32_t net) const {
+    return firstNet([net](int32_t listed) { return listed == net; });
+  }
+  void openNet(QTreeWidgetItem* item) {
+    nets().setCurrentItem(item);
+    QTest::keyClick(&nets(), Qt::Key_Return);
+    Settle();
+  }
+
   // Where a point of the diagram is on the viewport; it must be in sight.
   QPoint shown(diagram::Point p) const {
     const QPoint at = view_->toWindow(p).toPoint();
@@ -187,6 +226,12 @@ WindowRound RunInWindow(const std::string& file, int shapes, int gestures) {
   Expect(flow.nodes().Count() == shapes - 1, "the undos did not bring every later shape back");
   for (int i = 0; i < gestures; ++i) round.redo[i] = Timed([&] { program.tool("Id_Redo"); });
   Expect(flow.nodes().Count() == shapes - deleted, "the redos did not delete the shapes again");
+
+  // Opening another net and this one again starts the undo history afresh: the first deletion
+  // after that, of a shape not deleted before.
+  program.switchNetsAndBack();
+  Expect(flow.nodes().Count() == shapes - deleted, "the net was not drawn again whole");
+  round.removeAfterSwitch = clickAndDelete(deleted);
 
   round.save = Timed([&] { Expect(program.document().DocSave(), "the save failed"); });
   round.bareSave = BareSave(program.document().Nets().ownerDocument(), file + ".bare.xml");

@@ -27,13 +27,16 @@ struct WindowRound {
   // Each later deletion undone (the toolbar's Undo), then done again (Redo), the last first.
   double undo[kMostWindowGestures] = {};
   double redo[kMostWindowGestures] = {};
+  // The first deletion after the user opened another net from the nets tree and then this one again.
+  double removeAfterSwitch = 0;
   // The document saved over its file, and libxml2 alone serialising the same document into a
   // file beside it.
   double save = 0;
   double bareSave = 0;
 };
 
-// Starts the program on `file` (a net of `shapes` shapes drawn in rows, see net_builder.h) and
+// Starts the program on `file` (a net of `shapes` shapes drawn in rows, see net_builder.h, and
+// another net to switch to) and
 // makes `gestures` gestures of each kind; raises when a gesture does not reach the diagram and
 // the net, or a handler reported an error. Runs in a process of its own that has no Qt
 // application yet: it makes one.

@@ -102,6 +102,8 @@ class Road {
     for (const std::string& key : keys) flow().nodes().Item(key).setSelected(true);
   }
   void key(int16_t code) { flow().KeyDownEvent.Raise(code, 0); }
+  // The net opened from the nets tree.
+  void openNet(int32_t netId) { window_->ChangeNetEvent.Raise(netId); }
 
  private:
   std::unique_ptr<cDocument> document_;
@@ -292,7 +294,18 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.document().Undo();
     r.document().Redo();
   });
-  ASSERT_EQ(steps_, 30);
+  // Opening another net starts the history afresh; a deletion after it still cleans up the model
+  // as a whole cascade does.
+  Step("a sub-net opened from the tree, then the root net again", [](Road& r) {
+    r.openNet(2);
+    r.openNet(1);
+  });
+  Step("an activity deleted after the switch", [&](Road& r) {
+    r.select({rows_[171]});
+    r.key(kDeleteKey);
+  });
+  Step("undo once after the switch", [](Road& r) { r.document().Undo(); });
+  ASSERT_EQ(steps_, 33);
 
   // Saved over the same file one after the other, both write the same bytes.
   std::vector<std::string> saved;
