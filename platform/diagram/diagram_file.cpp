@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <libxml/xmlstring.h>
+
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "diagram_errors.h"
@@ -208,8 +210,9 @@ class TreeOut {
 
 // The same file written straight as text, in the bytes the tree's serialisation gives: for a
 // large diagram it spares the tree's hundreds of thousands of small nodes. It writes as libxml2
-// does only ASCII; a value with any other character, or a control character, gives no text, and
-// the tree writes the file instead.
+// does printable ASCII and well-formed UTF-8 (which the UTF-8 serialisation passes through as it
+// is); a value with a control character or bytes that are not UTF-8 gives no text, and the tree
+// writes the file instead.
 class TextOut {
  public:
   // An element from its start tag on, closed when it goes.
@@ -289,6 +292,7 @@ class TextOut {
   // The value as libxml2 writes it in an attribute: the markup characters, and the blanks a
   // parser would read as spaces, as references.
   void escaped(std::string& into, const std::string& value) {
+    const bool utf8 = xmlCheckUTF8(reinterpret_cast<const xmlChar*>(value.c_str())) != 0;
     for (const char c : value) {
       switch (c) {
         case '&':
@@ -313,7 +317,7 @@ class TextOut {
           into += "&#13;";
           break;
         default:
-          complete_ = complete_ && c >= 0x20 && c < 0x7F;
+          complete_ = complete_ && ((c >= 0x20 && c < 0x7F) || (static_cast<unsigned char>(c) >= 0x80 && utf8));
           into += c;
       }
     }
