@@ -206,6 +206,21 @@ std::vector<Node> ChildElements(const Node& parent, std::string_view name) {
   return out;
 }
 
+void ForEachChildText(const Node& element, std::initializer_list<std::string_view> names,
+                      const std::function<void(size_t name, std::string_view text)>& each) {
+  std::string scratch;
+  for (xmlNodePtr c = Need(element)->children; c; c = c->next) {
+    size_t position = 0;
+    for (const std::string_view name : names) {
+      if (NameIs(c, name)) {
+        each(position, KeyText(c, scratch));
+        break;
+      }
+      ++position;
+    }
+  }
+}
+
 void WriteValue(const Node& element, std::string_view value) {
   xmlNodePtr e = Need(element);
   xmlNodePtr first = nullptr;

@@ -71,6 +71,12 @@ std::optional<int64_t> HighestNumber(const Node& root, std::initializer_list<std
 // The direct children of `parent` named `name`, in document order.
 std::vector<Node> ChildElements(const Node& parent, std::string_view name);
 
+// Calls `each` with the position in `names` of the name and with the text of every direct child
+// of `element` named one of `names`, in document order: one walk of the children however many
+// names are asked, for readers that take several fields of many elements.
+void ForEachChildText(const Node& element, std::initializer_list<std::string_view> names,
+                      const std::function<void(size_t name, std::string_view text)>& each);
+
 // Writes a text value into an element: the first text or CDATA child takes the value and keeps
 // its kind, the element's other text and CDATA children are removed (elements and comments
 // stay); an element without such a child gets one new CDATA section. Read back with text(),

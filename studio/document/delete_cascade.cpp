@@ -82,19 +82,19 @@ xml::Node EntityOfNet(const xml::Node& net, int32_t id) {
 
 }  // namespace
 
-void DeleteCascade::IndexLookups() const {
+void DeleteCascade::IndexLookups(const xml::Node& shown) const {
   // An id no object has: each query walks its whole container once, which leaves the index.
   constexpr int32_t kNone = -1;
   const std::string none = Text(kNone);
   graph_->ActivityEntity(kNone);
   graph_->StateEntity(kNone);
   graph_->SubProcessEntity(kNone);
-  for (const xml::Node& net : model::Need(nets_).selectNodes("Net")) {
-    const int32_t netId = Graph::OptionalId(net, "NetId").value_or(kNone);
+  if (shown) {
+    const int32_t netId = Graph::OptionalId(shown, "NetId").value_or(kNone);
     graph_->HoldsEntity(netId, kNone);
     for (const Object object : {Object::State, Object::SubProcess}) {
       graph_->EntityInNet(netId, object, kNone);
-      graph_->InputConnector(net, object, kNone);
+      graph_->InputConnector(shown, object, kNone);
     }
   }
   const xml::Node activities = model::Need(process_.GetBPXml().selectSingleNode("Activities"));

@@ -80,10 +80,11 @@ class DeleteCascade {
   // without their counterpart in the nets and the activities whose pre- or post-states it would
   // check again (LeftOver).
   Leftovers LeftOver() const;
-  // Asks once every lookup RunFor makes of the nets and the model, so that the keyed indexes
-  // behind them are built now, in the whole pass at open, and a first delete costs what a later
-  // one does. Finds and changes nothing.
-  void IndexLookups() const;
+  // Asks once every lookup RunFor makes of the whole graph and of the model, and those it makes
+  // of `shown` (the net the user sees), so that the keyed indexes behind them are built now, at
+  // open, and a first delete there costs what a later one does; another net's own indexes are
+  // built when it is first asked about, at the cost of that net. Finds and changes nothing.
+  void IndexLookups(const xml::Node& shown) const;
   // The five steps over the model objects the removal can concern.
   void RunFor();
 

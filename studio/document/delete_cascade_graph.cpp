@@ -17,12 +17,25 @@ std::optional<std::string> ChildText(const xml::Node& element, const char* name)
   return child.text();
 }
 
+// The texts of the first `SttId` and `ConditionId` of a link, and of all its `EntityDstId`.
+struct LinkFields {
+  std::optional<std::string> sttId, conditionId;
+  std::vector<std::string> targets;
+
+  explicit LinkFields(const xml::Node& link) {
+    xml::ForEachChildText(link, {"EntityDstId", "SttId", "ConditionId"},
+                          [this](size_t field, std::string_view value) {
+                            if (field == 0)
+                              targets.emplace_back(value);
+                            else if (std::optional<std::string>& first = field == 1 ? sttId : conditionId; !first)
+                              first = std::string(value);
+                          });
+  }
+};
+
 }  // namespace
 
-CascadeGraph::CascadeGraph(const xml::Node& nets)
-    : activities_(nets, "ActId"),
-      states_(nets, "SttId", "State"),
-      subProcesses_(nets, "SubProId", "Subprocess") {
+CascadeGraph::CascadeGraph(const xml::Node& nets) {
   for (const xml::Node& net : xml::ChildElements(model::Need(nets), "Net")) {
     if (std::optional<std::string> netId = ChildText(net, "NetId")) netsOfId_[*netId].push_back(net);
     for (const xml::Node& entities : xml::ChildElements(net, "Entities"))
@@ -32,28 +45,26 @@ CascadeGraph::CascadeGraph(const xml::Node& nets)
 
 void CascadeGraph::AddEntity(const xml::Node& net, const xml::Node& entity) {
   const void* scope = net.raw();
-  if (std::optional<std::string> entityId = ChildText(entity, "EntityId"))
-    netEntities_.emplace(scope, *entityId);
-  const std::optional<std::string> type = ChildText(entity, "Type");
-  const std::optional<std::string> sttId = ChildText(entity, "SttId");
-  const std::optional<std::string> subProId = ChildText(entity, "SubProId");
-  if (sttId) carriersOfState_.emplace(Key(scope, *sttId), entity);
-  if (type == "Subprocess" && subProId) subProcessShapes_.emplace(Key(scope, *subProId), entity);
-  if (type == "InputEntity" && sttId) {
-    inputsOfState_.emplace(Key(scope, *sttId), entity);
-    if (*sttId == "0" && subProId) inputsOfSubProcess_.emplace(Key(scope, *subProId), entity);
+  const Graph::EntityKeys keys(entity);
+  shapes_.Note(entity, keys);
+  if (keys.entityId) netEntities_.emplace(scope, *keys.entityId);
+  if (keys.sttId) carriersOfState_.emplace(Key(scope, *keys.sttId), entity);
+  if (keys.type == "Subprocess" && keys.subProId) subProcessShapes_.emplace(Key(scope, *keys.subProId), entity);
+  if (keys.type == "InputEntity" && keys.sttId) {
+    inputsOfState_.emplace(Key(scope, *keys.sttId), entity);
+    if (*keys.sttId == "0" && keys.subProId) inputsOfSubProcess_.emplace(Key(scope, *keys.subProId), entity);
   }
   AddLinks(entity);
 }
 
 void CascadeGraph::AddLinks(const xml::Node& entity) {
-  for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
-    for (const xml::Node& target : link.selectNodes("EntityDstId"))
-      linkTargets_.emplace(entity.raw(), target.text());
-    const std::optional<std::string> sttId = ChildText(link, "SttId");
-    const std::optional<std::string> conditionId = ChildText(link, "ConditionId");
-    if (sttId && conditionId) linksCarrying_[Stamp(*sttId, *conditionId)].push_back(link);
-  }
+  for (const xml::Node& outLinks : xml::ChildElements(entity, "OutLinks"))
+    for (const xml::Node& link : xml::ChildElements(outLinks, "Link")) {
+      const LinkFields fields(link);
+      for (const std::string& target : fields.targets) linkTargets_.emplace(entity.raw(), target);
+      if (fields.sttId && fields.conditionId)
+        linksCarrying_[Stamp(*fields.sttId, *fields.conditionId)].push_back(link);
+    }
 }
 
 xml::Node CascadeGraph::InputConnector(const xml::Node& net, Object object, int32_t id) const {

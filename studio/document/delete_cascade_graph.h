@@ -52,9 +52,9 @@ class CascadeGraph final : public CascadeLookups {
  public:
   explicit CascadeGraph(const xml::Node& nets);
 
-  xml::Node ActivityEntity(int32_t actId) const override { return activities_.Find(actId); }
-  xml::Node StateEntity(int32_t sttId) const override { return states_.Find(sttId); }
-  xml::Node SubProcessEntity(int32_t subProId) const override { return subProcesses_.Find(subProId); }
+  xml::Node ActivityEntity(int32_t actId) const override { return shapes_.Activity(actId); }
+  xml::Node StateEntity(int32_t sttId) const override { return shapes_.State(sttId); }
+  xml::Node SubProcessEntity(int32_t subProId) const override { return shapes_.SubProcess(subProId); }
   xml::Node InputConnector(const xml::Node& net, Object object, int32_t id) const override;
   xml::Node EntityInNet(int32_t netId, Object object, int32_t id) const override;
   bool LinksTo(const xml::Node& entity, int32_t entityId) const override;
@@ -79,9 +79,7 @@ class CascadeGraph final : public CascadeLookups {
   // The first entity of `index` within any net of the id, in container order.
   xml::Node FirstInNets(const FirstOf& index, int32_t netId, int32_t id) const;
 
-  Graph::FirstEntities activities_;
-  Graph::FirstEntities states_;
-  Graph::FirstEntities subProcesses_;
+  Graph::FirstEntities shapes_;
   // The nets of each `NetId` text, in container order.
   std::unordered_map<std::string, std::vector<xml::Node>> netsOfId_;
   FirstOf inputsOfState_;

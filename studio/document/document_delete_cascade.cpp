@@ -77,7 +77,7 @@ void cDocument::FindModelInStep() {
   try {
     leftovers_ = std::make_unique<VireoStudio::CascadeLeftovers>(
         VireoStudio::DeleteCascade(nets_, *process_).LeftOver());
-    VireoStudio::DeleteCascade(nets_, *process_, {}).IndexLookups();
+    VireoStudio::DeleteCascade(nets_, *process_, {}).IndexLookups(net_);
   } catch (const com::ComError&) {
     // Nets the comparison cannot read: the next delete's whole cascade meets them and reports.
     return;

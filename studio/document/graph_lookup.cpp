@@ -133,19 +133,27 @@ xml::Node NetOfEntity(const xml::Node& entity) {
   return model::Need(model::Need(entity.parentNode()).parentNode());
 }
 
-FirstEntities::FirstEntities(const xml::Node& nets, const char* key, std::string_view type) {
-  for (const xml::Node& entity : AllEntities(nets)) {
-    if (!type.empty()) {
-      xml::Node entityType = entity.selectSingleNode("Type");
-      if (!entityType || entityType.text() != type) continue;
-    }
-    if (xml::Node value = entity.selectSingleNode(key)) first_.emplace(value.text(), entity);
-  }
+EntityKeys::EntityKeys(const xml::Node& entity) {
+  std::optional<std::string>* const fields[] = {&entityId, &type, &sttId, &subProId, &actId};
+  xml::ForEachChildText(entity, {"EntityId", "Type", "SttId", "SubProId", "ActId"},
+                        [&](size_t field, std::string_view text) {
+                          if (!*fields[field]) *fields[field] = std::string(text);
+                        });
 }
 
-xml::Node FirstEntities::Find(int32_t id) const {
-  auto found = first_.find(com::ToText(id));
-  return found == first_.end() ? xml::Node() : found->second;
+FirstEntities::FirstEntities(const xml::Node& nets) {
+  for (const xml::Node& entity : AllEntities(nets)) Note(entity, EntityKeys(entity));
+}
+
+void FirstEntities::Note(const xml::Node& entity, const EntityKeys& keys) {
+  if (keys.actId) activities_.emplace(*keys.actId, entity);
+  if (keys.type == "State" && keys.sttId) states_.emplace(*keys.sttId, entity);
+  if (keys.type == "Subprocess" && keys.subProId) subProcesses_.emplace(*keys.subProId, entity);
+}
+
+xml::Node FirstEntities::Find(const ByText& index, int32_t id) {
+  const auto found = index.find(com::ToText(id));
+  return found == index.end() ? xml::Node() : found->second;
 }
 
 std::vector<xml::Node> AllEntities(const xml::Node& nets) {

@@ -76,17 +76,34 @@ class LinkSources {
 // The net that holds the entity (the entity's `Entities` parent's parent).
 xml::Node NetOfEntity(const xml::Node& entity);
 
-// The first entity of any net (nets in container order, entities in net order) for each text of
-// one of its key children (`ActId`, `SttId`, `SubProId`), among the entities of one type or of
-// every type. Made in one sweep, so a pass that looks up every model object stays linear.
+// The texts of the first child of each name an entity is looked up by (none where it has no
+// such child), read in one walk of its children.
+struct EntityKeys {
+  explicit EntityKeys(const xml::Node& entity);
+  std::optional<std::string> entityId, type, sttId, subProId, actId;
+};
+
+// The first entity of any net (nets in container order, entities in net order) that shows each
+// model object: by the text of its `ActId` (of any type), of the `SttId` of a "State", of the
+// `SubProId` of a "Subprocess". Made in one sweep, so a pass that looks up every model object
+// stays linear.
 class FirstEntities {
  public:
-  FirstEntities(const xml::Node& nets, const char* key, std::string_view type = {});
+  explicit FirstEntities(const xml::Node& nets);
+  // Empty, for a sweep made elsewhere to fill through Note, entity after entity.
+  FirstEntities() = default;
+  void Note(const xml::Node& entity, const EntityKeys& keys);
+
   // The entity whose key is the id's decimal text, or null.
-  xml::Node Find(int32_t id) const;
+  xml::Node Activity(int32_t actId) const { return Find(activities_, actId); }
+  xml::Node State(int32_t sttId) const { return Find(states_, sttId); }
+  xml::Node SubProcess(int32_t subProId) const { return Find(subProcesses_, subProId); }
 
  private:
-  std::unordered_map<std::string, xml::Node> first_;
+  using ByText = std::unordered_map<std::string, xml::Node>;
+  static xml::Node Find(const ByText& index, int32_t id);
+
+  ByText activities_, states_, subProcesses_;
 };
 // Every entity of every net, in document order.
 std::vector<xml::Node> AllEntities(const xml::Node& nets);

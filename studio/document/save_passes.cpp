@@ -67,26 +67,18 @@ void CopyDescription(const xml::Node& entity, Item& item) {
 // entity that shows it. Sub-processes and states are shown only by shapes of their own type (the
 // connectors of sub-nets carry their ids too, with a copy of the description taken when they were
 // made, which must not win over the shape itself).
-struct Shapes {
-  explicit Shapes(const xml::Node& nets)
-      : activities(nets, "ActId"),
-        states(nets, "SttId", "State"),
-        subProcesses(nets, "SubProId", "Subprocess") {}
-  Graph::FirstEntities activities;
-  Graph::FirstEntities states;
-  Graph::FirstEntities subProcesses;
-};
+using Shapes = Graph::FirstEntities;
 
 void CopyDescriptions(const Shapes& shapes, const Activities& activities, cBusinessProcess& process) {
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
-    CopyDescription(shapes.subProcesses.Find(subProcess->GetSubProId()), *subProcess);
+    CopyDescription(shapes.SubProcess(subProcess->GetSubProId()), *subProcess);
   for (const auto& activity : activities)
-    CopyDescription(shapes.activities.Find(activity->GetActId()), *activity);
+    CopyDescription(shapes.Activity(activity->GetActId()), *activity);
 }
 
 void CopyStateDescriptions(const Shapes& shapes, cBusinessProcess& process) {
   for (const auto& state : model::Need(process.GetStates()).GetStatesAsCollection())
-    CopyDescription(shapes.states.Find(state->GetStateId()), *state);
+    CopyDescription(shapes.State(state->GetStateId()), *state);
 }
 
 // The sub-process a link of an activity leads into: a "Subprocess" target, or the one that the
@@ -121,7 +113,7 @@ void UpdatePosSubProcesses(const xml::Node& nets, cActivity& activity, const xml
 void UpdatePosSubProcesses(const xml::Node& nets, const Shapes& shapes, const Activities& activities) {
   for (const auto& activity : activities) {
     if (IsInitial(*activity)) continue;
-    if (xml::Node entity = shapes.activities.Find(activity->GetActId()))
+    if (xml::Node entity = shapes.Activity(activity->GetActId()))
       UpdatePosSubProcesses(nets, *activity, entity);
   }
 }
