@@ -93,7 +93,9 @@ void SetDomSettings(const xml::Document& pDom) {
         return;
       }
     }
-    pDom.save(SettingsPath());
+    const std::string path = SettingsPath();
+    pDom.save(path);
+    ForgetParsedFile(path);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,11 @@ namespace {
 // the second), and a rewrite within the tick of the last one leaves the file's state unchanged; a
 // file last changed more than a tick before it was read shows any later rewrite by a later time.
 constexpr time_t kSettleSeconds = 2;
+// How long a settled file whose state was just found unchanged is taken as unchanged without
+// looking again. Drawing reads the same few templates and the settings for every new element, and
+// looking up a file's state costs more than copying its kept parse; another program's rewrite is
+// seen this much later at most, and the program's own writes of the settings drop the parse.
+constexpr std::chrono::milliseconds kTrustFor{500};
 
 timespec Now() {
   timespec now{};
@@ -48,6 +54,8 @@ struct Parsed {
   // Until the file has settled, the bytes parsed: its state alone cannot vouch for it yet.
   std::optional<std::string> unsettledText;
   xml::Document document;  // never handed out
+  // When the state of the settled file was last found to be `state`.
+  std::chrono::steady_clock::time_point checkedAt;
 };
 
 // The kept parses by path. A reader may load another file, so the lock may be taken again by
@@ -75,12 +83,18 @@ bool StillHolds(Parsed& kept, const std::string& path, const FileState& now, con
 // while it was read; a file that changed meanwhile, or is no regular file, is parsed for this
 // caller alone (`fresh` itself).
 const xml::Document* Current(const std::string& path, std::optional<xml::Document>& fresh) {
+  const auto checkedAt = std::chrono::steady_clock::now();
+  auto found = gParsed.find(path);
+  if (found != gParsed.end() && !found->second.unsettledText && checkedAt - found->second.checkedAt < kTrustFor)
+    return &found->second.document;
   const timespec readAt = Now();
   const std::optional<FileState> before = StateOf(path);
   std::optional<std::string> text;
-  auto found = gParsed.find(path);
   if (found != gParsed.end()) {
-    if (before && StillHolds(found->second, path, *before, readAt, text)) return &found->second.document;
+    if (before && StillHolds(found->second, path, *before, readAt, text)) {
+      found->second.checkedAt = checkedAt;
+      return &found->second.document;
+    }
     gParsed.erase(found);
   }
   if (before && !text) text = fs::ReadFile(path);
@@ -89,7 +103,7 @@ const xml::Document* Current(const std::string& path, std::optional<xml::Documen
   if (!fresh->loadXML(*text)) return nullptr;
   if (StateOf(path) != before) return &*fresh;
   if (SettledBefore(before->modified, readAt)) text.reset();
-  return &gParsed.emplace(path, Parsed{*before, std::move(text), *fresh}).first->second.document;
+  return &gParsed.emplace(path, Parsed{*before, std::move(text), *fresh, checkedAt}).first->second.document;
 }
 
 }  // namespace
@@ -104,6 +118,11 @@ bool LoadParsedFile(const std::string& path, xml::Document& out) {
   }
   out = loaded && current == &*loaded ? *loaded : CopyOf(*current);
   return true;
+}
+
+void ForgetParsedFile(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> lock(gMutex);
+  gParsed.erase(path);
 }
 
 bool ReadParsedFile(const std::string& path, const std::function<void(const xml::Document&)>& read) {

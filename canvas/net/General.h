@@ -129,6 +129,9 @@ void gEntitySetLinkBusinessProcessData(const xml::Node& pEntityXML, int32_t pLin
 
 // The entity whose out-link text was changed last on this thread; null until the first change.
 xml::Node oLinkEntityXml();
+// Forgets that entity when it lies in `pDocument`, so that a document closed is freed with its
+// last handle rather than kept until the next change of a link's text.
+void ForgetLinkEntityIn(const xml::Document& pDocument);
 
 // ---- Links, on their own element
 

@@ -47,6 +47,10 @@ decltype(auto) WithOutLink(const xml::Node& entity, int32_t linkId, const std::s
 
 xml::Node oLinkEntityXml() { return tLinkEntity; }
 
+void ForgetLinkEntityIn(const xml::Document& pDocument) {
+  if (tLinkEntity && tLinkEntity.ownerDocument().asNode() == pDocument.asNode()) tLinkEntity = xml::Node();
+}
+
 std::unique_ptr<cLinkGraphic> gEntityMakeNewGraphicLink(const std::string& pType) {
   return WithLocation(" General.gEntityMakeNewGraphicLink() ", [&]() -> std::unique_ptr<cLinkGraphic> {
     if (pType == cGraphicLinkCommon::kKind) return std::make_unique<cGraphicLinkCommon>();

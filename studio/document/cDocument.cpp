@@ -15,6 +15,7 @@
 #include "document_window.h"
 #include "lang/LanguageCatalog.h"
 #include "languages_dialog.h"
+#include "net/General.h"
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "node_wrapper.h"
@@ -130,7 +131,10 @@ cDocument::cDocument(VireoStudio::VireoHerald& pNotifier, WindowMaker pMakeWindo
   SetOpen(this, true);
 }
 
-cDocument::~cDocument() { SetOpen(this, false); }
+cDocument::~cDocument() {
+  SetOpen(this, false);
+  VireoCanvas::General::ForgetLinkEntityIn(dom_);
+}
 
 diagram::FlowDiagram* cDocument::AddFlow() const { return window_ ? &Window().Diagram() : nullptr; }
 

@@ -322,6 +322,13 @@ TEST_F(NetAdding, ObtenerLinksCountsOutLinksToActivitiesAndExternalProcesses) {
   com::ComError fresh(0, "");
   std::thread([&] { fresh = testkit::Catch([&] { net.ObtenerLinks(target); }); }).join();
   EXPECT_EQ(fresh.number(), com::kObjectNotSet);
+
+  // A document that closes takes the entity along, so that nothing keeps its tree alive.
+  EntityOf(target, 1).selectSingleNode("OutLinks/Link[LinkId=7]/EntityDstId").setText("3");
+  VireoCanvas::General::ForgetLinkEntityIn(newNet(0).ownerDocument());
+  EXPECT_EQ(net.ObtenerLinks(target), 3);
+  VireoCanvas::General::ForgetLinkEntityIn(target.ownerDocument());
+  EXPECT_FALSE(VireoCanvas::General::oLinkEntityXml());
 }
 
 }  // namespace

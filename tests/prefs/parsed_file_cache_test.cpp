@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -174,6 +175,38 @@ INSTANTIATE_TEST_SUITE_P(Ages, FileAge,
                          [](const testing::TestParamInfo<AgeCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Gives the file a modification time an hour back: a file that had long settled.
+void AgeByAnHour(const std::string& path) {
+  timespec when{};
+  ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &when), 0);
+  when.tv_sec -= 3600;
+  SetModified(path, when);
+}
+
+// Loads in a row do not look at a settled file each time; another program's rewrite is seen
+// within a second, the program's own write of the settings at once.
+TEST(ParsedFileCache, ASettledFileRewrittenIsSeenWithinASecondAndOwnSettingsAtOnce) {
+  testkit::TempDir dir;
+  const std::string path = dir.file("settled.xml");
+  testkit::WriteAll(path, "<Root>one</Root>\n");
+  AgeByAnHour(path);
+  xml::Document dom;
+  ASSERT_TRUE(prefs::LoadParsedFile(path, dom));
+  testkit::WriteAll(path, "<Root>two, longer</Root>\n");
+  ::usleep(1000 * 1000);
+  ASSERT_TRUE(prefs::LoadParsedFile(path, dom));
+  EXPECT_EQ(dom.documentElement().text(), "two, longer");
+
+  prefs_test::SettingsHome home;
+  home.installFixture();
+  AgeByAnHour(home.settingsFile());
+  for (const char* folder : {"/one", "/two"}) {
+    cCustomize().SetTemplatesPath(folder);
+    AgeByAnHour(home.settingsFile());
+    EXPECT_EQ(cCustomize().GetPathTemplates(), folder);
+  }
+}
 
 TEST(ParsedFileCache, HandsOutDocumentsOfTheirOwnWithEverythingTheFileHolds) {
   testkit::TempDir dir;

@@ -13,6 +13,7 @@
 #include "cStates.h"
 #include "case_name.h"
 #include "model_drawing.h"
+#include "net/General.h"
 
 namespace {
 
@@ -129,6 +130,15 @@ TEST_F(DrawnLinks, ASecondBranchTakesTheNextConditionAndBothShowTheirLabels) {
   EXPECT_EQ(DiagramLink(one).Text(), "Cond. 1");
   EXPECT_EQ(DiagramLink(two).Text(), "Cond. 2");
   EXPECT_EQ(Flow().SelLinks(), std::vector<diagram::FlowLink*>{&DiagramLink(two)});
+}
+
+// The entity whose link label changed last is kept for later queries, but not past its
+// document: a closed document's tree is freed with it.
+TEST_F(DrawnLinks, ADocumentClosedAfterALabelChangeLeavesNothingOfItsTreeBehind) {
+  Link(Draw("State", 100, 100), Draw("Activity", 300, 50));
+  ASSERT_TRUE(VireoCanvas::General::oLinkEntityXml());
+  document.reset();
+  EXPECT_FALSE(VireoCanvas::General::oLinkEntityXml());
 }
 
 // Links that make no condition: a post-state, the membership of an initial activity, or nothing.
