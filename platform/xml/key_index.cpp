@@ -111,17 +111,36 @@ struct KeyIndex::Store {
   std::unordered_map<xmlNodePtr, size_t> pending;
 };
 
-KeyIndex::KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath)
+KeyIndex::KeyIndex(StepView items, std::string_view keyPath)
     : itemNames_(Owned(items)),
       keyPath_(keyPath),
       items_(ViewsOf(itemNames_)),
       keys_(SplitSteps(keyPath_)),
-      store_(std::make_unique<Store>()) {
+      store_(std::make_unique<Store>()) {}
+
+KeyIndex::KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath) : KeyIndex(items, keyPath) {
   size_t count = 0;
   forEachBelow(root, 0, [&count](xmlNodePtr) { ++count; });
   store_->buckets.reserve(count);
   store_->places.reserve(count);
   forEachBelow(root, 0, [this](xmlNodePtr item) { rekey(item); });
+}
+
+std::vector<std::unique_ptr<KeyIndex>> KeyIndex::Several(xmlNodePtr root, StepView items,
+                                                         std::span<const std::string_view> keyPaths) {
+  std::vector<std::unique_ptr<KeyIndex>> made;
+  for (const std::string_view keyPath : keyPaths) made.push_back(std::unique_ptr<KeyIndex>(new KeyIndex(items, keyPath)));
+  if (made.empty()) return made;
+  std::vector<xmlNodePtr> found;
+  made.front()->forEachBelow(root, 0, [&found](xmlNodePtr item) { found.push_back(item); });
+  for (const auto& index : made) {
+    index->store_->buckets.reserve(found.size());
+    index->store_->places.reserve(found.size());
+  }
+  // Each item's key elements are read by every index while the item is at hand.
+  for (const xmlNodePtr item : found)
+    for (const auto& index : made) index->rekey(item);
+  return made;
 }
 
 KeyIndex::~KeyIndex() = default;
@@ -294,10 +313,35 @@ struct NumberIndex::Path {
 NumberIndex::NumberIndex(xmlNodePtr root, std::span<const std::string_view> paths, Reader read)
     : read_(read) {
   paths_.reserve(paths.size());
-  for (const std::string_view path : paths) {
-    paths_.push_back(std::make_unique<Path>(path));
-    Path& p = *paths_.back();
-    forEachBelow(p, root, 0, [&](xmlNodePtr element) { reread(p, element); });
+  for (const std::string_view path : paths) paths_.push_back(std::make_unique<Path>(path));
+  // Paths below one element mostly share their first steps: one walk reads them all.
+  constexpr size_t kWalkedTogether = 64;
+  if (paths_.size() <= kWalkedTogether) {
+    const uint64_t all = paths_.size() == kWalkedTogether ? ~uint64_t{0} : (uint64_t{1} << paths_.size()) - 1;
+    readBelow(root, 0, all);
+  } else {
+    for (const auto& p : paths_) forEachBelow(*p, root, 0, [&](xmlNodePtr element) { reread(*p, element); });
+  }
+}
+
+void NumberIndex::readBelow(xmlNodePtr node, size_t level, uint64_t active) {
+  // The paths whose step here takes only the first child of its name, once it was met.
+  uint64_t taken = 0;
+  for (xmlNodePtr c = node->children; c && active & ~taken; c = c->next) {
+    uint64_t deeper = 0;
+    for (size_t i = 0; i < paths_.size(); ++i) {
+      const uint64_t bit = uint64_t{1} << i;
+      if (!(active & bit) || (taken & bit)) continue;
+      Path& path = *paths_[i];
+      const NumberStep& step = path.steps[level];
+      if (!NameIs(c, step.name)) continue;
+      if (step.first) taken |= bit;
+      if (level + 1 == path.steps.size())
+        reread(path, c);
+      else
+        deeper |= bit;
+    }
+    if (deeper) readBelow(c, level + 1, deeper);
   }
 }
 
@@ -460,6 +504,14 @@ KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
 KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath) {
   auto index = std::make_unique<KeyIndex>(root, items, keyPath);
   return Added(SetFor(root).indexes, kMostIndexes, std::move(index));
+}
+
+void AddIndexes(xmlNodePtr root, StepView items, std::span<const std::string_view> keyPaths) {
+  std::vector<std::string_view> lacking;
+  for (const std::string_view keyPath : keyPaths)
+    if (!FindIndex(root, items, keyPath)) lacking.push_back(keyPath);
+  IndexSet& set = SetFor(root);
+  for (auto& index : KeyIndex::Several(root, items, lacking)) Added(set.indexes, kMostIndexes, std::move(index));
 }
 
 NumberIndex* FindNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,

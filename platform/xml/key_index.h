@@ -51,11 +51,18 @@ class KeyIndex;
 KeyIndex* FindIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
 // Builds that index on `root`, which must be an element, and returns it.
 KeyIndex& AddIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
+// Builds on `root`, which must be an element, those of the indexes for the items at `items` keyed
+// by each of `keyPaths` that it lacks, in one walk of the items.
+void AddIndexes(xmlNodePtr root, StepView items, std::span<const std::string_view> keyPaths);
 
 class KeyIndex {
  public:
   // Indexes every item below `root` at once.
   KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath);
+  // Indexes of the same items by each of `keyPaths`, each as the constructor makes it, made in
+  // one walk of the items.
+  static std::vector<std::unique_ptr<KeyIndex>> Several(xmlNodePtr root, StepView items,
+                                                        std::span<const std::string_view> keyPaths);
   KeyIndex(const KeyIndex&) = delete;
   KeyIndex& operator=(const KeyIndex&) = delete;
   ~KeyIndex();
@@ -74,6 +81,9 @@ class KeyIndex {
 
  private:
   struct Store;
+
+  // An index holding no item yet.
+  KeyIndex(StepView items, std::string_view keyPath);
 
   void refresh();
   void rekey(xmlNodePtr item);
@@ -120,6 +130,9 @@ class NumberIndex {
   void forgetBelow(Path& path, xmlNodePtr node, size_t level);
   template <class Each>
   void forEachBelow(const Path& path, xmlNodePtr node, size_t level, Each&& each);
+  // Reads the elements of the paths in `active` (a bit per path, each `level` steps down at
+  // `node`) below `node`, in one walk of the tree for all of them.
+  void readBelow(xmlNodePtr node, size_t level, uint64_t active);
   void notice(Path& path, const std::vector<xmlNodePtr>& chain, KeyIndex::Change change);
 
   const Reader read_;

@@ -168,6 +168,13 @@ void IndexKeyed(const Node& container, std::string_view item, std::string_view k
     detail::AddIndex(root, steps, keyPath);
 }
 
+void IndexKeyedAtPath(const Node& root, std::string_view path, std::initializer_list<std::string_view> keyPaths) {
+  const xmlNodePtr from = Need(root);
+  if (from->type != XML_ELEMENT_NODE) return;
+  const detail::Steps steps = detail::SplitSteps(path);
+  detail::AddIndexes(from, steps, std::span<const std::string_view>(keyPaths.begin(), keyPaths.size()));
+}
+
 std::vector<Node> SelectKeyed(const Node& container, std::string_view item, std::initializer_list<Key> keys) {
   return Wrapped(Select(Need(container), StepView(&item, 1), keys, false));
 }

@@ -48,6 +48,11 @@ std::vector<Node> SelectKeyedAtPath(const Node& root, std::string_view path, std
 std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item,
                                          std::initializer_list<Key> keys);
 
+// Builds now the indexes that the keyed queries from `root` of the elements at `path` (as
+// SelectKeyedAtPath takes it) keep for each of `keyPaths` as a first key, those it lacks, in one walk
+// of those elements, so that the first such queries cost what the later ones do.
+void IndexKeyedAtPath(const Node& root, std::string_view path, std::initializer_list<std::string_view> keyPaths);
+
 // A set of key values to match at once.
 using KeyValues = std::set<std::string, std::less<>>;
 

@@ -86,9 +86,7 @@ void DeleteCascade::IndexLookups(const xml::Node& shown) const {
   // An id no object has: each query walks its whole container once, which leaves the index.
   constexpr int32_t kNone = -1;
   const std::string none = Text(kNone);
-  graph_->ActivityEntity(kNone);
-  graph_->StateEntity(kNone);
-  graph_->SubProcessEntity(kNone);
+  graph_->Prepare();
   if (shown) {
     const int32_t netId = Graph::OptionalId(shown, "NetId").value_or(kNone);
     graph_->HoldsEntity(netId, kNone);

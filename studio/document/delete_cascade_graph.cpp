@@ -146,6 +146,10 @@ xml::Node FirstInNet(const xml::Node& net, const char* key, int32_t id, std::str
 
 }  // namespace
 
+void KeyedGraph::Prepare() const {
+  xml::IndexKeyedAtPath(model::Need(nets_), kEntitiesOfNets, {"ActId", "SttId", "SubProId"});
+}
+
 xml::Node KeyedGraph::ActivityEntity(int32_t actId) const { return FirstInGraph(nets_, "ActId", actId); }
 
 xml::Node KeyedGraph::StateEntity(int32_t sttId) const {

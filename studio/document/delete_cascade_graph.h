@@ -25,6 +25,10 @@ class CascadeLookups {
 
   virtual ~CascadeLookups() = default;
 
+  // Makes now what the lookups of the whole graph keep between queries, when it is kept; a
+  // lookup made afterwards costs what a later one does.
+  virtual void Prepare() const {}
+
   // The first entity of any net that shows the activity (any type with that `ActId`), the state
   // (a "State" with that `SttId`) or the sub-process (a "Subprocess" with that `SubProId`).
   virtual xml::Node ActivityEntity(int32_t actId) const = 0;
@@ -97,6 +101,9 @@ class CascadeGraph final : public CascadeLookups {
 class KeyedGraph final : public CascadeLookups {
  public:
   explicit KeyedGraph(const xml::Node& nets) : nets_(nets) {}
+
+  // The keyed indexes of every net's entities by the model object they show, in one walk.
+  void Prepare() const override;
 
   xml::Node ActivityEntity(int32_t actId) const override;
   xml::Node StateEntity(int32_t sttId) const override;

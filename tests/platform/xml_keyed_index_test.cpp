@@ -272,6 +272,32 @@ TEST(KeyedIndex, PathsAcrossNestedContainersFollowEveryLevel) {
   EXPECT_EQ(xml::SelectKeyedAtPath(root, path, {{"Key", "k3"}}), Walked(root, path, {{"Key", "k3"}}));
 }
 
+// Indexes by several keys built up front in one walk answer as a walk, before and after changes.
+TEST(KeyedIndex, PathsIndexedUpFrontBySeveralKeysAnswerAsAWalkAfterChanges) {
+  Document doc;
+  std::string nets;
+  for (int n = 0; n < 3; ++n) nets += "<Net><Entities>" + Items(kItems) + "</Entities></Net>";
+  ASSERT_TRUE(doc.loadXML("<Nets>" + nets + "</Nets>"));
+  const Node root = doc.documentElement();
+  const char* path = "Net/Entities/Item";
+  const auto expectWalk = [&] {
+    for (const char* key : {"Key", "Tag"})
+      for (const std::string value : {"k3", "k21", "t3", "t7", "t61"}) {
+        EXPECT_EQ(xml::SelectKeyedAtPath(root, path, {{key, value}}), Walked(root, path, {{key, value}}))
+            << key << " " << value;
+      }
+  };
+  xml::IndexKeyedAtPath(root, path, {"Key", "Tag"});
+  xml::IndexKeyedAtPath(root, path, {"Tag", "Key"});
+  expectWalk();
+  root.removeChild(root.firstChild());
+  Node item = root.selectSingleNode("Net/Entities/Item");
+  item.selectSingleNode("Key").setText("k21");
+  item.selectSingleNode("Tag").setText("t61");
+  root.lastChild().selectSingleNode("Entities").appendChild(item);
+  expectWalk();
+}
+
 class KeyedIndexRuns : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(KeyedIndexRuns, EveryAnswerEqualsAWalkAfterEveryChange) {
