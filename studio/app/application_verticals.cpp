@@ -18,6 +18,7 @@
 #include "cCustomize.h"
 #include "config_folder.h"
 #include "fs/files.h"
+#include "parsed_file_cache.h"
 #include "process_type.h"
 #include "xml/xml.h"
 
@@ -245,7 +246,10 @@ bool cApplication::SaveVerticalsXml(const xml::Document& pDocument) {
     // atomically, so a reader sees the old template or the new one, never a part.
     const std::string folder = VireoStudio::GetVerticalsTemplateFolders().imported;
     std::filesystem::create_directories(folder);
-    pDocument.save(folder + "/" + cCustomize().GetVerticalsTemplateName() + ".xml");
+    const std::string file = folder + "/" + cCustomize().GetVerticalsTemplateName() + ".xml";
+    pDocument.save(file);
+    // The process types read the template through the cache of parsed files: the new one at once.
+    prefs::ForgetParsedFile(file);
     return true;
   } catch (const std::exception&) {
     return false;

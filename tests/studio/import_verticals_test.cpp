@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -165,10 +166,15 @@ TEST_F(ImportVerticals, WritesFourIconsAndTheTemplateWithTheirPaths) {
 
 TEST_F(ImportVerticals, ASecondImportReplacesTheTemplateAndTheIcons) {
   ASSERT_EQ(Import(TwoTypes()).text, kOk);
+  // A template that had long settled, just read: the types read next are the new ones all the same.
+  std::filesystem::last_write_time(TemplatePath(),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_EQ(VireoStudio::DocGetTypes().selectNodes(".//Vertical").size(), 2u);
   const std::string answer =
       "<Verticals><Vertical><Id>Claims</Id><Description>Renamed</Description><Icon16>" + Base64("new small") +
       "</Icon16><Icon32>" + Base64("new large") + "</Icon32></Vertical></Verticals>";
   ASSERT_EQ(Import(answer).text, kOk);
+  EXPECT_EQ(VireoStudio::DocGetTypes().selectSingleNode(".//Vertical/Description").text(), "Renamed");
   EXPECT_EQ(testkit::ReadAll(Icon("Claims 16.ico")), "new small");
   EXPECT_EQ(testkit::ReadAll(Icon("Claims 32.ico")), "new large");
   xml::Document saved;
