@@ -85,7 +85,8 @@ bool StillHolds(Parsed& kept, const std::string& path, const FileState& now, con
 const xml::Document* Current(const std::string& path, std::optional<xml::Document>& fresh) {
   const auto checkedAt = std::chrono::steady_clock::now();
   auto found = gParsed.find(path);
-  if (found != gParsed.end() && !found->second.unsettledText && checkedAt - found->second.checkedAt < kTrustFor)
+  if (found != gParsed.end() && !found->second.unsettledText &&
+      checkedAt - found->second.checkedAt < kTrustFor)
     return &found->second.document;
   const timespec readAt = Now();
   const std::optional<FileState> before = StateOf(path);

@@ -129,7 +129,8 @@ KeyIndex::KeyIndex(xmlNodePtr root, StepView items, std::string_view keyPath) : 
 std::vector<std::unique_ptr<KeyIndex>> KeyIndex::Several(xmlNodePtr root, StepView items,
                                                          std::span<const std::string_view> keyPaths) {
   std::vector<std::unique_ptr<KeyIndex>> made;
-  for (const std::string_view keyPath : keyPaths) made.push_back(std::unique_ptr<KeyIndex>(new KeyIndex(items, keyPath)));
+  for (const std::string_view keyPath : keyPaths)
+    made.push_back(std::unique_ptr<KeyIndex>(new KeyIndex(items, keyPath)));
   if (made.empty()) return made;
   std::vector<xmlNodePtr> found;
   made.front()->forEachBelow(root, 0, [&found](xmlNodePtr item) { found.push_back(item); });
@@ -511,7 +512,8 @@ void AddIndexes(xmlNodePtr root, StepView items, std::span<const std::string_vie
   for (const std::string_view keyPath : keyPaths)
     if (!FindIndex(root, items, keyPath)) lacking.push_back(keyPath);
   IndexSet& set = SetFor(root);
-  for (auto& index : KeyIndex::Several(root, items, lacking)) Added(set.indexes, kMostIndexes, std::move(index));
+  for (auto& index : KeyIndex::Several(root, items, lacking))
+    Added(set.indexes, kMostIndexes, std::move(index));
 }
 
 NumberIndex* FindNumberIndex(xmlNodePtr root, std::span<const std::string_view> paths,

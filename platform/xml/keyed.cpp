@@ -168,7 +168,8 @@ void IndexKeyed(const Node& container, std::string_view item, std::string_view k
     detail::AddIndex(root, steps, keyPath);
 }
 
-void IndexKeyedAtPath(const Node& root, std::string_view path, std::initializer_list<std::string_view> keyPaths) {
+void IndexKeyedAtPath(const Node& root, std::string_view path,
+                      std::initializer_list<std::string_view> keyPaths) {
   const xmlNodePtr from = Need(root);
   if (from->type != XML_ELEMENT_NODE) return;
   const detail::Steps steps = detail::SplitSteps(path);

@@ -51,7 +51,8 @@ std::vector<Node> SelectKeyedDescendants(const Node& root, std::string_view item
 // Builds now the indexes that the keyed queries from `root` of the elements at `path` (as
 // SelectKeyedAtPath takes it) keep for each of `keyPaths` as a first key, those it lacks, in one walk
 // of those elements, so that the first such queries cost what the later ones do.
-void IndexKeyedAtPath(const Node& root, std::string_view path, std::initializer_list<std::string_view> keyPaths);
+void IndexKeyedAtPath(const Node& root, std::string_view path,
+                      std::initializer_list<std::string_view> keyPaths);
 
 // A set of key values to match at once.
 using KeyValues = std::set<std::string, std::less<>>;

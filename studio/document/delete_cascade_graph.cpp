@@ -23,13 +23,13 @@ struct LinkFields {
   std::vector<std::string> targets;
 
   explicit LinkFields(const xml::Node& link) {
-    xml::ForEachChildText(link, {"EntityDstId", "SttId", "ConditionId"},
-                          [this](size_t field, std::string_view value) {
-                            if (field == 0)
-                              targets.emplace_back(value);
-                            else if (std::optional<std::string>& first = field == 1 ? sttId : conditionId; !first)
-                              first = std::string(value);
-                          });
+    xml::ForEachChildText(
+        link, {"EntityDstId", "SttId", "ConditionId"}, [this](size_t field, std::string_view value) {
+          if (field == 0)
+            targets.emplace_back(value);
+          else if (std::optional<std::string>& first = field == 1 ? sttId : conditionId; !first)
+            first = std::string(value);
+        });
   }
 };
 
@@ -49,7 +49,8 @@ void CascadeGraph::AddEntity(const xml::Node& net, const xml::Node& entity) {
   shapes_.Note(entity, keys);
   if (keys.entityId) netEntities_.emplace(scope, *keys.entityId);
   if (keys.sttId) carriersOfState_.emplace(Key(scope, *keys.sttId), entity);
-  if (keys.type == "Subprocess" && keys.subProId) subProcessShapes_.emplace(Key(scope, *keys.subProId), entity);
+  if (keys.type == "Subprocess" && keys.subProId)
+    subProcessShapes_.emplace(Key(scope, *keys.subProId), entity);
   if (keys.type == "InputEntity" && keys.sttId) {
     inputsOfState_.emplace(Key(scope, *keys.sttId), entity);
     if (*keys.sttId == "0" && keys.subProId) inputsOfSubProcess_.emplace(Key(scope, *keys.subProId), entity);

@@ -72,8 +72,7 @@ using Shapes = Graph::FirstEntities;
 void CopyDescriptions(const Shapes& shapes, const Activities& activities, cBusinessProcess& process) {
   for (const auto& subProcess : model::Need(process.GetSubProcesses()).GetSubProcessesAsCollection())
     CopyDescription(shapes.SubProcess(subProcess->GetSubProId()), *subProcess);
-  for (const auto& activity : activities)
-    CopyDescription(shapes.Activity(activity->GetActId()), *activity);
+  for (const auto& activity : activities) CopyDescription(shapes.Activity(activity->GetActId()), *activity);
 }
 
 void CopyStateDescriptions(const Shapes& shapes, cBusinessProcess& process) {

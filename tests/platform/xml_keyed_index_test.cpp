@@ -314,9 +314,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, KeyedIndexRuns, ::testing::Range(1u, 9u),
 
 TEST(ChildTexts, EveryChildOfANameAskedInDocumentOrderWithItsWholeText) {
   Document doc;
-  ASSERT_TRUE(doc.loadXML(
-      "<E><B>1</B><!--c--><A><![CDATA[x]]></A><C>other</C><B>2</B><A>p<i>q</i></A>"
-      "<x:A xmlns:x='urn:other'>in a namespace</x:A>loose text<A/><D><A>nested</A></D></E>"));
+  ASSERT_TRUE(
+      doc.loadXML("<E><B>1</B><!--c--><A><![CDATA[x]]></A><C>other</C><B>2</B><A>p<i>q</i></A>"
+                  "<x:A xmlns:x='urn:other'>in a namespace</x:A>loose text<A/><D><A>nested</A></D></E>"));
   std::vector<std::string> seen;
   xml::ForEachChildText(doc.documentElement(), {"A", "B"}, [&](size_t name, std::string_view text) {
     seen.push_back(std::to_string(name) + "=" + std::string(text));

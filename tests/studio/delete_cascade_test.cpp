@@ -179,7 +179,8 @@ class CascadeOverARemoval : public CascadeDocuments, public testing::WithParamIn
         if (leftovers) {
           const Cascade comparison(keyed->Nets(), *keyed->GetBusinessProcess());
           found = comparison.LeftOver();
-          Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal).IndexLookups(keyed->Nets().selectSingleNode("Net"));
+          Cascade(keyed->Nets(), *keyed->GetBusinessProcess(), removal)
+              .IndexLookups(keyed->Nets().selectSingleNode("Net"));
           ASSERT_EQ(ReadBack(*keyed), ReadBack(*whole)) << "the comparison changed the document";
         } else {
           for (cDocument* each : {whole.get(), keyed.get()})
