@@ -61,9 +61,9 @@ class UndoHost {
   virtual void SetNetWriting(const VireoCanvas::DiagramChanges::Writing&) {}
   // Whether the process model is known to be in step with the nets (a delete cascade left
   // nothing to remove, or the comparison at open found what is left over, and only gestures
-  // changed the document since), kept with each step and
-  // said again for the state an undo or a redo brought back. A step that is no gesture of the
-  // diagram, and a restart of the history, leave it unknown.
+  // changed the document since), kept with each step and said again for the state an undo or a
+  // redo brought back. A step that is no gesture of the diagram, and a restart of the history,
+  // leave it unknown.
   virtual bool ModelInStep() const { return false; }
   virtual void SetModelInStep(bool) {}
   // Stops (true) and restarts (false) the repainting of the document window.
