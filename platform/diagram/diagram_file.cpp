@@ -7,13 +7,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include <libxml/xmlstring.h>
-
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "diagram_errors.h"
 #include "fs/files.h"
 #include "xml/base64.h"
+#include "xml/document_text.h"
 #include "xml/keyed.h"
 #include "xml/xml.h"
 
@@ -211,8 +210,8 @@ class TreeOut {
 // The same file written straight as text, in the bytes the tree's serialisation gives: for a
 // large diagram it spares the tree's hundreds of thousands of small nodes. It writes as libxml2
 // does printable ASCII and well-formed UTF-8 (which the UTF-8 serialisation passes through as it
-// is); a value with a control character or bytes that are not UTF-8 gives no text, and the tree
-// writes the file instead.
+// is); a value with a control character or anything a document cannot hold gives no text, and
+// the tree writes the file instead (leaving out what it cannot hold).
 class TextOut {
  public:
   // An element from its start tag on, closed when it goes.
@@ -292,7 +291,7 @@ class TextOut {
   // The value as libxml2 writes it in an attribute: the markup characters, and the blanks a
   // parser would read as spaces, as references.
   void escaped(std::string& into, const std::string& value) {
-    const bool utf8 = xmlCheckUTF8(reinterpret_cast<const xmlChar*>(value.c_str())) != 0;
+    const bool holdable = xml::IsDocumentText(value);
     for (const char c : value) {
       switch (c) {
         case '&':
@@ -317,7 +316,8 @@ class TextOut {
           into += "&#13;";
           break;
         default:
-          complete_ = complete_ && ((c >= 0x20 && c < 0x7F) || (static_cast<unsigned char>(c) >= 0x80 && utf8));
+          complete_ =
+              complete_ && ((c >= 0x20 && c < 0x7F) || (static_cast<unsigned char>(c) >= 0x80 && holdable));
           into += c;
       }
     }

@@ -89,8 +89,7 @@ void ToComplex(FieldIndex& index, FieldRec& rec) {
   xmlNodePtr begin = xmlAddPrevSibling(simple, FldCharRun(doc, rPr, "begin"));
   xmlNodePtr instrRun = xmlAddPrevSibling(simple, FldCharRun(doc, rPr, "begin"));
   xmlNodePtr instr = NewW(doc, "instrText");
-  xmlNodeSetContentLen(instr, reinterpret_cast<const xmlChar*>(rec.code.data()),
-                       xml::tree::TextLength(rec.code));
+  SetText(instr, rec.code);
   xmlNodeSetSpacePreserve(instr, 1);
   xmlNodePtr mark = FirstW(instrRun, "fldChar");
   xmlReplaceNode(mark, instr);

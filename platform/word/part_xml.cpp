@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "com/com_error.h"
+#include "xml/document_text.h"
 #include "xml/xml_tree.h"
 
 namespace word {
@@ -54,8 +55,17 @@ std::string WAttr(const xmlNode* n, const char* local) {
 void SetWAttr(xmlNodePtr n, const char* local, const std::string& value) {
   // A new element not yet in the tree finds no declaration above it: it carries the namespace.
   xmlNsPtr ns = InWordNs(n) ? n->ns : xmlSearchNsByHref(n->doc, n, reinterpret_cast<const xmlChar*>(kWordNs));
+  std::string kept;
+  const std::string held(xml::DocumentText(value, kept));
   xmlSetNsProp(n, ns, reinterpret_cast<const xmlChar*>(local),
-               reinterpret_cast<const xmlChar*>(value.c_str()));
+               reinterpret_cast<const xmlChar*>(held.c_str()));
+}
+
+void SetText(xmlNodePtr n, std::string_view text) {
+  xml::tree::TextLength(text);
+  std::string kept;
+  text = xml::DocumentText(text, kept);
+  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(text.data()), xml::tree::TextLength(text));
 }
 
 std::string PlainAttr(const xmlNode* n, const char* name) {

@@ -34,7 +34,10 @@ std::string SerialisePart(xmlDocPtr doc);
 bool IsW(const xmlNode* n, const char* local);
 // The element's w:`local` attribute ("" when absent).
 std::string WAttr(const xmlNode* n, const char* local);
+// Sets it, leaving out what a document cannot hold (as every value and text set here).
 void SetWAttr(xmlNodePtr n, const char* local, const std::string& value);
+// The element's content becomes the one text `text`.
+void SetText(xmlNodePtr n, std::string_view text);
 // An attribute in no namespace ("" when absent).
 std::string PlainAttr(const xmlNode* n, const char* name);
 

@@ -16,10 +16,9 @@ void AddWVal(xmlNodePtr parent, const char* local, const std::string& value) {
 
 // A w:t (or w:instrText) holding `text` with its blanks kept.
 void AddText(xmlNodePtr run, std::string_view text, const char* local = "t") {
-  const int length = xml::tree::TextLength(text);
   xmlNodePtr t = AddW(run, local);
   xmlNodeSetSpacePreserve(t, 1);
-  xmlNodeAddContentLen(t, reinterpret_cast<const xmlChar*>(text.data()), length);
+  SetText(t, text);
 }
 
 std::string HexColour(int bgr) {

@@ -2,6 +2,7 @@
 
 #include "base64.h"
 #include "com/com_error.h"
+#include "document_text.h"
 #include "key_index.h"
 #include "xml_core.h"
 #include "xml_tree.h"
@@ -77,6 +78,9 @@ bool NamespacesSelfContained(xmlNodePtr root) {
 }
 
 xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
+  detail::TextLength(value);
+  std::string kept;
+  value = DocumentText(value, kept);
   const int length = detail::TextLength(value);
   xmlNodePtr t = xmlNewDocTextLen(d, reinterpret_cast<const xmlChar*>(value.data()), length);
   if (!t) throw std::bad_alloc();
@@ -157,6 +161,9 @@ void LinkChild(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
 }
 
 void SetNodeContent(xmlNodePtr n, std::string_view value) {
+  TextLength(value);
+  std::string kept;
+  value = DocumentText(value, kept);
   xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), TextLength(value));
   NoticeTextChanged(n);
 }
@@ -379,9 +386,10 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
   xmlNodePtr n = Need(*this);
   if (n->type != XML_ELEMENT_NODE) RaiseDom("Only elements have attributes");
   detail::TextLength(value);
-  std::string v(value);
+  std::string kept;
+  const std::string v(DocumentText(value, kept));
   if (xmlAttrPtr a = FindAttribute(n, name)) {
-    if (HoldsText(reinterpret_cast<xmlNodePtr>(a), value)) return;
+    if (HoldsText(reinterpret_cast<xmlNodePtr>(a), v)) return;
     // Replaces the value as plain text: an "&" in it is a character, not an entity reference.
     detail::NoteAttributeValue(a);
     xmlSetNsProp(n, a->ns, a->name, BAD_CAST v.c_str());

@@ -154,6 +154,27 @@ TEST(DiagramFile, WrittenAsLibxml2SerialisesTheSameTree) {
   EXPECT_EQ(parsed.xml(), empty);
 }
 
+// A text holding what no XML document can hold (a control character pasted into a shape's text)
+// is written without it, and the file and a part of it read back.
+TEST(DiagramFile, TextsAreWrittenWithoutWhatNoDocumentCanHold) {
+  FlowDiagram original;
+  Fill(original);
+  FlowNode& a = original.nodes().Item("K|1");
+  a.setText("Bill\001ed\013");
+  a.setToolTip("tip\x0c");
+  original.findLink("K|4")->setText("l\xEF\xBF\xBEink");
+  const std::vector<FlowNode*> part = {&original.nodes().Item("K|3"), &a};
+  for (const std::string& written : {WriteDiagram(original), diagram::WriteDiagramPart(original, part)}) {
+    xml::Document parsed;
+    ASSERT_TRUE(parsed.loadXML(written)) << parsed.parseError().reason;
+  }
+  FlowDiagram loaded;
+  diagram::ReadDiagram(WriteDiagram(original), loaded);
+  EXPECT_EQ(loaded.nodes().Item("K|1").Text(), "Billed");
+  EXPECT_EQ(loaded.nodes().Item("K|1").ToolTip(), "tip");
+  EXPECT_EQ(loaded.findLink("K|4")->Text(), "link");
+}
+
 TEST(DiagramFile, BytesTravelWithoutAFile) {
   FlowDiagram original;
   Fill(original);

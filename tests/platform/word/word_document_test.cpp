@@ -215,12 +215,15 @@ TEST_F(WordDocumentTest, UntouchedPartsAreCopiedAsStored) {
 }
 
 // An outside reader opens the filled file: its paragraphs and the bold run.
+// The filled file reads in python-docx, also when a description held characters no XML
+// document can hold (control characters in a run and in its font's name): they are left out.
 TEST_F(WordDocumentTest, AnOutsideReaderAcceptsTheFilledFile) {
   rtf::RichText rich;
   rtf::CharFormat bold;
   bold.bold = true;
+  bold.font = "Ari\002al";
   rich.paragraphs.resize(1);
-  rich.paragraphs[0].append("Ada", bold);
+  rich.paragraphs[0].append("A\001d\013a", bold);
   Document sub = Document::Open(Packed("subdoc"));
   FilledAndReopened([&](Document& doc, const std::vector<word::Field>& f) {
     doc.SetResultRich(f[0], rich);

@@ -83,11 +83,11 @@ std::string Parting(const std::string& pA, const std::string& pB) {
 
 class ExampleShapes : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
-  // The properties command of the main window's tools, on what is selected.
-  static void PropertiesCommand() {
+  // A command of the main window's tools: the properties command works on what is selected.
+  static void ToolCommand(const char* id) {
     dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain())
         ->ssToolMain()
-        .Action("ID_BusinessProcessProperties")
+        .Action(id)
         ->trigger();
   }
 
@@ -173,7 +173,7 @@ class ExampleShapes : public studio_test::DocumentEditorHome<studio_test::Studio
           unchanged([&] {
             view->diagram().deselectAll();
             view->diagram().nodes().Item(key).setSelected(true);
-            PropertiesCommand();
+            ToolCommand("ID_BusinessProcessProperties");
           });
       }
       // The selection is kept with the diagram of the net left; the save without the walk had none.
@@ -313,6 +313,36 @@ INSTANTIATE_TEST_SUITE_P(Example, OneEditInAnEditor, testing::ValuesIn(kOneEdits
                            return std::string(info.param.name);
                          });
 
+// An author pasted into the process editor with control characters (copied from a terminal,
+// say) is kept without them: Ctrl+S saves a file that the program opens again, with no message.
+TEST_F(ExampleShapes, ATextPastedWithControlCharactersSavesIntoAFileThatOpens) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  ShowNet(1);
+  bool edited = false;
+  studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+    auto& author = testkit::FindControl<QLineEdit>(dialog, "txtAuthor");
+    author.clear();
+    author.insert(QString::fromUtf8("Jane\x01 Roe\x0b"));
+    testkit::FindControl<QPushButton>(dialog, "cmdOk").click();
+    edited = !dialog.isVisible();
+  });
+  const QPoint at = studio_test::EmptyPoint(*view);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_TRUE(edited);
+  ToolCommand("ID_Save");
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_FALSE(document->DocumentChanged()) << "the document was saved";
+
+  const std::string saved = testkit::ReadAll(example);
+  studio_test::OpenDocument(example, saved, shell, document, view);
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetBusinessProcess()->GetBPXml().selectSingleNode("Properties/Author").text(),
+            "Jane Roe");
+}
+
 // Work times and schedule times read back as stored in either interface language: Bill's work
 // days, one written with a decimal comma ("0,375") and one with a point ("0.375"), show 09:00 to
 // 18:00 on the Due page, and OK leaves them as they were; the execution schedule of Archive, as
@@ -403,7 +433,7 @@ TEST_P(ShapeWithoutModelObject, SaysSoInWordsAndOpensNoEditor) {
                                          [&] {
                                            view->diagram().deselectAll();
                                            view->diagram().nodes().Item(GetParam().key).setSelected(true);
-                                           PropertiesCommand();
+                                           ToolCommand("ID_BusinessProcessProperties");
                                          }};
   for (const auto& road : roads) {
     road();
