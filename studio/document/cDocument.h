@@ -652,6 +652,10 @@ class cDocument {
   bool WriteDocument(const std::string& pTarget, bool pDropServers);
   // The history restarts from the document as it is; `pReportTools` disables undo and redo.
   void RestartUndo(bool pReportTools);
+  // Runs `pRestart`, which starts the undo history afresh without taking anything out of the
+  // nets or the model: the model stays as much in step with the nets as it was, so the first
+  // deletion after it cleans up what it takes away, as a later one does.
+  void KeepingModelStep(const std::function<void()>& pRestart);
   void ActualizarEntidades();
   void UpdateBPForSave();
   // Undo: the history is made with the window and goes when the document closes.

@@ -170,16 +170,15 @@ void cDocument::GoToRootNet() {
 }
 
 // After the user switched the net the undo history starts afresh in the net now shown. Showing
-// a net takes no entity away and changes no model object, so the model stays as much in step with
-// the nets as it was: the first deletion in this net cleans up what it takes away, as a later one does.
+// a net takes no entity away and changes no model object.
 void cDocument::StartUndoInNewNet() {
-  const bool modelInStep = modelInStep_;
   ActualizarRedrawEvent.Raise(false);
   lChangeNet = true;
-  EliminarArchivosTemporales();
-  InicializarVectorSinAgregar();
-  SaveNet();
-  if (modelInStep && undo_) undo_->NoteModelInStep();
+  KeepingModelStep([this] {
+    EliminarArchivosTemporales();
+    InicializarVectorSinAgregar();
+    SaveNet();
+  });
   ActualizarUndoEvent.Raise(false);
   ActualizarRedoEvent.Raise(false);
   ActualizarRedrawEvent.Raise(true);

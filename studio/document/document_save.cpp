@@ -84,7 +84,9 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
     });
     if (asked && !chosen) return false;
     if (!written) Ui().Inform(Title(), MsgDocSaveFileReadOnly);
-    if (written && chosen) RestartUndo(true);
+    // The history starts afresh on the new file. The save's passes take nothing out of the nets
+    // or the model, as a plain save keeps what was known of the model's step.
+    if (written && chosen) KeepingModelStep([this] { RestartUndo(true); });
     return written;
   });
 }

@@ -170,6 +170,13 @@ void cDocument::AddFileToDiskUndoRedo() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
 }
 void cDocument::InicializarVector() { Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector); }
+
+void cDocument::KeepingModelStep(const std::function<void()>& pRestart) {
+  const bool modelInStep = modelInStep_;
+  pRestart();
+  if (modelInStep && undo_) undo_->NoteModelInStep();
+}
+
 void cDocument::RestartUndoWithRedrawOff() {
   ActualizarRedrawEvent.Raise(false);
   InicializarVector();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -305,13 +306,24 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.key(kDeleteKey);
   });
   Step("undo once after the switch", [](Road& r) { r.document().Undo(); });
-  ASSERT_EQ(steps_, 33);
+  // Saving as another file starts the history afresh too. Both documents take the same name, so
+  // the first one's file is moved away before the second is saved.
+  const std::string savedAs = folder.file("Saved as.wfz");
+  Step("saved as another file, then an activity deleted", [&](Road& r) {
+    ui.files = {savedAs};
+    ASSERT_TRUE(r.document().DocSaveAs());
+    std::filesystem::rename(savedAs, savedAs + ".first");
+    r.select({rows_[172]});
+    r.key(kDeleteKey);
+  });
+  Step("undo once after the save", [](Road& r) { r.document().Undo(); });
+  ASSERT_EQ(steps_, 35);
 
   // Saved over the same file one after the other, both write the same bytes.
   std::vector<std::string> saved;
   for (Road& road : roads_) {
     ASSERT_TRUE(road.document().DocSave());
-    saved.push_back(ReadBack(testkit::ReadAll(start_), true));
+    saved.push_back(ReadBack(testkit::ReadAll(savedAs), true));
   }
   EXPECT_EQ(saved[1], saved[0]);
 }
