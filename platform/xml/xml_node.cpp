@@ -78,9 +78,6 @@ bool NamespacesSelfContained(xmlNodePtr root) {
 }
 
 xmlNodePtr NewText(xmlDocPtr d, std::string_view value) {
-  detail::TextLength(value);
-  std::string kept;
-  value = DocumentText(value, kept);
   const int length = detail::TextLength(value);
   xmlNodePtr t = xmlNewDocTextLen(d, reinterpret_cast<const xmlChar*>(value.data()), length);
   if (!t) throw std::bad_alloc();
@@ -161,9 +158,6 @@ void LinkChild(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
 }
 
 void SetNodeContent(xmlNodePtr n, std::string_view value) {
-  TextLength(value);
-  std::string kept;
-  value = DocumentText(value, kept);
   xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(value.data()), TextLength(value));
   NoticeTextChanged(n);
 }
@@ -279,6 +273,11 @@ bool HoldsText(xmlNodePtr n, std::string_view value) {
 
 void Node::setText(std::string_view value) const {
   xmlNodePtr n = Need(*this);
+  // The value as the document can hold it (see document_text.h), also for the comparison: a value
+  // set again that lost characters the first time changes nothing.
+  detail::TextLength(value);
+  std::string kept;
+  value = DocumentText(value, kept);
   if (n->type != XML_DOCUMENT_NODE && HoldsText(n, value)) return;
   switch (n->type) {
     case XML_ELEMENT_NODE:

@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 #include "testkit.h"
+#include "xml/changes.h"
 #include "xml/document_text.h"
 #include "xml/xml.h"
 
@@ -51,6 +52,14 @@ TEST_P(XmlDocumentTexts, AreHeldAsADocumentCanHoldThemAndReadBackSaved) {
   root.appendChild(document.createComment(c.text));
   root.setAttribute("again", "x");
   root.setAttribute("again", c.text);
+  // Set again, each value changes nothing.
+  {
+    xml::ChangeRecorder changes(document);
+    root.selectSingleNode("text").setText(c.text);
+    root.setAttribute("value", c.text);
+    root.selectSingleNode("text()").setText(c.text);
+    EXPECT_EQ(changes.mark(), 0u);
+  }
   testkit::TempDir dir;
   const std::string path = dir.file("document.xml");
   document.save(path);
