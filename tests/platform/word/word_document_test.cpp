@@ -214,9 +214,9 @@ TEST_F(WordDocumentTest, UntouchedPartsAreCopiedAsStored) {
   EXPECT_NE(Entry(Out("filled.docx"), "word/document.xml"), Entry(original, "word/document.xml"));
 }
 
-// An outside reader opens the filled file: its paragraphs and the bold run.
-// The filled file reads in python-docx, also when a description held characters no XML
-// document can hold (control characters in a run and in its font's name): they are left out.
+// An outside reader opens the filled file: its paragraphs and the bold run. It does so also when
+// the description held characters no XML document can hold (control characters in the run and
+// in its font's name): they are left out.
 TEST_F(WordDocumentTest, AnOutsideReaderAcceptsTheFilledFile) {
   rtf::RichText rich;
   rtf::CharFormat bold;

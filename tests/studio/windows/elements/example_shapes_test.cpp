@@ -314,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(Example, OneEditInAnEditor, testing::ValuesIn(kOneEdits
                          });
 
 // An author pasted into the process editor with control characters (copied from a terminal,
-// say) is kept without them: Ctrl+S saves a file that the program opens again, with no message.
+// say) is kept without them: the toolbar's Save writes a file that the program opens again, with
+// no message.
 TEST_F(ExampleShapes, ATextPastedWithControlCharactersSavesIntoAFileThatOpens) {
   OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   ShowNet(1);
