@@ -2,12 +2,14 @@
 // same bytes, and a "bin.base64" node keeps its bytes through its document's text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "com/com_error.h"
 #include "fuzz_support.h"
 #include "xml/base64.h"
+#include "xml/document_text.h"
 #include "xml/xml.h"
 
 namespace {
@@ -27,22 +29,28 @@ void CheckTypedValue(const std::vector<uint8_t>& bytes) {
   fuzz::Require(read.nodeTypedValue() == bytes, "a typed value loses its bytes through its text");
 }
 
-// The input as base64 text, decoded where it can be: as a string and as a node's text alike.
-void CheckDecoding(std::string_view text) {
-  std::vector<uint8_t> decoded;
-  bool decodes = true;
+// The text decoded as base64, none when it is no base64.
+std::optional<std::vector<uint8_t>> Decoded(std::string_view text) {
   try {
-    decoded = xml::DecodeBase64(text);
+    return xml::DecodeBase64(text);
   } catch (const com::ComError&) {
-    decodes = false;
+    return std::nullopt;
   }
+}
 
-  // A node's text cannot hold a zero byte, so such a text is compared as a string only.
-  if (text.find('\0') != std::string_view::npos) return;
+// The input as base64 text, decoded where it can be: as a string and as a node's text alike. The
+// node holds the text as a document can hold it, without the characters it cannot.
+void CheckDecoding(std::string_view text) {
+  if (const std::optional<std::vector<uint8_t>> decoded = Decoded(text))
+    fuzz::Require(xml::DecodeBase64(xml::EncodeBase64(*decoded)) == *decoded,
+                  "re-encoded bytes decode differently");
+
   xml::Document document;
   const xml::Node element = document.setDocumentElement(document.createElement("Picture"));
   element.setDataType("bin.base64");
   element.setText(text);
+  std::string kept;
+  const std::optional<std::vector<uint8_t>> held = Decoded(xml::DocumentText(text, kept));
   bool nodeDecodes = true;
   std::vector<uint8_t> fromNode;
   try {
@@ -50,12 +58,9 @@ void CheckDecoding(std::string_view text) {
   } catch (const com::ComError&) {
     nodeDecodes = false;
   }
-  if (decodes)
-    fuzz::Require(xml::DecodeBase64(xml::EncodeBase64(decoded)) == decoded,
-                  "re-encoded bytes decode differently");
-  fuzz::Require(decodes == nodeDecodes, "a node's typed value and its text's decoding disagree");
-  if (!decodes) return;
-  fuzz::Require(fromNode == decoded, "a node's typed value differs from its text's decoding");
+  fuzz::Require(held.has_value() == nodeDecodes, "a node's typed value and its text's decoding disagree");
+  if (!held) return;
+  fuzz::Require(fromNode == *held, "a node's typed value differs from its text's decoding");
 }
 
 }  // namespace
