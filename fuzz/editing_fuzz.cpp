@@ -457,10 +457,11 @@ class Session {
     return "band";
   }
 
-  // As the shape-text command does: one shape selected whose text may be edited.
+  // As the shape-text command does: one shape selected whose text may be edited. The second text
+  // ends as one pasted from elsewhere, with characters no document can hold.
   std::string Rename() {
-    static constexpr std::array<const char*, 4> kTexts = {"Review", "Ünïcode \"q\" <a> & b ]]> c", "  ",
-                                                          "Line\none"};
+    static constexpr std::array<const char*, 4> kTexts = {"Review", "Ünïcode \"q\" <a> & b ]]> c\001\013",
+                                                          "  ", "Line\none"};
     const std::string text = kTexts[in_.ConsumeIntegralInRange<size_t>(0, kTexts.size() - 1)];
     bool editable = true;
     const xml::Node description = Document().GetTextEntitySelected(editable);
