@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -199,6 +200,35 @@ TEST_F(ExampleShapes, EveryShapeOfEveryNetOpensAndClosesWithOkChangingNothing) {
   ASSERT_TRUE(document->DocSave());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
+}
+
+// Every activity shape of the example opens on the events the program gives an activity: those
+// of a drawn activity, or the end alone for the final one, so that each can be given its
+// dispatchers.
+TEST_F(ExampleShapes, EveryActivityShapeOpensOnTheEventsOfItsKind) {
+  const std::vector<std::string> drawn{"Init", "End", "Due"}, final{"End"};
+  const std::map<std::string, std::vector<std::string>> expected{{"Archive", drawn},    {"Bill", drawn},
+                                                                 {"Bill later", final}, {"Check", drawn},
+                                                                 {"Review", drawn},     {"Work", drawn}};
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  std::map<std::string, std::vector<std::string>> shown;
+  for (int32_t netId : TreeNets()) {
+    ShowNet(netId);
+    for (const diagram::FlowNode& node : view->diagram().nodes()) {
+      if (node.Tag() != "Activity") continue;
+      studio_test::AnswerNext<QDialog>([&](QDialog& dialog) {
+        auto& tree = testkit::FindControl<QTreeWidget>(dialog, "TreeEvents");
+        std::vector<std::string>& events = shown[node.Text()];
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+          events.push_back(tree.topLevelItem(i)->text(0).toStdString());
+        testkit::FindControl<QPushButton>(dialog, "cmdCancel").click();
+      });
+      studio_test::DoubleClickShape(*view, node.Key().c_str());
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
 }
 
 // The example as a document written elsewhere holds it: each activity takes the simulation,
