@@ -75,13 +75,19 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
   dy = target.Y - lead.Top();
   if (dx == 0 && dy == 0) return;
   FlowDiagram::ChangeBatch changes(diagram);
-  std::unordered_set<const FlowNode*> moved(moving.begin(), moving.end());
   for (FlowNode* node : moving) {
     Rect r = node->bounds();
     node->setBounds({r.left + dx, r.top + dy, r.width, r.height});
   }
+  MoveBendsBetween(moving, dx, dy);
+  changes.finish();
+  diagram.completeAction(kActionMove);
+}
+
+void MoveBendsBetween(const std::vector<FlowNode*>& nodes, double dx, double dy) {
+  const std::unordered_set<const FlowNode*> moved(nodes.begin(), nodes.end());
   // A link between two moved nodes is an out-link of one of them.
-  for (FlowNode* node : moving) {
+  for (FlowNode* node : nodes) {
     for (FlowLink& link : node->OutLinks()) {
       if (!moved.contains(&link.Dst())) continue;
       LinkPoints& points = link.ExtraPoints();
@@ -91,8 +97,6 @@ void MoveSelection(FlowDiagram& diagram, double dx, double dy) {
       }
     }
   }
-  changes.finish();
-  diagram.completeAction(kActionMove);
 }
 
 void DragSizingSpot(FlowDiagram& diagram, FlowNode& node, int32_t spot, Point to) {

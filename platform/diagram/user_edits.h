@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "flow_diagram.h"
 #include "geometry.h"
@@ -26,6 +27,9 @@ void SelectArea(FlowDiagram& diagram, const Rect& area, bool extend);
 // them move along. With snapping, the current node's corner lands on the grid and the others
 // keep their places relative to it.
 void MoveSelection(FlowDiagram& diagram, double dx, double dy);
+// Moves the bend points of the links between two of `nodes` by (dx, dy), as a move of those
+// nodes carries them; records no action.
+void MoveBendsBetween(const std::vector<FlowNode*>& nodes, double dx, double dy);
 // Drags sizing spot `spot` (0-7, as SizingSpots) of a sizeable node to `to` (kActionResize);
 // the node keeps at least one unit of width and height. A node that is not sizeable stays.
 void DragSizingSpot(FlowDiagram& diagram, FlowNode& node, int32_t spot, Point to);

@@ -8,6 +8,7 @@
 #include "cDocument.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
+#include "diagram/user_edits.h"
 #include "document_window.h"
 #include "fixed_shapes.h"
 #include "net/cNet.h"
@@ -123,6 +124,8 @@ void cDocument::MakeOffset(float pOffset) {
       shape->setLeft(float(shape->Left() + dx));
       shape->setTop(float(shape->Top() + dy));
     }
+    // The pasted links keep their bends where they stood beside their shapes.
+    diagram::MoveBendsBetween(shapes, dx, dy);
   });
 }
 

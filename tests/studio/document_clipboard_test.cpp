@@ -48,12 +48,15 @@ class DocumentClipboard : public ModelDrawing {
   int32_t Count(const std::string& path) const { return int32_t(Process().selectNodes(path).size()); }
 };
 
-// Where a paste lands: the pasted shapes keep their layout; their box starts where a button was
-// pressed last on the diagram, 20 right of and below where they stood when none was, and below
-// the net's title where it would cover it.
+// Where a paste lands: the pasted shapes keep their layout, and the link between them its bend;
+// their box starts where a button was pressed last on the diagram, 20 right of and below where
+// they stood when none was, and below the net's title where it would cover it.
 TEST_F(DocumentClipboard, PastedShapesLandAtTheLastPressOrBesideTheirSourceNeverOverTheTitle) {
   const std::string activity = DrawAt("Activity", 300, 200);
   const std::string state = DrawAt("State", 500, 260);
+  Link(activity, state);
+  const diagram::Point bend{420, 150};  // 120 right of the activity's left edge, 50 above its top
+  (*Flow().nodes().Item(activity).OutLinks().begin()).ExtraPoints().Add(bend.X, bend.Y);
   // The net's title, as the diagram of a net shows it.
   diagram::FlowNode* title = &Flow().nodes().Add(10, 10, 200, 40);
   title->setTag("TitleEntity");
@@ -82,6 +85,11 @@ TEST_F(DocumentClipboard, PastedShapesLandAtTheLastPressOrBesideTheirSourceNever
     EXPECT_DOUBLE_EQ(pasted[0]->Top(), c.first.Y);
     EXPECT_DOUBLE_EQ(pasted[1]->Left(), c.first.X + 200);
     EXPECT_DOUBLE_EQ(pasted[1]->Top(), c.first.Y + 60);
+    ASSERT_EQ(pasted[0]->OutLinks().Count(), 1);
+    const diagram::LinkPoints& points = (*pasted[0]->OutLinks().begin()).ExtraPoints();
+    ASSERT_EQ(points.Count(), 3);
+    EXPECT_DOUBLE_EQ(points.Item(1).X, c.first.X + 120);
+    EXPECT_DOUBLE_EQ(points.Item(1).Y, c.first.Y - 50);
     EXPECT_EQ(title->Left(), titleLeft);
     EXPECT_EQ(title->Top(), titleTop);
   }
