@@ -239,6 +239,9 @@ void WriteValue(const Node& element, std::string_view value) {
         first = c;
       else
         detail::Discard(c);
+    } else if (c->type == XML_ELEMENT_NODE && !Wrap(c).text().empty()) {
+      // Its text was part of the value read, and would come back after the one written.
+      detail::Discard(c);
     }
     c = next;
   }

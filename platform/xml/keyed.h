@@ -84,9 +84,10 @@ void ForEachChildText(const Node& element, std::initializer_list<std::string_vie
                       const std::function<void(size_t name, std::string_view text)>& each);
 
 // Writes a text value into an element: the first text or CDATA child takes the value and keeps
-// its kind, the element's other text and CDATA children are removed (elements and comments
-// stay); an element without such a child gets one new CDATA section. Read back with text(),
-// the value is exactly what was written.
+// its kind, the element's other text and CDATA children are removed, and so are the child
+// elements that hold text (comments and elements without text stay); an element without a text
+// or CDATA child gets one new CDATA section. Read back with text(), the value is exactly what
+// was written.
 void WriteValue(const Node& element, std::string_view value);
 
 }  // namespace xml

@@ -402,7 +402,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"PlainTextStaysPlain", "<e>plain</e>", "new", "<e>new</e>"},
         WriteCase{"SectionsAndTextBecomeOneSection", "<e><![CDATA[a]]><![CDATA[b]]>c</e>", "n",
                   "<e><![CDATA[n]]></e>"},
-        WriteCase{"CommentAndChildElementStay", "<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"}),
+        WriteCase{"CommentAndChildElementStay", "<e><!--c--><x/>t</e>", "n", "<e><!--c--><x/>n</e>"},
+        WriteCase{"ChildElementsHoldingTextGo", "<e><![CDATA[t]]><x>1</x><y><z>Arial</z></y><w/></e>",
+                  "t1Arial", "<e><![CDATA[t1Arial]]><w/></e>"},
+        WriteCase{"AChildHoldingTextAloneGivesWayToASection", "<e><x>old</x></e>", "n",
+                  "<e><![CDATA[n]]></e>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlWriteValue, TextHoldingCdataEndSurvivesSaveAndLoadAndRewrite) {
