@@ -172,9 +172,29 @@ const xmlChar* Carried(const xmlChar* text, xmlDictPtr into) {
   return carried;
 }
 
+// The names and attributes of a moved subtree with the "xml" prefix use the XML namespace that
+// every document declares of itself; they take the one of the document they move into.
+void CarryXmlNamespace(xmlNodePtr root, xmlDocPtr doc) {
+  const xmlNsPtr old = root->doc ? root->doc->oldNs : nullptr;
+  if (!old) return;
+  xmlNsPtr own = nullptr;
+  const auto carry = [&](xmlNsPtr& ns) {
+    if (ns != old) return;
+    if (!own) own = xmlSearchNs(doc, root, BAD_CAST "xml");
+    if (!own) throw std::bad_alloc();
+    ns = own;
+  };
+  AnyInSubtree(root, [&](xmlNodePtr n) {
+    if (n->type == XML_ELEMENT_NODE) carry(n->ns);
+    if (n->type == XML_ATTRIBUTE_NODE) carry(reinterpret_cast<xmlAttrPtr>(n)->ns);
+    return false;
+  });
+}
+
 }  // namespace
 
 void MoveToDocument(xmlNodePtr root, xmlDocPtr doc) {
+  CarryXmlNamespace(root, doc);
   xmlDictPtr from = root->doc ? root->doc->dict : nullptr;
   if (from && from != doc->dict) {
     AnyInSubtree(root, [from, doc](xmlNodePtr n) {

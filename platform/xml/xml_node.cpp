@@ -51,9 +51,11 @@ std::string QualifiedName(xmlNodePtr n) {
   return name;
 }
 
-// True when every namespace the subtree uses is declared inside it.
+// True when every namespace the subtree uses is declared inside it, or is the XML namespace that
+// its document declares of itself.
 bool NamespacesSelfContained(xmlNodePtr root) {
   auto declared = [root](xmlNodePtr from, xmlNsPtr ns) {
+    if (root->doc && ns == root->doc->oldNs) return true;
     for (xmlNodePtr p = from; p; p = p == root ? nullptr : p->parent)
       for (xmlNsPtr d = p->nsDef; d; d = d->next)
         if (d == ns) return true;

@@ -103,9 +103,12 @@ TEST(XmlLifetime, ReplaceWithNodeOfAnotherDocument) {
 // A parsed document keeps names and short texts in a dictionary of its own: a subtree moved out
 // of it keeps them readable and editable after it went, into a parsed document or a new one, and
 // again after the second document went too (the sanitizer build sees any string left behind).
+// Its namespaces stay declared where they were, the XML namespace of an "xml:" attribute
+// included, which every document declares of itself.
 TEST(XmlLifetime, SubtreeMovedOutOfGoneDocumentsKeepsItsNamesAndTexts) {
   constexpr const char* kMoved =
-      "<item xmlns:q=\"urn:q\" q:k=\"1\" id=\"ab\"><v>1</v><w>ab</w><c><![CDATA[ ]]></c>"
+      "<item xmlns:q=\"urn:q\" q:k=\"1\" id=\"ab\"><v xmlns:r=\"urn:r\" r:a=\"2\">1</v>"
+      "<w xml:space=\"preserve\">ab</w><c><![CDATA[ ]]></c>"
       "<!--n--><?pi x?><long>a text longer than the short ones</long></item>";
   struct Target {
     const char* name;
@@ -133,7 +136,8 @@ TEST(XmlLifetime, SubtreeMovedOutOfGoneDocumentsKeepsItsNamesAndTexts) {
     }
     moved.selectSingleNode("v").setText("2");
     EXPECT_EQ(last.documentElement().xml(),
-              "<end><item xmlns:q=\"urn:q\" q:k=\"1\" id=\"e\"><v>2</v><w>cd</w><c><![CDATA[ ]]></c>"
+              "<end><item xmlns:q=\"urn:q\" q:k=\"1\" id=\"e\"><v xmlns:r=\"urn:r\" r:a=\"2\">2</v>"
+              "<w xml:space=\"preserve\">cd</w><c><![CDATA[ ]]></c>"
               "<!--n--><?pi x?><long>a text longer than the short ones</long></item></end>");
   }
 }
