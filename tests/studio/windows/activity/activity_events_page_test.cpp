@@ -204,7 +204,8 @@ TEST_F(EventsPage, OpensOnTheFirstEventAndShowsTheMembersOfTheSelectedNode) {
 
   select("Init/1");
   EXPECT_EQ(rows({2, 3, 4, 5}),
-            (std::vector<std::string>{"Mail/SMTP/tell the clerk/1", "Log/File/write the log/2"}));
+            (std::vector<std::string>{"Notification/VireoMailer/A claim to check/1",
+                                      "Notification/VireoMailer/Your claim was received/2"}));
   for (int column = 0; column < 6; ++column)
     EXPECT_EQ(grid().isColumnHidden(column), column < 2 || column == 5) << column;
   EXPECT_EQ(selectedRow(), 0);
@@ -326,7 +327,8 @@ TEST_F(EventsPage, ADispatcherFromThePlugInLandsInTheWorkingCopyOnly) {
 
   EXPECT_EQ(chooser.asked, 1);
   EXPECT_EQ(rows({2, 3, 4, 5}),
-            (std::vector<std::string>{"Mail/SMTP/tell the clerk/1", "Log/File/write the log/2",
+            (std::vector<std::string>{"Notification/VireoMailer/A claim to check/1",
+                                      "Notification/VireoMailer/Your claim was received/2",
                                       "Mail/Any/made by the plug-in/3"}));
   EXPECT_EQ(dispatcherIds(1), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_TRUE(document.xml() == before) << "the process keeps its two dispatchers";
@@ -347,7 +349,7 @@ TEST_F(EventsPage, ADispatcherIsEditedByThePlugInOfItsKind) {
   select("Init/1");
   grid().setCurrentCell(0, 4);
   QTest::keyClick(&grid(), Qt::Key_Return);
-  ASSERT_EQ(ui.messages.size(), 1u) << "the catalogue has no Mail/SMTP plug-in";
+  ASSERT_EQ(ui.messages.size(), 1u) << "the test catalogue has no mail plug-in";
   EXPECT_EQ(ui.messages[0].text, VireoStudio::EditorText("MsgErrorNotExistEditorDispatcher"));
   EXPECT_FALSE(PluginCreated());
 
@@ -362,7 +364,8 @@ TEST_F(EventsPage, ADispatcherIsEditedByThePlugInOfItsKind) {
 
   EXPECT_EQ(Sent().selectSingleNode("Definition/Operation").text(), "1");
   EXPECT_EQ(rows({2, 3, 4, 5}),
-            (std::vector<std::string>{"Mail/SMTP/tell the clerk/1", "Log/File/write the log/2",
+            (std::vector<std::string>{"Notification/VireoMailer/A claim to check/1",
+                                      "Notification/VireoMailer/Your claim was received/2",
                                       "Mail/Any/edited by the plug-in/3"}));
   EXPECT_EQ(
       working("Init")->GetDispatcherCondition(1)->GetDispatchers()->GetDispatcherById(3)->GetDescription(),

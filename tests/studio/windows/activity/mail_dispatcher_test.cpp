@@ -1,7 +1,8 @@
 // The mail-notification dispatcher plug-in in the running program: a notification composed in its
 // editor, with an attribute of the process dropped into its recipients and a file attached, is in
 // the saved file with the file's bytes unchanged; editing it again shows every field, and
-// cancelling leaves the document as it was.
+// cancelling leaves the document as it was. Every dispatcher of the shipped example opens in the
+// plug-in of its kind, and OK there leaves the example as it was.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -160,6 +161,55 @@ TEST_F(MailDispatcherInTheProgram, AComposedNotificationIsInTheFileWithItsAttach
   EXPECT_EQ(shown, expected);
   EXPECT_TRUE(highest);
   EXPECT_EQ(row, (std::vector<std::string>{"order form.pdf", "1", "OrderNo"}));
+  EXPECT_TRUE(document->GetDocumentAsXML() == before);
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
+}
+
+// Each dispatcher of the shipped example, found in its process model, is opened from its row on
+// the events tab of its activity's shape: the mail plug-in shows what it holds, and its OK and the
+// activity editor's OK change nothing in the document.
+TEST_F(MailDispatcherInTheProgram, EveryDispatcherOfTheShippedExampleOpensInItsPlugInAndOkKeepsIt) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  struct Stored {
+    std::string shape, condition, to;
+    int row;
+  };
+  std::vector<Stored> dispatchers;
+  xml::Document model;
+  ASSERT_TRUE(model.loadXML(document->GetDocumentAsXML()));
+  const std::string activities = "/BPDefinition/KorvanBPEngine/BusinessProcess/Activities/Activity";
+  for (const xml::Node& activity : model.selectNodes(activities)) {
+    const std::string id = activity.selectSingleNode("ActId").text();
+    const xml::Node entity = model.selectSingleNode("//Net[NetId=1]/Entities/Entity[ActId=" + id + "]");
+    for (const xml::Node& condition :
+         activity.selectNodes("Events/Event/DispatchersConditions/DispatcherCondition")) {
+      const std::string key = condition.selectSingleNode("../../Type").text() + "/" +
+                              condition.selectSingleNode("ConditionId").text();
+      int row = 0;
+      for (const xml::Node& dispatcher : condition.selectNodes("Dispatchers/Dispatcher")) {
+        ASSERT_TRUE(entity) << "activity " << id << " is drawn on the net shown first";
+        const xml::Node to = dispatcher.selectSingleNode("FreeDefinition/Notification/To");
+        dispatchers.push_back(
+            {"K|" + entity.selectSingleNode("EntityId").text(), key, to ? to.text() : "", row++});
+      }
+    }
+  }
+  ASSERT_EQ(dispatchers.size(), 2u);
+
+  SettleTheActivity(dispatchers.front().shape.c_str());
+  const std::string before = document->GetDocumentAsXML();
+  for (const Stored& stored : dispatchers) {
+    SCOPED_TRACE(stored.shape + " " + stored.condition + " row " + std::to_string(stored.row));
+    std::string shown;
+    EditDispatcher(
+        [&](QDialog& editor) {
+          shown = TextOf(editor, "txtTo");
+          Click(editor, "cmdOk");
+        },
+        "cmdOk", stored.row, stored.shape.c_str(), stored.condition.c_str());
+    EXPECT_EQ(shown, stored.to);
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
   EXPECT_TRUE(document->GetDocumentAsXML() == before);
   EXPECT_TRUE(logger.calls.empty()) << logger.calls[0].description << " at " << logger.calls[0].source;
 }
