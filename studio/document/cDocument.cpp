@@ -60,6 +60,7 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocNetParentLoop", &cDocument::MsgDocNetParentLoop},
       {"MsgDocNoRootNet", &cDocument::MsgDocNoRootNet},
       {"MsgDocModelIdShared", &cDocument::MsgDocModelIdShared},
+      {"MsgDocModelIdTwice", &cDocument::MsgDocModelIdTwice},
       {"MsgRemoveSubNetMissing", &cDocument::MsgRemoveSubNetMissing},
       {"MsgRemoveSubNetForeign", &cDocument::MsgRemoveSubNetForeign},
       {"MsgDocPasteRefused", &cDocument::MsgDocPasteRefused},

@@ -127,6 +127,7 @@ class cDocument {
   std::string MsgDocNoRootNet;
   // The report of a document whose model holds two objects of one id in one collection.
   std::string MsgDocModelIdShared;
+  std::string MsgDocModelIdTwice;
   // The refusal of a document of an older layout, and the parts of the report of a document
   // that cannot be opened.
   std::string MsgDocCannotOpen;

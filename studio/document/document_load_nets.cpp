@@ -44,4 +44,8 @@ void cDocument::RefuseSharedModelIds(const xml::Node& pProcess, const std::strin
           VireoStudio::ModelIds::FirstSharedId(pProcess))
     RaiseRefused(com::kInvalidProcedureCall, pFile,
                  MsgDocModelIdShared + " " + std::to_string(shared->id) + ": " + shared->where);
+  if (const std::optional<VireoStudio::ModelIds::SharedId> twice =
+          VireoStudio::ModelIds::FirstIdHeldTwice(pProcess))
+    RaiseRefused(com::kInvalidProcedureCall, pFile,
+                 MsgDocModelIdTwice + " " + std::to_string(twice->id) + ": " + twice->where);
 }

@@ -1,6 +1,7 @@
 #include "model_ids.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -117,15 +118,42 @@ void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess) {
     for (const xml::Node& each : nets.selectNodes("Net[LastEntityId]")) net.RaiseLastEntityId(each);
 }
 
-std::optional<SharedId> FirstSharedId(const xml::Node& pProcess) {
+namespace {
+
+// The first answer of `pFind` over the containers of every numbered collection of `pProcess`,
+// collection by collection: the id it names, and where the collection lies.
+std::optional<SharedId> FirstInCollections(
+    const xml::Node& pProcess,
+    const std::function<std::optional<int32_t>(const xml::Node&, const NumberedCollection&)>& pFind) {
   for (const NumberedCollection& collection : kNumberedCollections)
     for (const xml::Node& container : model::Need(pProcess).selectNodes(collection.containers))
-      if (const std::vector<xml::Node> holders =
-              Graph::FirstSharedId(container, collection.item, collection.id);
-          !holders.empty())
-        return SharedId{Graph::Id(holders.front(), collection.id),
-                        PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id};
+      if (const std::optional<int32_t> id = pFind(container, collection))
+        return SharedId{*id, PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id};
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SharedId> FirstSharedId(const xml::Node& pProcess) {
+  return FirstInCollections(
+      pProcess,
+      [](const xml::Node& container, const NumberedCollection& collection) -> std::optional<int32_t> {
+        const std::vector<xml::Node> holders =
+            Graph::FirstSharedId(container, collection.item, collection.id);
+        if (holders.empty()) return std::nullopt;
+        return Graph::Id(holders.front(), collection.id);
+      });
+}
+
+std::optional<SharedId> FirstIdHeldTwice(const xml::Node& pProcess) {
+  return FirstInCollections(
+      pProcess,
+      [](const xml::Node& container, const NumberedCollection& collection) -> std::optional<int32_t> {
+        for (const xml::Node& item : xml::ChildElements(container, collection.item))
+          if (xml::ChildElements(item, collection.id).size() > 1)
+            return Graph::OptionalId(item, collection.id).value_or(0);
+        return std::nullopt;
+      });
 }
 
 }  // namespace VireoStudio::ModelIds

@@ -52,5 +52,9 @@ struct SharedId {
 // numbers they are; none when every id is the only one of its collection. Ids that are no
 // number are left out.
 std::optional<SharedId> FirstSharedId(const xml::Node& pProcess);
+// The first item of those collections that holds its id element more than once, which every
+// look-up by id would take for the item of each of those ids: its first id (0 when that is no
+// number), and where. None when every item holds at most one.
+std::optional<SharedId> FirstIdHeldTwice(const xml::Node& pProcess);
 
 }  // namespace VireoStudio::ModelIds

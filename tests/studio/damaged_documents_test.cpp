@@ -235,6 +235,32 @@ TEST_P(SharedModelIds, AreRefusedNamingTheIdAndTheCollection) {
   EXPECT_EQ(window, nullptr);
 }
 
+// The first item of the collection holds a second id element after its own, of an id no other
+// item has: a look-up of either id would find that item.
+TEST_P(SharedModelIds, AnItemHoldingItsIdTwiceIsRefusedNamingItsFirstId) {
+  const SharedModelIdCase& c = GetParam();
+  std::string id;
+  const std::string path = Example("twice.wfz", [&](xml::Document& d) {
+    const xml::Node item =
+        d.selectSingleNode(std::string("(//KorvanBPEngine/BusinessProcess/") + c.item + ")[1]");
+    ASSERT_TRUE(item) << c.item;
+    const std::string where = c.where;
+    const xml::Node own = item.selectSingleNode(where.substr(where.rfind('/') + 1));
+    id = com::Trim(own.text());
+    const xml::Node second = own.cloneNode(true);
+    second.setText("9999");
+    item.appendChild(second);
+  });
+  std::unique_ptr<cDocument> document = NewDocument();
+  const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
+  EXPECT_EQ(error.description(),
+            "'" + path +
+                "' cannot be opened: one object of one collection of the model holds its id "
+                "more than once; its first id is " +
+                id + ": " + c.where);
+  EXPECT_EQ(window, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Collections, SharedModelIds, testing::ValuesIn(kSharedModelIds),
                          [](const testing::TestParamInfo<SharedModelIdCase>& info) {
                            return std::string(info.param.name);

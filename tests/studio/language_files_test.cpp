@@ -67,6 +67,7 @@ std::vector<Key> FixedKeys() {
                           "MsgDocLinkToMissingEntity",
                           "MsgDocNetDrawnInPart",
                           "MsgDocModelIdShared",
+                          "MsgDocModelIdTwice",
                           "MsgDocOpenTooLarge"})
     keys.emplace_back("Document", key);
   // The reasons a document does not parse, by their kind.
