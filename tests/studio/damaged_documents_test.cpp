@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -213,52 +214,53 @@ const SharedModelIdCase kSharedModelIds[] = {
      "Profiles/Profile/MenuItems/MenuItem/BusinessProcessProperties/Filters/Filter/FilterId"},
 };
 
-class SharedModelIds : public DocumentHome, public testing::WithParamInterface<SharedModelIdCase> {};
+class SharedModelIds : public DocumentHome, public testing::WithParamInterface<SharedModelIdCase> {
+ protected:
+  // The example with `change` made to the first item of the case's collection, given with its id
+  // element, written to `path`; the text of that element is kept in `id`. The refusal the open
+  // raises, after "'<path>' ".
+  std::string RefusalOfExampleWith(
+      const std::function<void(const xml::Node& item, const xml::Node& own)>& change) {
+    const SharedModelIdCase& c = GetParam();
+    path = Example("changed.wfz", [&](xml::Document& d) {
+      const xml::Node item =
+          d.selectSingleNode(std::string("(//KorvanBPEngine/BusinessProcess/") + c.item + ")[1]");
+      ASSERT_TRUE(item) << c.item;
+      const std::string where = c.where;
+      const xml::Node own = item.selectSingleNode(where.substr(where.rfind('/') + 1));
+      id = com::Trim(own.text());
+      change(item, own);
+    });
+    std::unique_ptr<cDocument> document = NewDocument();
+    const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
+    EXPECT_EQ(window, nullptr);
+    const std::string quoted = "'" + path + "'";
+    EXPECT_EQ(error.description().rfind(quoted, 0), 0u) << error.description();
+    return error.description().substr(std::min(error.description().size(), quoted.size()));
+  }
+  std::string path, id;
+};
 
 TEST_P(SharedModelIds, AreRefusedNamingTheIdAndTheCollection) {
-  const SharedModelIdCase& c = GetParam();
-  std::string id;
-  const std::string path = Example("shared.wfz", [&](xml::Document& d) {
-    const xml::Node item =
-        d.selectSingleNode(std::string("(//KorvanBPEngine/BusinessProcess/") + c.item + ")[1]");
-    ASSERT_TRUE(item) << c.item;
-    const std::string where = c.where;
-    id = com::Trim(item.selectSingleNode(where.substr(where.rfind('/') + 1)).text());
-    item.parentNode().appendChild(item.cloneNode(true));
-  });
-  std::unique_ptr<cDocument> document = NewDocument();
-  const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
-  EXPECT_EQ(error.description(),
-            "'" + path +
-                "' cannot be opened: more than one object of one collection of the model has the id " + id +
-                ": " + c.where);
-  EXPECT_EQ(window, nullptr);
+  const std::string refusal = RefusalOfExampleWith(
+      [](const xml::Node& item, const xml::Node&) { item.parentNode().appendChild(item.cloneNode(true)); });
+  EXPECT_EQ(refusal, " cannot be opened: more than one object of one collection of the model has the id " +
+                         id + ": " + GetParam().where);
 }
 
 // The first item of the collection holds a second id element after its own, of an id no other
 // item has: a look-up of either id would find that item.
 TEST_P(SharedModelIds, AnItemHoldingItsIdTwiceIsRefusedNamingItsFirstId) {
-  const SharedModelIdCase& c = GetParam();
-  std::string id;
-  const std::string path = Example("twice.wfz", [&](xml::Document& d) {
-    const xml::Node item =
-        d.selectSingleNode(std::string("(//KorvanBPEngine/BusinessProcess/") + c.item + ")[1]");
-    ASSERT_TRUE(item) << c.item;
-    const std::string where = c.where;
-    const xml::Node own = item.selectSingleNode(where.substr(where.rfind('/') + 1));
-    id = com::Trim(own.text());
+  const std::string refusal = RefusalOfExampleWith([](const xml::Node& item, const xml::Node& own) {
     const xml::Node second = own.cloneNode(true);
     second.setText("9999");
     item.appendChild(second);
   });
-  std::unique_ptr<cDocument> document = NewDocument();
-  const com::ComError error = testkit::Catch([&] { document->DocLoad(1, path); });
-  EXPECT_EQ(error.description(),
-            "'" + path +
-                "' cannot be opened: one object of one collection of the model holds its id "
-                "more than once; its first id is " +
-                id + ": " + c.where);
-  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(
+      refusal,
+      " cannot be opened: one object of one collection of the model holds its id more than once; its first "
+      "id is " +
+          id + ": " + GetParam().where);
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, SharedModelIds, testing::ValuesIn(kSharedModelIds),
