@@ -21,6 +21,13 @@ diagram::Point StoredPoint(const xml::Node& point) {
           static_cast<double>(std::llabs(ReadNumber(point, "CoordY")))};
 }
 
+// Where a link meets a shape whose end the file does not hold: the shape's centre, in the whole
+// units a save writes, so that a net drawn and saved draws again as it was drawn.
+diagram::Point WholeCentre(const diagram::FlowNode& node) {
+  const diagram::Point centre = node.bounds().center();
+  return {static_cast<double>(WholeNumber(centre.X)), static_cast<double>(WholeNumber(centre.Y))};
+}
+
 }  // namespace
 
 void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink,
@@ -46,10 +53,12 @@ void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink,
 
 void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
   std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
-  if (stored.empty()) return;
   diagram::LinkPoints& points = flowLink.ExtraPoints();
-  points.setItem(0, StoredPoint(stored.front()));
-  if (stored.size() < 2) return;
+  points.setItem(0, stored.empty() ? WholeCentre(flowLink.Org()) : StoredPoint(stored.front()));
+  if (stored.size() < 2) {
+    points.setItem(1, WholeCentre(flowLink.Dst()));
+    return;
+  }
   points.setItem(1, StoredPoint(stored.back()));
   for (size_t i = 1; i + 1 < stored.size(); ++i) {
     diagram::Point p = StoredPoint(stored[i]);
@@ -58,7 +67,7 @@ void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
 }
 
 std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link) {
-  std::vector<diagram::Point> points = {flowLink.Org().bounds().center(), flowLink.Dst().bounds().center()};
+  std::vector<diagram::Point> points = {WholeCentre(flowLink.Org()), WholeCentre(flowLink.Dst())};
   std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
   if (stored.empty()) return points;
   points.front() = StoredPoint(stored.front());

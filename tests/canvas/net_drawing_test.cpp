@@ -120,6 +120,28 @@ TEST_F(NetDrawing, SaveAndRedrawBringEverythingBack) {
   EXPECT_EQ(third.findLink("K|7")->Font().Size(), 7);
 }
 
+// A link the file holds with its first point only ends at the centre of its target, a state 59
+// units high whose centre lies at 69.5: drawn there in whole units, as the save writes it, the
+// net saved and drawn again saves the same, picture store included.
+TEST_F(NetDrawing, ALinkEndTheFileDoesNotHoldIsDrawnInTheWholeUnitsItIsSavedIn) {
+  canvas_test::EntityOf(fixture, 3).selectSingleNode("Properties/Height").setText("59");
+  const xml::Node points = fixture.selectSingleNode("Entities/Entity/OutLinks/Link[LinkId=7]/ExtraPoints");
+  ASSERT_TRUE(points);
+  while (points.firstChild() != points.lastChild()) points.removeChild(points.lastChild());
+  net.Draw(flow, fixture, store);
+  EXPECT_EQ(flow.findLink("K|7")->ExtraPoints().all().back().Y, 70);
+  net.SaveChanges(fixture, flow, path());
+  const std::string saved = fixture.xml();
+
+  diagram::FlowDiagram again;
+  net.Draw(again, fixture, store);
+  net.SaveChanges(fixture, again, path());
+  EXPECT_TRUE(fixture.xml() == saved);
+  diagram::FlowDiagram redrawn;
+  net.ReDraw(redrawn, fixture, store);
+  EXPECT_EQ(Described(redrawn), Described(flow));
+}
+
 TEST_F(NetDrawing, DrawFollowsTheIndexAndReDrawTheDocumentOrder) {
   xml::Node built = threeActivities({"2", "3", "1"});
   std::vector<std::string> events;
