@@ -27,8 +27,8 @@ TEST_F(AppNoDocument, WordPicturesWithoutADocumentAreNotSaved) {
   EXPECT_TRUE(std::filesystem::is_empty(cCustomize().GetWordDocumentationPathImages()));
 }
 
-// The example open in the program on the fake main window, its grid shown and its shape K|2
-// selected.
+// The example open in the program on the fake main window, its grid shown and its shape K|4 (Archive, which
+// has no picture) selected.
 class AppPictures : public studio_test::ProgramHome {
  protected:
   void SetUp() override {
@@ -37,7 +37,7 @@ class AppPictures : public studio_test::ProgramHome {
     ASSERT_NE(document, nullptr);
     window().diagram.setShowGrid(true);
     window().diagram.deselectAll();
-    window().diagram.nodes().Item("K|2").setSelected(true);
+    window().diagram.nodes().Item("K|4").setSelected(true);
     document->SetDocumentChanged(false);
     document->InicializarVector();
     boxes.messages.clear();
@@ -46,7 +46,7 @@ class AppPictures : public studio_test::ProgramHome {
   }
 
   FakeDocumentWindow& window() { return windowOf(*document); }
-  diagram::FlowNode& Shape() { return window().diagram.nodes().Item("K|2"); }
+  diagram::FlowNode& Shape() { return window().diagram.nodes().Item("K|4"); }
   bool PictureSaved() {
     return std::ranges::any_of(
         window().calls, [](const std::string& call) { return call.starts_with("SaveDiagramPicture"); });
@@ -184,16 +184,16 @@ TEST_F(AppPictures, AChosenPictureReachesTheSelectedShapeAsOneUndoStep) {
   EXPECT_TRUE(document->DocumentChanged());
   ASSERT_TRUE(document->CanUndo());
   document->Undo();
-  EXPECT_TRUE(window().diagram.nodes().Item("K|2").Picture().isEmpty());
+  EXPECT_TRUE(window().diagram.nodes().Item("K|4").Picture().isEmpty());
 
   // The dialog opens on the picture the shape has.
-  window().diagram.nodes().Item("K|2").setPicture(chosen);
-  window().diagram.nodes().Item("K|2").setSelected(true);
+  window().diagram.nodes().Item("K|4").setPicture(chosen);
+  window().diagram.nodes().Item("K|4").setSelected(true);
   shell.window->chosenPicture = diagram::Picture();
   tools().Click("ID_ShapePicture");
   ASSERT_TRUE(shell.window->pictureShown.has_value());
   EXPECT_EQ(*shell.window->pictureShown, chosen);
-  EXPECT_TRUE(window().diagram.nodes().Item("K|2").Picture().isEmpty());
+  EXPECT_TRUE(window().diagram.nodes().Item("K|4").Picture().isEmpty());
 }
 
 TEST_F(AppPictures, ACancelledPictureDialogChangesNothing) {

@@ -241,13 +241,13 @@ TEST_F(PictureExport, ThePictureCommandGivesTheSelectedShapeThePictureChosen) {
   ASSERT_TRUE(red.save(QString::fromStdString(file)));
   document->InicializarVector();
   flow().deselectAll();
-  flow().nodes().Item("K|2").setSelected(true);
+  flow().nodes().Item("K|4").setSelected(true);
   const std::string xml = document->GetDocumentAsXML();
 
   studio_test::AnswerNext<QDialog>(
       [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdCancel")->click(); });
   VireoStudio::General::oApplication->oToolMain().Click("ID_ShapePicture");
-  EXPECT_TRUE(flow().nodes().Item("K|2").Picture().isEmpty());
+  EXPECT_TRUE(flow().nodes().Item("K|4").Picture().isEmpty());
   EXPECT_EQ(document->GetDocumentAsXML(), xml);
   EXPECT_FALSE(document->CanUndo());
 
@@ -257,7 +257,7 @@ TEST_F(PictureExport, ThePictureCommandGivesTheSelectedShapeThePictureChosen) {
     dialog.findChild<QPushButton*>("cmdOk")->click();
   });
   VireoStudio::General::oApplication->oToolMain().Click("ID_ShapePicture");
-  const diagram::Picture& picture = flow().nodes().Item("K|2").Picture();
+  const diagram::Picture& picture = flow().nodes().Item("K|4").Picture();
   ASSERT_FALSE(picture.isEmpty());
   QImage shown;
   ASSERT_TRUE(shown.loadFromData(picture.bytes().data(), int(picture.bytes().size())));

@@ -231,6 +231,29 @@ TEST_F(ExampleShapes, EveryActivityShapeOpensOnTheEventsOfItsKind) {
   EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
 }
 
+// The activity shapes of the example show the dispatcher picture exactly where their activity
+// holds dispatchers, as the editor leaves the shapes of a document it edited.
+TEST_F(ExampleShapes, TheActivitiesWithDispatchersAndOnlyThoseShowTheDispatcherPicture) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  xml::Document saved;
+  ASSERT_TRUE(saved.loadXML(document->GetDocumentAsXML()));
+  std::map<std::string, bool> shown, held;
+  for (int32_t netId : TreeNets()) {
+    ShowNet(netId);
+    for (const diagram::FlowNode& node : view->diagram().nodes()) {
+      if (node.Tag() != "Activity") continue;
+      const std::string entity = "//Net[NetId=" + std::to_string(netId) +
+                                 "]/Entities/Entity[EntityId=" + node.Key().substr(2) + "]/ActId";
+      const std::string activity =
+          "//BusinessProcess/Activities/Activity[ActId=" + saved.selectSingleNode(entity).text() + "]";
+      shown[node.Text()] = !node.Picture().isEmpty();
+      held[node.Text()] = !saved.selectNodes(activity + "//Dispatchers/Dispatcher").empty();
+    }
+  }
+  EXPECT_EQ(shown, held);
+  EXPECT_TRUE(held["Check"]);
+}
+
 // The example as a document written elsewhere holds it: each activity takes the simulation,
 // due, attributes, in-box and extended properties of an activity of another process, indented,
 // with in-box flags written "True" and "1", a queue never set and an amount written "10.00"; the
