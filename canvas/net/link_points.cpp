@@ -51,21 +51,6 @@ void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink,
   for (const xml::Node& point : made) stored.appendChild(point);
 }
 
-void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
-  std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
-  diagram::LinkPoints& points = flowLink.ExtraPoints();
-  points.setItem(0, stored.empty() ? WholeCentre(flowLink.Org()) : StoredPoint(stored.front()));
-  if (stored.size() < 2) {
-    points.setItem(1, WholeCentre(flowLink.Dst()));
-    return;
-  }
-  points.setItem(1, StoredPoint(stored.back()));
-  for (size_t i = 1; i + 1 < stored.size(); ++i) {
-    diagram::Point p = StoredPoint(stored[i]);
-    points.Add(p.X, p.Y);
-  }
-}
-
 std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link) {
   std::vector<diagram::Point> points = {WholeCentre(flowLink.Org()), WholeCentre(flowLink.Dst())};
   std::vector<xml::Node> stored = Field(link, "ExtraPoints").childNodes();
@@ -75,6 +60,10 @@ std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, 
   points.back() = StoredPoint(stored.back());
   for (size_t i = 1; i + 1 < stored.size(); ++i) points.insert(points.end() - 1, StoredPoint(stored[i]));
   return points;
+}
+
+void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link) {
+  flowLink.ExtraPoints().assign(StoredLinkPoints(flowLink, link));
 }
 
 }  // namespace VireoCanvas

@@ -19,12 +19,12 @@ namespace VireoCanvas {
 // template of `patternPath`.
 void SaveLinkPoints(const xml::Node& link, const diagram::FlowLink& flowLink, const std::string& patternPath);
 
-// Gives a new control link (which holds its two end points) its stored points back, by their
-// position in the list: the start point from the first, the end point from the last, the ones
-// between as bend points in order. An empty list leaves the link as it is; a list of one point
-// sets only the start point.
-void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link);
-// The points RestoreLinkPoints gives a new control link between the nodes of `flowLink`.
+// The points of a control link between the nodes of `flowLink` from the stored list, by their
+// position in it: the start point from the first, the end point from the last, the ones between
+// as bend points in order. An end the list does not hold (an empty list, or one of a single
+// point for the end) is its node's centre in whole units, as a save writes it.
 std::vector<diagram::Point> StoredLinkPoints(const diagram::FlowLink& flowLink, const xml::Node& link);
+// Gives a new control link its stored points back: those of StoredLinkPoints.
+void RestoreLinkPoints(diagram::FlowLink& flowLink, const xml::Node& link);
 
 }  // namespace VireoCanvas

@@ -125,7 +125,8 @@ class cDocument {
   std::string MsgDocNetIdShared;
   std::string MsgDocNetParentLoop;
   std::string MsgDocNoRootNet;
-  // The report of a document whose model holds two objects of one id in one collection.
+  // The reports of a document whose model holds two objects of one id in one collection, or one
+  // object holding its id more than once.
   std::string MsgDocModelIdShared;
   std::string MsgDocModelIdTwice;
   // The refusal of a document of an older layout, and the parts of the report of a document

@@ -40,12 +40,9 @@ void cDocument::RefuseDamagedNets(const xml::Node& pNets, const std::string& pFi
 }
 
 void cDocument::RefuseSharedModelIds(const xml::Node& pProcess, const std::string& pFile) const {
-  if (const std::optional<VireoStudio::ModelIds::SharedId> shared =
-          VireoStudio::ModelIds::FirstSharedId(pProcess))
+  using Fault = VireoStudio::ModelIds::IdFault;
+  if (const std::optional<Fault> fault = VireoStudio::ModelIds::FirstIdFault(pProcess))
     RaiseRefused(com::kInvalidProcedureCall, pFile,
-                 MsgDocModelIdShared + " " + std::to_string(shared->id) + ": " + shared->where);
-  if (const std::optional<VireoStudio::ModelIds::SharedId> twice =
-          VireoStudio::ModelIds::FirstIdHeldTwice(pProcess))
-    RaiseRefused(com::kInvalidProcedureCall, pFile,
-                 MsgDocModelIdTwice + " " + std::to_string(twice->id) + ": " + twice->where);
+                 (fault->kind == Fault::Kind::Shared ? MsgDocModelIdShared : MsgDocModelIdTwice) + " " +
+                     std::to_string(fault->at.id) + ": " + fault->at.where);
 }

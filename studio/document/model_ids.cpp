@@ -1,7 +1,6 @@
 #include "model_ids.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -120,40 +119,29 @@ void RaiseCounters(const xml::Document& pDocument, cBusinessProcess& pProcess) {
 
 namespace {
 
-// The first answer of `pFind` over the containers of every numbered collection of `pProcess`,
-// collection by collection: the id it names, and where the collection lies.
-std::optional<SharedId> FirstInCollections(
-    const xml::Node& pProcess,
-    const std::function<std::optional<int32_t>(const xml::Node&, const NumberedCollection&)>& pFind) {
-  for (const NumberedCollection& collection : kNumberedCollections)
-    for (const xml::Node& container : model::Need(pProcess).selectNodes(collection.containers))
-      if (const std::optional<int32_t> id = pFind(container, collection))
-        return SharedId{*id, PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id};
+// The first item of `pContainer` that holds its id element more than once, with that first id
+// (0 when it is no number).
+std::optional<int32_t> FirstItemHoldingItsIdTwice(const xml::Node& pContainer,
+                                                  const NumberedCollection& pOf) {
+  for (const xml::Node& item : xml::ChildElements(pContainer, pOf.item))
+    if (xml::ChildElements(item, pOf.id).size() > 1) return Graph::OptionalId(item, pOf.id).value_or(0);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<SharedId> FirstSharedId(const xml::Node& pProcess) {
-  return FirstInCollections(
-      pProcess,
-      [](const xml::Node& container, const NumberedCollection& collection) -> std::optional<int32_t> {
-        const std::vector<xml::Node> holders =
-            Graph::FirstSharedId(container, collection.item, collection.id);
-        if (holders.empty()) return std::nullopt;
-        return Graph::Id(holders.front(), collection.id);
-      });
-}
-
-std::optional<SharedId> FirstIdHeldTwice(const xml::Node& pProcess) {
-  return FirstInCollections(
-      pProcess,
-      [](const xml::Node& container, const NumberedCollection& collection) -> std::optional<int32_t> {
-        for (const xml::Node& item : xml::ChildElements(container, collection.item))
-          if (xml::ChildElements(item, collection.id).size() > 1)
-            return Graph::OptionalId(item, collection.id).value_or(0);
-        return std::nullopt;
-      });
+std::optional<IdFault> FirstIdFault(const xml::Node& pProcess) {
+  for (const NumberedCollection& collection : kNumberedCollections)
+    for (const xml::Node& container : model::Need(pProcess).selectNodes(collection.containers)) {
+      const std::string where = PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id;
+      if (const std::optional<int32_t> id = FirstItemHoldingItsIdTwice(container, collection))
+        return IdFault{IdFault::Kind::HeldTwice, {*id, where}};
+      if (const std::vector<xml::Node> holders =
+              Graph::FirstSharedId(container, collection.item, collection.id);
+          !holders.empty())
+        return IdFault{IdFault::Kind::Shared, {Graph::Id(holders.front(), collection.id), where}};
+    }
+  return std::nullopt;
 }
 
 }  // namespace VireoStudio::ModelIds

@@ -46,15 +46,17 @@ struct SharedId {
   int32_t id;
   std::string where;
 };
-// The first id shared within one numbered collection of `BusinessProcess` (its activities,
+// The first fault of the ids of the numbered collections of `BusinessProcess` (its activities,
 // states, sub-processes, tasks, resource structures, conditions, dispatchers, dispatcher
-// conditions, menu items and filters, collection by collection in that order), ids read as the
-// numbers they are; none when every id is the only one of its collection. Ids that are no
-// number are left out.
-std::optional<SharedId> FirstSharedId(const xml::Node& pProcess);
-// The first item of those collections that holds its id element more than once, which every
-// look-up by id would take for the item of each of those ids: its first id (0 when that is no
-// number), and where. None when every item holds at most one.
-std::optional<SharedId> FirstIdHeldTwice(const xml::Node& pProcess);
+// conditions, menu items and filters, collection by collection in that order): an item that
+// holds its id element more than once, which every look-up by id would take for the item of each
+// of those ids (its first id, 0 when that is no number), or an id two items share, read as the
+// number it is (ids that are no number are left out). None when every item holds one id of its
+// own.
+struct IdFault {
+  enum class Kind { HeldTwice, Shared } kind;
+  SharedId at;
+};
+std::optional<IdFault> FirstIdFault(const xml::Node& pProcess);
 
 }  // namespace VireoStudio::ModelIds
