@@ -31,6 +31,13 @@ std::shared_ptr<cSubProcess> cSubProcesses::GetSubProcess(const std::string& pSu
   return WithLocation(" cSubProcesses.GetSubProcess() ", [&] { return items_.get(pSubProId); });
 }
 
+std::shared_ptr<cSubProcess> cSubProcesses::GetSubProcessOfState(int32_t pSttId) {
+  return WithLocation(" cSubProcesses.GetSubProcessOfState() ", [&] {
+    const std::string sttId = com::ToText(pSttId);
+    return items_.get({xml::Key{"SubProcessStateId", sttId}});
+  });
+}
+
 bool cSubProcesses::ModifySubProcess(const std::shared_ptr<cSubProcess>& pSubProcess) {
   return WithLocation(" cSubProcesses.ModifySubProcess() ", [&] {
     cSubProcess& subProcess = model::Need(pSubProcess);

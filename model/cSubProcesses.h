@@ -16,6 +16,9 @@ class cSubProcesses {
   bool AddSubProcess(const std::shared_ptr<cSubProcess>& pSubProcess);
   bool DeleteSubProcess(int32_t pSubProId);
   std::shared_ptr<cSubProcess> GetSubProcess(const std::string& pSubProId);
+  // The first sub-process whose `SubProcessStateId` is the text of `pSttId`, or none. The items
+  // stay indexed by that id, so asking costs the same however many sub-processes there are.
+  std::shared_ptr<cSubProcess> GetSubProcessOfState(int32_t pSttId);
   bool ModifySubProcess(const std::shared_ptr<cSubProcess>& pSubProcess);
   void SetSubProcessesXML(const xml::Node& pXmlSubProcesses);
 

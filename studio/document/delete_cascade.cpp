@@ -22,14 +22,11 @@
 namespace VireoStudio {
 
 DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process)
-    : process_(process), nets_(nets), graph_(std::make_unique<CascadeGraph>(nets)) {
-  IndexSubProcessStates();
-}
+    : process_(process), nets_(nets), graph_(std::make_unique<CascadeGraph>(nets)) {}
 
 DeleteCascade::DeleteCascade(const xml::Node& nets, cBusinessProcess& process, const Removal& removal,
                              const Leftovers& leftovers)
     : process_(process), nets_(nets), graph_(std::make_unique<KeyedGraph>(nets)) {
-  IndexSubProcessStates();
   NoteRemoval(removal);
   subProcesses_.insert(leftovers.subProcesses.begin(), leftovers.subProcesses.end());
   activities_.insert(leftovers.activities.begin(), leftovers.activities.end());
@@ -177,7 +174,6 @@ void DeleteCascade::RunFor() {
     States().DeleteState(sttId);
     subProcesses.DeleteSubProcess(subProId);
   }
-  if (!goneSubProcesses.empty()) IndexSubProcessStates();
 
   std::vector<std::shared_ptr<cActivity>> goneActivities;
   for (int32_t actId : activities_)
@@ -257,15 +253,9 @@ bool DeleteCascade::LinkOutOfActivity(int32_t actId, int32_t destinationId, Obje
 }
 
 std::optional<int32_t> DeleteCascade::SubProcessOfState(int32_t sttId) const {
-  const auto found = subProcessOfState_.find(sttId);
-  if (found == subProcessOfState_.end()) return std::nullopt;
-  return found->second;
-}
-
-void DeleteCascade::IndexSubProcessStates() {
-  subProcessOfState_.clear();
-  for (const auto& subProcess : model::Need(process_.GetSubProcesses()).GetSubProcessesAsCollection())
-    subProcessOfState_.emplace(subProcess->GetSubProcessStateId(), subProcess->GetSubProId());
+  const auto subProcess = model::Need(process_.GetSubProcesses()).GetSubProcessOfState(sttId);
+  if (!subProcess) return std::nullopt;
+  return subProcess->GetSubProId();
 }
 
 // ---- The five steps
@@ -282,13 +272,10 @@ std::vector<std::pair<int32_t, int32_t>> DeleteCascade::SubProcessesWithoutShape
 
 void DeleteCascade::RemoveSubProcessesWithoutShape() {
   cSubProcesses& subProcesses = model::Need(process_.GetSubProcesses());
-  const std::vector<std::pair<int32_t, int32_t>> gone = SubProcessesWithoutShape();
-  if (gone.empty()) return;
-  for (const auto& [subProId, sttId] : gone) {
+  for (const auto& [subProId, sttId] : SubProcessesWithoutShape()) {
     States().DeleteState(sttId);
     subProcesses.DeleteSubProcess(subProId);
   }
-  IndexSubProcessStates();
 }
 
 std::vector<std::shared_ptr<cActivity>> DeleteCascade::ActivitiesWithoutShape() const {

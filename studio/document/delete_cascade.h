@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -147,8 +146,6 @@ class DeleteCascade {
   bool HasStateShape(int32_t sttId) const { return ExistDataInGraphic(-1, -1, sttId); }
   // The first sub-process of the model that the state stands for.
   std::optional<int32_t> SubProcessOfState(int32_t sttId) const;
-  // Which sub-process each state stands for; read again whenever sub-processes went.
-  void IndexSubProcessStates();
 
   bool LinkIntoActivity(int32_t originId, Object origin, int32_t actId) const;
   bool LinkOutOfActivity(int32_t actId, int32_t destinationId, Object destination) const;
@@ -165,7 +162,6 @@ class DeleteCascade {
   cBusinessProcess& process_;
   xml::Node nets_;
   std::unique_ptr<CascadeLookups> graph_;
-  std::unordered_map<int32_t, int32_t> subProcessOfState_;
   // RunFor: the model objects the removal can concern, and the rights on the entities it took.
   std::set<int32_t> subProcesses_, activities_, states_;
   std::set<std::pair<int32_t, int32_t>> rights_;

@@ -57,6 +57,31 @@ TEST_F(SubProcessesTest, KeysAreWholeTextsAndDeleteTakesTheDecimalForm) {
   EXPECT_EQ(billing->GetSubProId(), 7);  // still bound to the removed element
 }
 
+// The look-up by state answers as a walk of the items would, after every kind of change.
+TEST_F(SubProcessesTest, TheSubProcessOfAStateFollowsEveryChange) {
+  const auto subProcessOf = [&](int32_t sttId) {
+    std::shared_ptr<cSubProcess> found = list.GetSubProcessOfState(sttId);
+    return found ? found->GetXMLNode().selectSingleNode("SubProId").text() : std::string("none");
+  };
+  EXPECT_EQ(subProcessOf(20), "7");
+  EXPECT_EQ(subProcessOf(30), "8");
+  EXPECT_EQ(subProcessOf(0), "none");  // an empty id is no state's
+
+  auto twin = std::make_shared<cSubProcess>();
+  twin->SetSubProcessXML(list.GetSubProcess("8")->GetXMLNode().cloneNode(true));
+  twin->SetSubProId(40);
+  EXPECT_TRUE(list.AddSubProcess(twin));
+  EXPECT_EQ(subProcessOf(30), "8");  // the first of the two in the document
+
+  EXPECT_TRUE(list.DeleteSubProcess(8));
+  EXPECT_EQ(subProcessOf(30), "40");
+  auto moved = list.GetSubProcess("7");
+  moved->GetXMLNode().selectSingleNode("SubProcessStateId").setText("30");
+  EXPECT_TRUE(list.ModifySubProcess(moved));
+  EXPECT_EQ(subProcessOf(20), "none");
+  EXPECT_EQ(subProcessOf(30), "40");  // 7 moved after it
+}
+
 // The editor's road: a wrapper over a deep copy, edited, written back; it moves last.
 TEST_F(SubProcessesTest, ModifyWritesACopyBackLast) {
   auto edited = std::make_shared<cSubProcess>();
