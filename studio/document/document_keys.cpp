@@ -82,4 +82,7 @@ void cDocument::DeleteSelection() {
     InicializarVector();
   else
     SaveNet();
+  // Nothing is selected now: the documentation panel leaves the element it showed, which may be
+  // gone, for the diagram's, so that what is typed next lands in the document.
+  NotifyClickInDiagram();
 }

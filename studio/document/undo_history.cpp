@@ -81,6 +81,8 @@ void UndoHistory::Redo() {
   Guarded(" cDocument.Redo() ", [&] {
     if (CanRedo()) Frozen([&] { StepForward(); });
   });
+  // As after an undo: the element the documentation panel showed may be gone.
+  Guarded(" cDocument.Redo() ", [&] { host_.NotifyClickInDiagram(); });
 }
 
 void UndoHistory::EliminarArchivosTemporales() {

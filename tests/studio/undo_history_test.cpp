@@ -125,7 +125,7 @@ TEST_P(UndoHistoryTest, TheToolsFollowThePosition) {
   EXPECT_EQ(tools.redo, false);
 }
 
-TEST_P(UndoHistoryTest, UndoAtTheFirstStateOnlyReportsTheGridAgain) {
+TEST_P(UndoHistoryTest, UndoAtTheFirstStateAndRedoAtTheLastOnlyReportTheDiagramAgain) {
   document.Load();
   const xml::Document loaded = host.document;
   host.journal.clear();
@@ -133,7 +133,8 @@ TEST_P(UndoHistoryTest, UndoAtTheFirstStateOnlyReportsTheGridAgain) {
   EXPECT_TRUE(host.document.sameAs(loaded));
   EXPECT_EQ(host.journal, std::vector<std::string>{"notify"});
   history.Redo();
-  EXPECT_EQ(host.journal, std::vector<std::string>{"notify"});
+  EXPECT_TRUE(host.document.sameAs(loaded));
+  EXPECT_EQ(host.journal, (std::vector<std::string>{"notify", "notify"}));
 }
 
 TEST_P(UndoHistoryTest, ARestoreRedrawsTheCurrentNetInsideALockedWindow) {
@@ -151,7 +152,7 @@ TEST_P(UndoHistoryTest, ARestoreRedrawsTheCurrentNetInsideALockedWindow) {
   EXPECT_TRUE(host.flow.SelNodes().empty());
   host.journal.clear();
   history.Redo();
-  EXPECT_EQ(host.journal, (std::vector<std::string>{"wait", "lock", "redraw", "unlock", "normal"}));
+  EXPECT_EQ(host.journal, (std::vector<std::string>{"wait", "lock", "redraw", "unlock", "normal", "notify"}));
 }
 
 TEST_P(UndoHistoryTest, UndoAndRedoShowTheViewOfTheChange) {

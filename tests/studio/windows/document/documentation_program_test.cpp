@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kRefined = "K|3";
 constexpr const char* kActivity = "K|2";
 constexpr const char* kOtherRefined = "K|5";
+// An activity of net 1 without links.
+constexpr const char* kLoose = "K|11";
 
 class DocumentationInTheProgram : public studio_test::DocumentEditorHome<studio_test::StudioHome> {
  protected:
@@ -151,6 +153,33 @@ TEST_F(DocumentationInTheProgram, ThePanelsTitleFollowsARenameAtOnce) {
   ASSERT_EQ(before.rfind("Documentation - Shape: Handle (", 0), 0u) << before;
   RenameShape("Handle it");
   EXPECT_EQ(Title(), "Documentation - Shape: Handle it" + before.substr(before.find(" (")));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A deleted shape takes the panel with it, after the delete and after its redo: the panel shows
+// the diagram's documentation, so that what is typed next lands in the document.
+TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelShowsTheDiagram) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  const auto deleted = [&] { return !view->diagram().nodes().find(kLoose); };
+  Click(kLoose);
+  const std::string shape = "Documentation - Shape: " + view->diagram().nodes().Item(kLoose).Text();
+  EXPECT_EQ(Title(), shape);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QApplication::processEvents();
+  ASSERT_TRUE(deleted());
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
+  Type("After the delete");
+  EXPECT_NE(NetDocumentation(1).find("After the delete"), std::string::npos);
+
+  Tool("Id_Undo").trigger();
+  ASSERT_FALSE(deleted());
+  Click(kLoose);
+  EXPECT_EQ(Title(), shape);
+  Tool("Id_Redo").trigger();
+  ASSERT_TRUE(deleted());
+  EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
+  Type("After the redo");
+  EXPECT_NE(NetDocumentation(1).find("After the redo"), std::string::npos);
   EXPECT_TRUE(ui.messages.empty());
 }
 
