@@ -279,7 +279,12 @@ void frmTrees::DeleteAttribute() {
       const QSignalBlocker quiet(dtAttributes_);
       dtAttributes_->removeRow(row);
     }
-    if (dtAttributes_->rowCount() == 0) DoClickClearDocumentationEvent.Raise();
+    // The documentation panel leaves the deleted attribute for the row the grid selects now, or
+    // for the diagram's when none is.
+    if (SelectedAttributeRow() >= 0)
+      dtAttributes_RowSel();
+    else
+      DoClickClearDocumentationEvent.Raise();
   });
 }
 

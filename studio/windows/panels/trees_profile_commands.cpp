@@ -156,8 +156,10 @@ void frmTrees::DeleteProfile() {
       profiles->removeItem(profiles->currentIndex());
       profiles->setCurrentIndex(-1);
     }
-    // The first profile left is chosen; with none left nothing is and the tree empties.
+    // The first profile left is chosen and its documentation shown; with none left nothing is,
+    // the tree empties and the documentation panel leaves the deleted profile for the diagram's.
     SelectProfileEntry(profiles->count() > 0 ? 0 : -1);
+    if (profiles->count() == 0) DoClickClearDocumentationEvent.Raise();
   });
 }
 

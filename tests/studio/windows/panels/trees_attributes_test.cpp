@@ -169,6 +169,30 @@ TEST_F(TreesAttributes, DeletingTheLastRowClearsTheDocumentation) {
   }
 }
 
+// The documentation panel never stays on a deleted attribute: it shows the row the grid selects
+// after the deletion, as a click on that row would.
+TEST_F(TreesAttributes, DeletingARowShowsTheDocumentationOfTheRowSelectedThen) {
+  struct Case {
+    int deleted;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "A1"}, Case{1, "A2"}, Case{2, "A1"}}) {
+    events.clear();
+    Open(3);
+    std::vector<std::string> titles;
+    panel->ClickAttributeEvent.Subscribe(
+        [&](xml::Node&, xml::Node&, std::string title) { titles.push_back(title); });
+    grid().selectRow(c.deleted);
+    titles.clear();
+    ui.answers = {ui::Answer::Yes};
+    tool("ID_DeleteAttribute");
+    EXPECT_EQ(events, Names{"ActualizarAtributos"}) << c.deleted;
+    EXPECT_EQ(titles, Names{std::string("Attribute (") + c.shown + ")"}) << c.deleted;
+    ASSERT_GE(grid().currentRow(), 0);
+    EXPECT_EQ(grid().item(grid().currentRow(), 0)->text().toStdString(), c.shown);
+  }
+}
+
 TEST_F(TreesAttributes, AnAttributeOfTheDefinitionTemplateIsNeverDeleted) {
   testkit::TempDir templates;
   cCustomize().SetTemplatesPath(templates.path());

@@ -240,7 +240,7 @@ TEST_F(TreesProfileCommands, ACopyNamedLikeItsSourceOrATakenIdIsNotMade) {
   }
 }
 
-TEST_F(TreesProfileCommands, DeletingAsksAndTheLastOneLeavesBoxAndTreeEmpty) {
+TEST_F(TreesProfileCommands, DeletingAsksAndTheLastOneLeavesBoxTreeAndDocumentationEmpty) {
   choose("Sales");
   ui.answers.push_back(ui::Answer::No);
   tool("ID_DeleteProfile");
@@ -253,17 +253,26 @@ TEST_F(TreesProfileCommands, DeletingAsksAndTheLastOneLeavesBoxAndTreeEmpty) {
   EXPECT_EQ(stored(), kFixture);
   EXPECT_TRUE(handed.empty());
 
-  // The first entry left becomes the chosen profile after each deletion.
+  // The first entry left becomes the chosen profile after each deletion, and the documentation
+  // panel is given its documentation; after the last one, the diagram's.
+  Names shown;
+  panel->ClickProfileEvent.Subscribe(
+      [&](xml::Node&, xml::Node&, std::string title) { shown.push_back(title); });
+  panel->DoClickClearDocumentationEvent.Subscribe([&] { shown.push_back("the diagram"); });
   for (const char* id : {"ADMIN", "P2"}) {
     choose(id);
+    shown.clear();
     ui.answers.push_back(ui::Answer::Yes);
     tool("ID_DeleteProfile");
     EXPECT_EQ(box().currentText(), "Sales") << id;
     EXPECT_EQ(tree().topLevelItemCount(), 1) << "the menu of Sales";
+    EXPECT_EQ(shown, Names{"Profile (Sales)"}) << id;
   }
   EXPECT_EQ(stored(), Names{"Sales"});
+  shown.clear();
   ui.answers.push_back(ui::Answer::Yes);
   tool("ID_DeleteProfile");
+  EXPECT_EQ(shown, Names{"the diagram"});
   EXPECT_TRUE(stored().empty());
   EXPECT_EQ(lastHanded(), Names{});
   EXPECT_EQ(box().count(), 0);
