@@ -72,6 +72,9 @@ void cDocument::DeleteSelection() {
   if (ItemCount(flow) == before) return;
 
   RefreshBPByDelete2();
+  // Nothing is selected now: the documentation panel leaves the element it showed, which may be
+  // gone, for the diagram's, unless the profiles tree refreshed below shows its profile's.
+  NotifyClickInDiagram();
   VireoStudio::DocumentWindow& window = Window();
   window.RefreshNets(nets_, currentNetId_);
   window.SetNets(nets_);
@@ -82,7 +85,4 @@ void cDocument::DeleteSelection() {
     InicializarVector();
   else
     SaveNet();
-  // Nothing is selected now: the documentation panel leaves the element it showed, which may be
-  // gone, for the diagram's, so that what is typed next lands in the document.
-  NotifyClickInDiagram();
 }

@@ -157,29 +157,45 @@ TEST_F(DocumentationInTheProgram, ThePanelsTitleFollowsARenameAtOnce) {
 }
 
 // A deleted shape takes the panel with it, after the delete and after its redo: the panel shows
-// the diagram's documentation, so that what is typed next lands in the document.
-TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelShowsTheDiagram) {
-  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
-  const auto deleted = [&] { return !view->diagram().nodes().find(kLoose); };
-  Click(kLoose);
-  const std::string shape = "Documentation - Shape: " + view->diagram().nodes().Item(kLoose).Text();
-  EXPECT_EQ(Title(), shape);
-  QTest::keyClick(view, Qt::Key_Delete);
-  QApplication::processEvents();
-  ASSERT_TRUE(deleted());
-  EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
-  Type("After the delete");
-  EXPECT_NE(NetDocumentation(1).find("After the delete"), std::string::npos);
+// the diagram's documentation, or after a delete the profile the profiles tree shows, so that
+// what is typed next lands in the document.
+TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelLeavesIt) {
+  const std::string shipped = testkit::ReadAll(testkit::DataPath("examples/Claims.wfz"));
+  xml::Document withoutProfiles;
+  ASSERT_TRUE(withoutProfiles.loadXML(shipped));
+  const xml::Node profiles =
+      withoutProfiles.selectSingleNode("/BPDefinition/KorvanBPEngine/BusinessProcess/Profiles");
+  while (const xml::Node profile = profiles.firstChild()) profiles.removeChild(profile);
+  struct Case {
+    std::string text;
+    const char* afterDelete;
+  };
+  for (const Case& c : {Case{shipped, "Documentation - Profile (Clerk)"},
+                        Case{withoutProfiles.xml(), "Documentation - Diagram: Claims"}}) {
+    SCOPED_TRACE(c.afterDelete);
+    VireoStudio::General::oApplication.reset();
+    OpenDocument(c.text);
+    const auto deleted = [&] { return !view->diagram().nodes().find(kLoose); };
+    Click(kLoose);
+    const std::string shape = "Documentation - Shape: " + view->diagram().nodes().Item(kLoose).Text();
+    EXPECT_EQ(Title(), shape);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QApplication::processEvents();
+    ASSERT_TRUE(deleted());
+    EXPECT_EQ(Title(), c.afterDelete);
+    Type("After the delete");
+    EXPECT_NE(Whole().find("After the delete"), std::string::npos);
 
-  Tool("Id_Undo").trigger();
-  ASSERT_FALSE(deleted());
-  Click(kLoose);
-  EXPECT_EQ(Title(), shape);
-  Tool("Id_Redo").trigger();
-  ASSERT_TRUE(deleted());
-  EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
-  Type("After the redo");
-  EXPECT_NE(NetDocumentation(1).find("After the redo"), std::string::npos);
+    Tool("Id_Undo").trigger();
+    ASSERT_FALSE(deleted());
+    Click(kLoose);
+    EXPECT_EQ(Title(), shape);
+    Tool("Id_Redo").trigger();
+    ASSERT_TRUE(deleted());
+    EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
+    Type("After the redo");
+    EXPECT_NE(NetDocumentation(1).find("After the redo"), std::string::npos);
+  }
   EXPECT_TRUE(ui.messages.empty());
 }
 
