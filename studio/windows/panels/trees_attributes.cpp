@@ -252,6 +252,9 @@ void frmTrees::EditAttribute() {
       ShowAttributeDescription(row, *attribute);
       ResizeColumnasAttributes();
       ActualizarAtributosEvent.Raise(oAttributes->GetAttributesXML());
+      // The editor stored a new element for the attribute: the documentation panel is given the
+      // new one's documentation, so that what is typed there next is kept.
+      if (SelectedAttributeRow() == row) dtAttributes_RowSel();
       if (answers.NewRequested) NewAttribute();
     }
     changed_ = true;

@@ -251,6 +251,25 @@ TEST_F(TreesAttributes, ChoosingARowShowsItsDocumentation) {
   EXPECT_EQ(titles, Names{"Attribute (A1)"});
 }
 
+// The editor stores a new element for the attribute; the documentation shown is the stored one.
+TEST_F(TreesAttributes, AfterTheEditorTheDocumentationShownIsTheStoredOne) {
+  Open(2);
+  std::vector<xml::Node> shown;
+  panel->ClickAttributeEvent.Subscribe([&](xml::Node& documentation, xml::Node&, std::string title) {
+    EXPECT_EQ(title, "Attribute (A1)");
+    shown.push_back(documentation);
+  });
+  grid().selectRow(1);
+  ASSERT_EQ(shown.size(), 1u);
+  AnswerEditors([](QDialog& editor) { editor.findChild<QPushButton*>("cmdOk")->click(); });
+  press(Qt::Key_Return);
+  EXPECT_EQ(editors, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  const xml::Node stored = attributes->GetAttribute("A1")->GetDocumentation();
+  EXPECT_EQ(shown.back(), stored);
+  EXPECT_NE(shown.front(), stored) << "the element shown before is no longer the attribute's";
+}
+
 TEST_F(TreesAttributes, TheLanguageComboChoosesTheDescriptions) {
   Open(2);
   QComboBox& languages = *panel->ssToolTrees().Combo("ID_AttributeLanguages");
