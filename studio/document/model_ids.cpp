@@ -133,13 +133,17 @@ std::optional<int32_t> FirstItemHoldingItsIdTwice(const xml::Node& pContainer,
 std::optional<IdFault> FirstIdFault(const xml::Node& pProcess) {
   for (const NumberedCollection& collection : kNumberedCollections)
     for (const xml::Node& container : model::Need(pProcess).selectNodes(collection.containers)) {
-      const std::string where = PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id;
+      // Named only for a fault: the path of every container of a deep menu tree would cost as
+      // much again as the tree has levels.
+      const auto where = [&] {
+        return PathBelow(pProcess, container) + "/" + collection.item + "/" + collection.id;
+      };
       if (const std::optional<int32_t> id = FirstItemHoldingItsIdTwice(container, collection))
-        return IdFault{IdFault::Kind::HeldTwice, {*id, where}};
+        return IdFault{IdFault::Kind::HeldTwice, {*id, where()}};
       if (const std::vector<xml::Node> holders =
               Graph::FirstSharedId(container, collection.item, collection.id);
           !holders.empty())
-        return IdFault{IdFault::Kind::Shared, {Graph::Id(holders.front(), collection.id), where}};
+        return IdFault{IdFault::Kind::Shared, {Graph::Id(holders.front(), collection.id), where()}};
     }
   return std::nullopt;
 }
