@@ -57,11 +57,18 @@ int32_t FlowPrintControl::TotalPages() const { return currentLayout().pageCount(
 
 int32_t FlowPrintControl::ShownPage() const { return std::clamp(state_->shownPage, 1, TotalPages()); }
 
-void FlowPrintControl::SetShownPage(int32_t pPage) { state_->shownPage = std::clamp(pPage, 1, TotalPages()); }
+// The page on screen shows a new page or zoom at once, as a new page setting's Render does.
+void FlowPrintControl::SetShownPage(int32_t pPage) {
+  state_->shownPage = std::clamp(pPage, 1, TotalPages());
+  if (state_->view) state_->view->Refresh();
+}
 
 int32_t FlowPrintControl::ZoomFactor() const { return state_->zoom; }
 
-void FlowPrintControl::SetZoomFactor(int32_t pPercent) { state_->zoom = std::max(1, pPercent); }
+void FlowPrintControl::SetZoomFactor(int32_t pPercent) {
+  state_->zoom = std::max(1, pPercent);
+  if (state_->view) state_->view->Refresh();
+}
 
 void FlowPrintControl::SetBackColor(const QColor& pColor) {
   state_->backColor = pColor;

@@ -63,7 +63,7 @@ class FlowPrintControl : public QObject {
 
   // The number of pages the bound diagram takes with the settings in force (at least 1).
   int32_t TotalPages() const;
-  // The page shown on screen, 1 to TotalPages.
+  // The page shown on screen, 1 to TotalPages; setting it or the zoom repaints the page on screen.
   int32_t ShownPage() const;
   void SetShownPage(int32_t pPage);
   // The zoom of the page shown on screen, in percent of its printed size.

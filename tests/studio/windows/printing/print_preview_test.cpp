@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
@@ -199,6 +201,37 @@ TEST_F(PrintPreviewWindow, TheKeypadZoomsBetweenTenAndFourHundredPercent) {
   EXPECT_EQ(Zoom(), "10%");
   Find<QPushButton>("cmdZoomIn").click();
   EXPECT_EQ(Zoom(), "20%");
+}
+
+// What the screen shows of the page view once the window has been painted: the buttons and keys
+// only change the view's settings, so a view left unpainted would keep the page seen before.
+TEST_F(PrintPreviewWindow, TheScreenShowsEachPageAndZoomTheButtonsChoose) {
+  WidenNet();
+  UsePrinters(1);
+  Open();
+  ASSERT_GT(Total(), 1);
+  auto* area = qobject_cast<QScrollArea*>(window->PrnFlow().View());
+  ASSERT_NE(area, nullptr);
+  const QRect viewport(area->viewport()->mapTo(window.get(), QPoint(0, 0)), area->viewport()->size());
+  auto onScreen = [&] {
+    QTest::qWait(20);
+    return window->screen()->grabWindow(window->winId()).toImage().copy(viewport);
+  };
+  const QImage first = onScreen();
+  Find<QPushButton>("cmdNextPage").click();
+  const QImage second = onScreen();
+  EXPECT_NE(second, first) << "the second page is shown";
+  Find<QPushButton>("cmdFirstPage").click();
+  EXPECT_EQ(onScreen(), first);
+
+  const QSize full = area->widget()->size();
+  Find<QPushButton>("cmdZoomOut").click();
+  EXPECT_NEAR(area->widget()->width(), full.width() * 0.9, 1);
+  EXPECT_NEAR(area->widget()->height(), full.height() * 0.9, 1);
+  EXPECT_NE(onScreen(), first);
+  Find<QPushButton>("cmdZoomIn").click();
+  EXPECT_EQ(area->widget()->size(), full);
+  EXPECT_EQ(onScreen(), first);
 }
 
 TEST_F(PrintPreviewWindow, AltArrowsPageWithinThePages) {
