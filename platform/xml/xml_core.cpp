@@ -3,10 +3,12 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "com/com_error.h"
 #include "key_index.h"
@@ -322,9 +324,76 @@ class EscapedNamespaces {
   std::deque<Held> held_;  // a deque never moves what it holds, so the texts stay where they are
 };
 
+bool AncestorDeclares(xmlNodePtr node) {
+  for (xmlNodePtr a = node->parent; a && a->type == XML_ELEMENT_NODE; a = a->parent)
+    if (a->nsDef) return true;
+  return false;
+}
+
+// The namespaces that the elements and attributes of the subtree of `root` use and that no
+// element of the subtree declares (the xml namespace aside), each once, in the order first used.
+std::vector<xmlNsPtr> NamespacesFromAbove(xmlNodePtr root) {
+  std::vector<xmlNsPtr> declared, used;
+  AnyInSubtree(root, [&](xmlNodePtr n) {
+    if (n->type == XML_ELEMENT_NODE)
+      for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) declared.push_back(ns);
+    const bool named = n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE;
+    if (named && n->ns && std::find(used.begin(), used.end(), n->ns) == used.end()) used.push_back(n->ns);
+    return false;
+  });
+  std::vector<xmlNsPtr> above;
+  for (xmlNsPtr ns : used)
+    if (std::find(declared.begin(), declared.end(), ns) == declared.end() &&
+        !xmlStrEqual(ns->prefix, BAD_CAST "xml"))
+      above.push_back(ns);
+  return above;
+}
+
+bool DeclaresPrefix(xmlNodePtr element, const xmlChar* prefix) {
+  for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next)
+    if (xmlStrEqual(ns->prefix, prefix)) return true;
+  return false;
+}
+
+// An element written on its own carries the declarations of the namespaces that it or its
+// descendants take from its ancestors, so that the text reads back with the same names: for the
+// time of one writing, they are declared on the element too, and taken off afterwards.
+class InheritedNamespaces {
+ public:
+  explicit InheritedNamespaces(xmlNodePtr root) {
+    if (root->type != XML_ELEMENT_NODE || !AncestorDeclares(root)) return;
+    xmlNsPtr added = nullptr;
+    xmlNsPtr* end = &added;
+    for (xmlNsPtr ns : NamespacesFromAbove(root)) {
+      if (DeclaresPrefix(root, ns->prefix)) continue;
+      *end = xmlNewNs(nullptr, ns->href, ns->prefix);
+      if (!*end) {
+        xmlFreeNsList(added);
+        throw std::bad_alloc();
+      }
+      end = &(*end)->next;
+    }
+    if (!added) return;
+    tail_ = &root->nsDef;
+    while (*tail_) tail_ = &(*tail_)->next;
+    *tail_ = added;
+  }
+  ~InheritedNamespaces() {
+    if (!tail_) return;
+    xmlFreeNsList(*tail_);
+    *tail_ = nullptr;
+  }
+  InheritedNamespaces(const InheritedNamespaces&) = delete;
+  InheritedNamespaces& operator=(const InheritedNamespaces&) = delete;
+
+ private:
+  xmlNsPtr* tail_ = nullptr;  // where the added declarations start in the element's list
+};
+
 }  // namespace
 
 void SerialiseTo(xmlNodePtr node, int saveOptions, const Document::Writer& write) {
+  const InheritedNamespaces inherited(node);
   const EscapedNamespaces escaped(node);
   Sink sink{&write, nullptr};
   xmlSaveCtxtPtr save = xmlSaveToIO(Pass, nullptr, &sink, "UTF-8", saveOptions);

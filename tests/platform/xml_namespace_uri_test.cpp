@@ -65,6 +65,9 @@ TEST_P(XmlNamespaceUris, SurviveOpenEditSaveAndReopen) {
   ASSERT_TRUE(part.loadXML(again.selectSingleNode("*[local-name()='d']").xml())) << part.parseError().reason;
   EXPECT_EQ(xml::NamespaceOf(part.documentElement()), c.uri);
   EXPECT_EQ(xml::LookupNamespace(again, "q"), c.uri);
+  // So does one whose namespace the root declares.
+  ASSERT_TRUE(part.loadXML(again.selectSingleNode("*[local-name()='a']").xml())) << part.parseError().reason;
+  EXPECT_EQ(xml::NamespaceOf(part.documentElement()), c.uri);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlNamespaceUris, testing::ValuesIn(kUris),
@@ -81,5 +84,53 @@ TEST(XmlNamespaceUriWriting, PiecesCarryTheEscapedUriToo) {
   ASSERT_TRUE(read.loadXML(pieces)) << read.parseError().reason << "\n" << pieces;
   EXPECT_EQ(xml::NamespaceOf(read.documentElement()), "urn:a&b<c");
 }
+
+// The markup of an element whose names take their namespaces from its ancestors, as an
+// answer that declares them once on its root hands it over: it declares them itself.
+struct PartCase {
+  const char* name;
+  const char* document;
+  const char* part;     // the path of the element written alone
+  const char* written;  // its markup
+};
+void PrintTo(const PartCase& c, std::ostream* out) { *out << c.name; }
+
+const PartCase kParts[] = {
+    {"a prefixed attribute", "<r xmlns:ns0=\"urn:dt\"><P><G ns0:dt=\"bin.base64\">QQ==</G></P></r>", "/r/P",
+     "<P xmlns:ns0=\"urn:dt\"><G ns0:dt=\"bin.base64\">QQ==</G></P>"},
+    {"a prefixed element", "<p:r xmlns:p=\"urn:p\"><p:a><b/></p:a></p:r>", "/*/*",
+     "<p:a xmlns:p=\"urn:p\"><b/></p:a>"},
+    {"the default namespace", "<r xmlns=\"urn:d\"><a><b/></a></r>", "/*/*", "<a xmlns=\"urn:d\"><b/></a>"},
+    {"one redeclared below", "<r xmlns:p=\"urn:1\"><a><p:b xmlns:p=\"urn:2\"/><p:c/></a></r>", "/r/a",
+     "<a xmlns:p=\"urn:1\"><p:b xmlns:p=\"urn:2\"/><p:c/></a>"},
+    {"only the ones used", "<r xmlns:p=\"urn:p\" xmlns:q=\"urn:q\"><a><q:b/></a></r>", "/r/a",
+     "<a xmlns:q=\"urn:q\"><q:b/></a>"},
+    {"one the element declares", "<r xmlns:p=\"urn:p\"><p:a xmlns:p=\"urn:p\"/></r>", "/r/*",
+     "<p:a xmlns:p=\"urn:p\"/>"},
+    {"the xml namespace", "<r xmlns:p=\"urn:p\"><a xml:space=\"preserve\">x</a></r>", "/r/a",
+     "<a xml:space=\"preserve\">x</a>"},
+    {"an escaped URI", "<r xmlns:q=\"urn:x?a=1&amp;b=2\"><q:a/></r>", "/r/*",
+     "<q:a xmlns:q=\"urn:x?a=1&amp;b=2\"/>"},
+};
+
+class XmlPartNamespaces : public testing::TestWithParam<PartCase> {};
+
+TEST_P(XmlPartNamespaces, AnElementWrittenAloneDeclaresWhatItTakesFromAbove) {
+  const PartCase& c = GetParam();
+  xml::Document document;
+  ASSERT_TRUE(document.loadXML(c.document)) << document.parseError().reason;
+  const std::string whole = document.xml();
+  const xml::Node part = document.selectSingleNode(c.part);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part.xml(), c.written);
+  xml::Document alone;
+  EXPECT_TRUE(alone.loadXML(part.xml())) << alone.parseError().reason;
+  // The declarations are the writing's only: the tree is as it was.
+  EXPECT_EQ(document.xml(), whole);
+  EXPECT_EQ(part.xml(), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlPartNamespaces, testing::ValuesIn(kParts),
+                         [](const auto& info) { return testkit::CaseName(info.param.name); });
 
 }  // namespace

@@ -88,6 +88,26 @@ TEST_F(ProcessViews, DefinitionIsTheProcessDocumentWithoutDeclaration) {
   EXPECT_COM_ERROR(versionAt(0)->GetDefinition(), com::kObjectNotSet, " cVersion.GetDefinition() ");
 }
 
+// A server that writes its answer with Python's ElementTree declares every namespace once, on the
+// answer's root: the definition still reads its pictures' bytes, typed in that namespace.
+TEST(ProcessDefinition, KeepsTheNamespacesTheAnswerDeclaresAboveIt) {
+  cProcesses answer;
+  answer.SetProcessesXML(
+      "<BusinessProcessGetAllResult "
+      "xmlns:ns0=\"urn:schemas-microsoft-com:datatypes\"><Process><PngId>12</PngId>"
+      "<Versions><Version><VersionId>1</VersionId><Definition><BPDefinition><Properties>"
+      "<Graphic ns0:dt=\"bin.base64\">QUJD</Graphic></Properties></BPDefinition></Definition></Version>"
+      "</Versions></Process></BusinessProcessGetAllResult>");
+  const std::shared_ptr<cVersion> version =
+      answer.GetProcessesAsCollection().at(0)->GetVersions()->GetVersion(1);
+  ASSERT_TRUE(version);
+  xml::Document definition;
+  ASSERT_TRUE(definition.loadXML(version->GetDefinition())) << definition.parseError().reason;
+  const xml::Node graphic = definition.selectSingleNode("/BPDefinition/Properties/Graphic");
+  EXPECT_EQ(graphic.dataType(), "bin.base64");
+  EXPECT_EQ(graphic.nodeTypedValue(), (std::vector<uint8_t>{'A', 'B', 'C'}));
+}
+
 TEST_F(ProcessViews, LastUpdateTextsKeepTheirDigitsAndReadBlankAsZero) {
   std::shared_ptr<cVersion> seven = versions->GetVersion(7);
   EXPECT_EQ(seven->GetLastUpdate(), "45000");
