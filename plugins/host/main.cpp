@@ -11,16 +11,17 @@
 #include "host_options.h"
 #include "host_run.h"
 
+// The help is answered before the application starts, so that it needs no display.
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << pluginhost::kUsage;
+    return pluginhost::kDone;
+  }
   QApplication application(argc, argv);
   // The plug-in's dialogs take their texts, colours and closing fade from the settings, as in
   // the designer.
   dialogs::FrameDialog::SetLook(prefs::DialogLook());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-    std::cout << pluginhost::kUsage;
-    return pluginhost::kDone;
-  }
   pluginhost::HostOptions options;
   try {
     options = pluginhost::ParseHostOptions(arguments);

@@ -130,8 +130,10 @@ TEST_F(PluginHostTest, AMalformedDocumentStopsBeforeThePluginIsCalled) {
   EXPECT_TRUE(Recorded().empty());
 }
 
+// The help needs no display: it is read from a shell on a machine without one too.
 TEST_F(PluginHostTest, HelpPrintsTheUsage) {
-  const auto [status, output] = testkit::RunCommand(Quoted(FLOWQUILL_PLUGIN_HOST) + " --help");
+  const auto [status, output] = testkit::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                                    Quoted(FLOWQUILL_PLUGIN_HOST) + " --help");
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(output.find("usage: vireo-plugin-host"), std::string::npos) << output;
 }
