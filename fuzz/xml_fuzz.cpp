@@ -6,6 +6,7 @@
 
 #include "fs/temp_folder.h"
 #include "fuzz_support.h"
+#include "xml/namespaces.h"
 #include "xml/xml.h"
 
 namespace {
@@ -50,13 +51,16 @@ void CheckCopies(const xml::Document& document) {
   fuzz::Require(Canonical(moved.documentElement().xml()) == canonical, "a moved root reads differently");
 }
 
-// The first elements' own markup, read as a document, gives markup that reads as that document.
+// The first elements' own markup reads as a document, with the namespaces of its names (it
+// declares those its ancestors declare), and gives markup that reads as that document.
 void CheckElements(const xml::Document& document) {
   int checked = 0;
-  for (const xml::Node& element : document.selectNodes("//*[not(contains(name(), ':'))]")) {
+  for (const xml::Node& element : document.selectNodes("//*")) {
     if (++checked > 8) break;
     xml::Document alone;
-    if (!alone.loadXML(element.xml())) continue;  // it may use a namespace its ancestors declare
+    fuzz::Require(alone.loadXML(element.xml()), "an element's markup does not load on its own");
+    fuzz::Require(xml::NamespaceOf(alone.documentElement()) == xml::NamespaceOf(element),
+                  "an element's markup reads in another namespace");
     fuzz::Require(Canonical(alone.documentElement().xml()) == alone.xml(),
                   "an element's markup does not read back as that element");
   }
