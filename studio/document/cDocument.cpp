@@ -170,12 +170,9 @@ void cDocument::DocShow() {
   com::WithLocation(" cDocument.DocShow() ", [&] {
     Window().ShowWindow();
     DrawNet();
-    Window().SetNets(nets_);
-    Window().SetBusinessProcess(process_);
-    Window().RefreshNets(nets_, currentNetId_);
-    Window().InitAttributes(GetLanguagesAvailablesforDoc(), process_->GetAttributes());
-    Window().FillProfiles(process_->GetProfiles());
-    Window().FillTasks(process_->GetTasks());
+    // The task panel hands its list back to the process as it shows it: that is part of the
+    // state the document opens in, not a change of the user's.
+    TakeIntoUndoState([&] { RefreshPanels(); });
   });
 }
 
@@ -187,6 +184,7 @@ bool cDocument::CloseDocument(bool pFromWindow) {
   // Until the document has agreed to close, a close of the window is refused.
   Window().CancelUnload = 1;
   Unloading = false;
+  TakePanelEdits();
   if (changed_) {
     // Only Yes and No act; Cancel, Escape or closing the question keeps the document open,
     // and so stops a quit or a close of every document.

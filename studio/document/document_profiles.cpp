@@ -126,9 +126,3 @@ void cDocument::ofrmDocument_GrabarDescripcionActividadenTrees(const std::string
     if (!(shown == profile)) StoreItemDescription(shown, pKey, pLanguageId, pText);
   });
 }
-
-void cDocument::ofrmDocument_InformarCambio(bool pChanged) {
-  com::WithLocation(" cDocument.ofrmDocument_InformarCambio() ", [&] {
-    if (pChanged) RestartUndoWithRedrawOff();
-  });
-}

@@ -62,6 +62,7 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
     std::optional<std::string> chosen;
     bool written = false;
     bool asked = false;
+    TakePanelEdits();
     TakeIntoUndoState([&] {
       ActualizarEntidades();
       UpdateBPForSave();

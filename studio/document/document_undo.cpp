@@ -6,6 +6,7 @@
 
 #include "cBusinessProcess.h"
 #include "cDocument.h"
+#include "com/location.h"
 #include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
@@ -182,6 +183,23 @@ void cDocument::RestartUndoWithRedrawOff() {
   InicializarVector();
   ActualizarRedrawEvent.Raise(true);
 }
+void cDocument::ofrmDocument_InformarCambio(bool pChanged) {
+  com::WithLocation(" cDocument.ofrmDocument_InformarCambio() ", [&] {
+    if (!pChanged) return;
+    // A history of whole snapshots cannot tell whether the panel changed anything.
+    if (!undo_ || undo_->keeping() == VireoStudio::UndoHistory::Keeping::WholeStates ||
+        undo_->ChangedSinceStep())
+      changed_ = true;
+    RestartUndoWithRedrawOff();
+  });
+}
+
+void cDocument::TakePanelEdits() {
+  if (!undo_ || !undo_->ChangedSinceStep()) return;
+  changed_ = true;
+  RestartUndoWithRedrawOff();
+}
+
 void cDocument::InicializarVectorSinAgregar() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVectorSinAgregar);
 }

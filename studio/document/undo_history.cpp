@@ -153,6 +153,8 @@ void UndoHistory::NoteModelInStep() {
 
 void UndoHistory::FollowDocument() { recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument()); }
 
+bool UndoHistory::ChangedSinceStep() const { return Following() && recorder_->mark() > 0; }
+
 bool UndoHistory::Following() const {
   return recorder_ && recorder_->follows(host_.XmlDocument()) && recorder_->intact();
 }

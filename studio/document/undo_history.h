@@ -85,6 +85,10 @@ class UndoHistory {
   bool ForEachChangeSinceStep(
       const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const;
 
+  // Whether the document's nodes changed since the last step; false when the history does not
+  // follow the changes (a history of whole snapshots) and so cannot tell.
+  bool ChangedSinceStep() const;
+
   // The model was found in step with the nets in the current state (a whole comparison found
   // nothing a delete cascade would remove): the host is told, and the current step keeps it.
   void NoteModelInStep();

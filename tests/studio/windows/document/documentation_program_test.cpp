@@ -199,4 +199,26 @@ TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelLeavesIt) 
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// Text typed in the panel is part of the state a later gesture starts from: the undo of a delete
+// made after it brings the shape back with the text, and the document has changes to save.
+TEST_F(DocumentationInTheProgram, TheUndoOfADeleteBringsBackTheTextTypedBeforeIt) {
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  Click(kLoose);
+  Box().setFocus();
+  Type("Sends the bill");
+  Click(kLoose);
+  ASSERT_TRUE(view->hasFocus()) << "the click takes the focus out of the panel";
+  EXPECT_TRUE(document->DocumentChanged());
+  QTest::keyClick(view, Qt::Key_Delete);
+  QApplication::processEvents();
+  ASSERT_FALSE(view->diagram().nodes().find(kLoose));
+  Tool("Id_Undo").trigger();
+  ASSERT_TRUE(view->diagram().nodes().find(kLoose));
+  EXPECT_NE(EntityDocumentation(1, 11).find("Sends the bill"), std::string::npos)
+      << EntityDocumentation(1, 11);
+  Click(kLoose);
+  EXPECT_EQ(Box().toPlainText(), "Sends the bill");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 }  // namespace

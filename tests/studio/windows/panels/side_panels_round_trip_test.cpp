@@ -66,6 +66,17 @@ class SidePanelsInTheProgram : public studio_test::DocumentEditorHome<studio_tes
   void SelectItem(const std::string& key) const {
     studio_test::ProfilesTree(Trees()).setCurrentItem(studio_test::ProfileNode(Trees(), key));
   }
+  // The first task's subject written in its pop-up.
+  void WriteFirstTaskSubject() const {
+    QTableWidget& tasks = *Window().tasks()->findChild<QTableWidget*>("dtTasks");
+    tasks.setCurrentCell(0, VireoStudio::kTaskSubject);
+    Answering(
+        [](QDialog& popup) {
+          popup.findChild<QPlainTextEdit*>("rtfText")->setPlainText("Review every due time");
+          popup.findChild<QPushButton*>("cmdClose")->click();
+        },
+        [&] { QTest::keyClick(&tasks, Qt::Key_Return); });
+  }
   void ClickShape(const char* key) const {
     diagram::FlowDiagram& flow = view->diagram();
     const QPoint at = view->toWindow(studio_test::InsideOf(flow, flow.nodes().Item(key))).toPoint();
@@ -128,15 +139,7 @@ TEST_F(SidePanelsInTheProgram, EveryPanelsEditIsInTheFileAfterReopening) {
   ui.answers.push_back(ui::Answer::Yes);
   Tool("ID_DeleteAttribute");
 
-  // The first task's subject written in its pop-up.
-  QTableWidget& tasks = *Window().tasks()->findChild<QTableWidget*>("dtTasks");
-  tasks.setCurrentCell(0, VireoStudio::kTaskSubject);
-  Answering(
-      [](QDialog& popup) {
-        popup.findChild<QPlainTextEdit*>("rtfText")->setPlainText("Review every due time");
-        popup.findChild<QPushButton*>("cmdClose")->click();
-      },
-      [&] { QTest::keyClick(&tasks, Qt::Key_Return); });
+  WriteFirstTaskSubject();
 
   // The refined activity 3 documented.
   ClickShape("K|3");
@@ -168,6 +171,76 @@ TEST_F(SidePanelsInTheProgram, EveryPanelsEditIsInTheFileAfterReopening) {
 
   EXPECT_NE(RefinedDocumentation().find("Handles the claim"), std::string::npos);
   EXPECT_EQ(NetDocumentation(2), RefinedDocumentation());
+}
+
+// Each panel's edit leaves the document with changes to save: closing it asks first, whether the
+// focus left the panel or stayed in it. Clicking through the panels and expanding the nets' tree
+// changes nothing and asks nothing.
+TEST_F(SidePanelsInTheProgram, ClosingAfterAnyPanelsEditAsksToSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"documentation typed",
+       [this] {
+         ClickShape("K|3");
+         QTextEdit& box = *Window().documentation()->findChild<QTextEdit*>("txtDocumentation");
+         box.setFocus();
+         box.moveCursor(QTextCursor::End);
+         box.insertPlainText("Handles the claim");
+       },
+       true},
+      {"task subject written", [this] { WriteFirstTaskSubject(); }, true},
+      {"attribute deleted",
+       [this] {
+         QTableWidget& attributes = *Trees().findChild<QTableWidget*>("dtAttributes");
+         attributes.selectRow(attributes.findItems("Region", Qt::MatchExactly).front()->row());
+         ui.answers.push_back(ui::Answer::Yes);
+         Tool("ID_DeleteAttribute");
+       },
+       true},
+      {"profile added",
+       [this] {
+         ui.texts.push_back("Sales Team 2");
+         Tool("ID_NewProfile");
+       },
+       true},
+      {"panels only clicked through",
+       [this] {
+         ClickShape("K|3");
+         Window().documentation()->findChild<QTextEdit*>("txtDocumentation")->setFocus();
+         Window().tasks()->findChild<QTableWidget*>("dtTasks")->setFocus();
+         Tool("ID_Expand");
+         ClickShape("K|2");
+       },
+       false},
+  };
+  OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    for (const bool leaveThePanel : {false, true}) {
+      SCOPED_TRACE(leaveThePanel ? "the focus left the panel" : "the focus stayed");
+      c.edit();
+      if (leaveThePanel) ClickShape("K|2");
+      ui.messages.clear();
+      ui.answers.push_back(ui::Answer::Cancel);
+      EXPECT_FALSE(document->DocClose(false) && c.changes);
+      if (!c.changes) {
+        ui.answers.clear();
+        break;
+      }
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_NE(ui.messages[0].text.find(example), std::string::npos) << ui.messages[0].text;
+      EXPECT_TRUE(document->DocumentChanged());
+      Reopen();
+    }
+    if (!c.changes) {
+      EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    }
+  }
 }
 
 }  // namespace
