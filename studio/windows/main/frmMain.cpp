@@ -154,6 +154,8 @@ void frmMain::MDIForm_Activate() {
       if (!TabDockMain_->isFloating()) resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     });
     TabDockMain_->setVisible(WinTemplatesVisible);
+    // A pane the saved layout placed was shown with the window, before the signal was connected.
+    if (TabDockMain_->isVisible()) ofrmTemplates_->LoadPatterns();
     resizeDocks({TabDockMain_}, {TemplatesPaneWidth()}, Qt::Horizontal);
     QObject::connect(TabDockMain_, &QDockWidget::topLevelChanged, this,
                      [this](bool floating) { TabDockMain_FloatChanged(floating); });

@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +30,7 @@
 #include "../../studio_home.h"
 #include "General.h"
 #include "TabDock.h"
+#include "ThumbNetBws.h"
 #include "cApplication.h"
 #include "cCustomize.h"
 #include "cDocument.h"
@@ -271,6 +272,23 @@ TEST_F(MainWindow, TheCloseBoxSavesTheLayoutAndExitsZeroAndTheLayoutComesBack) {
   EXPECT_FALSE(action("ID_Find")->isVisible());
   EXPECT_FALSE(action("ID_Templates")->isChecked());
   EXPECT_FALSE(find<QDockWidget>("TabDockMain")->isVisible());
+}
+
+// The pane the saved layout shows is shown before the window is first activated: it lists the
+// patterns of the folder all the same.
+TEST_F(MainWindow, ThePatternsPaneOfASavedLayoutListsThePatterns) {
+  const auto listed = [this] { return find<ThumbNetBws>("NetBws")->NetsShown(); };
+  ASSERT_TRUE(Start());
+  const int patterns = listed();
+  ASSERT_GT(patterns, 0);
+  EXPECT_EQ(CloseAndRun(), 0);
+  ASSERT_TRUE(fs::FileExists(prefs::ToolbarLayoutPath()));
+
+  General::oApplication.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(find<QDockWidget>("TabDockMain")->isVisible());
+  EXPECT_EQ(listed(), patterns);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MainWindow, AnUnreadableLayoutIsLoggedAndTheBuiltLayoutStays) {
