@@ -124,6 +124,14 @@ void DspScriptXml::Bind(const std::string& definition) {
   pubNodeRoot = root;
 }
 
+void DspScriptXml::ParamsClear() {
+  com::WithLocation(" DspScriptXml.ParamsClear() ", [&] {
+    NodeRootValidate();
+    const xml::Node& parameters = Bound(pubNodeDefMetParams);
+    for (const xml::Node& parameter : parameters.selectNodes("Parameter")) parameters.removeChild(parameter);
+  });
+}
+
 void DspScriptXml::ParamAdd(const std::string& pstrParName, const std::string& pstrParType,
                             const std::string& pstrParAtrId, const std::string& pstrParDefValue) {
   com::WithLocation(" DspScriptXml.ParamAdd() ", [&] {

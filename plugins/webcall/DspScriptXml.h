@@ -39,6 +39,8 @@ class DspScriptXml {
   // is. A text that does not parse, or a definition without `Method`, raises and leaves the
   // builder unbound.
   void NodeRootValidate(const std::string& pstrDefinition = "");
+  // Takes every parameter out of the definition, as a method chosen again brings its own.
+  void ParamsClear();
   // Removes the first parameter named `pstrParName` and, for a name that is not empty, appends
   // it anew as the last one. An attribute id "[none]" (any case) or "ÿÿÿ" is stored empty.
   // With the data folder, the pieces of the other parameters whose unique script names the

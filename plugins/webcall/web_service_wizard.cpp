@@ -316,7 +316,9 @@ void WebServiceWizard::cmdBack_Click() {
 // it reaches the buttons; one left running is ended by the timer; a failure ends it here.
 void WebServiceWizard::cmdLoad_Click() {
   const std::string address = Text(txtWsdlUrl);
+  // The reason of an earlier failure is no longer the page's word.
   loadFailure_.clear();
+  lblMsg->setText(Q(msgWsdlLoad));
   const bool loaded = Reporting("cmdLoad_Click", true, [&] {
     Waiting(true);
     loading_ = true;
@@ -541,6 +543,9 @@ std::string WebServiceWizard::EvalCodeMake() {
                                              proxy && chkUseSSL->isChecked(), typed(txtProxyServer),
                                              typed(txtProxyPort), typed(txtProxyUser),
                                              typed(txtProxyPassword), com::RoundToLong(pvTimeOut->value()));
+    // A stored definition keeps the parameters of the method it was made for: only those of the
+    // method chosen now, as the grid holds them, go into the script.
+    objDispScript.ParamsClear();
     ParametersRecord();
     return objDispScript.MainEvalCodeMake();
   });

@@ -203,6 +203,8 @@ TEST_F(OldWizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   }
   Load(peer.Url("/svc"));
   EXPECT_GT(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0) << "the service address without ?wsdl is read";
+  // The reason of the last failure goes once a load finds the service.
+  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgWsdlLoad"));
 }
 
 TEST_F(OldWizardTest, ShowWithoutAnEngineOpensNothing) {
@@ -445,6 +447,33 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   ASSERT_EQ(reopened.CurrentPage(), 3) << "the stored class and method pass pages 1 and 2";
   EXPECT_EQ(Grid().item(0, 2)->text(), "Code") << "the stored mappings stay";
   EXPECT_EQ(Grid().item(1, 3)->text(), "7");
+}
+
+// Another method chosen for a stored definition: the finish keeps the parameters of that
+// method only, and the script calls it with them, not with those of the method stored before.
+TEST_F(OldWizardTest, AnotherMethodChosenAgainTakesOnlyItsOwnParameters) {
+  frmWizard& wizard = Show();
+  Load(peer.Url("/orders"));
+  ClickNode("Place");
+  Next(5);
+  ASSERT_TRUE(wizard.Definition());
+  ASSERT_EQ(wizard.Definition().selectNodes("Method/Parameters/Parameter").size(), 2u);
+  VireoWebCall::cRobot robot;
+  robot.SetFreeDefinition(engine->State().oFreeDefinition);
+  robot.SetAdditionalDefinition(wizard.Definition().xml());
+
+  frmWizard::DropShared(engine->State());
+  frmWizard& reopened = Show();
+  ClickNode("Count");
+  Next(5);
+  const xml::Node definition = reopened.Definition();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(At(definition, "Method/Name"), "Count");
+  EXPECT_EQ(definition.selectNodes("Method/Parameters/Parameter").size(), 0u) << definition.xml();
+  EXPECT_EQ(reopened.EvalCode().find("customer"), std::string::npos) << reopened.EvalCode();
+  script::VBScriptEngine check;
+  const script::ScriptError error = script::CheckScript(check, reopened.EvalCode());
+  EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << reopened.EvalCode();
 }
 
 // A stored definition without its WSDL text has no service: page 1's checks, run while the
