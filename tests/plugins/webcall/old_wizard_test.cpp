@@ -55,6 +55,13 @@ constexpr const char* kExchange =
     "AtrId></Attributes><Profiles/><ExtraProperties><ExecutionEngine/></ExtraProperties>"
     "<DataConnection><Url/><UsrId/><Pwd/></DataConnection></Definition></DataExchange>";
 
+// The generated script passes the script check.
+void ExpectScriptPasses(const std::string& pScript) {
+  script::VBScriptEngine check;
+  const script::ScriptError error = script::CheckScript(check, pScript);
+  EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << pScript;
+}
+
 std::string At(const xml::Node& pNode, const std::string& pPath) {
   const xml::Node found = pNode.selectSingleNode(pPath);
   return found ? found.text() : "<missing>";
@@ -346,9 +353,7 @@ TEST_F(OldWizardTest, TheFinishWritesEveryNamedRowAndHidesTheWizard) {
                                                      {"Proxy/Server", ""},
                                                      {"Proxy/Timeout", "2"}};
   for (const auto& [path, value] : stored) EXPECT_EQ(At(definition, path), value) << path;
-  script::VBScriptEngine check;
-  const script::ScriptError error = script::CheckScript(check, wizard.EvalCode());
-  EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << wizard.EvalCode();
+  ExpectScriptPasses(wizard.EvalCode());
 
   frmWizard& again = Show();
   EXPECT_EQ(&again, &wizard) << "a later Show shows the same window";
@@ -471,9 +476,7 @@ TEST_F(OldWizardTest, AnotherMethodChosenAgainTakesOnlyItsOwnParameters) {
   EXPECT_EQ(At(definition, "Method/Name"), "Count");
   EXPECT_EQ(definition.selectNodes("Method/Parameters/Parameter").size(), 0u) << definition.xml();
   EXPECT_EQ(reopened.EvalCode().find("customer"), std::string::npos) << reopened.EvalCode();
-  script::VBScriptEngine check;
-  const script::ScriptError error = script::CheckScript(check, reopened.EvalCode());
-  EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << reopened.EvalCode();
+  ExpectScriptPasses(reopened.EvalCode());
 }
 
 // A stored definition without its WSDL text has no service: page 1's checks, run while the
