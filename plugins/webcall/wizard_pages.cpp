@@ -91,7 +91,7 @@ void BuildParametersPage(WizardPages& p) {
 
 void BuildReturnPage(WizardPages& p) {
   QFrame& page = *(p.panelACE = Page("panelACE", p));
-  p.chkACE = MakeCaptioned<QCheckBox>("chkACE", "End Activity ...", page, QRect(12, 10, 300, 20));
+  p.chkACE = MakeCaptioned<QCheckBox>("chkACE", "End Activity ...", page, QRect(12, 10, 556, 20));
   p.frameACE = MakeControl<QGroupBox>("frameACE", page, QRect(12, 36, 556, 126));
   QGroupBox& frame = *p.frameACE;
   p.txtMethodName2 =
