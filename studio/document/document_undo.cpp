@@ -183,6 +183,7 @@ void cDocument::RestartUndoWithRedrawOff() {
   InicializarVector();
   ActualizarRedrawEvent.Raise(true);
 }
+
 void cDocument::ofrmDocument_InformarCambio(bool pChanged) {
   com::WithLocation(" cDocument.ofrmDocument_InformarCambio() ", [&] {
     if (!pChanged) return;
