@@ -111,13 +111,17 @@ bool UndoHistory::ForEachChangeSinceStep(
 void UndoHistory::TakingBackOnFailure(const std::function<void()>& pBody) {
   if (Following()) {
     const size_t mark = recorder_->mark();
+    const bool outer = !takingBack_;
+    takingBack_ = true;
     try {
       pBody();
     } catch (...) {
+      if (outer) takingBack_ = false;
       recorder_->rollBack(mark);
       BindDocumentAgain(host_);
       throw;
     }
+    if (outer) takingBack_ = false;
     return;
   }
   const std::string before = host_.XmlDocument().xml();
@@ -153,7 +157,7 @@ void UndoHistory::NoteModelInStep() {
 
 void UndoHistory::FollowDocument() { recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument()); }
 
-bool UndoHistory::ChangedSinceStep() const { return Following() && recorder_->mark() > 0; }
+bool UndoHistory::ChangedSinceStep() const { return !takingBack_ && Following() && recorder_->mark() > 0; }
 
 bool UndoHistory::Following() const {
   return recorder_ && recorder_->follows(host_.XmlDocument()) && recorder_->intact();

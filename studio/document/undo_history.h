@@ -86,7 +86,8 @@ class UndoHistory {
       const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const;
 
   // Whether the document's nodes changed since the last step; false when the history does not
-  // follow the changes (a history of whole snapshots) and so cannot tell.
+  // follow the changes (a history of whole snapshots) and so cannot tell, and while a command
+  // runs under TakingBackOnFailure.
   bool ChangedSinceStep() const;
 
   // The model was found in step with the nets in the current state (a whole comparison found
@@ -165,6 +166,9 @@ class UndoHistory {
   // The number of the last snapshot taken, and how many were taken since the last clean-up.
   int32_t counter_ = 0;
   int32_t created_ = 0;
+  // While a command runs under TakingBackOnFailure: the changes noted are its own, not yet a
+  // change since the step that anything else may take.
+  bool takingBack_ = false;
 };
 
 }  // namespace VireoStudio

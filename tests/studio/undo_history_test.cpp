@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,28 @@ TEST_P(UndoHistoryTest, AfterASaveTheSavedStateIsTheOnlyOne) {
     EXPECT_EQ(history.Snapshots().Count(), Whole() ? 1u : 0u);
     EXPECT_EQ(document.Play("u r"), "B B");
   }
+}
+
+// A change made outside the steps (as a side panel makes one) is told until the next step; the
+// changes of a command that takes them back on failure are its own while it runs.
+TEST_P(UndoHistoryTest, AChangeOutsideTheStepsIsToldUntilTheNextStep) {
+  document.Load();
+  EXPECT_FALSE(history.ChangedSinceStep());
+  host.SetAuthor("Panel");
+  EXPECT_EQ(history.ChangedSinceStep(), !Whole()) << "a history of whole states cannot tell";
+  history.AddFileToDiskUndoRedo();
+  EXPECT_FALSE(history.ChangedSinceStep());
+
+  bool toldInside = true;
+  EXPECT_THROW(history.TakingBackOnFailure([&] {
+    host.SetAuthor("Half done");
+    toldInside = history.ChangedSinceStep();
+    throw std::runtime_error("the command fails");
+  }),
+               std::runtime_error);
+  EXPECT_FALSE(toldInside);
+  EXPECT_EQ(host.Author(), "Panel");
+  EXPECT_FALSE(history.ChangedSinceStep());
 }
 
 // What only the snapshots of a history that keeps whole states show.

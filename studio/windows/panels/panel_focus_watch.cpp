@@ -13,7 +13,9 @@ PanelFocusWatch::PanelFocusWatch(QWidget& panel, std::function<void()> left)
 void PanelFocusWatch::FocusChanged(QWidget* pOld, QWidget* pNow) {
   const bool wasInside = pOld && (pOld == &panel_ || panel_.isAncestorOf(pOld));
   const bool isInside = pNow && (pNow == &panel_ || panel_.isAncestorOf(pNow));
-  if (wasInside && pNow && !isInside) left_();
+  // A box or a pop-up the panel's command opens takes the focus to a window of its own: the
+  // user has not turned from the panel then.
+  if (wasInside && pNow && !isInside && pNow->window() == panel_.window()) left_();
 }
 
 }  // namespace VireoStudio
