@@ -945,8 +945,7 @@ class cDocument {
   void ofrmDocument_InformarCambio(bool pChanged);
   // What the side panels changed in the document since the last undo step, reported or not: the
   // document has unsaved changes, and the history restarts from the state they left, so that no
-  // later step takes them back with its own change. Run when the focus leaves a panel and before
-  // the document is saved or closed.
+  // later step takes them back with its own change. Run before the document is saved or closed.
   void TakePanelEdits();
   // Restarts the undo history from the document as it is now, the main toolbar's repainting off
   // meanwhile.

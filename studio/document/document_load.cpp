@@ -248,7 +248,6 @@ void cDocument::BindWindow() {
   window.CloseFormEvent.Subscribe([this] { ofrmDocument_CloseForm(); });
   window.ActivateFormEvent.Subscribe([this] { ofrmDocument_ActivateForm(); });
   window.DocumentChangeEvent.Subscribe([this] { ofrmDocument_DocumentChange(); });
-  window.PanelLeftEvent.Subscribe([this] { TakePanelEdits(); });
   window.ChangeNetEvent.Subscribe([this](int32_t pNetId) { ofrmDocument_ChangeNet(pNetId); });
   window.GoToActivityEvent.Subscribe(
       [this](int32_t pNetId, int32_t pEntityId) { ofrmDocument_GoToActivity(pNetId, pEntityId); });

@@ -151,9 +151,6 @@ class DocumentWindow {
   std::shared_ptr<cProfiles> Profiles;
 
   com::Event<> DocumentChangeEvent;
-  // The keyboard focus went from a docked side panel to another widget: a docked panel shares
-  // the window of the diagram, so it is never deactivated when the user turns from it.
-  com::Event<> PanelLeftEvent;
   com::Event<> CloseFormEvent;
   com::Event<> ActivateFormEvent;
   com::Event<int32_t> ChangeNetEvent;

@@ -26,7 +26,6 @@
 #include "frmTasks.h"
 #include "frmTrees.h"
 #include "layout_progress.h"
-#include "panel_focus_watch.h"
 #include "print_page_setup.h"
 #include "printer_source.h"
 #include "qt/diagram/colour_map.h"
@@ -100,8 +99,6 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
 
 // The view goes before the diagram it shows; the frame a document area gave the window goes with it.
 frmDocument::~frmDocument() {
-  // The focus moves while the panels go: that is no turn of the user's from a panel.
-  destroying_ = true;
   for (; waits_ > 0; --waits_) QGuiApplication::restoreOverrideCursor();
   delete view_;
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -146,13 +143,8 @@ void frmDocument::CreatePanels() {
   ofrmDocumentation_ = new frmDocumentation(this);
   ofrmTrees_ = new frmTrees(this);
   for (QWidget* panel : {static_cast<QWidget*>(ofrmTasks_), static_cast<QWidget*>(ofrmDocumentation_),
-                         static_cast<QWidget*>(ofrmTrees_)}) {
+                         static_cast<QWidget*>(ofrmTrees_)})
     panel->hide();
-    new VireoStudio::PanelFocusWatch(*panel, [this] {
-      if (!destroying_)
-        General::ReportingErrors(" frmDocument.PanelLeft() ", [&] { PanelLeftEvent.Raise(); });
-    });
-  }
   ofrmTrees_->oAttributes = Attributes;
   // Server profiles come through the user service's picker, a new one for each use.
   ofrmTrees_->SetProfilePicker(

@@ -144,7 +144,6 @@ class frmDocument : public QWidget, public VireoStudio::DocumentWindow {
   frmTasks* ofrmTasks_ = nullptr;
   frmDocumentation* ofrmDocumentation_ = nullptr;
   frmTrees* ofrmTrees_ = nullptr;
-  bool destroying_ = false;
   VireoStudio::PrintHolders printHolders_;
   print::FlowPrintControl* PrnFlow_ = nullptr;
   QTimer* tmrFlash_;

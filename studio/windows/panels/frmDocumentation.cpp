@@ -290,8 +290,14 @@ void frmDocumentation::SaveDescriptionData() {
     WriteBack();
     changed_ = true;
     RaiseTwin();
+    ReportEdit();
   });
 }
+
+// The panel's window is the diagram's while the panel is docked, so it is never deactivated when
+// the user turns to the diagram: each edit is reported at once, as the trees panel reports each
+// of its commands, so that no later step of the history takes it back with its own change.
+void frmDocumentation::ReportEdit() { InformarCambioEvent.Raise(true); }
 
 void frmDocumentation::SetDescriptionInLanguage(const std::string& pLang, const std::string& pDescription) {
   com::WithLocation(" frmDocumentation.SetDescriptionInLanguage() ", [&] {
@@ -320,6 +326,7 @@ void frmDocumentation::SetDefaultForDisplay() {
     Editor().SetDefaultForDisplay();
     WriteBack();
     changed_ = true;
+    ReportEdit();
   });
 }
 

@@ -90,6 +90,7 @@ class frmDocumentation : public QWidget {
   void SetDefaultForDisplay();
   void LanguageSwitched();
   void TextChanged();
+  void ReportEdit();
   // Puts the edited languages of the shown page into its block in the document.
   void WriteBack();
   void RaiseTwin();

@@ -206,6 +206,7 @@ void frmTasks::AppendTask() {
     dtTasks_->insertRow(dtTasks_->rowCount());
     ShowRow(dtTasks_->rowCount() - 1);
     RaiseActualizarTareas();
+    if (!loading_) ReportEdit();
   });
 }
 
@@ -219,6 +220,7 @@ void frmTasks::DeleteTask() {
       dtTasks_->removeRow(row);
     }
     RaiseActualizarTareas();
+    ReportEdit();
   });
 }
 
@@ -275,8 +277,13 @@ void frmTasks::SaveTasks() {
     const int row = dtTasks_->currentRow();
     if (row < 0) return;
     WriteTaskRow(rows_[row], model::Need(oTasks->GetTask(rows_[row].taskId)));
+    ReportEdit();
   });
 }
+
+// Docked, the panel is never deactivated: each task added, deleted or written is reported at
+// once, so that no later step of the document's history takes it back with its own change.
+void frmTasks::ReportEdit() { InformarCambioEvent.Raise(true); }
 
 void frmTasks::PlaceUnderCell(QWidget& popup, bool takeWidth) const {
   const QRect cell =

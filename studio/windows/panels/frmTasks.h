@@ -52,6 +52,7 @@ class frmTasks : public QWidget {
   bool TaskIsComplete() const;
   void EditData();
   void SaveTasks();
+  void ReportEdit();
   void EditDate();
   void EditPriority();
   void EditText();

@@ -183,8 +183,6 @@ TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelLeavesIt) 
     QApplication::processEvents();
     ASSERT_TRUE(deleted());
     EXPECT_EQ(Title(), c.afterDelete);
-    Type("After the delete");
-    EXPECT_NE(Whole().find("After the delete"), std::string::npos);
 
     Tool("Id_Undo").trigger();
     ASSERT_FALSE(deleted());
@@ -195,6 +193,17 @@ TEST_F(DocumentationInTheProgram, WhenTheShapeItShowsIsDeletedThePanelLeavesIt) 
     EXPECT_EQ(Title(), "Documentation - Diagram: Claims");
     Type("After the redo");
     EXPECT_NE(NetDocumentation(1).find("After the redo"), std::string::npos);
+
+    // Typed right after the delete, the text lands in what the panel shows now.
+    VireoStudio::General::oApplication.reset();
+    OpenDocument(c.text);
+    Click(kLoose);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QApplication::processEvents();
+    ASSERT_TRUE(deleted());
+    EXPECT_EQ(Title(), c.afterDelete);
+    Type("After the delete");
+    EXPECT_NE(Whole().find("After the delete"), std::string::npos);
   }
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -218,6 +227,15 @@ TEST_F(DocumentationInTheProgram, TheUndoOfADeleteBringsBackTheTextTypedBeforeIt
       << EntityDocumentation(1, 11);
   Click(kLoose);
   EXPECT_EQ(Box().toPlainText(), "Sends the bill");
+
+  // An undo chosen while the focus is still in the panel takes nothing typed away: the text is
+  // the state the history starts from.
+  Box().setFocus();
+  Type(" today");
+  Tool("Id_Undo").trigger();
+  EXPECT_NE(EntityDocumentation(1, 11).find("Sends the bill today"), std::string::npos)
+      << EntityDocumentation(1, 11);
+  EXPECT_FALSE(Tool("Id_Undo").isEnabled());
   EXPECT_TRUE(ui.messages.empty());
 }
 
