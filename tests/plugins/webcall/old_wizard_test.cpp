@@ -132,6 +132,23 @@ class OldWizardTest : public testing::Test {
     emit tree.itemClicked(found.front(), 0);
   }
   QTableWidget& Grid() { return Find<QTableWidget>("dtMethodsParameters"); }
+  // The wizard finished on the method Place with the grid as the service gives it.
+  frmWizard& FinishPlace() {
+    frmWizard& wizard = Show();
+    Load(peer.Url("/orders"));
+    ClickNode("Place");
+    Next(5);
+    EXPECT_TRUE(wizard.Definition());
+    return wizard;
+  }
+  // `pDefinition` stored in the dispatcher's free definition as a finish stores it, and the
+  // wizard dropped, so that the next Show makes a fresh one on it.
+  void StoreAndDrop(const std::string& pDefinition) {
+    VireoWebCall::cRobot robot;
+    robot.SetFreeDefinition(engine->State().oFreeDefinition);
+    robot.SetAdditionalDefinition(pDefinition);
+    frmWizard::DropShared(engine->State());
+  }
   void Next(int pTimes) {
     for (int i = 0; i < pTimes; ++i) Click("cmdNext");
   }
@@ -423,11 +440,7 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
   Find<QDoubleSpinBox>("pvTimeOut").setValue(9);
   Next(1);
   ASSERT_TRUE(wizard.Definition());
-  VireoWebCall::cRobot robot;
-  robot.SetFreeDefinition(engine->State().oFreeDefinition);
-  robot.SetAdditionalDefinition(wizard.Definition().xml());
-
-  frmWizard::DropShared(engine->State());
+  StoreAndDrop(wizard.Definition().xml());
   const size_t boxes = ui.messages.size();
   frmWizard& reopened = Show();
   EXPECT_TRUE(reopened.blnDefLoadFromDispatcher);
@@ -457,17 +470,9 @@ TEST_F(OldWizardTest, AStoredDefinitionComesBackIntoAFreshWizard) {
 // Another method chosen for a stored definition: the finish keeps the parameters of that
 // method only, and the script calls it with them, not with those of the method stored before.
 TEST_F(OldWizardTest, AnotherMethodChosenAgainTakesOnlyItsOwnParameters) {
-  frmWizard& wizard = Show();
-  Load(peer.Url("/orders"));
-  ClickNode("Place");
-  Next(5);
-  ASSERT_TRUE(wizard.Definition());
+  frmWizard& wizard = FinishPlace();
   ASSERT_EQ(wizard.Definition().selectNodes("Method/Parameters/Parameter").size(), 2u);
-  VireoWebCall::cRobot robot;
-  robot.SetFreeDefinition(engine->State().oFreeDefinition);
-  robot.SetAdditionalDefinition(wizard.Definition().xml());
-
-  frmWizard::DropShared(engine->State());
+  StoreAndDrop(wizard.Definition().xml());
   frmWizard& reopened = Show();
   ClickNode("Count");
   Next(5);
@@ -483,21 +488,13 @@ TEST_F(OldWizardTest, AnotherMethodChosenAgainTakesOnlyItsOwnParameters) {
 // definition loads, show "msgNoServiceName" before the window is shown, and the wizard stays on
 // page 1 with the stored address and method.
 TEST_F(OldWizardTest, AStoredDefinitionWithoutItsWsdlStopsOnTheServiceCheckAsItLoads) {
-  frmWizard& wizard = Show();
-  Load(peer.Url("/orders"));
-  ClickNode("Place");
-  Next(5);
-  ASSERT_TRUE(wizard.Definition());
+  frmWizard& wizard = FinishPlace();
   xml::Document stored;
   ASSERT_TRUE(stored.loadXML(wizard.Definition().xml()));
   const xml::Node wsdlText = stored.selectSingleNode("Definition/WebService/Wsdl");
   ASSERT_TRUE(wsdlText);
   while (xml::Node child = wsdlText.firstChild()) wsdlText.removeChild(child);
-  VireoWebCall::cRobot robot;
-  robot.SetFreeDefinition(engine->State().oFreeDefinition);
-  robot.SetAdditionalDefinition(stored.documentElement().xml());
-
-  frmWizard::DropShared(engine->State());
+  StoreAndDrop(stored.documentElement().xml());
   ui.messages.clear();
   frmWizard& reopened = Show();
   ASSERT_EQ(ui.messages.size(), 1u);
