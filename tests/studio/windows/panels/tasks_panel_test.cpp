@@ -283,16 +283,25 @@ class TasksInTheProgram : public studio_test::DocumentEditorHome<studio_test::St
     EXPECT_NE(window, nullptr);
     return *window->tasks();
   }
+  // The names of the business process's elements, in the order the document holds them.
+  std::vector<std::string> ProcessParts() {
+    std::vector<std::string> names;
+    for (const xml::Node& part : document->GetBusinessProcess()->GetBPXml().selectNodes("*"))
+      names.push_back(part.nodeName());
+    return names;
+  }
 };
 
 TEST_F(TasksInTheProgram, EditsThroughThePopUpsAreInTheFileAfterReopening) {
   OpenDocument(testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
   QTableWidget& grid = *Panel().findChild<QTableWidget*>("dtTasks");
   ASSERT_EQ(grid.rowCount(), 2);
+  const std::vector<std::string> order = ProcessParts();
+  ASSERT_NE(order.back(), "Tasks");
   Panel().findChild<QAction*>("ID_NewTask")->trigger();
   ASSERT_EQ(grid.rowCount(), 3);
-  // The panel's list now stands last in the process.
-  EXPECT_EQ(document->GetBusinessProcess()->GetBPXml().selectNodes("*").back().nodeName(), "Tasks");
+  // The panel's list stands where the file had the tasks.
+  EXPECT_EQ(ProcessParts(), order);
   EXPECT_TRUE(EditCell(grid, 2, kTaskSubject, [](QDialog& popup) {
     popup.findChild<QPlainTextEdit*>("rtfText")->setPlainText("Check the forms");
     popup.findChild<QPushButton*>("cmdClose")->click();
@@ -315,6 +324,7 @@ TEST_F(TasksInTheProgram, EditsThroughThePopUpsAreInTheFileAfterReopening) {
   EXPECT_EQ(reopened->GetTask(1)->GetPriority(), 0);
   EXPECT_EQ(reopened->GetTask(1)->GetDueDate(), "45292");
   EXPECT_EQ(Cell(*Panel().findChild<QTableWidget*>("dtTasks"), 2, kTaskSubject), "Check the forms");
+  EXPECT_EQ(ProcessParts(), order);
 }
 
 }  // namespace
