@@ -271,7 +271,7 @@ void PrintReport(const Generated& doc, const Series& layer, const Series& bare) 
   std::printf("%-10s %10s %10s %10s\n", "path", "load", "save", "total");
   std::printf("%-10s %10.2f %10.2f %10.2f\n", "layer", ll, ls, lt);
   std::printf("%-10s %10.2f %10.2f %10.2f\n", "libxml2", bl, bs, bt);
-  std::printf("%-10s %10.2f %10.2f %10.2f\n", "ratio", Ratio(ll, bl), Ratio(ls, bs), Ratio(lt, bt));
+  std::printf("%-10s %10.2f %10.2f %10.2f\n", "  (ratio)", Ratio(ll, bl), Ratio(ls, bs), Ratio(lt, bt));
   std::printf("ratio load+save: %.2f (target <= %.1f)\n", Ratio(lt, bt), kTargetRatio);
 }
 
