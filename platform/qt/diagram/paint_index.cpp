@@ -20,6 +20,7 @@ PaintIndex::PaintIndex(diagram::FlowDiagram& diagram, PictureCache* pictures)
     : diagram_(diagram), pictures_(pictures), frames_(diagram), changes_(diagram, *this) {}
 
 void PaintIndex::clear() {
+  reach_.reset();
   nodeGrid_.clear();
   linkGrid_.clear();
   nodes_.clear();
@@ -32,13 +33,28 @@ void PaintIndex::place(const diagram::FlowNode& node) {
   NodeEntry& entry = nodes_[&node];
   entry.node = &node;
   entry.look.reset();
-  nodeGrid_.set(&entry, NodeExtent(node, lookOf(entry)));
+  const diagram::Rect extent = NodeExtent(node, lookOf(entry));
+  nodeGrid_.set(&entry, extent);
+  reach(extent);
 }
 
 void PaintIndex::place(const diagram::FlowLink& link) {
   auto it = paths_.find(&link);
   if (it != paths_.end()) it->second.reset();
-  linkGrid_.set(&link, LinkExtent(link));
+  const diagram::Rect extent = LinkExtent(link);
+  linkGrid_.set(&link, extent);
+  reach(extent);
+}
+
+void PaintIndex::reach(const diagram::Rect& extent) {
+  if (!reach_) {
+    reach_ = extent;
+    return;
+  }
+  const double left = std::min(reach_->left, extent.left), top = std::min(reach_->top, extent.top);
+  const double right = std::max(reach_->right(), extent.right());
+  const double bottom = std::max(reach_->bottom(), extent.bottom());
+  reach_ = diagram::Rect{left, top, right - left, bottom - top};
 }
 
 void PaintIndex::drop(const diagram::FlowNode& node) {
@@ -74,8 +90,28 @@ PaintIndex::NodeEntry& PaintIndex::nodeEntry(const diagram::FlowNode& node) {
   return it->second;
 }
 
+PaintIndex::Shown PaintIndex::everything() {
+  Shown shown;
+  shown.nodes.reserve(nodes_.size());
+  shown.looks.reserve(nodes_.size());
+  for (const diagram::FlowNode& node : diagram_.nodes()) {
+    shown.nodes.push_back(&node);
+    shown.looks.push_back(&lookOf(nodeEntry(node)));
+  }
+  shown.links.reserve(paths_.size());
+  shown.paths.reserve(paths_.size());
+  for (const diagram::FlowLink& link : diagram_.links()) {
+    shown.links.push_back(&link);
+    shown.paths.push_back(&pathOf(link));
+  }
+  return shown;
+}
+
 PaintIndex::Shown PaintIndex::shown(const diagram::Rect& area) {
   changes_.refresh();
+  // A view of the whole net shows every item: the diagram's own order spares the grid's walk
+  // and the sort.
+  if (reach_ && area.containsRect(*reach_)) return everything();
   Shown shown;
   found_.clear();
   nodeGrid_.query(area, found_);

@@ -69,6 +69,9 @@ class PaintIndex final : diagram::ItemChanges::Index {
   const NodeLook& lookOf(NodeEntry& entry);
   const QPolygonF& pathOf(const diagram::FlowLink& link);
   NodeEntry& nodeEntry(const diagram::FlowNode& node);
+  void reach(const diagram::Rect& extent);
+  // Every item, in the diagram's order, for an area that holds all that the index placed.
+  Shown everything();
 
   diagram::FlowDiagram& diagram_;
   PictureCache* pictures_;
@@ -77,6 +80,9 @@ class PaintIndex final : diagram::ItemChanges::Index {
   std::unordered_map<const diagram::FlowNode*, NodeEntry> nodes_;
   std::unordered_map<const diagram::FlowLink*, std::optional<QPolygonF>> paths_;
   std::vector<const void*> found_;
+  // A rectangle holding every extent placed since the last clear (also those moved or dropped
+  // since); none before the first.
+  std::optional<diagram::Rect> reach_;
   FrameCache frames_;
   // Last: it stops following the diagram before the entries go.
   diagram::ItemChanges changes_;
