@@ -376,6 +376,31 @@ void ChangeRecorder::forEachNoted(
   }
 }
 
+namespace {
+
+// Whether the node (an attribute: its element) stands in its document's tree.
+bool InTree(const Node& node) {
+  if (!node) return false;
+  xmlNodePtr n = detail::Raw(node);
+  while (n && n->type != XML_DOCUMENT_NODE) n = n->parent;
+  return n != nullptr;
+}
+
+}  // namespace
+
+bool ChangeRecorder::changedTree(size_t from) const {
+  const std::vector<detail::Change>& changes = recorder_->changes();
+  for (size_t i = from; i < changes.size(); ++i) {
+    const detail::Change& change = changes[i];
+    // A node taken out of the tree, or an attribute out of an element of it, keeps that place in
+    // the note.
+    const bool left =
+        change.kind == detail::Change::Kind::Place || change.kind == detail::Change::Kind::AttributePlace;
+    if (InTree(change.node) || (left && InTree(change.parent))) return true;
+  }
+  return false;
+}
+
 bool ChangeRecorder::follows(const Document& document) const {
   return recorder_->follows(detail::CoreOf(static_cast<xmlDocPtr>(document.raw())));
 }

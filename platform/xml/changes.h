@@ -83,6 +83,10 @@ class ChangeRecorder {
   // the other changes the text, attribute or element changed, a null parent and `placed` false.
   void forEachNoted(
       const std::function<void(const Node& node, const Node& before, bool placed)>& visit) const;
+  // Whether a change noted since the last take, from the `from`th on, reached the document's
+  // tree: a node of the tree changed, or one put into it or taken out of it. Work on copies
+  // attached to no tree does not count.
+  bool changedTree(size_t from = 0) const;
 
  private:
   std::unique_ptr<detail::Recorder> recorder_;

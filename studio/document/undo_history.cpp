@@ -92,10 +92,14 @@ void UndoHistory::EliminarArchivosTemporales() {
 void UndoHistory::TakeIntoCurrentState(const std::function<void()>& pBody) {
   const bool join = keeping_ == Keeping::Changes && Following() && recorder_->mark() == 0 && position_ > 0 &&
                     int32_t(entries_.size()) == position_;
+  const bool settled = Following() && recorder_->mark() == settled_;
   pBody();
-  if (!join) return;
+  if (!join) {
+    if (settled && Following()) settled_ = recorder_->mark();
+    return;
+  }
   Entry& entry = entries_[size_t(position_ - 1)];
-  xml::ChangeSet since = recorder_->take();
+  xml::ChangeSet since = TakeNoted();
   // The first state is never left by an undo.
   if (position_ > 1) entry.changes.append(std::move(since));
   entry.writing = host_.NetWriting();
@@ -118,6 +122,7 @@ void UndoHistory::TakingBackOnFailure(const std::function<void()>& pBody) {
     } catch (...) {
       if (outer) takingBack_ = false;
       recorder_->rollBack(mark);
+      settled_ = std::min(settled_, mark);
       BindDocumentAgain(host_);
       throw;
     }
@@ -155,9 +160,19 @@ void UndoHistory::NoteModelInStep() {
   if (position_ > 0) entries_[size_t(position_ - 1)].modelInStep = true;
 }
 
-void UndoHistory::FollowDocument() { recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument()); }
+void UndoHistory::FollowDocument() {
+  recorder_ = std::make_unique<xml::ChangeRecorder>(host_.XmlDocument());
+  settled_ = 0;
+}
 
-bool UndoHistory::ChangedSinceStep() const { return !takingBack_ && Following() && recorder_->mark() > 0; }
+xml::ChangeSet UndoHistory::TakeNoted() {
+  settled_ = 0;
+  return recorder_->take();
+}
+
+bool UndoHistory::ChangedSinceStep() const {
+  return !takingBack_ && Following() && recorder_->mark() > settled_ && recorder_->changedTree(settled_);
+}
 
 bool UndoHistory::Following() const {
   return recorder_ && recorder_->follows(host_.XmlDocument()) && recorder_->intact();
@@ -176,7 +191,7 @@ void UndoHistory::TakeSnapshot(bool pGesture) {
   }
   if (host_.TakeChangeNet()) PutCurrentNetInPlace(document);
   if (!pGesture) host_.SetModelInStep(false);
-  Entry entry{counter_ + 1, CurrentView(), changes ? recorder_->take() : xml::ChangeSet(), host_.NetWriting(),
+  Entry entry{counter_ + 1, CurrentView(), changes ? TakeNoted() : xml::ChangeSet(), host_.NetWriting(),
               host_.ModelInStep()};
   const int32_t depth = Depth();
   // The states above the current one can no longer be redone.
@@ -275,7 +290,7 @@ void UndoHistory::RestoreSnapshot(int32_t pPosition, bool pRedo) {
 // so that a failure leaves the document as it was.
 void UndoHistory::RestoreChanges(int32_t pPosition, bool pRedo) {
   if (!Following()) com::Raise(com::kObjectNotSet);
-  xml::ChangeSet since = recorder_->take();
+  xml::ChangeSet since = TakeNoted();
   since.undo();
   xml::ChangeSet& step = entries_[size_t(pRedo ? pPosition - 1 : pPosition)].changes;
   pRedo ? step.redo() : step.undo();

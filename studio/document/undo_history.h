@@ -85,9 +85,10 @@ class UndoHistory {
   bool ForEachChangeSinceStep(
       const std::function<void(const xml::Node& node, const xml::Node& before, bool placed)>& visit) const;
 
-  // Whether the document's nodes changed since the last step; false when the history does not
-  // follow the changes (a history of whole snapshots) and so cannot tell, and while a command
-  // runs under TakingBackOnFailure.
+  // Whether the document's tree changed since the last step, other than by what a
+  // TakeIntoCurrentState took in; false when the history does not follow the changes (a history
+  // of whole snapshots) and so cannot tell, and while a command runs under TakingBackOnFailure.
+  // Work on copies attached to no tree (an editor's own copy) is no change.
   bool ChangedSinceStep() const;
 
   // The model was found in step with the nets in the current state (a whole comparison found
@@ -142,6 +143,8 @@ class UndoHistory {
   void RestoreChanges(int32_t pPosition, bool pRedo);
   // Starts noting the changes of the host's document afresh.
   void FollowDocument();
+  // The changes noted since the last step, taken out of the recorder.
+  xml::ChangeSet TakeNoted();
   // Whether the changes since the last step can be told: the document is the one followed and
   // was not loaded afresh since.
   bool Following() const;
@@ -169,6 +172,10 @@ class UndoHistory {
   // While a command runs under TakingBackOnFailure: the changes noted are its own, not yet a
   // change since the step that anything else may take.
   bool takingBack_ = false;
+  // How many of the changes noted since the last step a TakeIntoCurrentState took in while it
+  // could not join them to the current state (a redo was pending): they change nothing the
+  // user made.
+  size_t settled_ = 0;
 };
 
 }  // namespace VireoStudio

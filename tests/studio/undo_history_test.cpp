@@ -248,9 +248,14 @@ TEST_P(UndoHistoryTest, AfterASaveTheSavedStateIsTheOnlyOne) {
 }
 
 // A change made outside the steps (as a side panel makes one) is told until the next step; the
-// changes of a command that takes them back on failure are its own while it runs.
+// changes of a command that takes them back on failure are its own while it runs, and those made
+// to a copy in no tree (as an editor keeps one) are none.
 TEST_P(UndoHistoryTest, AChangeOutsideTheStepsIsToldUntilTheNextStep) {
   document.Load();
+  EXPECT_FALSE(history.ChangedSinceStep());
+  const xml::Node copy = host.XmlDocument().selectSingleNode("//BusinessProcess/Properties").cloneNode(true);
+  xml::WriteValue(copy.selectSingleNode("Author"), "Editor");
+  copy.appendChild(host.XmlDocument().createElement("Draft"));
   EXPECT_FALSE(history.ChangedSinceStep());
   host.SetAuthor("Panel");
   EXPECT_EQ(history.ChangedSinceStep(), !Whole()) << "a history of whole states cannot tell";

@@ -22,8 +22,10 @@
 #include "document_diagram.h"
 #include "frmDocument.h"
 #include "frmDocumentation.h"
+#include "frmMain.h"
 #include "frmTasks.h"
 #include "frmTrees.h"
+#include "main_toolbar.h"
 #include "menu_tree.h"
 #include "open_document.h"
 #include "profile_tree_nodes.h"
@@ -175,7 +177,7 @@ TEST_F(SidePanelsInTheProgram, EveryPanelsEditIsInTheFileAfterReopening) {
 
 // Each panel's edit leaves the document with changes to save: closing it asks first, whether the
 // focus left the panel or stayed in it. Clicking through the panels and expanding the nets' tree
-// changes nothing and asks nothing.
+// changes nothing and asks nothing, nor does an editor cancelled, nor a save after an undo.
 TEST_F(SidePanelsInTheProgram, ClosingAfterAnyPanelsEditAsksToSave) {
   struct Case {
     const char* name;
@@ -214,6 +216,27 @@ TEST_F(SidePanelsInTheProgram, ClosingAfterAnyPanelsEditAsksToSave) {
          Window().tasks()->findChild<QTableWidget*>("dtTasks")->setFocus();
          Tool("ID_Expand");
          ClickShape("K|2");
+       },
+       false},
+      {"an activity's editor opened and cancelled",
+       [this] {
+         Answering([](QDialog& editor) { editor.findChild<QPushButton*>("cmdCancel")->click(); },
+                   [this] { studio_test::DoubleClickShape(*view, "K|2"); });
+       },
+       false},
+      {"a shape dragged, the drag undone, then saved",
+       [this] {
+         diagram::FlowDiagram& flow = view->diagram();
+         const QPoint from = view->toWindow(studio_test::InsideOf(flow, flow.nodes().Item("K|2"))).toPoint();
+         const QPoint to = from + QPoint(60, 40);
+         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+         for (int step = 1; step <= 4; ++step)
+           QTest::mouseMove(view->viewport(), from + (to - from) * step / 4);
+         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+         auto* main = dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain());
+         main->ssToolMain().Action("Id_Undo")->trigger();
+         ASSERT_TRUE(document->CanRedo());
+         ASSERT_TRUE(document->DocSave());
        },
        false},
   };
