@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -289,6 +290,41 @@ TEST_F(SimulationPage, StoreWritesTheFieldsIntoTheWorkingCopyOnly) {
   // Not an initial activity: its generation unit stays.
   EXPECT_EQ(values.generationUnit, 1);
   EXPECT_EQ(stored()->GetXMLNode().xml(), model);
+}
+
+// Either "." or "," typed is the decimal point, in either language; a second separator is refused
+// as it is typed, so no separator is read as a group one and no value comes out ten or a thousand
+// times larger than it reads.
+TEST_F(SimulationPage, ACostTypedInEitherNotationIsReadWithOneDecimalPoint) {
+  struct Case {
+    QLocale::Language language;
+    const char* typed;
+    const char* shown;  // what the field shows once Enter has read it
+    double stored;
+  };
+  const std::vector<Case> cases = {
+      {QLocale::Spanish, "2.5", "2,5", 2.5},           {QLocale::Spanish, "2,5", "2,5", 2.5},
+      {QLocale::Spanish, "1.000,5", "1,0005", 1.0005}, {QLocale::Spanish, "1,000.5", "1,0005", 1.0005},
+      {QLocale::Spanish, "1.5.5", "1,55", 1.55},       {QLocale::English, "2.5", "2.5", 2.5},
+      {QLocale::English, "1,5", "1.5", 1.5},           {QLocale::English, "1,000.5", "1.0005", 1.0005},
+      {QLocale::English, "1.000,5", "1.0005", 1.0005}, {QLocale::English, "12,34,5", "12.345", 12.345},
+  };
+  struct DefaultLocale {
+    QLocale before;
+    ~DefaultLocale() { QLocale::setDefault(before); }
+  } restored;
+  for (const Case& c : cases) {
+    const std::string name = QLocale::languageToString(c.language).toStdString() + " " + c.typed;
+    QLocale::setDefault(QLocale(c.language));
+    open();
+    auto& field = find<QDoubleSpinBox>("pvCostProcessing");
+    field.selectAll();
+    QTest::keyClicks(&field, c.typed);
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text().toStdString(), c.shown) << name;
+    page->Store();
+    EXPECT_EQ(VireoStudio::ReadSimulation(*working(), true).processingCost, c.stored) << name;
+  }
 }
 
 TEST_F(SimulationPage, AFailingFillIsReportedOnceAndTheTreeStillFills) {

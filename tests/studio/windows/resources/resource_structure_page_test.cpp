@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -219,6 +220,25 @@ TEST_F(StructurePage, EditWithoutAStructureSaysSoAndCancelBringsBackTheStoredVal
   EXPECT_EQ(Find<VireoStudio::NumberField>("pvResCost")->value(), 7);
   EXPECT_EQ(Find<QComboBox>("cmbResUnitTime")->currentText(), "Day");
   EXPECT_FALSE(page->WorkingResource());
+}
+
+// A cost typed with "." in a format whose decimal point is "," is the same cost, not ten times it.
+TEST_F(StructurePage, ACostTypedWithTheOtherDecimalPointIsStoredAsItReads) {
+  Add("Head office");
+  Click("R1");
+  ChooseInSelector({"Clerk"});
+  page->AddRemoveResources();
+  page->EditResource();
+  auto* cost = Find<VireoStudio::NumberField>("pvResCost");
+  cost->setLocale(QLocale(QLocale::Spanish));
+  cost->selectAll();
+  QTest::keyClicks(cost, "2.5");
+  QTest::mouseClick(Find<QPushButton>("cmdOkResStructure"), Qt::LeftButton);
+  EXPECT_EQ(cost->text().toStdString(), "2,5");
+  EXPECT_EQ(structuresDoc.documentElement()
+                .selectSingleNode("ResourceStructure/Resources/Resource/Amount/Value")
+                .text(),
+            "2.5");
 }
 
 }  // namespace
