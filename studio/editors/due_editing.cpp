@@ -145,7 +145,8 @@ int GetNextRowChecked(const WorkDayRows& pRows, int pRow) {
 std::optional<DueRefusal> CheckDue(const std::string& pActivityType, int32_t pDueTime,
                                    const WorkDayRows& pRows, const ActivityMessages& pMessages) {
   return com::WithLocation(" frmEditActivity.ValidateData() ", [&]() -> std::optional<DueRefusal> {
-    if (pActivityType != "N" || pDueTime == 0) return std::nullopt;
+    // A due time not above 0 is none: the grid is off for it and OK stores no work day with it.
+    if (pActivityType != "N" || pDueTime <= 0) return std::nullopt;
     int row = GetNextRowChecked(pRows, -1);
     if (row < 0) return DueRefusal{pMessages.MsgMustHaveOneWorkDay, -1};
     for (; row >= 0; row = GetNextRowChecked(pRows, row))

@@ -61,9 +61,9 @@ struct DueRefusal {
   std::string text;
   int row = -1;
 };
-// The check before saving: only an activity of type "N" with a due time other than 0 needs a
-// worked day, and every worked day a start and an end not before it. Stops at the first fault,
-// rows in grid order.
+// The check before saving: only an activity of type "N" with a due time above 0 needs a worked
+// day, and every worked day a start and an end not before it. Stops at the first fault, rows in
+// grid order.
 std::optional<DueRefusal> CheckDue(const std::string& pActivityType, int32_t pDueTime,
                                    const WorkDayRows& pRows, const ActivityMessages& pMessages);
 

@@ -104,7 +104,7 @@ TEST(CheckDue, RefusesTheFirstFaultOfANormalActivityWithADueTime) {
   };
   const std::vector<Case> cases = {
       {"no worked day", "N", 5, Week(), messages.MsgMustHaveOneWorkDay, -1},
-      {"negative due time", "N", -2, Week(), messages.MsgMustHaveOneWorkDay, -1},
+      {"negative due time, as none", "N", -2, Week(), std::nullopt, -1},
       {"no due time", "N", 0, Week({{0, Hours("18:00", "08:00")}}), std::nullopt, -1},
       {"initial activity", "I", 5, Week(), std::nullopt, -1},
       {"external process", "R", 5, Week({{0, Hours("", "")}}), std::nullopt, -1},

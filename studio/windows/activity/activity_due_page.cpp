@@ -40,7 +40,9 @@ ActivityDuePage::ActivityDuePage(ActivityEditorState& pState, QWidget* pParent)
   lblTime_ = MakePanel("lblTime", *this, QRect(8, 8, 130, 20), "Time");
   txtTime_ = MakeControl<QLineEdit>("txtTime", *this, QRect(8, 30, 130, 22));
   txtTime_->setAlignment(Qt::AlignRight);
-  txtTime_->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,9}"), txtTime_));
+  // A due time is a count of units: no sign is typed. A negative one a document holds is shown as
+  // stored and, like 0, stands for none.
+  txtTime_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), txtTime_));
   lblUnitDueTime_ = MakePanel("lblUnitDueTime", *this, QRect(146, 8, 170, 20), "Unit Time");
   cmbUnitTime_ = MakeControl<QComboBox>("cmbUnitTime", *this, QRect(146, 30, 170, 22));
   lblWorkDays_ = MakePanel("lblWorkDays", *this, QRect(8, 62, kWidth - 16, 20), "Work Days");

@@ -87,8 +87,10 @@ class DuePage : public studio_test::FrameHome {
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, at);
   }
+  // Types `text` over the field's text; an empty one empties the field.
   void setDueTime(const char* text) const {
     txtTime().selectAll();
+    if (!*text) QTest::keyClick(&txtTime(), Qt::Key_Backspace);
     QTest::keyClicks(&txtTime(), text);
   }
 
@@ -190,9 +192,17 @@ TEST_F(DuePage, AnActivityWithoutDueTimeOpensOnTheFirstUnitWithTheGridOff) {
   EXPECT_EQ(find<QComboBox>("cmbUnitTime").currentIndex(), 0);
   EXPECT_EQ(week(), std::vector<std::string>(7, "-"));
   EXPECT_FALSE(grid().isEnabled());
-  for (const char* due : {"3", "-1", "", "12"}) {
-    setDueTime(due);
-    EXPECT_EQ(grid().isEnabled(), std::string(due) == "3" || std::string(due) == "12") << due;
+  struct Typed {
+    const char* text;
+    const char* shown;
+    bool gridOn;
+  };
+  // A sign typed is refused, as a letter is.
+  for (const Typed& due : {Typed{"3", "3", true}, Typed{"-1", "1", true}, Typed{"", "", false},
+                           Typed{"12", "12", true}, Typed{"0", "0", false}}) {
+    setDueTime(due.text);
+    EXPECT_EQ(txtTime().text().toStdString(), due.shown) << due.text;
+    EXPECT_EQ(grid().isEnabled(), due.gridOn) << due.text;
   }
   txtTime().clear();
   QTest::keyClick(&txtTime(), Qt::Key_Return);
@@ -328,6 +338,41 @@ TEST_F(DuePage, StoreWritesTheDueTimeTheUnitAndTheWorkedRowsAsDayFractions) {
   EXPECT_EQ(state.oActivity->GetDueTime(), 0);
   EXPECT_TRUE(stored().empty());
   EXPECT_EQ(state.oActivity->GetWorkDaysAsXML().xml(), "<WorkDays/>");
+}
+
+// Typed over the due time of an activity with work days, a minus sign never reaches the document
+// and the work days stay.
+TEST_F(DuePage, ANegativeDueTimeCannotBeTypedAndTheWorkDaysStay) {
+  open(2);
+  const std::vector<std::string> days = stored();
+  ASSERT_EQ(days.size(), 2u);
+  for (const char* typed : {"-5", "5-", "-"}) {
+    setDueTime(typed);
+    EXPECT_EQ(txtTime().text().toStdString().find('-'), std::string::npos) << typed;
+    EXPECT_TRUE(grid().isEnabled()) << typed;
+  }
+  setDueTime("-5");
+  ASSERT_TRUE(page->ValidateData());
+  page->Store();
+  EXPECT_EQ(state.oActivity->GetDueTime(), 5);
+  EXPECT_EQ(stored(), days);
+}
+
+// A negative due time a document already holds stands for none, as 0 does: the activity opens
+// with the grid off, OK passes whether it has work days or not and writes nothing of the tab back.
+TEST_F(DuePage, AStoredNegativeDueTimeOpensAndPassesOkUnchanged) {
+  for (const char* id : {"2", "4"}) {
+    storedActivity(id).selectSingleNode("Due/DueTime").setText("-5");
+    open(std::stoi(id));
+    const std::string before = state.oActivity->GetXMLNode().xml();
+    EXPECT_EQ(txtTime().text(), "-5") << id;
+    EXPECT_FALSE(grid().isEnabled()) << id;
+    ui.messages.clear();
+    EXPECT_TRUE(page->ValidateData()) << id;
+    EXPECT_TRUE(ui.messages.empty()) << id;
+    page->Store();
+    EXPECT_EQ(state.oActivity->GetXMLNode().xml(), before) << id;
+  }
 }
 
 TEST_F(DuePage, AStoredDayOfNoWeekDayIsShownNowhereAndKept) {
