@@ -5,9 +5,10 @@
 #include <QRectF>
 #include <cstdint>
 
-// The page border around the printed diagram, by style number:
-//   0 none, 1 single thin line, 2 thick line, 3 double line, 4 dashed, 5 dotted, 6 dash-dot,
-//   7 thin line with rounded corners, 8 thin line with a shadow to the right and below.
+// The page border around the printed diagram, by the style numbers the page set-up dialog lists
+// and the settings file keeps:
+//   0 none, 1 solid line, 2 dashed line, 3 dotted line, 4 dash-dot line, 5 dash-dot-dot line,
+//   6 thick line, 7 double line, 8 thin line with a shadow to the right and below.
 // Any other number draws no border. Sizes are in points.
 namespace print {
 

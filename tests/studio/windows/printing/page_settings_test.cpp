@@ -8,18 +8,26 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cCustomize.h"
 #include "cPageSettings.h"
 #include "find_control.h"
+#include "flow_print_control.h"
 #include "frame_home.h"
 #include "frmPageSettings.h"
 #include "open_document.h"
@@ -259,6 +267,121 @@ TEST_F(PageSettings, AStoredBorderStyleOutsideTheListIsKept) {
   ok();
   EXPECT_FALSE(dialog->Cancelado());
   EXPECT_EQ(Stored().GetPageBorder(), 9);
+}
+
+// What a painter drew: the line style of each outlined shape and whether its pen was thick, and
+// how many shapes were filled. Enough to tell the page border styles apart.
+struct Stroke {
+  Qt::PenStyle line;
+  bool thick;
+  bool operator==(const Stroke&) const = default;
+  friend void PrintTo(const Stroke& stroke, std::ostream* out) {
+    *out << "pen style " << int(stroke.line) << (stroke.thick ? " thick" : " thin");
+  }
+};
+
+class RecordingEngine : public QPaintEngine {
+ public:
+  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return QPaintEngine::User; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & DirtyPen) pen_ = state.pen();
+    if (state.state() & DirtyBrush) brush_ = state.brush();
+  }
+  using QPaintEngine::drawPolygon;
+  using QPaintEngine::drawRects;
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) Record();
+  }
+  void drawPath(const QPainterPath&) override { Record(); }
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override { Record(); }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+  std::vector<Stroke> strokes;
+  int fills = 0;
+
+ private:
+  void Record() {
+    if (pen_.style() != Qt::NoPen) strokes.push_back({pen_.style(), pen_.widthF() > 1.5});
+    if (brush_.style() != Qt::NoBrush) ++fills;
+  }
+  QPen pen_;
+  QBrush brush_;
+};
+
+// An A4 page at one point per pixel that keeps what is drawn on it.
+class RecordingPage : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable RecordingEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 595;
+      case PdmHeight:
+        return 842;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 72;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      default:
+        return QPaintDevice::metric(metric);
+    }
+  }
+};
+
+// Each style of the list, chosen and stored, is the style the printed page's border is drawn in.
+TEST_F(PageSettings, EachListedBorderStyleIsTheOneThePagePrints) {
+  constexpr Stroke kThin{Qt::SolidLine, false};
+  const struct {
+    const char* name;
+    std::vector<Stroke> strokes;
+    int fills;
+  } kStyles[] = {
+      {"None", {}, 0},
+      {"Solid line", {kThin}, 0},
+      {"Dashed line", {{Qt::DashLine, false}}, 0},
+      {"Dotted line", {{Qt::DotLine, false}}, 0},
+      {"Dash-dot line", {{Qt::DashDotLine, false}}, 0},
+      {"Dash-dot-dot line", {{Qt::DashDotDotLine, false}}, 0},
+      {"Thick line", {{Qt::SolidLine, true}}, 0},
+      {"Double line", {kThin, kThin}, 0},
+      {"Shadowed box", {kThin}, 2},
+  };
+  open();
+  ASSERT_EQ(find<QComboBox>("cmbPageBorder").count(), int(std::size(kStyles)));
+  for (int index = 0; index < int(std::size(kStyles)); ++index) {
+    open();
+    QComboBox& styles = find<QComboBox>("cmbPageBorder");
+    styles.setCurrentIndex(index);
+    const std::string name = styles.currentText().toStdString();
+    ok();
+    print::FlowPrintControl control;
+    control.PageBorderStyle = Stored().GetPageBorder();
+    RecordingPage page;
+    {
+      QPainter painter(&page);
+      control.PaintPage(painter, 1);
+    }
+    const auto style =
+        std::find_if(std::begin(kStyles), std::end(kStyles), [&](const auto& s) { return name == s.name; });
+    ASSERT_NE(style, std::end(kStyles)) << name;
+    EXPECT_EQ(page.engine.strokes, style->strokes) << name;
+    EXPECT_EQ(page.engine.fills, style->fills) << name;
+  }
 }
 
 // Without a language file the list stays empty and the design texts stay; OK keeps the style.
