@@ -61,6 +61,10 @@ const std::vector<const char*>& TipControls() {
   return names;
 }
 
+// The one filter of the attachment choices: every file, also one whose name has no extension,
+// which "*.*" would leave out. The plug-in's language files give no text for its name.
+std::vector<ui::FileFilter> AllFiles() { return {{"(*.*)All Files", {"*"}}}; }
+
 std::string TextOf(const QLineEdit& field) { return com::Trim(field.text().toStdString()); }
 std::string TextOf(const QTextEdit& field) { return com::Trim(field.toPlainText().toStdString()); }
 
@@ -313,7 +317,7 @@ std::optional<int32_t> frmMain::SelectedId() const {
 void frmMain::NewAttachment() {
   ui::FileChoice choice;
   choice.caption = GetCaption();
-  choice.filters = {{"(*.*)All Files", {"*.*"}}};
+  choice.filters = AllFiles();
   const std::optional<std::string> path = dialogs::CurrentUiServices()->ChooseOpenFile(choice);
   if (!path || path->empty()) return;
   ShowingErrors(At("NewAttachment"), [&] {
@@ -365,7 +369,7 @@ void frmMain::SaveProgramAs(const std::string& pName, const std::vector<std::uin
   ui::FileChoice choice;
   choice.caption = GetCaption();
   choice.fileName = pName;
-  choice.filters = {{"(*.*)All Files", {"*.*"}}};
+  choice.filters = AllFiles();
   const std::optional<std::string> path = dialogs::CurrentUiServices()->ChooseSaveFile(choice);
   if (!path || path->empty()) return;
   fs::WriteFileAtomic(*path, std::string_view(reinterpret_cast<const char*>(pBytes.data()), pBytes.size()));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,15 @@ std::string Exchange(int operation, const std::string& language = "English", boo
   text += "</ExtraProperties></Definition>";
   if (operation != 0) text += kStored;
   return text + "</DataExchange>";
+}
+
+// Whether a file dialog lists a file of this name under the choice's first filter: it matches
+// names against the filter's patterns as a folder listing does.
+bool Listed(const ui::FileChoice& choice, const char* name) {
+  QStringList patterns;
+  for (const std::string& pattern : choice.filters.front().patterns)
+    patterns << QString::fromStdString(pattern);
+  return QDir::match(patterns, name);
 }
 
 class MailEditorTest : public plugintest::PluginEngineFixture {
@@ -206,7 +216,7 @@ TEST_F(MailEditorTest, AnAddedFileShowsItsNameAndNextIdAndNoToRemovalKeepsIt) {
   Open(Exchange(1));
   ASSERT_EQ(Attachments().rowCount(), 1);
   AddAttachment(File("report.pdf"));
-  EXPECT_EQ(ui.openChoices.back().filters.front().patterns, std::vector<std::string>{"*.*"});
+  EXPECT_EQ(ui.openChoices.back().filters.front().patterns, std::vector<std::string>{"*"});
   ASSERT_EQ(Attachments().rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "report.pdf");
   EXPECT_EQ(Cell(1, 1), "5");
@@ -389,6 +399,21 @@ TEST_F(MailOpenTest, AProgramIsNeverOpenedButMayBeSavedAs) {
   EXPECT_EQ(ui.saveChoices[0].fileName, "run.sh");
   std::ifstream kept(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#!/bin/sh\necho hi\n");
+}
+
+// Attaching a file and keeping a program both list every file, one without an extension too.
+TEST_F(MailOpenTest, BothFileChoicesListEveryFileAlsoOneWithoutAnExtension) {
+  OpenWith({"run.sh"}, "#!/bin/sh\n");
+  ui.files.push_back(std::nullopt);
+  RunRow(1, ui::Answer::Yes);
+  ASSERT_EQ(ui.openChoices.size(), 1u);
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  for (const ui::FileChoice& choice : {ui.openChoices[0], ui.saveChoices[0]}) {
+    ASSERT_EQ(choice.filters.size(), 1u);
+    EXPECT_EQ(choice.filters[0].name, "(*.*)All Files");
+    for (const char* name : {"noext", "Makefile", "report.pdf", "archive.tar.gz"})
+      EXPECT_TRUE(Listed(choice, name)) << name;
+  }
 }
 
 // The program is kept the way every file is saved: written whole under another name and then
