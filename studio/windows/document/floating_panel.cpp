@@ -51,6 +51,8 @@ FloatingPanel::FloatingPanel(QWidget& pForm, QWidget* parent) : QWidget(parent, 
   setObjectName("FloatingPanel");
   caption_ = new QLabel(this);
   caption_->setObjectName("Caption");
+  // The caption is the window's title, which may hold an element's name as typed.
+  caption_->setTextFormat(Qt::PlainText);
   QToolButton* dock = BarButton("cmdDock", QStyle::SP_TitleBarNormalButton, *this);
   QToolButton* close = BarButton("cmdClose", QStyle::SP_TitleBarCloseButton, *this);
   auto* bar = new QHBoxLayout;

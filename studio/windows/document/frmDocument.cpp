@@ -83,6 +83,8 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
   view_->hide();
   panelNet_ = new QLabel("NET  ", this);
   panelNet_->setObjectName("PanelNet");
+  // The net's description as typed, never read as markup.
+  panelNet_->setTextFormat(Qt::PlainText);
   panelNet_->setFrameShape(QFrame::Panel);
   panelNet_->setFrameShadow(QFrame::Raised);
   panelNet_->hide();

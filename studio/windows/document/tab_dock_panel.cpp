@@ -70,6 +70,8 @@ TabDockPanel::TabDockPanel(int32_t pPanel, QWidget* parent) : QWidget(parent), p
   setObjectName(QString("Panel%1").arg(pPanel));
   caption_ = new QLabel(this);
   caption_->setObjectName("Caption");
+  // The caption is the front window's title, which may hold an element's name as typed.
+  caption_->setTextFormat(Qt::PlainText);
   float_ = new QToolButton(this);
   float_->setObjectName("cmdFloat");
   float_->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));

@@ -661,6 +661,16 @@ TEST_F(DocumentWindow, AHandlerThatDropsTheWindowOnCloseLeavesItClosed) {
   EXPECT_TRUE(watched.isNull());
 }
 
+// A net's description is shown in the title bar as typed: read as markup, its tags would take no
+// room and the bar would be narrower than the text.
+TEST_F(DocumentWindow, TheNetTitleShowsADescriptionWithMarkupAsTyped) {
+  const std::string title = R"(NET  Received "q" <b> & x  )";
+  window->SetNetTitle(title);
+  const QLabel& bar = *window->PanelNet();
+  EXPECT_EQ(window->NetTitle(), title);
+  EXPECT_GE(bar.sizeHint().width(), bar.fontMetrics().horizontalAdvance(QString::fromStdString(title)));
+}
+
 // Run by hand (--gtest_also_run_disabled_tests) to look at the window: the example's first net with
 // the three panels docked, shown for five seconds.
 TEST_F(DocumentWindow, DISABLED_ShowsTheExampleForAWhile) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,23 @@ class TabDockTest : public testing::Test {
     return form;
   }
   QWidget* panel(int number) { return dock.findChild<QWidget*>(QString("Panel%1").arg(number)); }
+  // The dock shown filling a window of 900 by 500 pixels, as a document window holds it, until
+  // the test ends.
+  void ShowInAWindow() {
+    host = std::make_unique<QWidget>();
+    host->resize(900, 500);
+    dock.setParent(host.get());
+    dock.resize(900, 500);
+    host->show();
+  }
+  void TearDown() override {
+    if (host) dock.setParent(nullptr);
+  }
 
   QApplication& app = studio_test::App();
   TabDock dock;
   std::vector<std::string> events;
+  std::unique_ptr<QWidget> host;
 };
 
 TEST_F(TabDockTest, RefusesWhatItCannotDock) {
@@ -102,6 +116,26 @@ TEST_F(TabDockTest, ACaptionChangedWhileDockedShowsOnItsTabAndInTheCaptionBar) {
   EXPECT_EQ(tabs->tabText(tabs->indexOf(back)), "Documentacion");
 }
 
+// Whether a caption shows `text` character for character: read as markup, its tags would take no
+// room and the caption would be narrower than the text.
+void ExpectShownAsTyped(const QLabel& caption, const QString& text) {
+  EXPECT_EQ(caption.text(), text);
+  EXPECT_GE(caption.sizeHint().width(), caption.fontMetrics().horizontalAdvance(text)) << text.toStdString();
+}
+
+// A window's title holds an element's name as the user typed it, markup characters and all; the
+// caption bar shows it so, docked and floating.
+TEST_F(TabDockTest, TheCaptionBarShowsATitleWithMarkupAsTyped) {
+  ShowInAWindow();
+  QWidget* documentation = Add("frmDocumentation", 3, 38);
+  const QString title = R"(Forma: Received "q" <b> & x)";
+  documentation->setWindowTitle(title);
+  ExpectShownAsTyped(*panel(3)->findChild<QLabel*>("Caption"), title);
+  panel(3)->findChild<QToolButton*>("cmdFloat")->click();
+  ASSERT_TRUE(dock.FormFloating("frmDocumentation"));
+  ExpectShownAsTyped(*documentation->window()->findChild<QLabel*>("Caption"), title);
+}
+
 TEST_F(TabDockTest, ColourFillsThePanelsAndTheirHandles) {
   dock.SetColor(QColor(1, 2, 3));
   EXPECT_EQ(dock.Color(), QColor(1, 2, 3));
@@ -114,11 +148,7 @@ TEST_F(TabDockTest, ColourFillsThePanelsAndTheirHandles) {
 // The float button takes the window in front out of its panel into a window of its own; that
 // window's buttons dock it again or hide it, and it is shown and hidden by its name meanwhile.
 TEST_F(TabDockTest, AFloatedWindowLeavesItsPanelAndDocksBack) {
-  QWidget host;
-  host.resize(900, 500);
-  dock.setParent(&host);
-  dock.resize(900, 500);
-  host.show();
+  ShowInAWindow();
   QWidget* trees = Add("frmTrees", 3, 38);
   trees->setWindowTitle("Trees");
   dock.SetPanelSize(3, 200);
@@ -130,7 +160,7 @@ TEST_F(TabDockTest, AFloatedWindowLeavesItsPanelAndDocksBack) {
   EXPECT_EQ(dock.ShownSize(3), 0);
   EXPECT_FALSE(panel(3)->isVisibleTo(&dock));
   QWidget* floating = trees->window();
-  ASSERT_NE(floating, host.window());
+  ASSERT_NE(floating, host->window());
   EXPECT_TRUE(floating->isVisible());
   EXPECT_TRUE(floating->windowFlags().testFlag(Qt::Tool));
   EXPECT_EQ(floating->findChild<QLabel*>("Caption")->text(), "Trees");
@@ -157,7 +187,6 @@ TEST_F(TabDockTest, AFloatedWindowLeavesItsPanelAndDocksBack) {
   EXPECT_EQ(events,
             (std::vector<std::string>{"docked frmTrees", "undocked frmTrees", "hide frmTrees",
                                       "show frmTrees", "hide frmTrees", "show frmTrees", "docked frmTrees"}));
-  dock.setParent(nullptr);
 }
 
 TEST_F(TabDockTest, PanelsShownAtTheirShareOfTheDock) {
