@@ -10,6 +10,7 @@
 #include "cActivity.h"
 #include "cBusinessProcess.h"
 #include "cSimulation.h"
+#include "resource_assignments.h"
 #include "studio_home.h"
 #include "testkit.h"
 
@@ -77,15 +78,26 @@ TEST_F(SimulationEditing, TheTreeListsResourcesBeforeChildStructuresKeyedByTheir
                                                      }));
   EXPECT_EQ(Flat(VireoStudio::ResourceTree(process)),
             (std::vector<std::string>{"Sales department/Sales/1", "  R:Manager/Sales|Manager/1",
-                                      "  North office/Sales|North/2", "Warehouse/Store/3"}));
+                                      "  North office/Sales|North/2", "    R:Clerk/Sales|North|Clerk/2",
+                                      "Warehouse/Store/3", "  R:Printer/Store|Printer/3"}));
 
   structures.documentElement().selectSingleNode("ResourceStructures").setText("");
   nested.SetBPXml(structures.documentElement());
   EXPECT_TRUE(VireoStudio::ResourceTree(nested).empty());
 }
 
+// Every assignment the example holds is one its resource tree offers, so that the pruning the
+// resource manager runs when it closes keeps them all.
+TEST_F(SimulationEditing, TheExamplesAssignmentsAreAllHeldByItsStructures) {
+  const size_t assigned = example.selectNodes("//ResourcesAssigned/ResourceAssigned").size();
+  ASSERT_EQ(assigned, 3u);
+  EXPECT_EQ(VireoStudio::PruneResourceAssignments(process), 0);
+  EXPECT_EQ(example.selectNodes("//ResourcesAssigned/ResourceAssigned").size(), assigned);
+}
+
 TEST_F(SimulationEditing, AssignmentsAreAddedRemovedAndFiguredByTheirKey) {
-  const std::vector<std::string> stored = {"Sales|North=Clerk,2,1,100", "=Printer,0,0.5,25"};
+  const std::vector<std::string> stored = {"Sales|North|Clerk=Clerk,2,1,100",
+                                           "Store|Printer=Printer,3,0.5,25"};
   ASSERT_EQ(Assignments(), stored);
   ResourceNode first{true, "Clerk", "S1|Clerk", 1, "Clerk", {}};
   ResourceNode second{true, "Clerk", "S2|Clerk", 2, "Clerk", {}};

@@ -150,15 +150,15 @@ TEST_F(SimulationPage, OpensOnTheActivitysValuesWithEveryUnitList) {
   EXPECT_TRUE(logger.calls.empty());
 }
 
-// The example's assignments name a structure ("Sales|North") and no structure at all: they
-// tick nothing, stay as stored, and no structure node gets a tick.
+// The example's assignments and one added through the tree tick their resources, stay as
+// stored, and no structure node gets a tick.
 TEST_F(SimulationPage, OpeningTicksAssignedResourcesWithoutAssigningThemAgain) {
   VireoStudio::AssignResource(*stored()->GetSimulation(),
                               {true, "Manager", "Sales|Manager", 1, "Manager", {}});
   const std::string before = stored()->GetSimulation()->GetXMLNode().xml();
   open();
-  EXPECT_EQ(shownTree(),
-            (std::vector<std::string>{"Sales department", "  [x] Manager", "  North office", "Warehouse"}));
+  EXPECT_EQ(shownTree(), (std::vector<std::string>{"Sales department", "  [x] Manager", "  North office",
+                                                   "    [x] Clerk", "Warehouse", "  [x] Printer"}));
   EXPECT_EQ(working()->GetXMLNode().xml(), before);
   EXPECT_EQ(assignments().size(), 3u);
   EXPECT_TRUE(find<QGroupBox>("fraUse").isHidden());
@@ -338,7 +338,7 @@ TEST_F(SimulationPage, AFailingFillIsReportedOnceAndTheTreeStillFills) {
   EXPECT_NE(logger.calls[0].source.find(" frmEditActivity.FillSimulation()  frmEditActivity.Form_Load() "),
             std::string::npos)
       << logger.calls[0].source;
-  EXPECT_EQ(shownTree().size(), 4u);
+  EXPECT_EQ(shownTree().size(), 6u);
 }
 
 TEST_F(SimulationPage, EveryTextThePageReadsIsInBothLanguages) {
