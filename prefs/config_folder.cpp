@@ -179,8 +179,9 @@ void PrepareConfigFolder() {
 std::optional<SettingsRefusal> TakeShippedSettingsIfRefused() {
   const std::string path = SettingsPath();
   xml::Document current;
-  if (LoadParsedFile(path, current)) return std::nullopt;
-  SettingsRefusal refusal{path, current.parseError()};
+  const bool loaded = LoadParsedFile(path, current);
+  if (loaded && current.selectSingleNode("/Settings/Paths")) return std::nullopt;
+  SettingsRefusal refusal{path, loaded ? xml::ParseError() : current.parseError(), loaded};
   xml::Document shipped = LoadShippedSettings();
   FillPlaceholders(shipped.asNode(), DataFolder(), fs::ParentFolder(path));
   UseSettingsInMemory(shipped);

@@ -48,13 +48,15 @@ void PrepareConfigFolder();
 struct SettingsRefusal {
   std::string path;
   xml::ParseError error;
+  // The file loads but is no settings file: its root is no `Settings` holding `Paths`.
+  bool notSettings = false;
 };
 
 // Checks the settings file the program is about to start on. When it does not load (damaged,
-// deeper than the XML layer reads, or no regular file), the shipped settings with their folders
-// filled in take its place in memory for the rest of the run (UseSettingsInMemory): the
-// program works on them and never writes over the user's file, which stays as it is. The
-// refusal is returned; none when the file loads.
+// deeper than the XML layer reads, or no regular file) or is no settings file, the shipped settings with
+// their folders filled in take its place in memory for the rest of the run (UseSettingsInMemory): the program
+// works on them and never writes over the user's file, which stays as it is. The refusal is returned; none
+// when the file loads.
 std::optional<SettingsRefusal> TakeShippedSettingsIfRefused();
 
 // Replaces every "@DATA@" by the data folder and every "@CONFIG@" by the config folder in the

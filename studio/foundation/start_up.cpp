@@ -66,10 +66,12 @@ void PrepareSettings() {
   ui::UiServices* ui = CurrentServices().ui;
   if (!refusal || !ui) return;
   const xml::ParseError& error = refusal->error;
+  const std::string reason = refusal->notSettings
+                                 ? GetTextLanguage("Main", "MsgSettingsNotSettings")
+                                 : com::Trim(error.reason) + " (" + std::to_string(error.line) + ":" +
+                                       std::to_string(error.linepos) + ")";
   ui->Inform(ActualizarTitulos(),
-             "'" + refusal->path + "' " + GetTextLanguage("Main", "MsgSettingsRefused") + "\r" +
-                 com::Trim(error.reason) + " (" + std::to_string(error.line) + ":" +
-                 std::to_string(error.linepos) + ")",
+             "'" + refusal->path + "' " + GetTextLanguage("Main", "MsgSettingsRefused") + "\r" + reason,
              ui::Icon::Warning);
 }
 

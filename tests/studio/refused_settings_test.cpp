@@ -55,8 +55,8 @@ TEST_P(RefusedSettings, AreToldAndTheProgramRunsOnTheShippedOnesLeavingTheFile) 
   GetParam().make(path);
   const std::string left = Content(path);
   xml::Document refused;
-  ASSERT_FALSE(refused.load(path));
-  const std::string reason = com::Trim(refused.parseError().reason);
+  const std::string reason = refused.load(path) ? "no es un archivo de configuración de Flowquill"
+                                                : com::Trim(refused.parseError().reason);
 
   VireoStudio::General::PrepareSettings();
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -76,23 +76,24 @@ TEST_P(RefusedSettings, AreToldAndTheProgramRunsOnTheShippedOnesLeavingTheFile) 
   EXPECT_EQ(Content(path), left) << "the user's file is never written over";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedSettings,
-                         testing::Values(RefusedCase{"Damaged",
-                                                     [](const std::string& p) {
-                                                       testkit::WriteAll(p, "<Settings><Paths><Templates>");
-                                                     }},
-                                         RefusedCase{"TooDeep",
-                                                     [](const std::string& p) {
-                                                       std::string deep = "<Settings>";
-                                                       for (int i = 0; i < xml::kMaxNestingDepth + 5; ++i)
-                                                         deep += "<a>";
-                                                       testkit::WriteAll(p, deep);
-                                                     }},
-                                         RefusedCase{"APipe",
-                                                     [](const std::string& p) {
-                                                       ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                                                     }}),
-                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSettings,
+    testing::Values(
+        RefusedCase{"Damaged",
+                    [](const std::string& p) { testkit::WriteAll(p, "<Settings><Paths><Templates>"); }},
+        RefusedCase{"TooDeep",
+                    [](const std::string& p) {
+                      std::string deep = "<Settings>";
+                      for (int i = 0; i < xml::kMaxNestingDepth + 5; ++i) deep += "<a>";
+                      testkit::WriteAll(p, deep);
+                    }},
+        RefusedCase{
+            "AnotherRoot",
+            [](const std::string& p) { testkit::WriteAll(p, "<?xml version=\"1.0\"?><Foo><Bar/></Foo>"); }},
+        RefusedCase{"NoPaths",
+                    [](const std::string& p) { testkit::WriteAll(p, "<Settings><Default/></Settings>"); }},
+        RefusedCase{"APipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 // A file that loads is left to the program as it is: nothing is said.
 TEST_F(SettingsAtStart, AFileThatLoadsIsTakenAsItIs) {
