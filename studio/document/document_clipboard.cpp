@@ -7,6 +7,7 @@
 
 #include "cDocument.h"
 #include "com/location.h"
+#include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/user_edits.h"
 #include "document_window.h"
@@ -35,6 +36,24 @@ Box BoxOf(const diagram::FlowNode& pShape) {
   return {pShape.Left(), pShape.Top(), pShape.Left() + pShape.Width(), pShape.Top() + pShape.Height()};
 }
 
+// Leaves on the clipboard only the shapes of a cut that its deletion removed, with the links
+// among them: the deletion keeps some shapes drawn (a refined activity and what is linked to it,
+// or a shape whose deletion was refused or declined), and a paste must not bring those in a
+// second time. A cut that removed none of them leaves their copy, as a copy would.
+void KeepWhatWentOnClipboard(const diagram::FlowDiagram& pFlow) {
+  diagram::FlowDiagram copied;
+  if (!pFlow.clipboardItems(copied)) return;
+  std::vector<diagram::FlowNode*> went;
+  bool anyStayed = false;
+  for (diagram::FlowNode& node : copied.nodes()) {
+    if (pFlow.nodes().find(node.Key()))
+      anyStayed = true;
+    else
+      went.push_back(&node);
+  }
+  if (anyStayed && !went.empty()) pFlow.clipboard().setContent(diagram::WriteDiagramPart(copied, went));
+}
+
 }  // namespace
 
 void cDocument::Copy() {
@@ -50,9 +69,11 @@ bool cDocument::CopySelection() {
 
 void cDocument::Cut() {
   com::WithLocation(" cDocument.Cut() ", [&] {
-    CopySelection();
+    diagram::FlowDiagram& flow = Window().Diagram();
+    const bool copied = CopySelection();
     DeleteSelectedEntities();
-    Window().Diagram().Refresh();
+    if (copied) KeepWhatWentOnClipboard(flow);
+    flow.Refresh();
   });
 }
 

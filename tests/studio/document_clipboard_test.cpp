@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -290,6 +292,74 @@ TEST_F(DocumentClipboard, CutThenPasteGivesNewIdsModelObjectsAndConditions) {
                         condition + "']"));
   EXPECT_EQ(Text(ModelItem("Activities/Activity[ActId='" + newActId + "']"), "PreStates/State/SttId"),
             newSttId);
+}
+
+// A cut whose deletion keeps some of the cut shapes: a refined activity stays with the state
+// linked to it, whether the deletion leaves it out or the user declines to delete it with its
+// sub-net, while a free activity and state linked to each other may go. The clipboard holds what
+// went and nothing that stayed, so a paste brings back each removed shape once; after a cut that
+// removed nothing it holds the copy of the selection, as a copy leaves it.
+TEST_F(DocumentClipboard, ACutPutsOnTheClipboardOnlyWhatItRemoved) {
+  struct Case {
+    const char* name;
+    // The shapes selected, in that order: the last one is the current shape, which the deletion
+    // takes first and asks about when it is the refined activity.
+    std::vector<const char*> selected;
+    std::vector<std::string> stayed;  // of the selected ones, in the same order
+    std::vector<std::string> pasted;
+    int32_t pastedLinks;
+  };
+  const Case cases[] = {
+      {"the refined activity left out",
+       {"refined", "before", "activity", "state"},
+       {"refined", "before"},
+       {"Activity", "State"},
+       1},
+      {"the refined activity declined",
+       {"before", "activity", "state", "refined"},
+       {"before", "refined"},
+       {"Activity", "State"},
+       1},
+      {"the current state deleted, the refined activity left out",
+       {"refined", "before"},
+       {"refined"},
+       {"State"},
+       0},
+      {"nothing removed", {"before", "refined"}, {"before", "refined"}, {"State", "Refined_Activity"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    std::map<std::string, std::string> keys{{"before", Draw("State")},
+                                            {"refined", Draw("Refined_Activity")},
+                                            {"activity", Draw("Activity")},
+                                            {"state", Draw("State")}};
+    Link(keys["before"], keys["refined"]);
+    Link(keys["activity"], keys["state"]);
+    // What the clipboard held before the cut: a copy of the activity.
+    Select({keys["activity"]});
+    document->Copy();
+    Flow().deselectAll();
+    for (const char* name : c.selected) Flow().nodes().Item(keys[name]).setSelected(true);
+    const size_t nets = document->Nets().selectNodes("Net").size();
+    document->Cut();
+
+    std::vector<std::string> stayed;
+    for (const char* name : c.selected)
+      if (Flow().nodes().find(keys[name])) stayed.push_back(name);
+    EXPECT_EQ(stayed, c.stayed);
+    const int32_t shapes = Flow().nodes().Count();
+    ASSERT_TRUE(document->Paste());
+    EXPECT_EQ(PastedKinds(), c.pasted);
+    EXPECT_EQ(int32_t(Flow().SelLinks().size()), c.pastedLinks);
+    EXPECT_EQ(Flow().nodes().Count(), shapes + int32_t(c.pasted.size()));
+    // Only a paste of the copy itself brings a second refined activity, with a net of its own.
+    const int32_t copies = int32_t(std::count(c.pasted.begin(), c.pasted.end(), "Refined_Activity"));
+    int32_t refined = 0;
+    for (const diagram::FlowNode& node : Flow().nodes()) refined += node.Tag() == "Refined_Activity";
+    EXPECT_EQ(refined, 1 + copies);
+    EXPECT_EQ(document->Nets().selectNodes("Net").size(), nets + size_t(copies));
+  }
 }
 
 // A paste that fails part-way: the model's id counter runs out at the second shape, or the graph's

@@ -3,17 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <string>
 #include <vector>
 
 #include "../../diagram_mouse.h"
 #include "../../studio_home.h"
+#include "../document_diagram.h"
 #include "General.h"
 #include "cApplication.h"
 #include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "frmDocument.h"
 #include "frmMain.h"
+#include "frmTrees.h"
 #include "main_toolbar.h"
 #include "qt/diagram/flow_diagram_view.h"
 #include "qt_app.h"
@@ -85,8 +89,23 @@ class DiagramInput : public studio_test::StudioHome {
                      "]/OutLinks/Link[EntityDstId=" + (to + 2) + "]")
         .size();
   }
-  QAction* Undo() {
-    return dynamic_cast<frmMain*>(General::oApplication->ofrmMain())->ssToolMain().Action("Id_Undo");
+  QAction* Tool(const char* id) {
+    return dynamic_cast<frmMain*>(General::oApplication->ofrmMain())->ssToolMain().Action(id);
+  }
+  QAction* Undo() { return Tool("Id_Undo"); }
+  // The texts of the diagram's shapes, each once per shape that shows it, in drawing order.
+  std::vector<std::string> ShapeTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> found;
+    for (const diagram::FlowNode& node : Flow().nodes())
+      for (const std::string& text : texts)
+        if (node.Text() == text) found.push_back(text);
+    return found;
+  }
+  int32_t NetsShown(const QString& name) {
+    int32_t count = 0;
+    for (QTreeWidgetItemIterator it(window->trees()->netsTree()); *it; ++it)
+      if ((*it)->text(0) == name) ++count;
+    return count;
   }
 
   struct Menu {
@@ -177,6 +196,40 @@ TEST_F(DiagramInput, MovesShowTheCoordinatesAndARightClickAsksForTheMenu) {
   EXPECT_EQ(QPointF(menus[0].x, menus[0].y), QPointF(Viewport()->mapTo(window, at)));
   ASSERT_NE(Flow().SelectedNode(), nullptr);
   EXPECT_EQ(Flow().SelectedNode()->Key(), "K|2");
+}
+
+// A box dragged around the refined activity "Later" and the three shapes beside it, all cut: the
+// refined activity stays with the notice, the other three go, and a paste on the empty diagram
+// brings those three back once and no second "Later" nor a net for one.
+TEST_F(DiagramInput, ACutThatKeepsTheRefinedActivityPastesOnlyWhatWent) {
+  const std::vector<std::string> row{"Later", "Bill", "Bill later", "Received again"};
+  ASSERT_EQ(ShapeTexts(row), row);
+  const diagram::FlowNode& later = Node("K|7");
+  ASSERT_EQ(later.Tag(), "Refined_Activity");
+  const int32_t shapes = Flow().nodes().Count();
+  const size_t nets = document->Nets().selectNodes("Net").size();
+  const int32_t laterNets = NetsShown("Later");
+
+  // From above the left of "Later" to below the right of "Bill later", clear of the shapes below.
+  const diagram::FlowNode& last = Node("K|12");
+  Drag(Shown({later.Left() - 10, later.Top() - 10}), Shown({last.Left() + last.Width() + 10, 470}));
+  ASSERT_EQ(Flow().SelNodes().size(), 4u);
+  Tool("ID_Cut")->trigger();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Some selected items are tied to a refined activity and were not deleted.");
+  EXPECT_EQ(ShapeTexts(row), std::vector<std::string>{"Later"});
+  EXPECT_EQ(Flow().nodes().Count(), shapes - 3);
+
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, studio_test::EmptyPoint(*view, 300));
+  Tool("ID_Paste")->trigger();
+  std::vector<std::string> pasted;
+  for (const diagram::FlowNode* node : Flow().SelNodes()) pasted.push_back(node->Text());
+  EXPECT_EQ(pasted, (std::vector<std::string>{"Bill", "Bill later", "Received again"}));
+  EXPECT_EQ(Flow().nodes().Count(), shapes);
+  EXPECT_EQ(ShapeTexts({"Later"}).size(), 1u);
+  EXPECT_EQ(document->Nets().selectNodes("Net").size(), nets);
+  EXPECT_EQ(NetsShown("Later"), laterNets);
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 }  // namespace
