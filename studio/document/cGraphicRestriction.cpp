@@ -58,6 +58,15 @@ constexpr std::array<KindRule, 7> kKindRules = {{
 // The kinds between which a link may run in one direction only.
 constexpr std::array<std::string_view, 3> kOneWayKinds = {kSubprocess, kState, kRefinedActivity};
 
+// The links that give the process model a post-state of the activity or a pre-state guarded by a
+// condition of the state. The model holds one of these per activity and state, so a second link
+// of such a pair in the same direction would have no model data of its own.
+constexpr std::array<std::string_view, 2> kPostStateSources = {kActivity, kExternalProcess};
+constexpr std::array<std::string_view, 2> kPostStateTargets = {kState, kOutput};
+constexpr std::array<std::string_view, 2> kPreStateSources = {kState, kSubprocess};
+constexpr std::array<std::string_view, 3> kPreStateTargets = {kActivity, kExternalProcess, kFinalActivity};
+constexpr std::array<std::string_view, 2> kConnectorPreStateTargets = {kActivity, kExternalProcess};
+
 bool IsOneOf(std::string_view kind, std::span<const std::string_view> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -90,6 +99,12 @@ bool ReachesSubprocess(const xml::Node& net, int32_t fromId) {
   return false;
 }
 
+bool CarriesModelData(std::string_view sourceKind, std::string_view targetKind) {
+  if (IsOneOf(sourceKind, kPostStateSources)) return IsOneOf(targetKind, kPostStateTargets);
+  if (IsOneOf(sourceKind, kPreStateSources)) return IsOneOf(targetKind, kPreStateTargets);
+  return sourceKind == kInput && IsOneOf(targetKind, kConnectorPreStateTargets);
+}
+
 }  // namespace
 
 bool cGraphicRestriction::ValidateLink(std::string_view pSourceKind, std::string_view pTargetKind) const {
@@ -109,6 +124,7 @@ bool cGraphicRestriction::ValidateLinkInOut(const xml::Node& pNet, const std::st
       return false;
     if (pSourceKind == kInitialActivity && pTargetKind == kSubprocess && ReachesSubprocess(pNet, sourceId))
       return false;
+    if (CarriesModelData(pSourceKind, pTargetKind) && HasLink(pNet, sourceId, targetId)) return false;
     return true;
   });
 }

@@ -2,6 +2,7 @@
 // pasted on the current net, and the whole model side of a paste.
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,9 +139,15 @@ void cDocument::AddSelectionToBusinessProcess() {
         AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
     }
     const std::string patterns = EntitiesPatternPath();
-    for (diagram::FlowNode* shape : shapes)
+    // A second link between the same two shapes (copied from a process that already held one)
+    // gets no model side of its own: the model keys pre-states and post-states by the two ends,
+    // so a second pass would give the activity a second entry for the same state.
+    for (diagram::FlowNode* shape : shapes) {
+      std::set<std::string> reached;
       for (diagram::FlowLink& link : shape->OutLinks())
-        AddLinkToBusinessProcess(link.Org().Key(), link.Dst().Key(), patterns);
+        if (reached.insert(link.Dst().Key()).second)
+          AddLinkToBusinessProcess(link.Org().Key(), link.Dst().Key(), patterns);
+    }
     if (!refined.empty()) Window().RefreshNets(nets_, currentNetId_);
   });
 }

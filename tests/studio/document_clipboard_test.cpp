@@ -362,6 +362,42 @@ TEST_F(DocumentClipboard, ACutPutsOnTheClipboardOnlyWhatItRemoved) {
   }
 }
 
+// Shapes copied from a process whose net already holds a second link in the same direction
+// between the same two shapes, to an activity and to a state: the pasted links give the model one
+// pre-state guarded by one new condition, and one post-state, as a single link each would.
+TEST_F(DocumentClipboard, PastedLinksTwiceBetweenTheSameShapesGiveTheModelOneEntryEach) {
+  const std::string state = Draw("State");
+  const std::string activity = Draw("Activity");
+  const std::string after = Draw("State");
+  Link(state, activity);
+  NetLink(state, activity);
+  Link(activity, after);
+  NetLink(activity, after);
+  Select({state, activity, after});
+  document->Copy();
+  ASSERT_TRUE(document->Paste());
+
+  const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  ASSERT_EQ(pasted.size(), 3u);
+  ASSERT_EQ(pasted[0]->OutLinks().Count(), 2);
+  ASSERT_EQ(pasted[1]->OutLinks().Count(), 2);
+  const std::string sttId = Text(Entity(pasted[0]->Key()), "SttId");
+  const std::string actId = Text(Entity(pasted[1]->Key()), "ActId");
+  const std::string afterId = Text(Entity(pasted[2]->Key()), "SttId");
+  const xml::Node pastedActivity = ModelItem("Activities/Activity[ActId='" + actId + "']");
+  ASSERT_TRUE(pastedActivity);
+  ASSERT_EQ(pastedActivity.selectNodes("PreStates/State").size(), 1u);
+  EXPECT_EQ(Text(pastedActivity, "PreStates/State/SttId"), sttId);
+  const std::string condition = Text(pastedActivity, "PreStates/State/ConditionId");
+  const xml::Node pastedState = ModelItem("States/State[SttId='" + sttId + "']");
+  ASSERT_EQ(pastedState.selectNodes("Conditions/Condition").size(), 1u);
+  EXPECT_EQ(Text(pastedState, "Conditions/Condition/ConditionId"), condition);
+  EXPECT_EQ(Entity(pasted[0]->Key()).selectNodes("OutLinks/Link[ConditionId='" + condition + "']").size(),
+            1u);
+  ASSERT_EQ(pastedActivity.selectNodes("PosStates/State").size(), 1u);
+  EXPECT_EQ(Text(pastedActivity, "PosStates/State/SttId"), afterId);
+}
+
 // A paste that fails part-way: the model's id counter runs out at the second shape, or the graph's
 // net counter at the refined activity's sub-net, after the net has taken every pasted shape.
 struct Failure {

@@ -13,10 +13,12 @@
 #include <QToolBar>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "General.h"
+#include "cBusinessProcess.h"
 #include "cDocument.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/hit_test.h"
@@ -205,6 +207,87 @@ TEST_F(LinkDrawing, ARefusedTargetShowsTheForbiddenPointerAndTheReleaseMakesNoth
   EXPECT_EQ(Document().CanUndo(), undo);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(AnyBoxShown());
+}
+
+// A second link in the same direction between the same two shapes would give the model a second
+// pre-state or post-state for the same state and activity. Over the shape the pointer says no, the
+// release makes nothing, and the net, the model and the undo history stay as the first link left
+// them. A link from the same shape to another shape of the kind is still taken.
+TEST_F(LinkDrawing, ASecondLinkBetweenTheSameShapesInTheSameDirectionIsRefused) {
+  struct Case {
+    const char* name;
+    const char* from;
+    const char* to;
+    bool toAnother;  // the second link goes to another shape of the kind
+  };
+  const Case cases[] = {
+      {"state to activity", "ID_State", "ID_Activity", false},
+      {"activity to state", "ID_Activity", "ID_State", false},
+      {"state to final activity", "ID_State", "ID_FinalActivity", false},
+      {"state to a second activity", "ID_State", "ID_Activity", true},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int x = 100 + (row % 2) * 380;
+    const int y = 150 + (row / 2) * 220;
+    ++row;
+    const std::string from = DrawShape(c.from, QPoint(x, y));
+    const std::string to = DrawShape(c.to, QPoint(x + 220, y));
+    const std::string second = c.toAnother ? DrawShape(c.to, QPoint(x + 220, y + 120)) : to;
+    ClickTool("ID_Link");
+    Drag(Shown(RightEdgeMiddle(from)), Shown(Node(to).bounds().center()));
+    ASSERT_TRUE(Linked(from, to));
+    const std::string before = Document().GetDocumentAsXML();
+    const int32_t links = Flow().linkCount();
+    const int32_t netLinks = OutLinksInNet();
+
+    Flow().deselectAll();
+    Qt::CursorShape during = Qt::ArrowCursor;
+    Drag(Shown(RightEdgeMiddle(from)), Shown(Node(second).bounds().center()),
+         [&] { during = Viewport().cursor().shape(); });
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(AnyBoxShown());
+    if (c.toAnother) {
+      EXPECT_NE(during, Qt::ForbiddenCursor);
+      EXPECT_TRUE(Linked(from, second));
+      EXPECT_EQ(Flow().linkCount(), links + 1);
+      EXPECT_EQ(OutLinksInNet(), netLinks + 1);
+      EXPECT_NE(Document().GetDocumentAsXML(), before);
+    } else {
+      EXPECT_EQ(during, Qt::ForbiddenCursor);
+      EXPECT_EQ(Flow().linkCount(), links);
+      EXPECT_EQ(OutLinksInNet(), netLinks);
+      EXPECT_EQ(Document().GetDocumentAsXML(), before);
+    }
+    // The last undo step is that of the last link taken: the first one when the second was
+    // refused.
+    action("Id_Undo")->trigger();
+    EXPECT_EQ(Linked(from, to), c.toAnother);
+    EXPECT_FALSE(c.toAnother && Linked(from, second));
+    action("Id_Redo")->trigger();
+    ASSERT_TRUE(Linked(from, second));
+  }
+  // What the model holds for the links taken: one pre-state per state and activity, guarded by a
+  // condition of the state that the link to the activity carries; one post-state per activity.
+  const xml::Node process = Document().GetBusinessProcess()->GetBPXml();
+  for (const xml::Node& activity : process.selectNodes("Activities/Activity")) {
+    const std::string actId = activity.selectSingleNode("ActId").text();
+    std::set<std::string> preStates, posStates;
+    for (const xml::Node& pre : activity.selectNodes("PreStates/State")) {
+      const std::string sttId = pre.selectSingleNode("SttId").text();
+      EXPECT_TRUE(preStates.insert(sttId).second) << "activity " << actId << " pre-state " << sttId;
+      const std::string condition = pre.selectSingleNode("ConditionId").text();
+      EXPECT_TRUE(process.selectSingleNode("States/State[SttId=" + sttId +
+                                           "]/Conditions/Condition[ConditionId=" + condition + "]"))
+          << "activity " << actId << " condition " << condition;
+    }
+    for (const xml::Node& pos : activity.selectNodes("PosStates/State"))
+      EXPECT_TRUE(posStates.insert(pos.selectSingleNode("SttId").text()).second) << "activity " << actId;
+  }
+  EXPECT_EQ(process.selectNodes("States/State/Conditions/Condition").size(), 4u);
+  EXPECT_EQ(Document().CurrentNet().selectNodes("Entities/Entity/OutLinks/Link[ConditionId=0]").size(), 1u)
+      << "only the activity's link to its state carries no condition";
 }
 
 // The document's title, and the main window's while the document is maximised, mark an unsaved
