@@ -38,4 +38,20 @@ void SystemClipboard::setPicture(const QImage& image, const QByteArray& svg) {
 
 void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
+KeptClipboard::KeptClipboard() {
+  const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+  if (!held || held->formats().isEmpty()) return;
+  kept_ = std::make_unique<QMimeData>();
+  for (const QString& format : held->formats()) kept_->setData(format, held->data(format));
+  // A picture copied in this program is held as an image, which no format gives as bytes.
+  if (held->hasImage()) kept_->setImageData(held->imageData());
+}
+
+KeptClipboard::~KeptClipboard() {
+  if (kept_)
+    QGuiApplication::clipboard()->setMimeData(kept_.release());
+  else
+    QGuiApplication::clipboard()->clear();
+}
+
 }  // namespace diagram_view

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "diagram/diagram_clipboard.h"
+
+class QMimeData;
 
 namespace diagram_view {
 
@@ -22,6 +25,20 @@ class SystemClipboard : public diagram::DiagramClipboard {
   // Replaces the clipboard's content with a picture: the image, and the same picture as SVG under
   // "image/svg+xml", for the programs that take vector pictures.
   void setPicture(const QImage& image, const QByteArray& svg);
+};
+
+// What the system clipboard holds when it is made, in every format, put back on the clipboard when
+// it goes (an empty clipboard is emptied again): for a step that hands something to a paste
+// through the clipboard, so that what the user copied before is still there afterwards.
+class KeptClipboard {
+ public:
+  KeptClipboard();
+  ~KeptClipboard();
+  KeptClipboard(const KeptClipboard&) = delete;
+  KeptClipboard& operator=(const KeptClipboard&) = delete;
+
+ private:
+  std::unique_ptr<QMimeData> kept_;
 };
 
 }  // namespace diagram_view

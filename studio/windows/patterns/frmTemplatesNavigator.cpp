@@ -22,6 +22,7 @@
 #include "frmPreview.h"
 #include "lang/LanguageCatalog.h"
 #include "navigator_images.h"
+#include "qt/diagram/system_clipboard.h"
 #include "single_toolbar_control.h"
 #include "trees_toolbar.h"
 #include "widget_colours.h"
@@ -250,6 +251,8 @@ void frmTemplatesNavigator::InsertPattern() {
   cDocument* document = ActiveDocument();
   if (!document || !oNotifier) return;
   document->InicializarVector();
+  // The pattern reaches the paste through the clipboard; what the user had copied is put back.
+  const diagram_view::KeptClipboard kept;
   NetBws_->CopyToClipboard();
   oNotifier->InsertFromThumbnail();
 }

@@ -58,7 +58,8 @@ class frmTemplatesNavigator : public QWidget {
   void ZoomBy(int32_t pStep);
   void SelectPath();
   // Copies the selected pattern and has the application paste it into the active document's
-  // current net, on a fresh undo history; nothing without an active document.
+  // current net, on a fresh undo history; nothing without an active document. The clipboard
+  // holds again what it held before, also when the pattern cannot be read.
   void InsertPattern();
   void NetBws_NetPreview(const std::string& pPath);
 

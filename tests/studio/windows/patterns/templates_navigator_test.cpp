@@ -24,8 +24,10 @@
 #include "diagram/diagram_clipboard.h"
 #include "diagram/flow_diagram.h"
 #include "document_diagram.h"
+#include "frmMain.h"
 #include "frmPreview.h"
 #include "frmTemplatesNavigator.h"
+#include "main_toolbar.h"
 #include "open_document.h"
 #include "pattern_folder.h"
 #include "qt_app.h"
@@ -312,6 +314,51 @@ TEST_F(NavigatorInTheProgram, InsertAndADoubleClickPasteThePatternAndEmptyTheCli
     EXPECT_EQ(Shapes(), before);
     EXPECT_FALSE(document->CanUndo());
   }
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// The pattern reaches the paste through the clipboard: the shape the user copied before is
+// pasted after the insertion, also after a pattern that cannot be read and inserts nothing, and
+// text copied in another program is kept as it was.
+TEST_F(NavigatorInTheProgram, AnInsertionLeavesWhatTheUserCopiedOnTheClipboard) {
+  patterns.Make(1);
+  patterns.Add("pattern02.wft", "<Net><Entities>");
+  Start();
+  auto& main = *dynamic_cast<frmMain*>(VireoStudio::General::oApplication->ofrmMain());
+  const auto trigger = [&](const char* id) { main.ssToolMain().Action(id)->trigger(); };
+  struct Case {
+    int32_t thumbnail;
+    int32_t inserted;
+  };
+  for (const Case& c : {Case{1, studio_test::PatternFolder::Shapes()}, Case{2, 0}}) {
+    SCOPED_TRACE(c.thumbnail);
+    const diagram::FlowNode& check = view->diagram().nodes().Item("K|2");
+    ASSERT_EQ(check.Text(), "Check");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->toWindow({check.Left() + 5, check.Top() + 5}).toPoint());
+    ASSERT_EQ(view->diagram().SelectedNode(), &check);
+    trigger("ID_Copy");
+    const int32_t before = Shapes();
+    Click(c.thumbnail);
+    Press("ID_Insert");
+    ASSERT_EQ(Shapes(), before + c.inserted);
+    if (c.inserted) document->Undo();
+    ASSERT_EQ(Shapes(), before);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, studio_test::EmptyPoint(*view, 300));
+    trigger("ID_Paste");
+    ASSERT_EQ(Shapes(), before + 1);
+    ASSERT_EQ(view->diagram().SelNodes().size(), 1u);
+    EXPECT_EQ(view->diagram().SelectedNode()->Text(), "Check");
+  }
+
+  QGuiApplication::clipboard()->setText("notes");
+  const int32_t before = Shapes();
+  Click(1);
+  Press("ID_Insert");
+  EXPECT_EQ(Shapes(), before + studio_test::PatternFolder::Shapes());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "notes");
+  EXPECT_FALSE(ClipboardHoldsAPattern());
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
 }
 
