@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "decimal_field.h"
 #include "definitions/General.h"
 #include "definitions/cDistributions.h"
 #include "dialog_ui.h"
@@ -20,23 +20,13 @@ using dialogs::SkinColour;
 using dialogs::TextItem;
 using dialogs::TextKind;
 
-// A numeric field within the limits of a distribution parameter, showing its value in the
-// user's number format with as many decimals as it needs, without group separators.
-class NumericField : public QDoubleSpinBox {
+// A decimal field within the limits of a distribution parameter.
+class NumericField : public dialogs::DecimalField {
  public:
-  explicit NumericField(QWidget* pParent) : QDoubleSpinBox(pParent) {
-    setButtonSymbols(QAbstractSpinBox::NoButtons);
-    setAlignment(Qt::AlignRight);
+  explicit NumericField(QWidget* pParent) : dialogs::DecimalField(pParent) {
     setDecimals(15);
     setRange(DistributionValues::kLowest, DistributionValues::kHighest);
     setValue(DistributionValues::kStart);
-  }
-
- protected:
-  QString textFromValue(double pValue) const override {
-    QLocale shown = locale();
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(pValue, 'f', QLocale::FloatingPointShortest);
   }
 };
 

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <QDoubleSpinBox>
+#include "qt/dialogs/decimal_field.h"
 
 namespace VireoStudio {
 
-// A numeric field for a decimal value as a process file may hold it: shown in the user's number
-// format with as many decimals as it has, without group separators and without arrows. What is
-// typed holds at most one decimal separator, the user's or the other of "." and ","; it is shown
-// as the user's, and a separator beyond it is refused, so that no separator is ever taken for a
-// group one and a value typed in the other notation is never read ten or a thousand times larger.
-class NumberField : public QDoubleSpinBox {
+// A numeric field for a decimal value as a process file may hold it, with up to ten decimals:
+// read and shown as every decimal field of the program is, one decimal point of "." or ",".
+class NumberField : public dialogs::DecimalField {
  public:
   explicit NumberField(QWidget* pParent = nullptr);
-
-  QValidator::State validate(QString& pText, int& pPosition) const override;
-
- protected:
-  QString textFromValue(double pValue) const override;
-  double valueFromText(const QString& pText) const override;
-
- private:
-  // The text with its decimal separator written as the user's; false when it holds more than one
-  // separator or a group separator of the user's format that is neither "." nor ",".
-  bool WithUsersDecimalPoint(QString& pText) const;
 };
 
 }  // namespace VireoStudio

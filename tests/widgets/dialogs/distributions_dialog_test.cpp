@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "definitions/Engine.h"
 #include "definitions/cDistributions.h"
@@ -215,6 +217,44 @@ TEST_F(DistributionsDialog, ATabChosenMovesTheMethodList) {
   EXPECT_EQ(Stored("Type"), "3");
   EXPECT_EQ(distributions.GetExponentialMeanValue(), 2.5);
   EXPECT_EQ(Stored("Fixed/MeanValue"), "1");
+}
+
+// Either "." or "," typed is the decimal point, in either language; a second separator is refused
+// as it is typed, so no separator is read as a group one and no value comes out ten or a thousand
+// times larger than it reads.
+TEST_F(DistributionsDialog, AValueTypedInEitherNotationIsReadWithOneDecimalPoint) {
+  struct Case {
+    QLocale::Language language;
+    const char* typed;
+    const char* shown;   // what the field shows once Enter has read it
+    const char* stored;  // what the definition holds
+  };
+  const std::vector<Case> cases = {
+      {QLocale::Spanish, "2.5", "2,5", "2.5"},           {QLocale::Spanish, "2,5", "2,5", "2.5"},
+      {QLocale::Spanish, "1.000,5", "1,0005", "1.0005"}, {QLocale::Spanish, "1,000.5", "1,0005", "1.0005"},
+      {QLocale::Spanish, "1.5.5", "1,55", "1.55"},       {QLocale::English, "2.5", "2.5", "2.5"},
+      {QLocale::English, "1,5", "1.5", "1.5"},           {QLocale::English, "1,000.5", "1.0005", "1.0005"},
+      {QLocale::English, "1.000,5", "1.0005", "1.0005"}, {QLocale::English, "12,34,5", "12.345", "12.345"},
+  };
+  struct DefaultLocale {
+    QLocale before;
+    ~DefaultLocale() { QLocale::setDefault(before); }
+  } restored;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QLocale::languageToString(c.language).toStdString() + " " + c.typed);
+    QLocale::setDefault(QLocale(c.language));
+    Bind(Definition(3));
+    frmDistributions window;
+    window.oDistributions = &distributions;
+    window.show();
+    auto& field = Find(window, "pvMeanValueExponential");
+    Retype(field, c.typed);
+    // Enter reads the field and accepts the dialog.
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text().toStdString(), c.shown);
+    EXPECT_FALSE(window.Cancelado());
+    EXPECT_EQ(Stored("Exponential/MeanValue"), c.stored);
+  }
 }
 
 TEST_F(DistributionsDialog, CancelEscapeAndCloseWriteNothing) {
