@@ -59,12 +59,22 @@ constexpr bool kAddressSpaceOfItsOwn = true;
 constexpr bool kAddressSpaceOfItsOwn = true;
 #endif
 
+// Lowers the limit of the address space to `pMegabytes`; a lower limit the program was started
+// under stays.
 bool LimitMemory(const char* pMegabytes) {
   char* end = nullptr;
   const unsigned long long megabytes = std::strtoull(pMegabytes, &end, 10);
   if (end == pMegabytes || *end != '\0' || megabytes == 0) return false;
-  const rlimit limit{rlim_t(megabytes) << 20, rlim_t(megabytes) << 20};
-  return !kAddressSpaceOfItsOwn || setrlimit(RLIMIT_AS, &limit) == 0;
+  if (!kAddressSpaceOfItsOwn) return true;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0) return false;
+  const rlim_t wanted = rlim_t(megabytes) << 20;
+  const auto lowered = [wanted](rlim_t pNow) {
+    return pNow == RLIM_INFINITY || pNow > wanted ? wanted : pNow;
+  };
+  limit.rlim_cur = lowered(limit.rlim_cur);
+  limit.rlim_max = lowered(limit.rlim_max);
+  return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
 std::string ReadAll(int pFd) {

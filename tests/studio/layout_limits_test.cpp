@@ -1,15 +1,21 @@
-// The layered layouts number their ranks in 16 bits: a net whose links put more shapes in a row
-// than they can rank is refused before the layout program starts, in the interface language,
-// the diagram untouched, also when a link closes the chain into a cycle; a chain of as many
-// shapes as they rank is arranged, from left to right for the tree.
+// The limits a layout meets. The layered layouts number their ranks in 16 bits: a net whose links
+// put more shapes in a row than they can rank is refused before the layout program starts, in the
+// interface language, the diagram untouched, also when a link closes the chain into a cycle; a
+// chain of as many shapes as they rank is arranged, from left to right for the tree. A designer
+// started under a memory limit lower than the one its layouts take still lays out, under its own.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "General.h"
 #include "diagram/flow_diagram.h"
 #include "graphviz_layout.h"
+#include "layout_child.h"
 #include "studio_home.h"
 #include "testkit.h"
 
@@ -17,7 +23,7 @@ namespace {
 
 constexpr int kMostInARow = 32768;
 
-class LayeredLayoutLimit : public studio_test::StudioHome {
+class LayoutLimits : public studio_test::StudioHome {
  protected:
   void SetUp() override {
     StudioHome::SetUp();
@@ -36,7 +42,7 @@ class LayeredLayoutLimit : public studio_test::StudioHome {
   diagram::FlowDiagram flow;
 };
 
-TEST_F(LayeredLayoutLimit, OneShapeMoreInARowIsRefusedAndTheDiagramKept) {
+TEST_F(LayoutLimits, OneShapeMoreInARowThanTheLayeredLayoutsRankIsRefusedAndTheDiagramKept) {
   DrawChain(kMostInARow + 1, true);
   const std::vector<uint8_t> drawn = flow.saveBytes();
   std::string expected = VireoStudio::General::GetTextLanguage("LayoutProgress", "msgTooLong");
@@ -56,7 +62,7 @@ TEST_F(LayeredLayoutLimit, OneShapeMoreInARowIsRefusedAndTheDiagramKept) {
   }
 }
 
-TEST_F(LayeredLayoutLimit, AsManyShapesInARowAsTheyRankAreArranged) {
+TEST_F(LayoutLimits, AsManyShapesInARowAsTheyRankAreArranged) {
   DrawChain(kMostInARow, false);
   VireoStudio::GraphvizLayout(VireoStudio::LayoutKind::Tree).Layout(flow);
   double left = -1;
@@ -66,6 +72,35 @@ TEST_F(LayeredLayoutLimit, AsManyShapesInARowAsTheyRankAreArranged) {
     left = node.Left();
   }
   EXPECT_TRUE(leftToRight);
+}
+
+// The address space this process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) return rlim_t(std::stoull(line.substr(7))) << 10;
+  return 0;
+}
+
+// Lays the diagram out under an address space limit 2 GB above what the process holds, its
+// layouts asking for twice that; answers 0 when the diagram was arranged.
+int LayOutUnderALowerLimit(diagram::FlowDiagram& pFlow) {
+  const rlim_t lower = AddressSpaceInUse() + (rlim_t(2) << 30);
+  const rlimit limit{lower, lower};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+  VireoStudio::OverrideLayoutMemoryLimit((lower >> 20) * 2);
+  try {
+    VireoStudio::GraphvizLayout(VireoStudio::LayoutKind::Hierarchical).Layout(pFlow);
+  } catch (const VireoStudio::LayoutFailure& failure) {
+    std::fprintf(stderr, "%s\n", failure.description().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+TEST_F(LayoutLimits, ADesignerUnderALowerMemoryLimitThanItsLayoutsTakeStillLaysOut) {
+  DrawChain(50, false);
+  EXPECT_EXIT(std::_Exit(LayOutUnderALowerLimit(flow)), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
