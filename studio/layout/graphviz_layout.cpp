@@ -153,7 +153,7 @@ Turns& TheTurns() {
 // Why a run left the diagram as it was; worded only when the run is applied, in the language of
 // the moment.
 struct Trouble {
-  enum class Cause { TooLong, Missing, NotStarted, OutOfMemory, Failed, Unreadable };
+  enum class Cause { TooLong, Missing, NotStarted, OutOfMemory, Failed, Unreadable, Interrupted };
   Cause cause = Cause::Failed;
   uint64_t number = 0;  // the shapes in a row, the memory limit or the program's exit code
   std::string detail;   // the program
@@ -184,7 +184,11 @@ LayoutFailure Worded(const Trouble& pTrouble) {
         "The layout could not arrange this net: its program stopped with code %1. The net is as it "
         "was."}},
       {Trouble::Cause::Unreadable,
-       {"msgUnreadable", "The layout's program gave an answer that cannot be read. The net is as it was."}}};
+       {"msgUnreadable", "The layout's program gave an answer that cannot be read. The net is as it was."}},
+      {Trouble::Cause::Interrupted,
+       {"msgInterrupted",
+        "The designer lacks the memory to hand this net to the layout's program or to read its answer. The "
+        "net is as it was."}}};
   const Wording& wording = wordings.at(pTrouble.cause);
   std::string text = General::LanguageText("LayoutProgress", wording.key, wording.fallback);
   const bool named =
@@ -279,42 +283,72 @@ GraphvizRun::~GraphvizRun() {
   turns.changed.notify_all();
 }
 
-void GraphvizRun::Compute(LayoutKind pKind, const NetGraph& pGraph, const std::string& pProgram,
-                          const std::shared_ptr<Work>& pWork) {
-  const std::string request = WriteLayoutRequest(pKind, pGraph);
-  Turns& turns = TheTurns();
-  std::unique_lock lock(turns.mutex);
-  turns.changed.wait(lock, [&] { return !turns.busy || pWork->givenUp; });
-  if (pWork->givenUp) return;
-  const uint64_t limitMb = LayoutMemoryLimitMb();
-  std::optional<Trouble> trouble;
-  try {
-    pWork->child = std::make_shared<LayoutChild>(pProgram, limitMb);
-    turns.busy = pWork->holdsTurn = true;
-  } catch (const com::ComError&) {
-    trouble = Trouble{Trouble::Cause::NotStarted, 0, pProgram};
-  }
+// What the layout program did: what it answered, how it ended and the memory limit it ran under.
+struct Ran {
   std::string answer;
   int exit = 0;
-  if (const std::shared_ptr<LayoutChild> child = pWork->child) {
-    lock.unlock();
-    answer = child->Exchange(request);
-    exit = child->Wait();
-    lock.lock();
-    pWork->child.reset();
+  uint64_t limitMb = 0;
+};
+
+// Runs the layout program on the request in the run's turn; none when the run was given up. The
+// child is known to the run while it computes, so that giving the run up ends it. Raises
+// com::ComError when the program cannot be started.
+std::optional<Ran> RunProgram(const std::string& pRequest, const std::string& pProgram, Work& pWork) {
+  Turns& turns = TheTurns();
+  Ran ran;
+  std::shared_ptr<LayoutChild> child;
+  {
+    std::unique_lock lock(turns.mutex);
+    turns.changed.wait(lock, [&] { return !turns.busy || pWork.givenUp; });
+    if (pWork.givenUp) return std::nullopt;
+    ran.limitMb = LayoutMemoryLimitMb();
+    child = pWork.child = std::make_shared<LayoutChild>(pProgram, ran.limitMb);
+    turns.busy = pWork.holdsTurn = true;
   }
-  if (pWork->givenUp) return;
+  const auto forget = [&] {
+    const std::lock_guard lock(turns.mutex);
+    pWork.child.reset();
+    return !pWork.givenUp;
+  };
+  try {
+    ran.answer = child->Exchange(pRequest);
+    ran.exit = child->Wait();
+  } catch (...) {
+    forget();
+    throw;
+  }
+  return forget() ? std::optional<Ran>(std::move(ran)) : std::nullopt;
+}
+
+void GraphvizRun::Compute(LayoutKind pKind, const NetGraph& pGraph, const std::string& pProgram,
+                          const std::shared_ptr<Work>& pWork) {
   std::optional<Arrangement> arranged;
-  if (!trouble && exit == kLayoutOutOfMemory) trouble = Trouble{Trouble::Cause::OutOfMemory, limitMb, {}};
-  if (!trouble && exit != kLayoutArranged) trouble = Trouble{Trouble::Cause::Failed, uint64_t(exit), {}};
-  if (!trouble && !(arranged = ReadArrangement(answer, pGraph.shapes.size(), pGraph.links.size())))
-    trouble = Trouble{Trouble::Cause::Unreadable, 0, {}};
-  pWork->arranged = arranged ? std::move(*arranged) : Arrangement{};
-  pWork->trouble = std::move(trouble);
-  pWork->finished = true;
-  turns.busy = turns.busy && !pWork->holdsTurn;
-  pWork->holdsTurn = false;
-  lock.unlock();
+  std::optional<Trouble> trouble;
+  try {
+    const std::optional<Ran> ran = RunProgram(WriteLayoutRequest(pKind, pGraph), pProgram, *pWork);
+    if (!ran) return;
+    if (ran->exit == kLayoutOutOfMemory)
+      trouble = Trouble{Trouble::Cause::OutOfMemory, ran->limitMb, {}};
+    else if (ran->exit != kLayoutArranged)
+      trouble = Trouble{Trouble::Cause::Failed, uint64_t(ran->exit), {}};
+    else if (!(arranged = ReadArrangement(ran->answer, pGraph.shapes.size(), pGraph.links.size())))
+      trouble = Trouble{Trouble::Cause::Unreadable, 0, {}};
+  } catch (const com::ComError&) {
+    trouble = Trouble{Trouble::Cause::NotStarted, 0, pProgram};
+  } catch (const std::exception&) {
+    // The request or the answer did not fit in the designer's memory.
+    trouble = Trouble{Trouble::Cause::Interrupted, 0, {}};
+  }
+  Turns& turns = TheTurns();
+  {
+    const std::lock_guard lock(turns.mutex);
+    if (pWork->givenUp) return;
+    pWork->arranged = arranged ? std::move(*arranged) : Arrangement{};
+    pWork->trouble = std::move(trouble);
+    pWork->finished = true;
+    turns.busy = turns.busy && !pWork->holdsTurn;
+    pWork->holdsTurn = false;
+  }
   turns.changed.notify_all();
 }
 
