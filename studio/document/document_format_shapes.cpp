@@ -20,6 +20,7 @@
 #include "flag_scope.h"
 #include "layout_engine.h"
 #include "net/cNet.h"
+#include "ui/ui_services.h"
 
 namespace {
 
@@ -163,8 +164,9 @@ std::vector<double> ArrangementOf(diagram::FlowDiagram& pFlow) {
 }  // namespace
 
 // The layout is computed away from the window; when it takes more than a moment the window shows
-// that it waits, and the user who cancels the wait keeps the net as it was. The line styles are
-// kept by the links' keys, so a layout that rebuilds links cannot change them.
+// that it waits, and the user who cancels the wait keeps the net as it was. A layout refused or
+// failed says why in a box and keeps the net, the document and its history as they were. The line
+// styles are kept by the links' keys, so a layout that rebuilds links cannot change them.
 void cDocument::ChangeLayout(int32_t pKind) {
   com::WithLocation(" cDocument.ChangeLayout() ", [&] {
     diagram::FlowDiagram& flow = Window().Diagram();
@@ -175,7 +177,13 @@ void cDocument::ChangeLayout(int32_t pKind) {
     for (diagram::FlowNode& node : flow.nodes())
       for (diagram::FlowLink& link : node.OutLinks()) styles.emplace_back(link.Key(), link.LinkStyle());
     const std::vector<double> before = ArrangementOf(flow);
-    run->Apply();
+    try {
+      run->Apply();
+    } catch (const VireoStudio::LayoutFailure& failure) {
+      Ui().Inform(VireoStudio::General::LanguageText("LayoutProgress", "Caption", "Automatic Layout"),
+                  failure.description(), ui::Icon::Warning);
+      return;
+    }
     for (const auto& [key, style] : styles)
       if (diagram::FlowLink* link = flow.findLink(key)) link->setLinkStyle(style);
     if (ArrangementOf(flow) == before) return;

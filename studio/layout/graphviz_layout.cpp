@@ -1,15 +1,11 @@
 #include "graphviz_layout.h"
 
-#include <graphviz/cgraph.h>
-#include <graphviz/gvc.h>
-#include <graphviz/gvplugin.h>
-#include <graphviz/types.h>
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
-#include <limits>
+#include <mutex>
+#include <optional>
 #include <queue>
 #include <string>
 #include <thread>
@@ -17,17 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "General.h"
 #include "com/com_error.h"
 #include "diagram/flow_diagram.h"
 #include "diagram/flow_link.h"
 #include "diagram/flow_node.h"
-
-// The two layout plug-ins of Graphviz are linked in and handed to the context by hand, so that
-// no plug-in folder or configuration file is looked for at run time.
-extern "C" {
-extern gvplugin_library_t gvplugin_dot_layout_LTX_library;
-extern gvplugin_library_t gvplugin_neato_layout_LTX_library;
-}
+#include "layout_child.h"
 
 namespace VireoStudio {
 
@@ -39,71 +30,9 @@ using diagram::FlowNode;
 using diagram::Point;
 using diagram::Rect;
 
-// Graphviz measures sizes in inches and places in points; a diagram unit counts as one point.
-constexpr double kPointsPerInch = 72;
-// The room left between neighbouring shapes and between the ranks of the layered arrangements.
-constexpr double kShapeGap = 30;
-constexpr double kRankGap = 50;
-// Above this many shapes the symmetric arrangement uses the multilevel force model, whose
-// cost grows with the shapes about as n log n, instead of the stress model, whose cost grows
-// with their square.
-constexpr size_t kLargeSymmetric = 300;
-
-std::string Inches(double pUnits) { return std::to_string(pUnits / kPointsPerInch); }
-
-// The context of one arrangement, with the two layout plug-ins only.
-class Context {
- public:
-  Context() {
-    static const lt_symlist_t builtins[] = {
-        {"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
-        {"gvplugin_neato_layout_LTX_library", &gvplugin_neato_layout_LTX_library},
-        {nullptr, nullptr}};
-    context_ = gvContextPlugins(builtins, 0);
-    if (!context_) throw com::ComError(com::kOutOfMemory, "The layout library cannot be started.");
-  }
-  ~Context() { gvFreeContext(context_); }
-  Context(const Context&) = delete;
-  Context& operator=(const Context&) = delete;
-  GVC_t* get() const { return context_; }
-
- private:
-  GVC_t* context_ = nullptr;
-};
-
-// The graph handed to Graphviz, closed (its layout freed first) when it goes.
-class Graph {
- public:
-  explicit Graph(Context& pContext) : context_(pContext) {
-    graph_ = agopen(const_cast<char*>("net"), Agdirected, nullptr);
-  }
-  ~Graph() {
-    if (laidOut_) gvFreeLayout(context_.get(), graph_);
-    agclose(graph_);
-  }
-  Graph(const Graph&) = delete;
-  Graph& operator=(const Graph&) = delete;
-
-  Agraph_t* get() const { return graph_; }
-  void set(const char* pName, const std::string& pValue) { Default(AGRAPH, pName, pValue); }
-  void Default(int pKind, const char* pName, const std::string& pValue) {
-    agattr(graph_, pKind, const_cast<char*>(pName), const_cast<char*>(pValue.c_str()));
-  }
-  void Layout(const char* pEngine) {
-    if (gvLayout(context_.get(), graph_, pEngine) != 0)
-      throw com::ComError(com::kInvalidProcedureCall, std::string("The ") + pEngine + " layout failed.");
-    laidOut_ = true;
-  }
-
- private:
-  Context& context_;
-  Agraph_t* graph_ = nullptr;
-  bool laidOut_ = false;
-};
-
-void Set(void* pObject, const char* pName, const std::string& pValue) {
-  agsafeset(pObject, const_cast<char*>(pName), const_cast<char*>(pValue.c_str()), const_cast<char*>(""));
-}
+// The layered arrangements number their ranks in 16 bits: a net with more shapes in a row than
+// this along its links makes the library fail.
+constexpr size_t kMostShapesInARow = 32768;
 
 // The links that carry a tree: for every shape without incoming links, in the diagram's order,
 // and then for every shape no such shape reaches, the links that first reach each shape from it,
@@ -138,152 +67,6 @@ std::vector<bool> SpanningLinks(const std::vector<FlowNode*>& pNodes, const std:
   return spanning;
 }
 
-void SetUpLayered(Graph& pGraph, LayoutKind pKind) {
-  pGraph.set("rankdir", pKind == LayoutKind::Tree ? "LR" : "TB");
-  pGraph.set("nodesep", Inches(kShapeGap));
-  pGraph.set("ranksep", Inches(kRankGap));
-  pGraph.set("splines", "polyline");
-  // Ranks by longest paths from the sources and the first feasible placement within them: the
-  // refining passes of the network simplex cost about the square of the shapes on large nets,
-  // and the shapes are already apart without them.
-  pGraph.set("newrank", "true");
-  pGraph.set("nslimit", "0");
-  pGraph.set("nslimit1", "0");
-  pGraph.set("mclimit", "0.1");
-}
-
-// On a large net the far shapes are summed up in the fast approximation of the force model, and
-// the overlaps are removed here by scaling the arrangement (ApartScale): the proximity graph that
-// removes them otherwise triangulates the whole net again and again, the exact sums rebuild their
-// tree for every step, and Graphviz's own scaling compares every two shapes.
-void SetUpSymmetric(Graph& pGraph, bool pLarge) {
-  pGraph.set("overlap", pLarge ? "true" : "prism");
-  if (pLarge) pGraph.set("quadtree", "fast");
-  pGraph.set("sep", "+" + std::to_string(int(kShapeGap / 2)));
-  pGraph.set("splines", "false");
-  pGraph.set("pack", "true");
-  pGraph.set("start", "1");
-}
-
-// A shape's place as Graphviz computed it, in points with y upwards: its centre.
-Point CentreOf(Agnode_t* pNode) { return {ND_coord(pNode).x, ND_coord(pNode).y}; }
-
-// Bend points drop where the route runs straight on through them.
-std::vector<Point> WithoutStraightBends(std::vector<Point> pPoints) {
-  std::vector<Point> kept;
-  for (const Point& point : pPoints) {
-    while (kept.size() >= 2) {
-      const Point& a = kept[kept.size() - 2];
-      const Point& b = kept.back();
-      const double cross = (b.X - a.X) * (point.Y - a.Y) - (b.Y - a.Y) * (point.X - a.X);
-      const double length = std::hypot(point.X - a.X, point.Y - a.Y);
-      if (std::abs(cross) > 0.5 * length) break;
-      kept.pop_back();
-    }
-    kept.push_back(point);
-  }
-  return kept;
-}
-
-// The points of a routed link between the centres of its shapes. A polyline route of Graphviz
-// is a chain of straight cubic pieces, so its corners are every third control point.
-std::vector<Point> RoutedPoints(Agedge_t* pEdge, Point pFrom, Point pTo) {
-  std::vector<Point> route;
-  const splines* spline = ED_spl(pEdge);
-  if (spline && spline->size > 0 && spline->list[0].size >= 4) {
-    const bezier& piece = spline->list[0];
-    for (size_t i = 3; i + 3 < size_t(piece.size); i += 3)
-      route.push_back({piece.list[i].x, piece.list[i].y});
-    const Point first{piece.list[0].x, piece.list[0].y};
-    if (std::hypot(first.X - pTo.X, first.Y - pTo.Y) < std::hypot(first.X - pFrom.X, first.Y - pFrom.Y))
-      std::reverse(route.begin(), route.end());
-  }
-  route.insert(route.begin(), pFrom);
-  route.push_back(pTo);
-  return WithoutStraightBends(std::move(route));
-}
-
-// The smallest factor by which spreading the centres leaves every two shapes at least the gap
-// between shapes apart across or down. Only pairs closer than that across can need it; a sweep
-// along the left edges finds them.
-double ApartScale(const std::vector<Point>& pCentres, const std::vector<Rect>& pSizes) {
-  std::vector<size_t> order(pCentres.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto leftOf = [&](size_t i) { return pCentres[i].X - (pSizes[i].width + kShapeGap) / 2; };
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return leftOf(a) < leftOf(b); });
-  double scale = 1;
-  for (size_t at = 0; at < order.size(); ++at) {
-    const size_t a = order[at];
-    const double right = pCentres[a].X + (pSizes[a].width + kShapeGap) / 2;
-    for (size_t next = at + 1; next < order.size() && leftOf(order[next]) < right; ++next) {
-      const size_t b = order[next];
-      const double across = std::abs(pCentres[a].X - pCentres[b].X);
-      const double down = std::abs(pCentres[a].Y - pCentres[b].Y);
-      const double needAcross = (pSizes[a].width + pSizes[b].width) / 2 + kShapeGap;
-      const double needDown = (pSizes[a].height + pSizes[b].height) / 2 + kShapeGap;
-      if (across >= needAcross || down >= needDown) continue;
-      // Shapes on one centre stay together whatever the factor.
-      if (across == 0 && down == 0) continue;
-      const double none = std::numeric_limits<double>::infinity();
-      scale = std::max(scale,
-                       std::min(across > 0 ? needAcross / across : none, down > 0 ? needDown / down : none));
-    }
-  }
-  return scale;
-}
-
-// Spreads the centres away from their middle until no two shapes overlap (the force models
-// leave a pair touching now and then); the layered arrangements never need it.
-void SeparateShapes(std::vector<Point>& pCentres, const std::vector<Rect>& pSizes) {
-  const auto overlapping = [&] {
-    std::vector<size_t> order(pCentres.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto leftOf = [&](size_t i) { return pCentres[i].X - pSizes[i].width / 2; };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return leftOf(a) < leftOf(b); });
-    for (size_t at = 0; at < order.size(); ++at) {
-      const size_t a = order[at];
-      const double right = pCentres[a].X + pSizes[a].width / 2 + 1;
-      for (size_t next = at + 1; next < order.size() && leftOf(order[next]) < right; ++next) {
-        const size_t b = order[next];
-        if (std::abs(pCentres[a].Y - pCentres[b].Y) < (pSizes[a].height + pSizes[b].height) / 2 + 1)
-          return true;
-      }
-    }
-    return false;
-  };
-  for (int round = 0; round < 60 && overlapping(); ++round) {
-    Point middle;
-    for (const Point& centre : pCentres) {
-      middle.X += centre.X / double(pCentres.size());
-      middle.Y += centre.Y / double(pCentres.size());
-    }
-    for (Point& centre : pCentres)
-      centre = {middle.X + (centre.X - middle.X) * 1.1, middle.Y + (centre.Y - middle.Y) * 1.1};
-  }
-}
-
-// Where Graphviz placed the shapes and routed the links, in diagram units with y downwards and
-// the top left corner of the arrangement at (0, 0).
-struct Arrangement {
-  std::vector<Point> centres;             // by shape
-  std::vector<std::vector<Point>> bends;  // by link: the bend points of its route
-  double width = 0;
-  double height = 0;
-};
-
-// What Graphviz arranges, copied out of the diagram so that it is computed away from it: the sizes
-// of the shapes links join, and the links between them by those shapes' places, each with whether
-// Graphviz lays it out (the tree lays out its tree links only).
-struct NetGraph {
-  struct Link {
-    size_t from = 0;
-    size_t to = 0;
-    bool laidOut = true;
-  };
-  std::vector<Rect> shapes;
-  std::vector<Link> links;
-};
-
 NetGraph GraphOf(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
                  const std::vector<FlowLink*>& pLinks) {
   NetGraph graph;
@@ -299,69 +82,41 @@ NetGraph GraphOf(LayoutKind pKind, const std::vector<FlowNode*>& pNodes,
   return graph;
 }
 
-// The arrangement of the graph. It runs Graphviz, so it needs the turn.
-Arrangement Arrange(LayoutKind pKind, const NetGraph& pGraph) {
-  Context context;
-  Graph graph(context);
-  agseterr(AGERR);
-  graph.Default(AGNODE, "shape", "box");
-  graph.Default(AGNODE, "fixedsize", "true");
-  graph.Default(AGNODE, "label", "");
-  graph.Default(AGNODE, "width", "1");
-  graph.Default(AGNODE, "height", "1");
-  const bool layered = pKind != LayoutKind::Symmetric;
-  const std::vector<Rect>& sizes = pGraph.shapes;
-  const bool large = sizes.size() > kLargeSymmetric;
-  if (layered)
-    SetUpLayered(graph, pKind);
-  else
-    SetUpSymmetric(graph, large);
-
-  std::vector<Agnode_t*> shapes;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    Agnode_t* shape = agnode(graph.get(), const_cast<char*>(("n" + std::to_string(i)).c_str()), 1);
-    Set(shape, "width", Inches(std::max(sizes[i].width, 1.0)));
-    Set(shape, "height", Inches(std::max(sizes[i].height, 1.0)));
-    shapes.push_back(shape);
+// The most shapes that follow one another along the laid-out links, which is how many ranks a
+// layered arrangement needs. A link that closes a cycle, met in a walk depth first in the
+// diagram's order, is left aside, as the layered arrangements turn such a link round.
+size_t LongestChain(const NetGraph& pGraph) {
+  const size_t count = pGraph.shapes.size();
+  std::vector<std::vector<size_t>> next(count);
+  for (const NetGraph::Link& link : pGraph.links)
+    if (link.laidOut) next[link.from].push_back(link.to);
+  enum class Seen : char { No, OnTheWay, Done };
+  std::vector<Seen> seen(count, Seen::No);
+  std::vector<size_t> chain(count, 1);
+  size_t longest = count > 0 ? 1 : 0;
+  std::vector<std::pair<size_t, size_t>> way;  // shape, and its next link to follow
+  for (size_t root = 0; root < count; ++root) {
+    if (seen[root] != Seen::No) continue;
+    seen[root] = Seen::OnTheWay;
+    way.emplace_back(root, 0);
+    while (!way.empty()) {
+      auto& [shape, followed] = way.back();
+      if (followed < next[shape].size()) {
+        const size_t target = next[shape][followed++];
+        if (seen[target] == Seen::No) {
+          seen[target] = Seen::OnTheWay;
+          way.emplace_back(target, 0);
+        }
+        continue;
+      }
+      for (const size_t target : next[shape])
+        if (seen[target] == Seen::Done) chain[shape] = std::max(chain[shape], chain[target] + 1);
+      seen[shape] = Seen::Done;
+      longest = std::max(longest, chain[shape]);
+      way.pop_back();
+    }
   }
-  // A link outside the tree would join shapes of one rank, which Graphviz cannot route without
-  // losing memory; it is left out of the graph.
-  std::vector<Agedge_t*> edges;
-  for (size_t i = 0; i < pGraph.links.size(); ++i) {
-    const NetGraph::Link& link = pGraph.links[i];
-    edges.push_back(!link.laidOut ? nullptr
-                                  : agedge(graph.get(), shapes[link.from], shapes[link.to],
-                                           const_cast<char*>(("e" + std::to_string(i)).c_str()), 1));
-  }
-  graph.Layout(!layered ? (large ? "sfdp" : "neato") : "dot");
-
-  std::vector<Point> centres;
-  for (Agnode_t* shape : shapes) centres.push_back(CentreOf(shape));
-  if (!layered && large) {
-    const double scale = ApartScale(centres, sizes);
-    for (Point& centre : centres) centre = {centre.X * scale, centre.Y * scale};
-  }
-  if (!layered) SeparateShapes(centres, sizes);
-  double minX = centres[0].X - sizes[0].width / 2, maxX = centres[0].X + sizes[0].width / 2;
-  double minY = centres[0].Y - sizes[0].height / 2, maxY = centres[0].Y + sizes[0].height / 2;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    minX = std::min(minX, centres[i].X - sizes[i].width / 2);
-    maxX = std::max(maxX, centres[i].X + sizes[i].width / 2);
-    minY = std::min(minY, centres[i].Y - sizes[i].height / 2);
-    maxY = std::max(maxY, centres[i].Y + sizes[i].height / 2);
-  }
-  const auto toDiagram = [&](Point p) { return Point{p.X - minX, maxY - p.Y}; };
-
-  Arrangement arranged{{}, std::vector<std::vector<Point>>(pGraph.links.size()), maxX - minX, maxY - minY};
-  for (const Point& centre : centres) arranged.centres.push_back(toDiagram(centre));
-  for (size_t i = 0; layered && i < pGraph.links.size(); ++i) {
-    if (!edges[i]) continue;
-    const std::vector<Point> route =
-        RoutedPoints(edges[i], CentreOf(agtail(edges[i])), CentreOf(aghead(edges[i])));
-    for (size_t bend = 1; bend + 1 < route.size(); ++bend)
-      arranged.bends[i].push_back(toDiagram(route[bend]));
-  }
-  return arranged;
+  return longest;
 }
 
 // Places the shapes no link joins in rows from the top left corner, no row wider than `pWidth`
@@ -371,49 +126,114 @@ double PlaceInRows(const std::vector<FlowNode*>& pShapes, double pWidth, std::ve
   for (const FlowNode* shape : pShapes) {
     if (x > 0 && x + shape->Width() > pWidth) {
       x = 0;
-      y += rowHeight + kShapeGap;
+      y += rowHeight + kLayoutShapeGap;
       rowHeight = 0;
     }
     pCentres.push_back({x + shape->Width() / 2, y + shape->Height() / 2});
-    x += shape->Width() + kShapeGap;
+    x += shape->Width() + kLayoutShapeGap;
     rowHeight = std::max(rowHeight, shape->Height());
   }
-  return pShapes.empty() ? 0 : y + rowHeight + kRankGap;
+  return pShapes.empty() ? 0 : y + rowHeight + kLayoutRankGap;
 }
 
-std::mutex& GraphvizMutex() {
-  // Never destroyed: a run given up may still hold it while the program's static objects go.
-  static auto* mutex = new std::mutex;
-  return *mutex;
+// Whose turn it is, and what the runs and their threads share; one lock guards it all.
+struct Turns {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool busy = false;
+};
+
+Turns& TheTurns() {
+  // Never destroyed: a thread of a run given up may still use it while the program's static
+  // objects go.
+  static auto* turns = new Turns;
+  return *turns;
 }
 
-// One arrangement of a diagram: what Graphviz arranges is copied out of the diagram and computed
-// on a thread of its own, which owns all it touches, so that giving the run up waits for nothing.
-// The arrangements take the shapes that links join; the others (the net's title among them)
-// stand in rows above them, in the diagram's order, so that they do not all crowd the first rank
-// nor the middle of the net. Every place is a whole unit.
+// Why a run left the diagram as it was; worded only when the run is applied, in the language of
+// the moment.
+struct Trouble {
+  enum class Cause { TooLong, Missing, NotStarted, OutOfMemory, Failed, Unreadable, Interrupted };
+  Cause cause = Cause::Failed;
+  uint64_t number = 0;  // the shapes in a row, the memory limit or the program's exit code
+  std::string detail;   // the program
+};
+
+LayoutFailure Worded(const Trouble& pTrouble) {
+  struct Wording {
+    const char* key;
+    const char* fallback;
+  };
+  static const std::unordered_map<Trouble::Cause, Wording> wordings = {
+      {Trouble::Cause::TooLong,
+       {"msgTooLong",
+        "The layout cannot arrange this net: %1 of its shapes follow one another along its links, and "
+        "the tree and hierarchical layouts place at most %2 in a row. The net is as it was."}},
+      {Trouble::Cause::Missing,
+       {"msgMissing",
+        "The layout cannot start: its program %1 is not installed beside the designer. The net is as "
+        "it was."}},
+      {Trouble::Cause::NotStarted,
+       {"msgNotStarted", "The layout cannot start its program %1. The net is as it was."}},
+      {Trouble::Cause::OutOfMemory,
+       {"msgOutOfMemory",
+        "The layout needs more than the %1 MB of memory it may take on this computer to arrange this "
+        "net. The net is as it was."}},
+      {Trouble::Cause::Failed,
+       {"msgFailed",
+        "The layout could not arrange this net: its program stopped with code %1. The net is as it "
+        "was."}},
+      {Trouble::Cause::Unreadable,
+       {"msgUnreadable", "The layout's program gave an answer that cannot be read. The net is as it was."}},
+      {Trouble::Cause::Interrupted,
+       {"msgInterrupted",
+        "The designer lacks the memory to hand this net to the layout's program or to read its answer. The "
+        "net is as it was."}}};
+  const Wording& wording = wordings.at(pTrouble.cause);
+  std::string text = General::LanguageText("LayoutProgress", wording.key, wording.fallback);
+  const bool named =
+      pTrouble.cause == Trouble::Cause::Missing || pTrouble.cause == Trouble::Cause::NotStarted;
+  General::ReplaceEvery(text, "%1", named ? pTrouble.detail : std::to_string(pTrouble.number));
+  if (pTrouble.cause == Trouble::Cause::TooLong)
+    General::ReplaceEvery(text, "%2", std::to_string(kMostShapesInARow));
+  return LayoutFailure(text);
+}
+
+// What a run and its thread share, under the turns' lock: whether the run was given up, the
+// child computing for it, and what the thread hands back.
+struct Work {
+  bool givenUp = false;
+  bool holdsTurn = false;
+  std::shared_ptr<LayoutChild> child;
+  bool finished = false;
+  Arrangement arranged;
+  std::optional<Trouble> trouble;
+};
+
+// One arrangement of a diagram: what the layout arranges is copied out of the diagram and handed
+// to the layout program from a thread of the run's own, so that the window keeps answering; giving
+// the run up ends the program and waits for nothing. The arrangements take the shapes that links
+// join; the others (the net's title among them) stand in rows above them, in the diagram's order,
+// so that they do not all crowd the first rank nor the middle of the net. Every place is a whole
+// unit.
 class GraphvizRun : public LayoutRun {
  public:
   GraphvizRun(LayoutKind pKind, FlowDiagram& pDiagram);
+  ~GraphvizRun() override;
   bool Finished(std::chrono::milliseconds pWait) override;
   void Apply() override;
 
  private:
-  // What the run's thread hands back: the arrangement, or what computing it raised.
-  struct Outcome {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    Arrangement arranged;
-    std::exception_ptr error;
-  };
-  static void Compute(LayoutKind pKind, const NetGraph& pGraph, Outcome& pOutcome);
+  static void Compute(LayoutKind pKind, const NetGraph& pGraph, const std::string& pProgram,
+                      const std::shared_ptr<Work>& pWork);
+  // Ends the run with `pTrouble` before any program starts.
+  void Refuse(Trouble pTrouble);
 
   FlowDiagram& diagram_;
   std::vector<FlowNode*> joined_, alone_;
   std::vector<FlowLink*> links_;
   double originLeft_ = 0, originTop_ = 0;
-  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+  std::shared_ptr<Work> work_ = std::make_shared<Work>();
 };
 
 GraphvizRun::GraphvizRun(LayoutKind pKind, FlowDiagram& pDiagram) : diagram_(pDiagram) {
@@ -426,45 +246,127 @@ GraphvizRun::GraphvizRun(LayoutKind pKind, FlowDiagram& pDiagram) : diagram_(pDi
   }
   for (FlowLink& link : pDiagram.links()) links_.push_back(&link);
   if (joined_.empty()) {
-    outcome_->finished = true;
+    work_->finished = true;
     return;
   }
-  std::thread([pKind, graph = GraphOf(pKind, joined_, links_), outcome = outcome_] {
-    Compute(pKind, graph, *outcome);
+  NetGraph graph = GraphOf(pKind, joined_, links_);
+  if (const size_t inARow = pKind == LayoutKind::Symmetric ? 0 : LongestChain(graph);
+      inARow > kMostShapesInARow) {
+    Refuse({Trouble::Cause::TooLong, inARow, {}});
+    return;
+  }
+  std::string program = LayoutProgramPath();
+  if (program.empty()) {
+    Refuse({Trouble::Cause::Missing, 0, kLayoutProgram});
+    return;
+  }
+  std::thread([pKind, graph = std::move(graph), program = std::move(program), work = work_] {
+    Compute(pKind, graph, program, work);
   }).detach();
 }
 
-void GraphvizRun::Compute(LayoutKind pKind, const NetGraph& pGraph, Outcome& pOutcome) {
-  Arrangement arranged;
-  std::exception_ptr error;
-  try {
-    const GraphvizTurn turn;
-    arranged = Arrange(pKind, pGraph);
-  } catch (...) {
-    error = std::current_exception();
-  }
+void GraphvizRun::Refuse(Trouble pTrouble) {
+  work_->trouble = std::move(pTrouble);
+  work_->finished = true;
+}
+
+GraphvizRun::~GraphvizRun() {
+  Turns& turns = TheTurns();
   {
-    const std::lock_guard lock(pOutcome.mutex);
-    pOutcome.arranged = std::move(arranged);
-    pOutcome.error = error;
-    pOutcome.finished = true;
+    const std::lock_guard lock(turns.mutex);
+    if (work_->finished) return;
+    work_->givenUp = true;
+    turns.busy = turns.busy && !work_->holdsTurn;
+    work_->holdsTurn = false;
+    if (work_->child) work_->child->Kill();
   }
-  pOutcome.done.notify_all();
+  turns.changed.notify_all();
+}
+
+// What the layout program did: what it answered, how it ended and the memory limit it ran under.
+struct Ran {
+  std::string answer;
+  int exit = 0;
+  uint64_t limitMb = 0;
+};
+
+// Runs the layout program on the request in the run's turn; none when the run was given up. The
+// child is known to the run while it computes, so that giving the run up ends it. Raises
+// com::ComError when the program cannot be started.
+std::optional<Ran> RunProgram(const std::string& pRequest, const std::string& pProgram, Work& pWork) {
+  Turns& turns = TheTurns();
+  Ran ran;
+  std::shared_ptr<LayoutChild> child;
+  {
+    std::unique_lock lock(turns.mutex);
+    turns.changed.wait(lock, [&] { return !turns.busy || pWork.givenUp; });
+    if (pWork.givenUp) return std::nullopt;
+    ran.limitMb = LayoutMemoryLimitMb();
+    child = pWork.child = std::make_shared<LayoutChild>(pProgram, ran.limitMb);
+    turns.busy = pWork.holdsTurn = true;
+  }
+  const auto forget = [&] {
+    const std::lock_guard lock(turns.mutex);
+    pWork.child.reset();
+    return !pWork.givenUp;
+  };
+  try {
+    ran.answer = child->Exchange(pRequest);
+    ran.exit = child->Wait();
+  } catch (...) {
+    forget();
+    throw;
+  }
+  return forget() ? std::optional<Ran>(std::move(ran)) : std::nullopt;
+}
+
+void GraphvizRun::Compute(LayoutKind pKind, const NetGraph& pGraph, const std::string& pProgram,
+                          const std::shared_ptr<Work>& pWork) {
+  std::optional<Arrangement> arranged;
+  std::optional<Trouble> trouble;
+  try {
+    const std::optional<Ran> ran = RunProgram(WriteLayoutRequest(pKind, pGraph), pProgram, *pWork);
+    if (!ran) return;
+    if (ran->exit == kLayoutOutOfMemory)
+      trouble = Trouble{Trouble::Cause::OutOfMemory, ran->limitMb, {}};
+    else if (ran->exit != kLayoutArranged)
+      trouble = Trouble{Trouble::Cause::Failed, uint64_t(ran->exit), {}};
+    else if (!(arranged = ReadArrangement(ran->answer, pGraph.shapes.size(), pGraph.links.size())))
+      trouble = Trouble{Trouble::Cause::Unreadable, 0, {}};
+  } catch (const com::ComError&) {
+    trouble = Trouble{Trouble::Cause::NotStarted, 0, pProgram};
+  } catch (const std::exception&) {
+    // The request or the answer did not fit in the designer's memory.
+    trouble = Trouble{Trouble::Cause::Interrupted, 0, {}};
+  }
+  Turns& turns = TheTurns();
+  {
+    const std::lock_guard lock(turns.mutex);
+    if (pWork->givenUp) return;
+    pWork->arranged = arranged ? std::move(*arranged) : Arrangement{};
+    pWork->trouble = std::move(trouble);
+    pWork->finished = true;
+    turns.busy = turns.busy && !pWork->holdsTurn;
+    pWork->holdsTurn = false;
+  }
+  turns.changed.notify_all();
 }
 
 bool GraphvizRun::Finished(std::chrono::milliseconds pWait) {
-  std::unique_lock lock(outcome_->mutex);
-  return outcome_->done.wait_for(lock, pWait, [&] { return outcome_->finished; });
+  Turns& turns = TheTurns();
+  std::unique_lock lock(turns.mutex);
+  return turns.changed.wait_for(lock, pWait, [&] { return work_->finished; });
 }
 
 void GraphvizRun::Apply() {
   {
-    std::unique_lock lock(outcome_->mutex);
-    outcome_->done.wait(lock, [&] { return outcome_->finished; });
-    if (outcome_->error) std::rethrow_exception(outcome_->error);
+    Turns& turns = TheTurns();
+    std::unique_lock lock(turns.mutex);
+    turns.changed.wait(lock, [&] { return work_->finished; });
+    if (work_->trouble) throw Worded(*work_->trouble);
   }
   if (joined_.empty() && alone_.empty()) return;
-  const Arrangement& arranged = outcome_->arranged;
+  const Arrangement& arranged = work_->arranged;
   std::vector<Point> aloneCentres;
   const double rowsHeight = PlaceInRows(alone_, std::max(arranged.width, 600.0), aloneCentres);
   const auto place = [](FlowNode& node, Point centre) {
@@ -494,7 +396,21 @@ void GraphvizRun::Apply() {
 
 }  // namespace
 
-GraphvizTurn::GraphvizTurn() : lock_(GraphvizMutex()) {}
+GraphvizTurn::GraphvizTurn() {
+  Turns& turns = TheTurns();
+  std::unique_lock lock(turns.mutex);
+  turns.changed.wait(lock, [&] { return !turns.busy; });
+  turns.busy = true;
+}
+
+GraphvizTurn::~GraphvizTurn() {
+  Turns& turns = TheTurns();
+  {
+    const std::lock_guard lock(turns.mutex);
+    turns.busy = false;
+  }
+  turns.changed.notify_all();
+}
 
 GraphvizLayout::GraphvizLayout(LayoutKind pKind) : kind_(pKind) {}
 
