@@ -56,45 +56,55 @@ std::function<std::string(const std::string&)> WithFirst(const char* name, const
 }
 
 // One bad answer: what it is, what of it the box must show (empty when nothing), whether only a
-// process answer can carry it, and how the server is made to send it for an operation.
+// process answer can carry it, the one road that reads it (none: every road), and how the
+// server is made to send it for an operation.
 struct BadAnswer {
   const char* what;
   const char* shown;
   bool processField;
+  const char* road;
   std::function<void(RepositoryTestServer&, const std::string&)> make;
 };
 
 const std::vector<BadAnswer>& BadAnswers() {
   static const std::vector<BadAnswer> answers = {
-      {"an empty value", "", false,
+      {"an empty value", "", false, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditValue(op, [](const std::string&) { return std::string(); });
        }},
-      {"VersionId v1", "v1", true,
+      {"VersionId v1", "v1", true, nullptr,
        [](RepositoryTestServer& s, const std::string& op) { s.EditValue(op, WithFirst("VersionId", "v1")); }},
-      {"DateValue ayer", "ayer", true,
+      {"DateValue ayer", "ayer", true, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditValue(op, WithFirst("DateValue", "ayer"));
        }},
-      {"Active si", "si", true,
+      {"Active si", "si", true, nullptr,
        [](RepositoryTestServer& s, const std::string& op) { s.EditValue(op, WithFirst("Active", "si")); }},
-      {"PngId abc", "abc", true,
+      {"PngId abc", "abc", true, nullptr,
        [](RepositoryTestServer& s, const std::string& op) { s.EditValue(op, WithFirst("PngId", "abc")); }},
-      {"an HTML page with status 500", "The store is down & restarting.", false,
+      {"an HTML page with status 500", "The store is down & restarting.", false, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditAnswer(op, [](HttpAnswer& a) { a = {500, "text/html", kHtmlPage}; });
        }},
-      {"an empty answer with status 200", "", false,
+      {"an empty answer with status 200", "", false, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditAnswer(op, [](HttpAnswer& a) { a.body.clear(); });
        }},
-      {"a Fault without a code", "The store is locked", false,
+      {"a Fault without a code", "The store is locked", false, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditAnswer(op, [](HttpAnswer& a) { a = {500, "text/xml", kFaultWithoutCode}; });
        }},
-      {"an envelope cut short", "", false,
+      {"an envelope cut short", "", false, nullptr,
        [](RepositoryTestServer& s, const std::string& op) {
          s.EditAnswer(op, [](HttpAnswer& a) { a.body.resize(a.body.size() * 2 / 3); });
+       }},
+      {"a new version id doce", "doce", false, "PublishNewVersion",
+       [](RepositoryTestServer& s, const std::string& op) {
+         s.EditValue(op, [](const std::string&) { return std::string("doce"); });
+       }},
+      {"a process answer without the version asked for", "", false, "LocalCopy",
+       [](RepositoryTestServer& s, const std::string& op) {
+         s.EditValue(op, [](const std::string&) { return std::string("<Processes/>"); });
        }},
   };
   return answers;
@@ -231,7 +241,9 @@ TEST_P(RefusedAnswer, IsToldInWordsAndChangesNothing) {
   const std::string file = testkit::ReadAll(path_);
   const size_t stored = server.Store().versions.size();
   for (const BadAnswer& bad : BadAnswers()) {
-    if (bad.processField && !GetParam().processAnswer) continue;
+    if ((bad.processField && !GetParam().processAnswer) ||
+        (bad.road && std::string(bad.road) != GetParam().name))
+      continue;
     std::vector<std::string> boxes;
     for (const char* language : {"English", "Spanish"}) {
       SCOPED_TRACE(std::string(bad.what) + " in " + language);
@@ -255,27 +267,6 @@ TEST_P(RefusedAnswer, IsToldInWordsAndChangesNothing) {
     if (boxes.size() == 2) {
       EXPECT_NE(boxes[0], boxes[1]) << bad.what;
     }
-  }
-}
-
-// The new version id is a number of its own: "doce" is refused there as every bad answer is.
-TEST_P(RefusedAnswer, ANewVersionIdThatIsNoNumberIsToldInWords) {
-  if (std::string(GetParam().name) != "PublishNewVersion") GTEST_SKIP() << "only a publication asks for it";
-  ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
-  OpenKnownExample();
-  const std::string document = document_->GetDocumentAsXML();
-  const BadAnswer doce{"a new version id doce", "doce", false,
-                       [](RepositoryTestServer& s, const std::string& op) {
-                         s.EditValue(op, [](const std::string&) { return std::string("doce"); });
-                       }};
-  for (const char* language : {"English", "Spanish"}) {
-    SCOPED_TRACE(language);
-    UseLanguage(language, testkit::DataPath("languages"));
-    server.Restore();
-    ui.messages.clear();
-    Run(doce);
-    ExpectWordedBox(doce);
-    EXPECT_EQ(document_->GetDocumentAsXML(), document);
   }
 }
 
