@@ -8,6 +8,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "modFnc.h"
+#include "soap/soap_error.h"
 #include "soap_config.h"
 #include "xmlFncReturn.h"
 
@@ -59,6 +60,17 @@ std::vector<com::Value> BindArguments(const ProxyOperation& operation,
   return bound;
 }
 
+// The value as a whole number; one that is none fails as the conversion does, carrying the
+// value so that the caller can name it.
+int64_t WholeValue(const std::string& value) {
+  try {
+    return com::ToLong(value);
+  } catch (const com::ComError& e) {
+    throw soap::AnswerFault(e.number(), e.description(), {soap::AnswerFailure::Kind::NotWhole, value},
+                            e.source());
+  }
+}
+
 com::Value ResultOf(ResultKind kind, const std::string& answer) {
   if (kind == ResultKind::Plain) return answer;
   const std::string value = xmlFncReturn::fncReturnGetReturnValueFromString(answer);
@@ -66,7 +78,7 @@ com::Value ResultOf(ResultKind kind, const std::string& answer) {
     case ResultKind::Nothing:
       return std::string();
     case ResultKind::Whole:
-      return int64_t(com::ToLong(value));
+      return WholeValue(value);
     default:
       return value;
   }

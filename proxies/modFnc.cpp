@@ -13,6 +13,7 @@
 #include "com/convert.h"
 #include "com/location.h"
 #include "soap/http_transport.h"
+#include "soap/soap_error.h"
 #include "soap/soap_set_up.h"
 #include "soap_config.h"
 
@@ -30,6 +31,9 @@ decltype(auto) WithDescribedLocation(const char* location, const std::string& ex
   return com::WithLocation(location, [&]() -> decltype(auto) {
     try {
       return std::forward<Body>(body)();
+    } catch (const soap::AnswerFault& e) {
+      // What went wrong travels on with the longer description.
+      throw soap::AnswerFault(e.number(), e.description() + extra, e.failure(), e.source());
     } catch (const std::exception& e) {
       const com::ComError caught = com::ToComError(e);
       throw com::ComError(caught.number(), caught.description() + extra, caught.source(), caught.helpFile(),

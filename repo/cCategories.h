@@ -8,7 +8,7 @@ class cCategory;
 
 // A read-only view of the categories of the function library: the root element of the
 // server's answer, held live; its `Category` children are the categories.
-class cCategories : private repo::AnswerView {
+class cCategories : public repo::AnswerView {
  public:
   // One new view for each `Category` child, in document order; 91 when the answer did not parse.
   model::Collection<cCategory> GetCategoriesAsCollection() const;

@@ -6,7 +6,7 @@
 
 // A read-only view of one category of the function library (a `Category` element, held live):
 // the element's own text is the category.
-class cCategory : private repo::AnswerView {
+class cCategory : public repo::AnswerView {
  public:
   void SetCategoryXML(const xml::Node& pCategoryXML) { bind(pCategoryXML); }
   // The text content of the `Category` element.

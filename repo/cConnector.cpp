@@ -1,5 +1,7 @@
 #include "cConnector.h"
 
+void cConnector::checkNumbers() const { checkPresent({{"Properties/Id", Kind::Whole}}); }
+
 int32_t cConnector::GetId() const { return longAt(" cConnector.GetId() ", "Properties/Id"); }
 
 std::string cConnector::GetDescription() const {

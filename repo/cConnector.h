@@ -7,7 +7,7 @@
 
 // A read-only view of one function of the function library (a `Function` element, held live):
 // the fields of its `Properties` child.
-class cConnector : private repo::AnswerView {
+class cConnector : public repo::AnswerView {
  public:
   // The number of `Properties/Id`: 13 when it is no number.
   int32_t GetId() const;
@@ -18,4 +18,8 @@ class cConnector : private repo::AnswerView {
   std::string GetVersion() const;
   std::string GetCategory() const;
   void SetConnectorXML(const xml::Node& pConnectorXML) { bind(pConnectorXML); }
+
+ private:
+  // The function's id.
+  void checkNumbers() const override;
 };

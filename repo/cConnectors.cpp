@@ -9,7 +9,9 @@ model::Collection<cConnector> cConnectors::GetConnectorsAsCollection() const {
 }
 
 std::string cConnectors::GetConnectorsAsString() const {
-  return com::WithLocation(" cConnectors.GetConnectorsAsString() ", [&] { return bound().xml(); });
+  return com::WithLocation(" cConnectors.GetConnectorsAsString() ", [&] { return held().xml(); });
 }
+
+void cConnectors::checkNumbers() const { checkEach(GetConnectorsAsCollection()); }
 
 void cConnectors::SetConnectorsXML(const std::string& pText) { bind(repo::AnswerRoot(pText)); }

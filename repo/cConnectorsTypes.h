@@ -8,7 +8,7 @@ class cConnectorType;
 
 // A read-only view of the connector types of the function library: the root element of the
 // server's answer, held live; its `ConnectorType` children are the types.
-class cConnectorsTypes : private repo::AnswerView {
+class cConnectorsTypes : public repo::AnswerView {
  public:
   // One new view for each `ConnectorType` child, in document order; 91 when the answer did not
   // parse.

@@ -6,7 +6,7 @@
 
 // A read-only view of one organisation of the server (an `Organization` element, held live),
 // identified by the pair of its organisation id and its unit id, both plain texts.
-class cOrganization : private repo::AnswerView {
+class cOrganization : public repo::AnswerView {
  public:
   std::string GetOrgId() const;
   // The text of `OrgDescription`.

@@ -8,7 +8,7 @@ class cOrganization;
 
 // A read-only view of the server's organisations: the root element of the server's answer,
 // held live; its `Organization` children are the organisations.
-class cOrganizations : private repo::AnswerView {
+class cOrganizations : public repo::AnswerView {
  public:
   // Loads the answer text into a new document and holds its root element; text that does not
   // parse raises nothing and leaves the view without an element.

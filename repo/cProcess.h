@@ -9,7 +9,7 @@ class cVersions;
 
 // A read-only view of one process of a process answer: its `Process` element, held live, and
 // one version list over its `Versions` child.
-class cProcess : private repo::AnswerView {
+class cProcess : public repo::AnswerView {
  public:
   // The number of `PngId`.
   int32_t GetPngId() const;
@@ -20,5 +20,7 @@ class cProcess : private repo::AnswerView {
   void SetProcessXML(const xml::Node& pProcessXML);
 
  private:
+  // The process number and the numbers of its versions.
+  void checkNumbers() const override;
   std::shared_ptr<cVersions> mVersions;
 };

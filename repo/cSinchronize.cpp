@@ -1,8 +1,8 @@
 #include "cSinchronize.h"
 
-#include <optional>
 #include <utility>
 
+#include "answer_check.h"
 #include "answer_document.h"
 #include "cCategories.h"
 #include "cConnectors.h"
@@ -13,8 +13,6 @@
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "com/location.h"
-#include "dialog_settings.h"
-#include "xml/xml.h"
 
 cSinchronize::cSinchronize() : ProxyConnection(com::CreateComponent) {}
 cSinchronize::~cSinchronize() = default;
@@ -28,63 +26,28 @@ std::shared_ptr<cSinchronize> cSinchronize::Twin() const {
 
 void cSinchronize::LoggedOn(const com::Value& pAnswer) { SetUserExtendedData(com::ValueText(pAnswer)); }
 
-namespace {
-
-// The English form of the text telling that an answer cannot be read, used without a language
-// file; "%1" stands for the call, "%2" for the server and "%3" for the reader's reason.
-constexpr const char* kUnreadableAnswer = "The answer of the server %2 to %1 cannot be read: %3";
-
-// The text of an unreadable answer in the interface language, its places filled.
-std::string UnreadableAnswerText(const std::string& pOperation, const std::string& pServer,
-                                 const std::string& pReason) {
-  std::string text = kUnreadableAnswer;
-  try {
-    if (const std::optional<prefs::WindowTexts> texts = prefs::ReadWindowTexts("RepositoryAnswers");
-        texts && texts->Has("msgUnreadableAnswer"))
-      text = texts->Text("msgUnreadableAnswer");
-  } catch (const std::exception&) {
-    // Without the settings the text stays English.
-  }
-  const std::pair<const char*, const std::string*> places[] = {
-      {"%1", &pOperation}, {"%2", &pServer}, {"%3", &pReason}};
-  for (const auto& [token, value] : places)
-    if (const size_t at = text.find(token); at != std::string::npos) text.replace(at, 2, *value);
-  return text;
-}
-
-// Raises, with the reader's reason, when the answer of `pOperation` holds text that is no
-// well-formed XML: the views read it as XML, and one that does not parse holds nothing to read.
-// An empty answer (no value at all) is left to the views, as before.
-void CheckReadable(const std::string& pOperation, const std::string& pServer, const std::string& pAnswer) {
-  if (pAnswer.empty()) return;
-  xml::Document document;
-  if (document.loadXML(pAnswer)) return;
-  const xml::ParseError& error = document.parseError();
-  std::string reason = error.reason;
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-    reason.pop_back();
-  throw com::ComError(error.errorCode != 0 ? error.errorCode : com::kInvalidProcedureCall,
-                      UnreadableAnswerText(pOperation, pServer, reason));
-}
-
-}  // namespace
-
 template <class View>
 std::shared_ptr<View> cSinchronize::GetView(const std::string& pOperation, std::vector<com::Value> pArguments,
                                             void (View::*pLoader)(const std::string&)) {
   std::shared_ptr<View> view;
   const bool done = Forward([&] {
     const std::string answer = com::ValueText(Call(pOperation, std::move(pArguments)));
-    CheckReadable(pOperation, Url(), answer);
-    view = std::make_shared<View>();
-    ((*view).*pLoader)(answer);
+    const auto check = std::make_shared<const repo::AnswerCheck>(pOperation, Url());
+    check->Document(answer);
+    auto loaded = std::make_shared<View>();
+    ((*loaded).*pLoader)(answer);
+    loaded->CheckAnswer(check);
+    view = std::move(loaded);
   });
   return done ? view : nullptr;
 }
 
 int32_t cSinchronize::GetNumber(const std::string& pOperation, std::vector<com::Value> pArguments) {
   int32_t number = 0;
-  const bool done = Forward([&] { number = com::ValueLong(Call(pOperation, std::move(pArguments))); });
+  const bool done = Forward([&] {
+    const std::string answer = com::ValueText(Call(pOperation, std::move(pArguments)));
+    number = repo::AnswerCheck(pOperation, Url()).Whole({}, answer);
+  });
   return done ? number : 0;
 }
 

@@ -12,7 +12,8 @@ std::string cUser::GetCompleteUserName() const {
 std::string cUser::GetUsrId() const { return textAt(" cUser.GetUsrId() ", "UsrId"); }
 
 std::string cUser::nameAt(const char* location, std::string_view path) const {
-  return com::WithLocation(location, [&] { return bound().hasChildNodes() ? getText(path) : std::string(); });
+  return com::WithLocation(location,
+                           [&] { return held().hasChildNodes() ? fieldAt(path).text() : std::string(); });
 }
 
 std::string cUser::GetFirstName() const { return nameAt(" cUser.GetFirstName() ", "FirstName"); }

@@ -7,7 +7,7 @@
 
 // A read-only view of one user of the server: the root element of the user data the server
 // sends at connection, or the publishing user of a version; held live.
-class cUser : private repo::AnswerView {
+class cUser : public repo::AnswerView {
  public:
   // The last name and the first name joined by "," with no blank; a missing part leaves no
   // comma behind ("X", "Y" or "").

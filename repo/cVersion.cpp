@@ -9,28 +9,28 @@ int32_t cVersion::GetActiveValue() const { return longAt(" cVersion.GetActiveVal
 
 std::string cVersion::GetDefaultDescription() const {
   return com::WithLocation(" cVersion.GetDefaultDescription() ", [&] {
-    return model::DescriptionBlock(bound(), "Description").GetDefaultDescription();
+    return model::DescriptionBlock(held(), "Description").GetDefaultDescription();
   });
 }
 
 std::string cVersion::GetDefinition() const {
   return com::WithLocation(" cVersion.GetDefinition() ", [&] {
-    xml::Node document = field("Definition").firstChild();
-    if (!document) com::Raise(com::kObjectNotSet);
+    const xml::Node document = fieldAt("Definition").firstChild();
+    if (!document) missing("Definition");
     return document.xml();
   });
 }
 
 std::string cVersion::GetDescriptionInLanguage(std::string_view pLang) const {
   return com::WithLocation(" cVersion.GetDescriptionInLanguage() ", [&] {
-    return model::DescriptionBlock(bound(), "Description").GetDescriptionInLanguage(pLang);
+    return model::DescriptionBlock(held(), "Description").GetDescriptionInLanguage(pLang);
   });
 }
 
 std::vector<std::string> cVersion::GetDescriptionsWithLanguages() const {
   return com::WithLocation(" cVersion.GetDescriptionsWithLanguages() ", [&] {
     std::vector<std::string> items;
-    for (const xml::Node& entry : bound().selectNodes("Description/Languages/Language"))
+    for (const xml::Node& entry : held().selectNodes("Description/Languages/Language"))
       items.push_back(model::EntryPart(entry, "LanguageId").text() + " - " +
                       model::EntryPart(entry, "Description").text());
     return items;
@@ -40,7 +40,7 @@ std::vector<std::string> cVersion::GetDescriptionsWithLanguages() const {
 int32_t cVersion::GetVersionId() const { return longAt(" cVersion.GetVersionId() ", "VersionId"); }
 
 std::string cVersion::textOrZero(const char* location, std::string_view path) const {
-  std::string value = textAt(location, path);
+  std::string value = numberTextAt(location, path);
   return com::Trim(value).empty() ? "0" : value;
 }
 
@@ -52,10 +52,17 @@ std::string cVersion::GetLastUpdateTime() const {
   return textOrZero(" cVersion.GetLastUpdateTime() ", "LastUpdate/TimeValue");
 }
 
+void cVersion::checkNumbers() const {
+  checkPresent({{"VersionId", Kind::Whole},
+                {"Active", Kind::Whole},
+                {"LastUpdate/DateValue", Kind::Number},
+                {"LastUpdate/TimeValue", Kind::Number}});
+}
+
 void cVersion::SetVersionXML(const xml::Node& pVersionXML) {
   com::WithLocation(" cVersion.SetVersionXML() ", [&] {
     bind(pVersionXML);
-    remakeList<cUser, &cUser::SetUsrXML>(mUser, "UsrProperties");
+    remakeView<cUser, &cUser::SetUsrXML>(mUser, "UsrProperties");
     mOrganizations = optionalField("Organizations");
   });
 }

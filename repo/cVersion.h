@@ -12,7 +12,7 @@ class cUser;
 
 // A read-only view of one published version of a process: its `Version` element, held live,
 // one user view over the publishing user (`UsrProperties`) and its `Organizations` element.
-class cVersion : private repo::AnswerView {
+class cVersion : public repo::AnswerView {
  public:
   // The number of `Active` (1 for the active version).
   int32_t GetActiveValue() const;
@@ -40,6 +40,8 @@ class cVersion : private repo::AnswerView {
   void SetVersionXML(const xml::Node& pVersionXML);
 
  private:
+  // The version's number, its active flag and the day and time of its last update.
+  void checkNumbers() const override;
   // The text at `path`, or "0" when it holds nothing but blanks.
   std::string textOrZero(const char* location, std::string_view path) const;
 

@@ -10,7 +10,7 @@ class cVersion;
 // A read-only view of the versions of one process: its `Versions` element, held live. A
 // version is looked up by the literal text of its `VersionId`, so only the plain decimal form
 // of the number matches ("07" is not version 7).
-class cVersions : private repo::AnswerView {
+class cVersions : public repo::AnswerView {
  public:
   // A new view over the first `Version` whose `VersionId` is the decimal text of the number;
   // none when no version has it.
@@ -23,5 +23,7 @@ class cVersions : private repo::AnswerView {
   void SetVersionsXML(const xml::Node& pVersionsXML) { bind(pVersionsXML); }
 
  private:
+  // The numbers of every version.
+  void checkNumbers() const override;
   xml::Node versionNode(int32_t pVersionId) const;
 };

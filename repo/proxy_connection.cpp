@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Encode.h"
+#include "answer_check.h"
 #include "cConnectionSettings.h"
 #include "cCustomize.h"
 #include "com/com_error.h"
@@ -169,7 +170,11 @@ void ProxyConnection::ClearDataConnection() {
 com::Value ProxyConnection::Call(const std::string& pOperation, std::vector<com::Value> pArguments) {
   if (!mEngine) com::Raise(com::kObjectNotSet);
   pArguments.insert(pArguments.begin(), {mUsrId, mPassword});
-  return mEngine->Invoke(pOperation, pArguments);
+  try {
+    return mEngine->Invoke(pOperation, pArguments);
+  } catch (const soap::AnswerFault& e) {
+    AnswerCheck(pOperation, mUrl).Failed(e);
+  }
 }
 
 bool ProxyConnection::Forward(const std::function<void()>& pBody) {

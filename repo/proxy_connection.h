@@ -87,6 +87,8 @@ class ProxyConnection {
   // What the engine answered to the log-on; a failure here fails the connection.
   virtual void LoggedOn(const com::Value& pAnswer) {}
   // Invokes `pOperation` on the engine with the user id and password in front; 91 without one.
+  // A failed exchange, or a value the engine could not read, is refused in the interface
+  // language's words, naming the call and the server (AnswerCheck).
   com::Value Call(const std::string& pOperation, std::vector<com::Value> pArguments = {});
   // Clears the stored error and runs `pBody`; an error leaving it is stored and gives false.
   bool Forward(const std::function<void()>& pBody);

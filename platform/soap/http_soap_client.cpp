@@ -17,9 +17,68 @@ void RequireHttpAddress(const std::string& url, const std::string& what) {
   }
 }
 
+// Text of a body whose markup is gone, each entity read as the XML layer reads it (an "&" that
+// starts none stays as it is); an entity cut off at the end of the text is dropped.
+std::string EntitiesRead(const std::string& text) {
+  constexpr size_t kLongestEntity = 12;
+  std::string read;
+  size_t at = 0;
+  for (size_t amp = text.find('&'); amp != std::string::npos; amp = text.find('&', at)) {
+    read.append(text, at, amp - at);
+    const size_t end = text.find(';', amp);
+    if (end == std::string::npos && text.size() - amp <= kLongestEntity &&
+        text.find(' ', amp) == std::string::npos)
+      return read;
+    xml::Document entity;
+    if (end != std::string::npos && end - amp <= kLongestEntity &&
+        entity.loadXML("<t>" + text.substr(amp, end + 1 - amp) + "</t>")) {
+      read += entity.documentElement().text();
+      at = end + 1;
+    } else {
+      read += '&';
+      at = amp + 1;
+    }
+  }
+  return read + text.substr(at);
+}
+
+// What a server said in an answer that is no SOAP envelope: its text without markup, its
+// entities read, blanks joined, cut to a line's length (never inside a character); "" for an
+// answer without text.
+std::string Excerpt(const std::string& body) {
+  constexpr size_t kLength = 200;
+  // Enough of the body for the line once its markup and entities are gone.
+  constexpr size_t kRead = 8 * kLength;
+  std::string text;
+  bool inTag = false;
+  for (char c : body) {
+    if (text.size() >= kRead) break;
+    if (c == '<') inTag = true;
+    if (!inTag) {
+      const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+      if (!blank)
+        text += c;
+      else if (!text.empty() && text.back() != ' ')
+        text += ' ';
+    } else if (c == '>') {
+      inTag = false;
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    }
+  }
+  text = EntitiesRead(text);
+  if (text.size() > kLength) {
+    size_t cut = kLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 [[noreturn]] void RaiseStatus(const HttpResponse& response, const std::string& url) {
-  RaiseSoapError("The server at " + UrlForMessages(url) + " answered with HTTP status " +
-                 std::to_string(response.status));
+  RaiseAnswerFault("The server at " + UrlForMessages(url) + " answered with HTTP status " +
+                       std::to_string(response.status),
+                   {AnswerFailure::Kind::HttpStatus, Excerpt(response.body), response.status});
 }
 
 xml::Document FetchDocument(const std::string& url, const HttpSettings& settings, const char* what) {
@@ -33,29 +92,8 @@ xml::Document FetchDocument(const std::string& url, const HttpSettings& settings
   return dom;
 }
 
-// What a server said in an answer that is no SOAP envelope: its text without markup, blanks
-// joined, cut to a line's length.
-std::string Excerpt(const std::string& body) {
-  constexpr size_t kLength = 200;
-  std::string text;
-  bool inTag = false;
-  for (char c : body) {
-    if (text.size() >= kLength) break;
-    if (c == '<') inTag = true;
-    if (!inTag) {
-      const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-      if (!blank)
-        text += c;
-      else if (!text.empty() && text.back() != ' ')
-        text += ' ';
-    } else if (c == '>') {
-      inTag = false;
-      if (!text.empty() && text.back() != ' ') text += ' ';
-    }
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text.empty() ? std::string("(an empty answer)") : text;
-}
+// The excerpt as the English descriptions show it.
+std::string Told(const std::string& excerpt) { return excerpt.empty() ? "(an empty answer)" : excerpt; }
 
 }  // namespace
 
@@ -147,23 +185,31 @@ std::string HttpSoapClient::Exchange(const WsdlOperation& operation,
   const bool complexResult = operation.result && !operation.result->simple;
   const bool repeatedResult = operation.result && operation.result->repeated && !operation.bareResult;
   Answer answer = ReadAnswer(response.body, complexResult, operation.bareResult, repeatedResult);
+  const std::string address = UrlForMessages(port_->address);
+  using Kind = AnswerFailure::Kind;
   if (answer.isFault) {
-    RaiseSoapError("The server at " + UrlForMessages(port_->address) +
-                   " answered with a SOAP Fault: " + FaultText(answer));
+    std::string code = answer.faultCode;
+    if (!answer.faultSubcode.empty()) code += (code.empty() ? "" : " ") + ("(" + answer.faultSubcode + ")");
+    RaiseAnswerFault("The server at " + address + " answered with a SOAP Fault: " + FaultText(answer),
+                     {Kind::Fault, answer.faultString, response.status, code});
   }
+  const std::string excerpt = Excerpt(response.body);
   if (response.status != 200) {
-    RaiseSoapError("The server at " + UrlForMessages(port_->address) + " answered with HTTP status " +
-                   std::to_string(response.status) + ": " + Excerpt(response.body));
+    RaiseAnswerFault("The server at " + address + " answered with HTTP status " +
+                         std::to_string(response.status) + ": " + Told(excerpt),
+                     {Kind::HttpStatus, excerpt, response.status});
   }
   if (!answer.isEnvelope) {
-    RaiseSoapError("The answer of " + UrlForMessages(port_->address) + " to \"" + operation.name +
-                   "\" holds no result element: it is no SOAP envelope: " + Excerpt(response.body));
+    RaiseAnswerFault(
+        "The answer of " + address + " to \"" + operation.name +
+            "\" holds no result element: it is no SOAP envelope: " + Told(excerpt),
+        {response.body.empty() ? Kind::EmptyAnswer : Kind::NoEnvelope, excerpt, response.status});
   }
   if (!answer.hasResult) {
     // An operation that declares no result answers with an empty response element.
     if (!operation.result) return std::string();
-    RaiseSoapError("The answer of " + UrlForMessages(port_->address) + " to \"" + operation.name +
-                   "\" holds no result element");
+    RaiseAnswerFault("The answer of " + address + " to \"" + operation.name + "\" holds no result element",
+                     {Kind::NoResult, {}, response.status});
   }
   return answer.result;
 }

@@ -127,17 +127,19 @@ std::string SecondsText(int64_t ms) {
 }
 
 [[noreturn]] void RaiseReadTimedOut(const ReadBudget& budget) {
-  RaiseSoapError("Reading the description at " + UrlForMessages(budget.address) +
-                 " with its imports timed out: the time-out of " + SecondsText(budget.timeoutMs) +
-                 " bounds the whole read");
+  RaiseAnswerFault("Reading the description at " + UrlForMessages(budget.address) +
+                       " with its imports timed out: the time-out of " + SecondsText(budget.timeoutMs) +
+                       " bounds the whole read",
+                   {AnswerFailure::Kind::TimedOut, SecondsText(budget.timeoutMs)});
 }
 
 Bounds BoundsOf(const HttpSettings& settings) {
   const ReadBudget* budget = settings.budget.get();
-  if (!budget) return {settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), settings.timeoutMs};
-  const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - budget->start)
-                              .count();
+  if (!budget)
+    return {settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes(), settings.timeoutMs};
+  const int64_t elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - budget->start)
+          .count();
   if (elapsed >= budget->timeoutMs) RaiseReadTimedOut(*budget);
   return {std::max<int64_t>(budget->maxAnswerBytes - budget->used, 0), budget->timeoutMs - elapsed};
 }
@@ -197,14 +199,19 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   }
   if (budget && code == CURLE_OPERATION_TIMEDOUT) RaiseReadTimedOut(*budget);
   if (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
-    RaiseSoapError("The answer of " + UrlForMessages(request.url) + " is larger than the limit of " +
-                   MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")");
+    RaiseAnswerFault("The answer of " + UrlForMessages(request.url) + " is larger than the limit of " +
+                         MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")",
+                     {AnswerFailure::Kind::TooLarge, MegabytesText(collector.limit)});
   }
   if (code == CURLE_ABORTED_BY_CALLBACK)
     RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
   if (code != CURLE_OK) {
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) +
-                   " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));
+    const std::string why = reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code));
+    const AnswerFailure::Kind kind = code == CURLE_OPERATION_TIMEDOUT ? AnswerFailure::Kind::TimedOut
+                                     : code == CURLE_GOT_NOTHING      ? AnswerFailure::Kind::EmptyAnswer
+                                                                      : AnswerFailure::Kind::Broken;
+    RaiseAnswerFault("The exchange with " + UrlForMessages(request.url) + " failed: " + why,
+                     {kind, kind == AnswerFailure::Kind::TimedOut ? SecondsText(bounds.timeoutMs) : why});
   }
   if (settings.budget) settings.budget->used += int64_t(response.body.size());
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);

@@ -183,13 +183,8 @@ PublicationSteps::GivenUp PublicationSteps::Abandoned() {
 
 std::function<void(bool)> PublicationSteps::KeepSent() {
   const std::string url = sinchronize_.Url();
-  if (sent_.first) {
-    // While the server was asked the document held no record for it: it keeps one now.
-    const xml::Node kept = sent_.written.cloneNode(true);
-    kept.setAttribute(kUnconfirmed, "1");
-    AddRecord(Servers(), kept);
-    host_.SaveDocument();
-  }
+  // A first publication's record, unconfirmed since the document was sent, goes to the file.
+  if (sent_.first) host_.SaveDocument();
   return [document = &document_, url, left = KnownRecord()->GetXMLNode().xml(),
           written = sent_.written](bool pStored) {
     if (pStored) CompleteRecord(document, url, left, written);
@@ -214,13 +209,28 @@ bool PublicationSteps::LogOnIncomplete() {
 bool PublicationSteps::Refused() {
   if (!sinchronize_.ExistsErrors()) return false;
   host_.SetBusy(false);
+  ReportStoredError(true);
+  return true;
+}
+
+void PublicationSteps::ReportStoredError(bool pShow) {
   const com::ComError error(StoredNumber(sinchronize_), sinchronize_.GetErrorDescription(),
                             sinchronize_.GetErrorSource());
   std::string extra;
   std::string title = host_.Caption();
   VireoStudio::General::ReportError(sinchronize_.GetErrorDescription(),
-                                    sinchronize_.GetErrorSource() + refusal_, error, extra, title, true);
-  return true;
+                                    sinchronize_.GetErrorSource() + refusal_, error, extra, title, pShow);
+}
+
+void PublicationSteps::FirstUnconfirmed() {
+  host_.SetBusy(false);
+  ReportStoredError(false);
+  host_.SaveDocument();
+  std::string notice = texts.unconfirmed;
+  VireoStudio::General::ReplaceEvery(notice, "%1", com::ToText(sent_.pngId));
+  VireoStudio::General::ReplaceEvery(notice, "%2", com::ToText(sent_.version));
+  VireoStudio::General::ReplaceEvery(notice, "%3", sinchronize_.GetErrorDescription());
+  host_.Tell(notice, ui::Icon::Warning);
 }
 
 void PublicationSteps::WriteRecord(cServer& pRecord, int32_t pVersion) {
@@ -327,40 +337,39 @@ void PublicationSteps::PublishFirst() {
 
 void PublicationSteps::SendFirst(int32_t pPngId, int32_t pVersion, const xml::Node& pUnconfirmed) {
   const std::string url = sinchronize_.Url();
-  const auto putBack = [this, pUnconfirmed] {
-    if (pUnconfirmed) AddRecord(Servers(), pUnconfirmed.cloneNode(true));
-  };
-  auto record = std::make_shared<cServer>();
-  record->Create();
-  record->SetPngId(pPngId);
-  record->SetServerId(url);
-  WriteRecord(*record, pVersion);
   cServers& servers = Servers();
-  servers.AddServer(record);
   std::string definition;
   xml::Node written;
   try {
+    auto record = std::make_shared<cServer>();
+    record->Create();
+    record->SetPngId(pPngId);
+    record->SetServerId(url);
+    WriteRecord(*record, pVersion);
+    servers.AddServer(record);
     definition = document_.GetDocumentAsXML();
     written = KnownRecord()->GetXMLNode().cloneNode(true);
+    // From the moment the document is sent it keeps the record, unconfirmed until the server
+    // answers that it stored the version: whatever becomes of the answer, the next publication
+    // looks for the process on the server before it makes a new one.
+    const xml::Node unconfirmed = written.cloneNode(true);
+    unconfirmed.setAttribute(kUnconfirmed, "1");
+    PutInPlace(KnownRecord()->GetXMLNode(), unconfirmed);
   } catch (...) {
+    // Failing on this side, nothing was sent: the document is as it was.
     servers.DeleteServer(url);
-    putBack();
+    if (pUnconfirmed) AddRecord(servers, pUnconfirmed.cloneNode(true));
     throw;
   }
-  // While the server is asked the document holds no record for it.
-  servers.DeleteServer(url);
   sent_ = {pPngId, pVersion, true, written};
-  Send(&cSinchronize::BusinessProcessAdd, pPngId, pVersion, std::move(definition),
-       [this, written, pVersion, putBack] {
-         if (Refused()) {
-           putBack();
-           return Finish();
-         }
-         auto added = std::make_shared<cServer>();
-         added->SetServerXML(written);
-         Servers().AddServer(added);
-         Published(pVersion);
-       });
+  Send(&cSinchronize::BusinessProcessAdd, pPngId, pVersion, std::move(definition), [this, written, pVersion] {
+    if (sinchronize_.ExistsErrors()) {
+      FirstUnconfirmed();
+      return Finish();
+    }
+    PutInPlace(KnownRecord()->GetXMLNode(), written);
+    Published(pVersion);
+  });
 }
 
 void PublicationSteps::PublishUnconfirmed() {

@@ -43,12 +43,14 @@ class PublicationHost {
 
 // Publishes the open process document to the repository server as a new version, or over the
 // version selected in the publish dialog, keeping the document's publication record for the
-// connection's URL in step with the server. The record is written, the whole document (then
-// carrying it) taken as the text to send, and the document put back as it was while the server
-// is asked; only once the server has stored the version does the document take the record and
-// get saved. A refusal puts the record back as it was, a given-up publication leaves the
-// document as it was. Nothing is asked of the server when the log-on lacks a value the record
-// needs.
+// connection's URL in step with the server. The record is written and the whole document (then
+// carrying it) taken as the text to send. Over a known record the document is put back as it
+// was while the server is asked, and a refusal leaves it so; only once the server has stored
+// the version does the document take the record and get saved. A process's first publication
+// keeps its record, marked unconfirmed, from the moment it is sent: an answer that never comes,
+// comes too late or refuses leaves it so (saved, the user told that the server may hold the
+// process), and the next publication asks the server for that process before it makes a new
+// one. Nothing is asked of the server when the log-on lacks a value the record needs.
 class PublicationSteps {
  public:
   PublicationSteps(cSinchronize& pSinchronize, cDocument& pDocument, PublicationHost& pHost);
@@ -68,9 +70,9 @@ class PublicationSteps {
   // The user gave the running publication up: it ends. Given up before the document was sent,
   // the document is as it was and nothing reached the server. Given up while it was sent, the
   // server may store the version: the document keeps a record of the process (a new process's
-  // record marked unconfirmed, and the document saved with it), the late answer of the server
-  // completes the record, and the next publication of an unconfirmed record asks the server
-  // for the process before it publishes.
+  // unconfirmed record saved with it), the late answer of the server completes the record, and
+  // the next publication of an unconfirmed record asks the server for the process before it
+  // publishes.
   GivenUp Abandoned();
   // True, after telling the user (the dialog ready), when the log-on lacks a value the record
   // takes from it; every road that publishes asks it before the server.
@@ -91,6 +93,9 @@ class PublicationSteps {
     // the process, "%2" the version).
     std::string abandonedUnsent;
     std::string abandonedSending;
+    // A first publication the server did not confirm ("%1" the process, "%2" the version, "%3"
+    // what went wrong): the server may hold it, and the next publication will find it.
+    std::string unconfirmed;
   };
   Texts texts;
 
@@ -113,6 +118,11 @@ class PublicationSteps {
   void Finish();
   // True, after reporting the stored error, when the last server call failed.
   bool Refused();
+  // Logs the stored error under the operation's refusal location, and shows it with `pShow`.
+  void ReportStoredError(bool pShow);
+  // The server did not confirm a first publication: the stored error logged, the document saved
+  // with its unconfirmed record and the user told that the server may hold the process.
+  void FirstUnconfirmed();
   // Date and time, `VersionId`, organisations and the connected user, in this order.
   void WriteRecord(cServer& pRecord, int32_t pVersion);
   // Sends `pDefinition` with `pCall`, then runs `pThen`.
@@ -126,8 +136,9 @@ class PublicationSteps {
   void SendOverRecord(int32_t pPngId, int32_t pVersion, SendCall pCall);
   // Asks for a new process and its first version, then sends it with a new record.
   void PublishFirst();
-  // Sends the first version with a new record; `pUnconfirmed`, the unconfirmed record it
-  // replaces (none for a new process), comes back when the server refuses or this side fails.
+  // Sends the first version with a new record, unconfirmed until the server stores it;
+  // `pUnconfirmed`, the unconfirmed record it replaces (none for a new process), comes back when
+  // this side fails before the sending.
   void SendFirst(int32_t pPngId, int32_t pVersion, const xml::Node& pUnconfirmed = {});
   // The record is unconfirmed: the server is asked for its process; a new version of it when
   // the server holds it, else the first version again under the record's process and version.

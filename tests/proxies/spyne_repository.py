@@ -6,7 +6,9 @@ at /QuillSync/Korvan2001BP.WSDL; the same service speaks SOAP 1.2 with its WSDL 
 /QuillSync12/Korvan2001BP.WSDL. Its process listing is in the layout the repository answers
 with: Process elements, each with its PngId and its Versions. Beside it runs the user service "Korvan2001Prf" (its WSDL at
 /UsrSync/Korvan2001Prf.WSDL), whose GetAllNode lists the profiles P1, P2 and P3 to the user
-"ana" with the password "s3cret". Every other request goes to the service its path names.
+"ana" with the password "s3cret". Every other request goes to the service its path names. The
+listing answers no value to the password "empty-value", a version numbered "v1" to
+"wrong-type" and a SOAP Fault to "fault".
 
 Usage: spyne_repository.py PORT   (0 picks a free port)
 The port in use is the first line written to stdout.
@@ -105,6 +107,14 @@ class Korvan2001BP(ServiceBase):
 
     @rpc(Unicode, Unicode, Unicode, _returns=Unicode, _port_type=PORT_NAME)
     def BusinessProcessGetAll(ctx, pUsrId, pUsrPwd, pWsdlUrl):
+        # Three passwords make the listing one a client must refuse.
+        if pUsrPwd == "empty-value":
+            return "<FncReturn><ReturnValue></ReturnValue><Errors/></FncReturn>"
+        if pUsrPwd == "wrong-type":
+            return fnc_return("<Processes><Process><PngId>7</PngId><Versions><Version><VersionId>v1</VersionId>"
+                              "<Active>1</Active></Version></Versions></Process></Processes>")
+        if pUsrPwd == "fault":
+            raise Fault(faultcode="Server.Busy", faultstring="The store is locked")
         return fnc_return(processes_xml())
 
     @rpc(Unicode, Unicode, Integer32, Integer32, Unicode, Unicode, Unicode, Integer32, _returns=Unicode,

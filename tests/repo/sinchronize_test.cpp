@@ -38,6 +38,12 @@ class Sinchronize : public repo_test::ConnectionFixture {
     sync.SetUsrId("maria");
     sync.SetPassword("s3cret");
     record().answers["Connect"] = [] { return com::Value(std::string("<User><UsrId>maria</UsrId></User>")); };
+    // Each listing answers a list without entries.
+    for (const char* listing :
+         {"BusinessProcessGetAll", "BusinessProcessGetAll45", "BusinessProcessGetOneAllVersions",
+          "BusinessProcessGetOne", "OrganizationsGetAll", "ConnectorsFunctionsGetAll",
+          "ConnectorsCategoriesGetAllNode", "ConnectorsTypesGetAllNode"})
+      record().answers[listing] = [] { return com::Value(std::string("<List/>")); };
   }
 
   testkit::EngineRecord& record() const { return engine.record(); }
@@ -140,37 +146,49 @@ TEST_F(Sinchronize, AnotherTypeThanSoapDropsTheConnectionWithoutAnError) {
   }
 }
 
-// A listing answered with text that is no well-formed XML hands back no view and stores an
-// error naming the call, the server and the reader's reason; an empty answer still makes an
-// empty view.
-TEST_F(Sinchronize, AListingAnswerThatIsNoXmlStoresAnErrorNamingCallServerAndReason) {
+// A listing answered with text that is no well-formed XML, or with no value at all, hands back
+// no view and stores an error naming the call, the server and what was wrong, with the number
+// the reading had without the check; a list without entries is a view with none.
+TEST_F(Sinchronize, AListingAnswerThatCannotBeReadStoresAnErrorNamingCallServerAndReason) {
   connected();
-  struct Case {
+  struct Listing {
     const char* operation;
     std::function<bool(cSinchronize&)> listed;
   };
-  const Case cases[] = {
+  const Listing listings[] = {
       {"BusinessProcessGetAll45", [](cSinchronize& s) { return s.GetBusinessProcessAll45() != nullptr; }},
       {"BusinessProcessGetOneAllVersions",
        [](cSinchronize& s) { return s.GetBusinessProcessAllVersions(3) != nullptr; }},
       {"BusinessProcessGetOne", [](cSinchronize& s) { return s.GetBusinessProcessOne(3, 2) != nullptr; }},
       {"OrganizationsGetAll", [](cSinchronize& s) { return s.GetAllOrganizations() != nullptr; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.operation);
-    record().answers[c.operation] = [] { return com::Value(std::string("<Processes><Process>")); };
-    EXPECT_FALSE(c.listed(sync));
-    ASSERT_TRUE(sync.ExistsErrors());
-    EXPECT_NE(sync.GetErrorNumber(), "91");
-    const std::string description = sync.GetErrorDescription();
-    const std::string named =
-        std::string("The answer of the server http://srv/repo to ") + c.operation + " cannot be read: ";
-    ASSERT_EQ(description.rfind(named, 0), 0u) << description;
-    EXPECT_GT(description.size(), named.size() + 3) << description;
-    record().answers[c.operation] = [] { return com::Value(std::string()); };
-    EXPECT_TRUE(c.listed(sync));
-    EXPECT_FALSE(sync.ExistsErrors());
-  }
+  struct Answer {
+    const char* text;
+    const char* number;  // "" for the parser's own
+    const char* reason;
+  };
+  const Answer answers[] = {
+      {"<Processes><Process>", "", "it is cut short or is no well-formed XML (line 1, column"},
+      {"", "91", "it holds no value."},
+      {" \r\n ", "91", "it holds no value."}};
+  for (const Listing& listing : listings)
+    for (const Answer& answer : answers) {
+      SCOPED_TRACE(std::string(listing.operation) + " answering \"" + answer.text + "\"");
+      record().answers[listing.operation] = [&] { return com::Value(std::string(answer.text)); };
+      EXPECT_FALSE(listing.listed(sync));
+      ASSERT_TRUE(sync.ExistsErrors());
+      if (*answer.number) {
+        EXPECT_EQ(sync.GetErrorNumber(), answer.number);
+      } else {
+        EXPECT_NE(sync.GetErrorNumber(), "91");
+      }
+      const std::string named = std::string("The answer of the server http://srv/repo to ") +
+                                listing.operation + " cannot be read: " + answer.reason;
+      EXPECT_EQ(sync.GetErrorDescription().rfind(named, 0), 0u) << sync.GetErrorDescription();
+      record().answers[listing.operation] = [] { return com::Value(std::string("<List/>")); };
+      EXPECT_TRUE(listing.listed(sync));
+      EXPECT_FALSE(sync.ExistsErrors());
+    }
 }
 
 TEST_F(Sinchronize, EveryOperationWithoutAnEngineStoresObjectNotSet) {
@@ -285,7 +303,7 @@ TEST_F(Sinchronize, AServerErrorIsStoredAsItArrivedAndTheNextSuccessClearsIt) {
   EXPECT_EQ(sync.GetErrorDescription(), "The user has no processes");
   EXPECT_EQ(sync.GetErrorSource(), "Server.BusinessProcessGetAll Engine.BusinessProcessGetAll() ");
 
-  record().answers.erase("BusinessProcessGetAll");
+  record().answers["BusinessProcessGetAll"] = [] { return com::Value(std::string("<Processes/>")); };
   EXPECT_NE(sync.GetBusinessProcessAll(), nullptr);
   EXPECT_FALSE(sync.ExistsErrors());
   EXPECT_EQ(sync.GetErrorNumber(), "");

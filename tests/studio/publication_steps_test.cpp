@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -165,25 +166,45 @@ TEST_F(PublicationStepsOnServer, AFirstPublicationAddsTheRecordSendsItAndSavesTh
   EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
-TEST_F(PublicationStepsOnServer, ARefusedFirstPublicationLeavesNoRecordAndTheFileAsItWas) {
+// The server refuses a first publication after it was sent: the server may have stored it
+// whatever it answered, so the document keeps the process's record, unconfirmed, saved with it,
+// and the user is told so with the server's reason. The next publication asks the server for
+// that process first and, not finding it, sends the same process and version again.
+TEST_F(PublicationStepsOnServer, ARefusedFirstPublicationKeepsItsRecordUnconfirmedForTheNextOne) {
   OpenExample();
-  const std::string before = testkit::ReadAll(path);
+  steps->texts.unconfirmed = "unconfirmed %2 of %1: %3";
   const size_t storedBefore = server.Store().versions.size();
   server.Fail("BusinessProcessAdd", {-2147220900, "The repository is read-only.", "Repo.Add"});
   steps->NewVersion();
 
-  EXPECT_EQ(ServerIds(), (std::vector<std::string>{"http://repo.example/bp", kSecondServer}));
-  EXPECT_EQ(testkit::ReadAll(path), before);
+  EXPECT_EQ(ServerIds(), (std::vector<std::string>{"http://repo.example/bp", kSecondServer, server.Url()}));
+  const std::shared_ptr<cServer> record = Servers().GetServer(server.Url());
+  EXPECT_TRUE(record->GetXMLNode().hasAttribute("Unconfirmed"));
+  const int32_t pngId = record->GetPngId();
+  EXPECT_EQ(testkit::ReadAll(path), document->GetDocumentAsXML());
   EXPECT_EQ(server.Store().versions.size(), storedBefore);
   ASSERT_EQ(ErrorBoxes(), 1u);
-  EXPECT_NE(ui.messages[0].text.find("The repository is read-only."), std::string::npos)
-      << ui.messages[0].text;
+  EXPECT_EQ(ui.messages[0].text, "unconfirmed 1 of " + std::to_string(pngId) +
+                                     ": The repository is read-only." + "\r\n Last Dll Error : 0");
   ASSERT_FALSE(logger.calls.empty());
   const std::string source = logger.calls.back().source;
   EXPECT_TRUE(source.ends_with(" frmSinchronize.NewVersion() ")) << source;
-  EXPECT_FALSE(host.has("save"));
+  EXPECT_TRUE(host.has("save"));
   EXPECT_FALSE(host.has("fill"));
   EXPECT_EQ(host.log.back(), "ready");
+
+  server.Restore();
+  ui.messages.clear();
+  const auto pngIdsAsked = [&] {
+    return std::ranges::count(server.Calls(), std::string("BusinessProcessGetNewPngId"),
+                              &repotest::ReceivedCall::operation);
+  };
+  const auto asked = pngIdsAsked();
+  steps->NewVersion();
+  EXPECT_EQ(ErrorBoxes(), 0u) << ui.messages[0].text;
+  EXPECT_EQ(pngIdsAsked(), asked);
+  EXPECT_TRUE(Stored(pngId, 1));
+  EXPECT_FALSE(Servers().GetServer(server.Url())->GetXMLNode().hasAttribute("Unconfirmed"));
 }
 
 TEST_F(PublicationStepsOnServer, ANewVersionOfAKnownProcessRewritesItsRecordAndIsStored) {
@@ -333,7 +354,7 @@ TEST_F(PublicationStepsOnServer, APublicationGivenUpKeepsTheRecordOfWhatWasSent)
         Case{"known process, new version", true, 0, false}, Case{"known process, sending", true, 1, true}}) {
     SCOPED_TRACE(c.road);
     OpenExample(c.known ? server.Url() : "http://repo.example/bp");
-    steps->texts = {"missing %1", "nothing was sent", "the server may have version %2 of %1"};
+    steps->texts = {"missing %1", "nothing was sent", "the server may have version %2 of %1", "unconfirmed"};
     const std::string before = document->GetDocumentAsXML();
     const std::string file = testkit::ReadAll(path);
     const size_t stored = server.Store().versions.size();
@@ -342,14 +363,20 @@ TEST_F(PublicationStepsOnServer, APublicationGivenUpKeepsTheRecordOfWhatWasSent)
     steps->NewVersion();
     for (int i = 0; i < c.answered; ++i) host.Answer();
     ASSERT_TRUE(host.held.first);
-    EXPECT_EQ(document->GetDocumentAsXML(), before);
+    const auto record = [&] { return document->GetBusinessProcess()->GetServers()->GetServer(server.Url()); };
+    if (c.sending && !c.known) {
+      // From the moment it is sent a first publication's record is in the document, unconfirmed.
+      ASSERT_NE(record(), nullptr);
+      EXPECT_TRUE(record()->GetXMLNode().hasAttribute("Unconfirmed"));
+    } else {
+      EXPECT_EQ(document->GetDocumentAsXML(), before);
+    }
     const PublicationSteps::GivenUp given = steps->Abandoned();
     EXPECT_TRUE(steps->Abandoned().notice.empty());
     host.held = {};
     host.holding = false;
     EXPECT_EQ(server.Store().versions.size(), stored);
     EXPECT_EQ(ErrorBoxes(), 0u);
-    const auto record = [&] { return document->GetBusinessProcess()->GetServers()->GetServer(server.Url()); };
     if (!c.sending) {
       EXPECT_EQ(given.notice, "nothing was sent");
       EXPECT_FALSE(given.late);

@@ -39,10 +39,22 @@ struct Mishap {
   bool html = false;
   bool unreadable = false;
   bool lost = false;
+  std::function<std::string(const std::string&)> editValue;
+  std::function<void(HttpAnswer&)> editAnswer;
 };
 
 // A value cut short in the middle of its second element.
 constexpr const char* kUnreadableValue = "<Processes><Process><PngId>5</Png";
+
+// The FncReturn answer whose value is what `edit` makes of the value of `answer`.
+std::string EditedValue(const std::string& answer,
+                        const std::function<std::string(const std::string&)>& edit) {
+  xml::Document dom;
+  const xml::Node value = dom.loadXML(answer) ? dom.selectSingleNode("/FncReturn/ReturnValue") : xml::Node();
+  const std::string edited = edit(value ? value.text() : std::string());
+  return edited.empty() ? std::string("<FncReturn><ReturnValue></ReturnValue><Errors/></FncReturn>")
+                        : FncReturnValue(edited);
+}
 
 xml::Node FirstElement(const xml::Node& parent) {
   for (xml::Node child = parent ? parent.firstChild() : xml::Node(); child; child = child.nextSibling())
@@ -97,7 +109,11 @@ struct RepositoryTestServer::Impl {
       response.status = 502;
       return;
     }
-    response.set_content(soaptest::ResultEnvelope(call.operation + "Response", answer), "text/xml");
+    if (mishap.editValue) answer = EditedValue(answer, mishap.editValue);
+    HttpAnswer sent{200, "text/xml", soaptest::ResultEnvelope(call.operation + "Response", answer)};
+    if (mishap.editAnswer) mishap.editAnswer(sent);
+    response.status = sent.status;
+    response.set_content(sent.body, sent.contentType);
   }
 
   // The user service answers its value bare, and a refusal or a scripted error as a SOAP Fault.
@@ -243,6 +259,17 @@ void RepositoryTestServer::AnswerUnreadable(const std::string& operation) {
 void RepositoryTestServer::LoseAnswer(const std::string& operation) {
   std::lock_guard lock(impl_->mutex);
   impl_->mishaps[operation].lost = true;
+}
+
+void RepositoryTestServer::EditValue(const std::string& operation,
+                                     std::function<std::string(const std::string&)> edit) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].editValue = std::move(edit);
+}
+
+void RepositoryTestServer::EditAnswer(const std::string& operation, std::function<void(HttpAnswer&)> edit) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->mishaps[operation].editAnswer = std::move(edit);
 }
 
 void RepositoryTestServer::Restore() {

@@ -21,7 +21,8 @@
 // GetXmlVerticalsAndImages answers the store's `verticals`. Every operation but that one checks
 // the user and password first. A test can make one operation answer an error
 // entry, stall before answering (for a time, or until the test releases it), answer an HTML
-// page or a value that is no well-formed XML, or lose its answer after doing its work.
+// page or a value that is no well-formed XML, lose its answer after doing its work, or answer
+// another value or another HTTP answer than its own.
 namespace repotest {
 
 // The error entry answered for a user or password the store does not hold.
@@ -45,6 +46,13 @@ struct ServerError {
 struct ReceivedCall {
   std::string operation;
   std::vector<std::string> arguments;
+};
+
+// One HTTP answer of the server as it leaves for the client: its status, content type and body.
+struct HttpAnswer {
+  int status = 200;
+  std::string contentType;
+  std::string body;
 };
 
 // One request as it reached the server, a WSDL fetch ("GET") or an operation ("POST").
@@ -93,6 +101,12 @@ class RepositoryTestServer {
   // From now on `operation` does its work on the store and then drops the connection without
   // answering, as when the answer is lost on its way back.
   void LoseAnswer(const std::string& operation);
+  // From now on `operation` does its work and answers, as the value of its FncReturn, what
+  // `edit` makes of the value it would answer; an empty text leaves ReturnValue empty.
+  void EditValue(const std::string& operation, std::function<std::string(const std::string&)> edit);
+  // From now on `operation` does its work and sends what `edit` makes of the HTTP answer it
+  // would send (a status, another body, an envelope cut short).
+  void EditAnswer(const std::string& operation, std::function<void(HttpAnswer&)> edit);
   // Every operation answers normally again.
   void Restore();
 

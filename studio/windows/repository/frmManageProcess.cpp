@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "General.h"
+#include "answer_check.h"
 #include "cBPOrganization.h"
 #include "cBPOrganizations.h"
 #include "cCustomize.h"
@@ -590,8 +591,14 @@ void frmManageProcess::SaveLocalCopy(QTreeWidgetItem& pNode) {
       [pngId, versionId](cSinchronize& pServer) { return pServer.GetBusinessProcessOne(pngId, versionId); },
       [this](const std::shared_ptr<cProcesses>& pProcesses) {
         if (!pProcesses) com::Raise(com::kObjectNotSet);
-        SaveVersion(
-            *pProcesses->GetProcessesAsCollection().at(0)->GetVersions()->GetVersionsAsCollection().at(0));
+        const model::Collection<cProcess> processes = pProcesses->GetProcessesAsCollection();
+        const model::Collection<cVersion> versions =
+            processes.empty() ? model::Collection<cVersion>()
+                              : processes.front()->GetVersions()->GetVersionsAsCollection();
+        // An answer without the version holds nothing to copy.
+        if (versions.empty())
+          repo::AnswerCheck("BusinessProcessGetOne", oSinchronize->Url()).Missing("Process/Versions/Version");
+        SaveVersion(*versions.front());
       });
 }
 

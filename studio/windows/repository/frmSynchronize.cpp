@@ -194,7 +194,8 @@ void frmSynchronize::FirstActivation() {
   if (!oSinchronize) com::Raise(com::kObjectNotSet);
   oBusinessProcess_ = oDocument ? oDocument->GetBusinessProcess() : nullptr;
   Steps().RecordVersion = 0;
-  Steps().texts = {msgMissingLogOn, msgPublishCancelledUnsent, msgPublishCancelledSending};
+  Steps().texts = {msgMissingLogOn, msgPublishCancelledUnsent, msgPublishCancelledSending,
+                   msgPublishUnconfirmed};
   const std::string url = oSinchronize->Url();
   lblConnection->setText(QString::fromStdString(mActiveConnectionCaption + " " + soap::UrlForMessages(url)));
   const std::shared_ptr<cServers> servers = Process().GetServers();
@@ -522,6 +523,7 @@ std::vector<TextItem> frmSynchronize::TextItems() {
   items.push_back({TextKind::Message, "msgMissingLogOn", &msgMissingLogOn});
   items.push_back({TextKind::Message, "msgPublishCancelledUnsent", &msgPublishCancelledUnsent});
   items.push_back({TextKind::Message, "msgPublishCancelledSending", &msgPublishCancelledSending});
+  items.push_back({TextKind::Message, "msgPublishUnconfirmed", &msgPublishUnconfirmed});
   items.push_back({TextKind::Headings, "dtProcess"});
   for (const char* button : {"cmdNewVersion", "cmdUpdateVersion", "cmdProfilesOrganizations"})
     items.push_back({TextKind::ToolTip, button});

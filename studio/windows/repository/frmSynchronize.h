@@ -56,11 +56,13 @@ class frmSynchronize : public dialogs::FrameDialog, public PublicationHost {
   std::string mBusinessProcessCaption;
   std::string msgProgress;
   std::string msgShowOrg;
-  // The texts of a log-on that lacks what a publication needs ("%1" the values' names) and of a
-  // publication given up before and while the document was sent.
+  // The texts of a log-on that lacks what a publication needs ("%1" the values' names), of a
+  // publication given up before and while the document was sent, and of a first publication
+  // the server did not confirm.
   std::string msgMissingLogOn;
   std::string msgPublishCancelledUnsent;
   std::string msgPublishCancelledSending;
+  std::string msgPublishUnconfirmed;
 
   QLabel* lblConnection = nullptr;
   QLabel* lblBusinessProcess = nullptr;

@@ -173,8 +173,16 @@ TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
       (c.update ? dialog->cmdUpdateVersion : dialog->cmdNewVersion)->click();
       EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - clicked).count(), 200);
       ExpectAnsweringWhileHeld(*dialog, c.operation, *dialog->PanelProgress);
-      // Nothing half-written while the server stalls.
-      EXPECT_EQ(document->GetDocumentAsXML(), before);
+      if (c.sending && !c.known) {
+        // A first publication keeps its record, unconfirmed, from the moment it is sent.
+        const std::shared_ptr<cServer> sending =
+            document->GetBusinessProcess()->GetServers()->GetServer(server.Url());
+        ASSERT_NE(sending, nullptr);
+        EXPECT_TRUE(sending->GetXMLNode().hasAttribute("Unconfirmed"));
+      } else {
+        // Nothing half-written while the server stalls.
+        EXPECT_EQ(document->GetDocumentAsXML(), before);
+      }
       EXPECT_FALSE(dialog->cmdNewVersion->isEnabled());
       EXPECT_TRUE(dialog->cmdCancel->isEnabled());
       const repotest::ReceivedCall sent = server.Calls().back();
