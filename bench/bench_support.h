@@ -108,14 +108,20 @@ struct FreeDoc {
   void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
 };
 
-// Drops the text nodes that hold only blanks and line breaks below `parent`; CDATA stays.
+// Whether the blank text `n` is a value of blanks: its element's only child, without a line break.
+inline bool IsBlankValue(xmlNodePtr n) {
+  return !n->prev && !n->next && !xmlStrchr(n->content, '\n') && !xmlStrchr(n->content, '\r');
+}
+
+// Drops the text nodes that hold only blanks and line breaks below `parent`, but for a value of
+// blanks; CDATA stays.
 inline void DropBlankText(xmlNodePtr parent) {
   xmlNodePtr n = parent->children;
   while (n) {
     xmlNodePtr next = n->next;
     if (n->type == XML_ELEMENT_NODE) {
       DropBlankText(n);
-    } else if (n->type == XML_TEXT_NODE && xmlIsBlankNode(n)) {
+    } else if (n->type == XML_TEXT_NODE && xmlIsBlankNode(n) && !IsBlankValue(n)) {
       xmlUnlinkNode(n);
       xmlFreeNode(n);
     }

@@ -4,6 +4,9 @@
 // without a default language is refused before anything changes; a link given a block without
 // any language keeps its own texts.
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "VireoNodeXMLTypes.h"
 #include "cCustomize.h"
@@ -23,6 +26,7 @@ using VireoCanvas::BlockDefaultText;
 using VireoCanvas::EntityOfKey;
 using VireoCanvas::Field;
 using VireoCanvas::NeedNode;
+using VireoCanvas::NumberOrNone;
 using VireoCanvas::ReadNumber;
 using VireoCanvas::ReadText;
 using VireoCanvas::General::gIdFromKey;
@@ -35,15 +39,46 @@ constexpr std::string_view kTitleEntity = "TitleEntity";
 constexpr std::string_view kInputEntity = "InputEntity";
 constexpr std::string_view kOutputEntity = "OutputEntity";
 
-// The input and output entities of every net whose keys all match: the shapes in sub-nets that
-// stand for a state or sub-process. Other kinds carrying the same id (an activity of the
-// sub-process, another drawing of the element) keep their own texts.
-std::vector<xml::Node> MirrorsStandingFor(const xml::Node& nets, std::initializer_list<xml::Key> keys) {
+bool IsConnector(const std::string& type) { return type == kInputEntity || type == kOutputEntity; }
+
+// The shape that a connector of a sub-net stands for: the entity its `EntityParentId` names in
+// the parent net, followed out through the connectors of the nets in between. Null when the way
+// out cannot be followed: a parent net or entity missing, or nets that are their own parents
+// (the way then climbs more nets than the document has).
+xml::Node ShapeBehind(const xml::Node& nets, xml::Node connector) {
+  const size_t netCount = nets.selectNodes("Net").size();
+  for (size_t climbed = 0; climbed <= netCount; ++climbed) {
+    if (!IsConnector(ReadText(connector, "Type"))) return connector;
+    const std::optional<int32_t> parentNetId =
+        NumberOrNone(connector.parentNode().parentNode(), "NetParentId");
+    const std::optional<int32_t> parentId = NumberOrNone(connector, "EntityParentId");
+    const xml::Node parentNet = parentNetId ? VireoCanvas::NetById(nets, *parentNetId) : xml::Node();
+    if (!parentId || !parentNet || !parentNet.selectSingleNode("Entities")) return xml::Node();
+    connector = VireoCanvas::EntityById(parentNet, *parentId);
+    if (!connector) return connector;
+  }
+  return xml::Node();
+}
+
+// Every entity, in every net, other than `pRenamed`, that stands for the same sub-process or
+// state as it: the other shapes of its kind `pKind` whose keys all match, and the connectors of
+// sub-nets whose keys match and that stand for one of those shapes (or whose way out cannot be
+// followed). Other entities carrying the same ids (an activity of the sub-process, a connector
+// standing for one) keep their own texts.
+std::vector<xml::Node> ShapesStandingFor(const xml::Node& nets, const xml::Node& pRenamed,
+                                         std::string_view pKind, std::initializer_list<xml::Key> keys) {
   std::vector<xml::Node> found;
   for (xml::Node& entity : xml::SelectKeyedAtPath(nets, "Net/Entities/Entity", keys)) {
-    xml::Node type = entity.selectSingleNode("Type");
-    if (type && (type.text() == kInputEntity || type.text() == kOutputEntity))
+    if (entity == pRenamed) continue;
+    const xml::Node type = entity.selectSingleNode("Type");
+    if (!type) continue;
+    const std::string kind = type.text();
+    if (kind == pKind) {
       found.push_back(std::move(entity));
+    } else if (IsConnector(kind)) {
+      const xml::Node behind = ShapeBehind(nets, entity);
+      if (!behind || ReadText(behind, "Type") == pKind) found.push_back(std::move(entity));
+    }
   }
   return found;
 }
@@ -70,9 +105,15 @@ void cNet::ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagr
                             const xml::Node& pTextXML) const {
   WithLocation(" cNet.ChangeEntityText() ", [&] {
     BlockDefaultText(pTextXML);
+    // An entity of the net shown shows its new text on the diagram too.
     auto retext = [&](const std::vector<xml::Node>& entities) {
-      for (const xml::Node& entity : entities)
-        shapeOf(ReadText(entity, "Type"))->ChangeDescription(entity, pTextXML.cloneNode(true), nullptr);
+      for (const xml::Node& entity : entities) {
+        const bool shown = entity.parentNode().parentNode() == pNet;
+        diagram::FlowNode* node =
+            shown ? pAddflow.nodes().find(VireoCanvas::General::gKeyFromId(ReadNumber(entity, "EntityId")))
+                  : nullptr;
+        shapeOf(ReadText(entity, "Type"))->ChangeDescription(entity, pTextXML.cloneNode(true), node);
+      }
     };
     for (diagram::FlowNode* node : pAddflow.SelNodes()) {
       xml::Node entity = EntityOfKey(pNet, node->Key());
@@ -84,10 +125,11 @@ void cNet::ChangeEntityText(const xml::Node& pNets, const xml::Node& pNet, diagr
       }
       if (node->Tag() == kSubprocess) {
         std::string id = com::ToText(shape->GetSubProId(entity));
-        retext(MirrorsStandingFor(pNets, {{"SubProId", id}, {"SttId", "0"}, {"ActId", "0"}}));
+        retext(ShapesStandingFor(pNets, entity, kSubprocess,
+                                 {{"SubProId", id}, {"SttId", "0"}, {"ActId", "0"}}));
       } else if (node->Tag() == kState) {
         std::string id = com::ToText(shape->GetStateId(entity));
-        retext(MirrorsStandingFor(pNets, {{"SttId", id}}));
+        retext(ShapesStandingFor(pNets, entity, kState, {{"SttId", id}}));
       }
     }
   });

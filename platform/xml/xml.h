@@ -14,7 +14,9 @@
 // to. A node removed from its document stays valid, readable and writable until its last handle
 // goes; a node moved into another document keeps its identity (every handle sees the move).
 // Loading never reads a DTD or an external entity and never touches the network; text nodes
-// holding only blanks and line breaks are dropped on load, CDATA sections are always kept.
+// holding only blanks and line breaks are dropped on load, but for the one text of an element
+// that holds nothing else and has no line break in it (a value of blanks); CDATA sections are
+// always kept.
 // A document with a document type declaration, one nested deeper than kMaxNestingDepth and a
 // text longer than kMaxTextLength are refused, so no entity is ever expanded and no later copy,
 // save or query of a loaded document can run out of stack.

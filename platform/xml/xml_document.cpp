@@ -66,6 +66,8 @@ bool IsBlankText(const xmlChar* s) {
   return true;
 }
 
+bool HasLineBreak(const xmlChar* s) { return s && (xmlStrchr(s, '\n') || xmlStrchr(s, '\r')); }
+
 std::string ErrorText(const xmlError* e) {
   if (!e || !e->message) return "The document is not well-formed.";
   std::string msg = e->message;
@@ -154,16 +156,26 @@ std::string UriMeant(std::string_view handed) {
   return uri;
 }
 
+// Whether an ending blank text is the value of the element that ends: its only child, with no
+// line break in it. An element written over two lines with nothing but the break and the
+// indentation of its end tag in between holds no value; it is laid out empty.
+bool IsBlankValue(xmlNodePtr parent, xmlNodePtr text) {
+  return parent->children == text && !HasLineBreak(text->content);
+}
+
 // Drops the blank text node that ends the children of the element the parser stands in, as
 // soon as anything but text comes after it (an element starts, the element ends, a comment, an
 // instruction, a CDATA section or an entity reference follows): the text is then whole, the
 // parser adding text only to a last child that is text. So no text node that holds only blanks
-// and line breaks outlives the parse, and none needs looking for in the whole tree after it.
-void DropEndingBlank(void* ctx) {
+// and line breaks outlives the parse, and none needs looking for in the whole tree after it,
+// but for the value of an element that holds nothing else (`pEnding`: the element ends), which
+// is kept as written.
+void DropEndingBlank(void* ctx, bool pEnding = false) {
   if (!StateOf(ctx).dropBlanks) return;
   xmlNodePtr parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
   xmlNodePtr last = parent ? parent->last : nullptr;
   if (!last || last->type != XML_TEXT_NODE || !IsBlankText(last->content)) return;
+  if (pEnding && IsBlankValue(parent, last)) return;
   xmlUnlinkNode(last);
   xmlFreeNode(last);
 }
@@ -191,7 +203,7 @@ void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, co
 
 void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
   --StateOf(ctx).depth;
-  DropEndingBlank(ctx);
+  DropEndingBlank(ctx, true);
   xmlSAX2EndElementNs(ctx, localName, prefix, uri);
 }
 

@@ -75,12 +75,14 @@ struct RenameRow {
 
 const std::vector<RenameRow> kRenames = {
     {"Activities", {"K|2", "K|4"}, {"1/2", "1/4"}},
-    // Only the sub-process's own shape: not its second drawing, nor the activities of it, whether
+    // Both drawings of the sub-process, whichever is renamed; not the activities of it, whether
     // or not they stand for a model activity ("1/11", "2/4" have none).
-    {"SubProcess", {"K|9"}, {"1/9"}},
-    // The input shape in a sub-net that stands for the state; not its second drawing, nor an
-    // activity shape that carries the state's id ("4/3").
-    {"State", {"K|1"}, {"1/1", "2/2"}},
+    {"SubProcess", {"K|9"}, {"1/10", "1/9"}},
+    {"SecondSubProcess", {"K|10"}, {"1/10", "1/9"}},
+    // Both drawings of the state and the input shape in a sub-net that stands for the first; not
+    // an activity shape that carries the state's id ("4/3").
+    {"State", {"K|1"}, {"1/1", "1/13", "2/2"}},
+    {"SecondState", {"K|13"}, {"1/1", "1/13", "2/2"}},
     // The sub-net's title follows.
     {"RefinedWithSubNet", {"K|3"}, {"1/3", "2/1"}},
     {"RefinedWithoutSubNet", {"K|7"}, {"1/7"}},
@@ -108,26 +110,49 @@ TEST_P(Rename, ReachesTheShapesThatStandForTheSameElement) {
         << name;
   }
   for (const diagram::FlowNode& node : flow.nodes()) {
-    bool selected = std::find(GetParam().selected.begin(), GetParam().selected.end(), node.Key()) !=
-                    GetParam().selected.end();
-    EXPECT_EQ(node.Text(), selected ? "Invoicing" : shownBefore[node.Key()])
-        << node.Key() << ": only the selected nodes show the new text, trimmed";
+    const std::string name = "1/" + node.Key().substr(2);
+    bool changed =
+        std::find(GetParam().changed.begin(), GetParam().changed.end(), name) != GetParam().changed.end();
+    EXPECT_EQ(node.Text(), changed ? "Invoicing" : shownBefore[node.Key()])
+        << node.Key() << ": the nodes of the entities renamed show the new text, trimmed";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(ClaimsProcess, Rename, testing::ValuesIn(kRenames),
                          [](const testing::TestParamInfo<RenameRow>& info) { return info.param.name; });
 
-// An input or output shape standing for the sub-process takes its text; the activities of the
-// sub-process keep theirs.
-TEST_F(NetRenaming, RenamingASubProcessRenamesItsInputsAndOutputsOnly) {
-  for (const auto& [netId, id] : {std::pair{2, 3}, std::pair{4, 4}})
-    entity(netId, id).selectSingleNode("SubProId").setText("7");
+// A connector of a sub-net that carries the sub-process's or the state's ids takes the new texts
+// when it stands for a drawing of it, through the connectors of the nets between or as its ids
+// say when the way out names no entity; one standing for another shape keeps its texts.
+TEST_F(NetRenaming, RenamingReachesTheConnectorsStandingForTheElementOnly) {
+  const auto stands = [&](int netId, int id, const char* field, const char* value, const char* parentId) {
+    entity(netId, id).selectSingleNode(field).setText(value);
+    entity(netId, id).selectSingleNode("EntityParentId").setText(parentId);
+  };
+  // The sub-process 7: "2/3" stands for its second drawing "1/10", "4/4" for the refined
+  // activity "1/3", "4/2" names no entity of the top net.
+  stands(2, 3, "SubProId", "7", "10");
+  stands(4, 4, "SubProId", "7", "3");
+  stands(4, 2, "SubProId", "7", "99");
+  // "3/2", in the sub-net of the net "2", stands for "2/3" and so for "1/10".
+  xml::Node nested = entity(2, 3).cloneNode(true);
+  nested.selectSingleNode("EntityId").setText("2");
+  nested.selectSingleNode("EntityParentId").setText("3");
+  NetOf(nets, 3).selectSingleNode("Entities").appendChild(nested);
   show(1);
   select({"K|9"});
   std::map<std::string, std::string> before = Descriptions(nets);
   net.ChangeEntityText(nets, NetOf(nets, 1), flow, renamed);
-  EXPECT_EQ(Changed(before, Descriptions(nets)), (std::vector<std::string>{"1/9", "2/3", "4/4"}));
+  EXPECT_EQ(Changed(before, Descriptions(nets)),
+            (std::vector<std::string>{"1/10", "1/9", "2/3", "3/2", "4/2"}));
+
+  // The state 4: "2/2" stands for "1/1"; "2/6" carries its id but stands for the refined activity "1/5".
+  entity(2, 6).selectSingleNode("SttId").setText("4");
+  flow.deselectAll();
+  select({"K|13"});
+  before = Descriptions(nets);
+  net.ChangeEntityText(nets, NetOf(nets, 1), flow, TextBlock({{"Spanish", "1", "Open"}}));
+  EXPECT_EQ(Changed(before, Descriptions(nets)), (std::vector<std::string>{"1/1", "1/13", "2/2"}));
 }
 
 TEST_F(NetRenaming, RenamingARefinedActivityRenamesItsSubNet) {

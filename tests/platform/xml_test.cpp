@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,23 +163,62 @@ TEST(XmlLifetime, CloneIsDetachedAndIndependent) {
 }
 
 // Blank text goes wherever it stands: before and after elements, comments, instructions and
-// CDATA sections, beside text in mixed content and written with character references; text
-// with anything else in it stays whole.
-TEST(XmlLoad, BlankTextDroppedCdataAndCommentsKept) {
+// CDATA sections, beside text in mixed content and written with character references, and as
+// the line break and indentation of an element written empty over two lines. The blanks that are
+// all an element holds are its value and stay, as does text with anything else in it.
+TEST(XmlLoad, BlankTextDroppedButABlankValueCdataAndCommentsKept) {
   struct Case {
     const char* text;
     const char* loaded;
   };
   const Case cases[] = {
       {"<a>\n  <b>  </b>\n  <c><![CDATA[  ]]></c>\n  <!-- note -->\n  <d> x </d>\n</a>",
-       "<a><b/><c><![CDATA[  ]]></c><!-- note --><d> x </d></a>"},
+       "<a><b>  </b><c><![CDATA[  ]]></c><!-- note --><d> x </d></a>"},
       {"<a>x<b/>  <!--n-->\t<?p q?> <c/> </a>", "<a>x<b/><!--n--><?p q?><c/></a>"},
       {"<a> <![CDATA[y]]> <!--n--></a>", "<a><![CDATA[y]]><!--n--></a>"},
       {"<a>&#32;\n<b/>&#9;</a>", "<a><b/></a>"},
       {"<a> x <!--n--> y </a>", "<a> x <!--n--> y </a>"},
       {"<a>  &lt;  </a>", "<a>  &lt;  </a>"},
+      {"<a> <b> </b> <c>\t</c> <d>&#32;&#9;&#32;</d> </a>", "<a><b> </b><c>\t</c><d> \t </d></a>"},
+      {"<a>   </a>", "<a>   </a>"},
+      {"<a>\n  <b>\n  </b>\n  <c>\r\n</c>\n  <d> \n </d>\n</a>", "<a><b/><c/><d/></a>"},
+      {"<a><b>  <!--n--></b><c><!--n-->\t</c><d> <e/></d></a>",
+       "<a><b><!--n--></b><c><!--n--></c><d><e/></d></a>"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text).documentElement().xml(), c.loaded) << c.text;
+}
+
+// A value of blanks that the program writes, as the plain text that replaces a text or as the
+// CDATA section an empty element gets, reads back the same from a saved file, from a text and
+// from a stream.
+TEST(XmlLoad, ABlankValueWrittenReadsBackFromEveryLoad) {
+  testkit::TempDir dir;
+  for (const char* value : {" ", "   ", "\t", " \t "}) {
+    for (const char* start : {"<v/>", "<v>old</v>", "<v><![CDATA[old]]></v>"}) {
+      SCOPED_TRACE(std::string(start) + " takes '" + value + "'");
+      Document d = Parse(std::string("<r><n>x</n>") + start + "<w/></r>");
+      xml::WriteValue(d.selectSingleNode("/r/v"), value);
+      d.selectSingleNode("/r/w").setText(value);
+      d.save(dir.file("blank.xml"));
+      Document fromFile;
+      ASSERT_TRUE(fromFile.load(dir.file("blank.xml")));
+      const std::string saved = d.xml();
+      Document fromStream;
+      size_t at = 0;
+      ASSERT_TRUE(fromStream.loadFrom([&](char* buffer, size_t size) {
+        const size_t n = std::min<size_t>({size, 1, saved.size() - at});
+        saved.copy(buffer, n, at);
+        at += n;
+        return n;
+      }));
+      Document fromText = Parse(saved);
+      for (const Document* back : {&fromFile, &fromStream, &fromText}) {
+        EXPECT_EQ(back->selectSingleNode("/r/v").text(), value);
+        EXPECT_EQ(back->selectSingleNode("/r/w").text(), value);
+        EXPECT_EQ(back->xml(), saved);
+      }
+    }
+  }
 }
 
 TEST(XmlLoad, MalformedFileGivesReasonLineAndPosition) {

@@ -66,7 +66,7 @@ TEST_F(Languages, TheCurrentLanguageIsStoredWithoutItsFile) {
 struct DocLanguageCase {
   const char* name;
   std::string stored;
-  std::string inFile;  // a text of blanks only does not survive loading the file again
+  std::string inFile;
   std::string read;
 };
 
@@ -84,7 +84,7 @@ TEST_P(DocDefaultLanguage, IsTrimmedOrSaysNoneIsDefined) {
 INSTANTIATE_TEST_SUITE_P(Texts, DocDefaultLanguage,
                          testing::Values(DocLanguageCase{"Plain", "English", "English", "English"},
                                          DocLanguageCase{"Padded", "  Spanish  ", "  Spanish  ", "Spanish"},
-                                         DocLanguageCase{"OnlyBlanks", "   ", "", "No language defined"},
+                                         DocLanguageCase{"OnlyBlanks", "   ", "   ", "No language defined"},
                                          DocLanguageCase{"Empty", "", "", "No language defined"}),
                          [](const testing::TestParamInfo<DocLanguageCase>& info) {
                            return std::string(info.param.name);
