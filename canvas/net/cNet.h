@@ -182,6 +182,22 @@ class cNet {
   void AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
                                diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
                                bool pUseDigramaSettings = false) const;
+  // What one pasted node or link was copied from: its id there (0: none) and its element there
+  // (null: not known).
+  struct PastedFrom {
+    int32_t id = 0;
+    xml::Node element;
+  };
+  // The same for items copied with their elements, `pFrom` holding what each selected node and
+  // then each link was copied from. An item gets its id back where no entity or link of the net
+  // has it and no item of the paste took it, the next id otherwise, and the counter ends at the
+  // highest id given. An item with its element takes from it its documentation, its extended
+  // documentation and its properties, the description fitted to `pNodeDocLangs`
+  // (FitDescription), before the control's look is written over them; what ties it to the
+  // process model is left to the caller.
+  void AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
+                               diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
+                               bool pUseDigramaSettings, const std::vector<PastedFrom>& pFrom) const;
   // Writes the control's selected nodes and links, with the ids their keys hold, into the pattern
   // net `pNet` (made with Create and given its title first): the nodes take `Index` 2, 3, ... in
   // selection order, and the net keeps the control's whole picture store. The counter stays.
@@ -230,6 +246,11 @@ class cNet {
   // `MsgRemoveSubNetForeign` is shown; one without a sub-net (0) goes like any shape. A node that stays ends
   // unselected; the rest of the selection stays selected.
   void RemoveEntity(const xml::Node& pNet, const xml::Node& pNets, diagram::FlowDiagram& pAddflow);
+  // The nets that go when RemoveEntity deletes the refined activity drawn as `pRefined`: its own
+  // sub-net first, then every net below it; none when the activity has no sub-net of its own.
+  // Nets that refer to each other in a loop are refused (5).
+  std::vector<xml::Node> SubNetsGoingWith(const xml::Node& pNets, const xml::Node& pNet,
+                                          const diagram::FlowNode& pRefined) const;
   // Deletes the control's current link, releasing its mirrors, unless a mirror is connected in
   // its sub-net (`MsgRemoveLink`); a link at a refined activity whose sub-net is missing goes,
   // and then `MsgRemoveSubNetMissing` is shown; one at a refined activity whose sub-net is not

@@ -28,4 +28,12 @@ bool BlockIsEmpty(const xml::Node& textBlock);
 // with 91 before anything is changed.
 std::string MergeDescription(const xml::Node& owner, const xml::Node& textBlock);
 
+// Fits the owner's block to the languages of a document (`docLangs`, its `Languages` list), for
+// an entity or a link copied from another document: the entries of languages the list lacks go,
+// each language of the list the block lacks gets an empty entry, and the entries kept stay as
+// they are, in their order. The shown entry stays shown when its language is kept; otherwise the
+// entry of the document's default language is shown, with the text shown before when it holds
+// none. A list without languages leaves the block as it is.
+void FitDescription(const xml::Node& owner, const xml::Node& docLangs);
+
 }  // namespace VireoCanvas

@@ -1,10 +1,17 @@
 // The net object's additions: shapes dropped on the control or added to a net's XML alone,
 // links, pasted groups and pattern nets, and the ties of entities and links to the process model.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "com/convert.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "net/General.h"
 #include "net/cNet.h"
+#include "net/description_text.h"
 #include "net/drawable_net.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
@@ -125,27 +132,91 @@ void cNet::AddEntity(const xml::Node& pNet, float px, float py, diagram::FlowDia
 void cNet::AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
                                    diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
                                    bool pUseDigramaSettings) const {
+  AddEntitiesLinksByPaste(pNet, pEntitiesPatternPath, pAddflow, pNodeDocLangs, pUseDigramaSettings, {});
+}
+
+namespace {
+
+// Whether an entity or a link of the net has the id.
+bool IdInUse(const xml::Node& net, int32_t id) {
+  return EntityById(net, id) ||
+         !xml::SelectKeyedAtPath(net, "Entities/Entity/OutLinks/Link", {{"LinkId", com::ToText(id)}}).empty();
+}
+
+// Puts a copy of `copied` in place of the child of its name, or last where there is none.
+void PutCopy(const xml::Node& parent, const xml::Node& copied) {
+  const xml::Node own = parent.selectSingleNode(copied.nodeName());
+  if (own)
+    parent.replaceChild(copied.cloneNode(true), own);
+  else
+    parent.appendChild(copied.cloneNode(true));
+}
+
+// The parts of a pasted entity or link that come from the element it was copied from: its
+// documentation and every property it holds; a property it lacks keeps the pattern's.
+void TakeOver(const xml::Node& pasted, const xml::Node& from, const xml::Node& docLangs) {
+  if (!from) return;
+  for (const char* part : {"Documentation", "ExtendedDocumentation"})
+    if (const xml::Node copied = from.selectSingleNode(part)) PutCopy(pasted, copied);
+  if (const xml::Node properties = from.selectSingleNode("Properties"))
+    for (const xml::Node& property : properties.childNodes())
+      if (property.nodeType() == xml::NodeType::Element) PutCopy(Field(pasted, "Properties"), property);
+  if (docLangs && pasted.selectSingleNode("Properties/Description/Languages"))
+    VireoCanvas::FitDescription(pasted, docLangs);
+}
+
+// The text the pasted entity shows now, when it shows its text: none when it shows none.
+std::optional<std::string> ShownText(const xml::Node& entity) {
+  const xml::Node languages = entity.selectSingleNode("Properties/Description/Languages");
+  const xml::Node shown = languages ? xml::FindKeyed(languages, "Language", "Default", "1") : xml::Node();
+  if (!shown || VireoCanvas::NumberOrNone(entity, "Properties/ShowText").value_or(1) == 0)
+    return std::nullopt;
+  return ReadText(shown, "Description");
+}
+
+}  // namespace
+
+void cNet::AddEntitiesLinksByPaste(const xml::Node& pNet, const std::string& pEntitiesPatternPath,
+                                   diagram::FlowDiagram& pAddflow, const xml::Node& pNodeDocLangs,
+                                   bool pUseDigramaSettings, const std::vector<PastedFrom>& pFrom) const {
   WithLocation(" cNet.AddEntitiesLinksByPaste() ", [&] {
     std::vector<diagram::FlowNode*> nodes = pAddflow.SelNodes();
     for (diagram::FlowNode* node : nodes) node->setKey("");
     xml::Node entities = Field(pNet, "Entities");
     RaiseLastEntityId(pNet);
+    size_t place = 0;
+    // What the item at the next place was copied from, and its id: the one it had when the net
+    // has it free, else the next of the counter.
+    auto next = [&] {
+      const PastedFrom from = place < pFrom.size() ? pFrom[place] : PastedFrom{};
+      ++place;
+      const int32_t last = GetLastEntityId(pNet);
+      const int32_t id = from.id > 0 && !IdInUse(pNet, from.id) ? from.id : NextId(last);
+      return std::tuple{id, std::max(last, id), from.element};
+    };
     for (diagram::FlowNode* node : nodes) {
       std::unique_ptr<cEntityGraphic> shape = shapeOf(node->Tag());
-      int32_t id = NextId(GetLastEntityId(pNet));
-      entities.appendChild(shape->Create(pEntitiesPatternPath, id, 0, 0, pNodeDocLangs, node->Text()));
-      SetLastEntityId(pNet, id);
+      const auto [id, last, from] = next();
+      xml::Node entity = shape->Create(pEntitiesPatternPath, id, 0, 0, pNodeDocLangs, node->Text());
+      TakeOver(entity, from, pNodeDocLangs);
+      // A text shown in a language the document lacks gives way to the one of its own language.
+      if (const std::optional<std::string> shown = from ? ShownText(entity) : std::nullopt)
+        node->setText(*shown);
+      entities.appendChild(entity);
+      SetLastEntityId(pNet, last);
       node->setKey(gKeyFromId(id));
     }
     for (diagram::FlowLink* link : pAddflow.SelLinks()) {
       xml::Node origin = EntityOfKey(pNet, link->Org().Key());
       xml::Node destination = EntityOfKey(pNet, link->Dst().Key());
       std::unique_ptr<cEntityGraphic> shape = shapeOf(ReadText(origin, "Type"));
-      int32_t id = NextId(GetLastEntityId(pNet));
+      const auto [id, last, from] = next();
       shape->AddOutputLinkByPaste(origin, destination, id, pAddflow, pEntitiesPatternPath,
                                   pUseDigramaSettings);
+      TakeOver(xml::FindKeyed(Field(origin, "OutLinks"), "Link", "LinkId", com::ToText(id)), from,
+               pNodeDocLangs);
       link->setKey(gKeyFromId(id));
-      SetLastEntityId(pNet, id);
+      SetLastEntityId(pNet, last);
     }
     for (diagram::FlowNode* node : nodes)
       shapeOf(node->Tag())->SaveChanges(EntityOfKey(pNet, node->Key()), pAddflow, pEntitiesPatternPath);

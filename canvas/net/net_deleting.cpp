@@ -262,6 +262,19 @@ cNet::SubNet cNet::foundSubNet(const xml::Node& pNets, const xml::Node& pNet,
   return {own ? SubNet::Kind::Own : SubNet::Kind::Foreign, net};
 }
 
+std::vector<xml::Node> cNet::SubNetsGoingWith(const xml::Node& pNets, const xml::Node& pNet,
+                                              const diagram::FlowNode& pRefined) const {
+  return WithLocation(" cNet.SubNetsGoingWith() ", [&] {
+    const SubNet subNet = foundSubNet(pNets, pNet, pRefined);
+    std::vector<xml::Node> nets;
+    if (subNet.kind != SubNet::Kind::Own) return nets;
+    nets.push_back(subNet.net);
+    for (const xml::Node& below : DescendantNets(pNets, subNet.net)) nets.push_back(below);
+    if (std::find(nets.begin(), nets.end(), pNet) != nets.end()) RaiseLoopingNets();
+    return nets;
+  });
+}
+
 cNet::DeletionCheck cNet::CanDeleteLink(const xml::Node& pNets, const xml::Node& pNet,
                                         const diagram::FlowLink& link,
                                         const diagram::FlowNode* deleting) const {

@@ -41,6 +41,8 @@ namespace xml {
 class ChangeSet;
 }
 namespace VireoStudio {
+class CarriedModel;
+class CarriedRestore;
 struct CascadeLeftovers;
 class DocumentWindow;
 class LanguagesDialog;
@@ -535,18 +537,23 @@ class cDocument {
   // ---- Clipboard, duplication and deletion
 
   // Copies the selected shapes and the links between them to the clipboard, in the diagram's own
-  // format, which every document of the program can paste. Titles, inputs and outputs are
-  // deselected first and never copied. The net, the model and the undo history do not change.
+  // format, which every document of the program can paste, with what the shapes hold in the nets
+  // and the model (VireoStudio::CarriedModel). Titles, inputs and outputs are deselected first
+  // and never copied. The net, the model and the undo history do not change.
   void Copy();
   // Copies the selection, then deletes it as the Delete key does, with its questions and its
   // one undo step; what the user keeps stays copied.
   void Cut();
-  // Pastes the clipboard into the net shown as the selection, moved so that its bounding box
-  // starts at the diagram's origin: new ids and keys, new model objects, a new sub-net for every
-  // pasted refined activity with the connectors of its pasted links, and the model side of every
-  // pasted link. False, changing nothing, when the clipboard holds nothing the diagram can paste,
-  // or when it holds a shape of a kind the program's copy never writes (a title, an input, an
-  // output or no shape kind at all): that is told with "MsgDocPasteRefused" and the kind.
+  // Pastes the clipboard into the net shown as the selection, placed by MakeOffset. The shapes
+  // and links of a copy come back with their texts, their model objects and the sub-nets of
+  // refined activities as the copy carried them (VireoStudio::CarriedRestore), each keeping its id
+  // where the document uses it for nothing and taking a new one where it would collide, so that a
+  // cut and a paste is a move; what a copy does not carry is made new, as for shapes drawn by
+  // hand: the model objects, a sub-net for every refined activity with the connectors of its
+  // pasted links, and the model side of every pasted link. False, changing nothing, when the
+  // clipboard holds nothing the diagram can paste, or when it holds a shape of a kind the
+  // program's copy never writes (a title, an input, an output or no shape kind at all): that is
+  // told with "MsgDocPasteRefused" and the kind.
   // All or nothing: a failure part-way puts the nets and the model back as they were, takes the
   // pasted items off the diagram and raises. Takes no undo step: the caller takes one on true.
   bool Paste();
@@ -573,9 +580,10 @@ class cDocument {
   // mouse button was pressed last on the net shown, or, without such a point, `pOffset` right
   // of and below where it stands; a box that would then cover the net's title goes below it.
   void MakeOffset(float pOffset);
-  // A pasted activity is a new one of the process, made as one drawn by hand (manual, without
-  // dispatchers): its shape loses the dispatcher picture and the automatic fill its copy showed.
-  void ShowAsNewActivity(diagram::FlowNode& pShape) const;
+  // A pasted shape shows only what the activity it will stand for has (`pActivity`, its element;
+  // null for a new one, made as one drawn by hand): without dispatchers it loses the dispatcher
+  // picture its copy showed, and unless the activity runs by itself the automatic fill.
+  void ShowOnlyWhatTheActivityHas(diagram::FlowNode& pShape, const xml::Node& pActivity) const;
   // Runs `pBody`; when it fails, the document goes back to what it was before and the error goes
   // on (UndoHistory::TakingBackOnFailure).
   void TakingBackOnFailure(const std::function<void()>& pBody);
@@ -586,8 +594,22 @@ class cDocument {
   void TakeBackPastedItems(const std::vector<diagram::FlowNode*>& pPasted);
   // Takes the items of `pItems` into the net shown as a paste does (placed by MakeOffset with
   // `pOffset`), or, when one is of a kind a paste never takes, tells which and takes none:
-  // false then, the document and the diagram as they were.
-  bool TakeInItems(diagram::FlowDiagram& pItems, float pOffset);
+  // false then, the document and the diagram as they were. Items of a copy that carried its
+  // model side (`pCarried`) get back what they held (AddCarriedToBusinessProcess).
+  bool TakeInItems(diagram::FlowDiagram& pItems, float pOffset,
+                   const VireoStudio::CarriedModel* pCarried = nullptr);
+  // The model side of a paste of items whose copy carried it, once the net has given the
+  // pasted shapes and links their entities from `pFrom` (the element each selected shape, then
+  // each link, was copied from; null for none): what the copy carried
+  // (VireoStudio::CarriedRestore), and what it could not give back made as
+  // AddSelectionToBusinessProcess makes it.
+  void AddCarriedToBusinessProcess(const VireoStudio::CarriedModel& pCarried,
+                                   const std::vector<xml::Node>& pFrom);
+  // The model side of the selected (pasted) shapes and links that `pRestored` did not give back,
+  // all of it without one, as AddSelectionToBusinessProcess describes it.
+  void AddMissingModelSide(const VireoStudio::CarriedRestore* pRestored);
+  // Marks the copies this document puts on the clipboard, so that a paste knows a copy of its own.
+  std::string copyMark_;
 
  private:
   // The document as its undo history sees it.

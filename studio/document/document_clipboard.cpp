@@ -2,10 +2,15 @@
 // diagram's clipboard, and the deletion of the selection. A paste is only drawing until the net
 // gives the pasted items their entities and the document their model side.
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "General.h"
 #include "cDocument.h"
+#include "carried_model.h"
 #include "com/location.h"
 #include "diagram/diagram_file.h"
 #include "diagram/flow_diagram.h"
@@ -16,6 +21,7 @@
 #include "ui/ui_services.h"
 #include "undo_history.h"
 #include "undo_host.h"
+#include "xml/keyed.h"
 #include "xml/xml.h"
 
 namespace {
@@ -43,6 +49,9 @@ Box BoxOf(const diagram::FlowNode& pShape) {
 void KeepWhatWentOnClipboard(const diagram::FlowDiagram& pFlow) {
   diagram::FlowDiagram copied;
   if (!pFlow.clipboardItems(copied)) return;
+  const std::optional<std::string> payload = pFlow.clipboard().content();
+  const std::optional<VireoStudio::CarriedModel> carried =
+      payload ? VireoStudio::CarriedModel::Of(*payload) : std::nullopt;
   std::vector<diagram::FlowNode*> went;
   bool anyStayed = false;
   for (diagram::FlowNode& node : copied.nodes()) {
@@ -51,7 +60,38 @@ void KeepWhatWentOnClipboard(const diagram::FlowDiagram& pFlow) {
     else
       went.push_back(&node);
   }
-  if (anyStayed && !went.empty()) pFlow.clipboard().setContent(diagram::WriteDiagramPart(copied, went));
+  if (!anyStayed || went.empty()) return;
+  const std::string part = diagram::WriteDiagramPart(copied, went);
+  pFlow.clipboard().setContent(carried ? carried->Into(part) : part);
+}
+
+// A mark of the copies of one document: sixteen hexadecimal digits drawn at random.
+std::string NewCopyMark() {
+  std::random_device random;
+  std::uniform_int_distribution<uint64_t> draw;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(draw(random)));
+  return text;
+}
+
+// What each item of `pItems` was copied from, the shapes first, then the links: its id there and
+// its element in the carried model side.
+std::vector<cNet::PastedFrom> PastedFromOf(diagram::FlowDiagram& pItems,
+                                           const VireoStudio::CarriedModel& pCarried) {
+  using VireoStudio::General::GetNumberFromKey;
+  std::vector<cNet::PastedFrom> from;
+  for (const diagram::FlowNode& node : pItems.nodes()) {
+    const int32_t id = node.Key().empty() ? 0 : GetNumberFromKey(node.Key());
+    from.push_back({id, pCarried.Entity(id)});
+  }
+  for (const diagram::FlowLink& link : pItems.links()) {
+    const int32_t id = link.Key().empty() ? 0 : GetNumberFromKey(link.Key());
+    const int32_t origin = link.Org().Key().empty() ? 0 : GetNumberFromKey(link.Org().Key());
+    const xml::Node entity = pCarried.Entity(origin);
+    const xml::Node links = entity ? entity.selectSingleNode("OutLinks") : xml::Node();
+    from.push_back({id, links ? xml::FindKeyed(links, "Link", "LinkId", std::to_string(id)) : xml::Node()});
+  }
+  return from;
 }
 
 }  // namespace
@@ -64,7 +104,15 @@ bool cDocument::CopySelection() {
   diagram::FlowDiagram& flow = Window().Diagram();
   for (diagram::FlowNode* node : flow.SelNodes())
     if (VireoStudio::IsFixedShape(node->Tag())) node->setSelected(false);
-  return flow.copy();
+  if (!flow.copy()) return false;
+  // The copy carries what the copied shapes hold in the nets and the model, for the paste.
+  const std::optional<std::string> payload = flow.clipboard().content();
+  if (!payload || !process_) return true;
+  if (copyMark_.empty()) copyMark_ = NewCopyMark();
+  const VireoStudio::CarriedModel carried =
+      VireoStudio::CarriedModel::Gather(nets_, net_, *process_, flow.SelNodes(), copyMark_);
+  flow.clipboard().setContent(carried.Into(*payload));
+  return true;
 }
 
 void cDocument::Cut() {
@@ -81,11 +129,15 @@ bool cDocument::Paste() {
   return com::WithLocation(" cDocument.Paste() ", [&] {
     diagram::FlowDiagram items;
     if (!Window().Diagram().clipboardItems(items)) return false;
-    return TakeInItems(items, kPasteOffset);
+    const std::optional<std::string> payload = Window().Diagram().clipboard().content();
+    const std::optional<VireoStudio::CarriedModel> carried =
+        payload ? VireoStudio::CarriedModel::Of(*payload) : std::nullopt;
+    return TakeInItems(items, kPasteOffset, carried ? &*carried : nullptr);
   });
 }
 
-bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, float pOffset) {
+bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, float pOffset,
+                            const VireoStudio::CarriedModel* pCarried) {
   for (const diagram::FlowNode& node : pItems.nodes()) {
     if (VireoStudio::IsPastedShape(node.Tag())) continue;
     Ui().Inform(Title(), MsgDocPasteRefused + " " + node.Tag());
@@ -94,15 +146,27 @@ bool cDocument::TakeInItems(diagram::FlowDiagram& pItems, float pOffset) {
   diagram::FlowDiagram& flow = Window().Diagram();
   const std::string patterns = EntitiesPatternPath();
   flow.deselectAll();
+  // What the items were copied from, found while they still have their keys.
+  const std::vector<cNet::PastedFrom> from =
+      pCarried ? PastedFromOf(pItems, *pCarried) : std::vector<cNet::PastedFrom>();
   std::vector<diagram::FlowNode*> pasted;
   try {
     TakingBackOnFailure([&] {
       flow.pasteFrom(pItems);
       pasted = flow.SelNodes();
       MakeOffset(pOffset);
-      for (diagram::FlowNode* shape : pasted) ShowAsNewActivity(*shape);
-      cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
-      AddSelectionToBusinessProcess();
+      for (size_t i = 0; i < pasted.size(); ++i)
+        ShowOnlyWhatTheActivityHas(*pasted[i],
+                                   pCarried ? pCarried->ModelObjectOf(from[i].element) : xml::Node());
+      if (pCarried) {
+        cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc(), false, from);
+        std::vector<xml::Node> elements;
+        for (const cNet::PastedFrom& item : from) elements.push_back(item.element);
+        AddCarriedToBusinessProcess(*pCarried, elements);
+      } else {
+        cNet().AddEntitiesLinksByPaste(net_, patterns, flow, GetLanguagesAvailablesforDoc());
+        AddSelectionToBusinessProcess();
+      }
     });
   } catch (...) {
     TakeBackPastedItems(pasted);

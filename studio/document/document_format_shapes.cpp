@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "General.h"
+#include "activity_editor_state.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -237,13 +238,19 @@ void cDocument::ChangeEntityText(const xml::Node& pText) {
   });
 }
 
-void cDocument::ShowAsNewActivity(diagram::FlowNode& pShape) const {
+void cDocument::ShowOnlyWhatTheActivityHas(diagram::FlowNode& pShape, const xml::Node& pActivity) const {
+  const bool known = pActivity && pActivity.nodeName() == "Activity";
+  cActivity activity;
+  if (known) activity.SetActivityXML(pActivity);
   const diagram::Picture dispatcher = Window().ProcessImage();
-  if (!pShape.Picture().isEmpty() && pShape.Picture() == dispatcher) {
+  if (!(known && VireoStudio::ExistDispatchers(activity)) && !pShape.Picture().isEmpty() &&
+      pShape.Picture() == dispatcher) {
     pShape.setPicture(diagram::Picture());
     pShape.setPicturePosition(diagram::kPlaceCenterTop);
   }
-  if (pShape.Tag() == kActivity && !pShape.Transparent() && pShape.FillColor() == kAutomaticActivityFill)
+  const bool automatic = known && activity.GetExecutionType() == kAutomatic;
+  if (pShape.Tag() == kActivity && !automatic && !pShape.Transparent() &&
+      pShape.FillColor() == kAutomaticActivityFill)
     pShape.setFillColor(kActivityFill);
 }
 

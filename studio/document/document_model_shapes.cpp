@@ -15,13 +15,17 @@
 #include "cStates.h"
 #include "cSubProcess.h"
 #include "cSubProcesses.h"
+#include "carried_restore.h"
 #include "com/convert.h"
 #include "com/location.h"
 #include "diagram/flow_diagram.h"
 #include "document_window.h"
 #include "model_ids.h"
+#include "net/General.h"
 #include "net/cNet.h"
+#include "net/net_lookup.h"
 #include "node_wrapper.h"
+#include "xml/keyed.h"
 
 namespace {
 
@@ -119,35 +123,63 @@ void cDocument::AddEntityToBusinessProcess(xml::Node& pNet, const std::string& p
 }
 
 void cDocument::AddSelectionToBusinessProcess() {
-  com::WithLocation(" cDocument.AddSelectionToBusinessProcess() ", [&] {
-    const std::vector<diagram::FlowNode*> shapes = Window().Diagram().SelNodes();
-    std::vector<diagram::FlowNode*> refined;
-    for (diagram::FlowNode* shape : shapes) {
+  com::WithLocation(" cDocument.AddSelectionToBusinessProcess() ", [&] { AddMissingModelSide(nullptr); });
+}
+
+namespace {
+
+// The element of a link of the current net, found by its key.
+xml::Node LinkElement(const xml::Node& pNet, const diagram::FlowLink& pLink) {
+  const xml::Node origin = VireoCanvas::EntityOfKey(pNet, pLink.Org().Key());
+  const xml::Node links = origin ? origin.selectSingleNode("OutLinks") : xml::Node();
+  return links ? xml::FindKeyed(links, "Link", "LinkId",
+                                com::ToText(VireoCanvas::General::gIdFromKey(pLink.Key())))
+               : xml::Node();
+}
+
+}  // namespace
+
+void cDocument::AddMissingModelSide(const VireoStudio::CarriedRestore* pRestored) {
+  const std::vector<diagram::FlowNode*> shapes = Window().Diagram().SelNodes();
+  const auto entity = [&](const diagram::FlowNode& shape) {
+    return VireoCanvas::EntityOfKey(net_, shape.Key());
+  };
+  const auto given = [&](const diagram::FlowNode& shape,
+                         bool (VireoStudio::CarriedRestore::*pGiven)(const xml::Node&)
+                             const) { return pRestored && (pRestored->*pGiven)(entity(shape)); };
+  std::vector<diagram::FlowNode*> refined;
+  for (diagram::FlowNode* shape : shapes) {
+    if (!given(*shape, &VireoStudio::CarriedRestore::Restored))
       AddEntityToBusinessProcess(net_, shape->Key(), shape->Tag());
-      if (shape->Tag() == "Refined_Activity") refined.push_back(shape);
-    }
-    const cNet net;
-    for (diagram::FlowNode* shape : refined) {
-      int32_t subNetId = 0;
-      AddNet(dom_, currentNetId_, com::Trim(shape->Text()), subNetId);
-      net.EntitySetSubNetId(net_, shape->Key(), shape->Tag(), subNetId);
-    }
-    for (diagram::FlowNode* shape : refined) {
-      for (diagram::FlowLink& link : shape->InLinks())
-        AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
-      for (diagram::FlowLink& link : shape->OutLinks())
-        AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
-    }
-    const std::string patterns = EntitiesPatternPath();
-    // A second link between the same two shapes (copied from a process that already held one)
-    // gets no model side of its own: the model keys pre-states and post-states by the two ends,
-    // so a second pass would give the activity a second entry for the same state.
-    for (diagram::FlowNode* shape : shapes) {
-      std::set<std::string> reached;
-      for (diagram::FlowLink& link : shape->OutLinks())
-        if (reached.insert(link.Dst().Key()).second)
-          AddLinkToBusinessProcess(link.Org().Key(), link.Dst().Key(), patterns);
-    }
-    if (!refined.empty()) Window().RefreshNets(nets_, currentNetId_);
-  });
+    if (shape->Tag() == "Refined_Activity") refined.push_back(shape);
+  }
+  const cNet net;
+  bool newNets = false;
+  for (diagram::FlowNode* shape : refined) {
+    if (given(*shape, &VireoStudio::CarriedRestore::SubNetRestored)) continue;
+    int32_t subNetId = 0;
+    AddNet(dom_, currentNetId_, com::Trim(shape->Text()), subNetId);
+    net.EntitySetSubNetId(net_, shape->Key(), shape->Tag(), subNetId);
+    newNets = true;
+  }
+  const auto connect = [&](const diagram::FlowLink& link) {
+    if (!pRestored || !pRestored->ConnectorRestored(entity(link.Org()), entity(link.Dst())))
+      AddEntitiesToSubnet(link.Org().Key(), link.Dst().Key());
+  };
+  for (diagram::FlowNode* shape : refined) {
+    for (diagram::FlowLink& link : shape->InLinks()) connect(link);
+    for (diagram::FlowLink& link : shape->OutLinks()) connect(link);
+  }
+  const std::string patterns = EntitiesPatternPath();
+  // A second link between the same two shapes (copied from a process that already held one)
+  // gets no model side of its own: the model keys pre-states and post-states by the two ends,
+  // so a second pass would give the activity a second entry for the same state.
+  for (diagram::FlowNode* shape : shapes) {
+    std::set<std::string> reached;
+    for (diagram::FlowLink& link : shape->OutLinks())
+      if (reached.insert(link.Dst().Key()).second &&
+          !(pRestored && pRestored->LinkRestored(LinkElement(net_, link))))
+        AddLinkToBusinessProcess(link.Org().Key(), link.Dst().Key(), patterns);
+  }
+  if (newNets || (pRestored && pRestored->AddedNets())) Window().RefreshNets(nets_, currentNetId_);
 }

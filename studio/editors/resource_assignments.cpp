@@ -27,25 +27,43 @@ bool StillHeld(cResStructures* pStructures, cBPResourceAssigned& pAssignment) {
          structure->oResources->ExistResource(pAssignment.GetResourceId());
 }
 
+// The process's structures as they are now; null without a structures element, where no
+// structure holds anything.
+struct HeldStructures {
+  explicit HeldStructures(cBusinessProcess& pProcess) {
+    const xml::Node container = pProcess.GetResourceStructuresAsXML();
+    if (container) structures.SetResStructuresXML(container);
+    held = container ? &structures : nullptr;
+  }
+  HeldStructures(const HeldStructures&) = delete;
+  HeldStructures& operator=(const HeldStructures&) = delete;
+  cResStructures structures;
+  cResStructures* held;
+};
+
+int32_t Prune(cResStructures* pHeld, cActivity& pActivity) {
+  const std::shared_ptr<cSimulation> simulation = pActivity.GetSimulation();
+  if (!simulation || !simulation->oResources) return 0;
+  std::vector<std::string> gone;
+  for (const auto& assignment : simulation->oResources->GetResourcesAsCollection())
+    if (!StillHeld(pHeld, *assignment)) gone.push_back(assignment->GetStructureKey());
+  for (const std::string& key : gone) simulation->oResources->DeleteResourceByStructureKey(key);
+  return int32_t(gone.size());
+}
+
 }  // namespace
 
 int32_t PruneResourceAssignments(cBusinessProcess& pProcess) {
-  // A fresh object over the structures the process holds now.
-  cResStructures structures;
-  const xml::Node container = pProcess.GetResourceStructuresAsXML();
-  if (container) structures.SetResStructuresXML(container);
-  cResStructures* held = container ? &structures : nullptr;
+  HeldStructures structures(pProcess);
   int32_t removed = 0;
-  for (const auto& activity : model::Need(pProcess.GetActivities()).GetActivitiesAsCollection()) {
-    const std::shared_ptr<cSimulation> simulation = activity->GetSimulation();
-    if (!simulation || !simulation->oResources) continue;
-    std::vector<std::string> gone;
-    for (const auto& assignment : simulation->oResources->GetResourcesAsCollection())
-      if (!StillHeld(held, *assignment)) gone.push_back(assignment->GetStructureKey());
-    for (const std::string& key : gone) simulation->oResources->DeleteResourceByStructureKey(key);
-    removed += int32_t(gone.size());
-  }
+  for (const auto& activity : model::Need(pProcess.GetActivities()).GetActivitiesAsCollection())
+    removed += Prune(structures.held, *activity);
   return removed;
+}
+
+int32_t PruneResourceAssignments(cBusinessProcess& pProcess, cActivity& pActivity) {
+  HeldStructures structures(pProcess);
+  return Prune(structures.held, pActivity);
 }
 
 }  // namespace VireoStudio

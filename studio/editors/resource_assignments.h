@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class cActivity;
 class cBusinessProcess;
 
 namespace VireoStudio {
@@ -15,5 +16,7 @@ std::string AssignedStructureKey(const std::string& pStructureKey);
 // longer in the process's structures, or whose structure no longer holds the assigned resource.
 // The number of assignments removed.
 int32_t PruneResourceAssignments(cBusinessProcess& pProcess);
+// The same over one activity (of the process or not yet in it).
+int32_t PruneResourceAssignments(cBusinessProcess& pProcess, cActivity& pActivity);
 
 }  // namespace VireoStudio

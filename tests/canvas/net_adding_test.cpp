@@ -224,6 +224,53 @@ TEST_F(NetAdding, PasteGivesFreshIdsInSelectionOrderLinksAfterShapes) {
   EXPECT_EQ(flow.linkCount(), 1) << "the pasted link is not drawn again";
 }
 
+// Two shapes and their link pasted with the elements they were copied from: each keeps its id
+// where the net has it free, and takes from its copy its documentation and its properties, the
+// description fitted to the document's languages (English, and Spanish the default): the French
+// text the copy showed goes, and the Spanish entry, empty, shows it instead.
+TEST_F(NetAdding, PasteOfCopiesKeepsFreeIdsTextsAndDocumentation) {
+  xml::Node target = newNet(6);
+  add(target, "Note");
+  net.SetLastEntityId(target, 20);
+  xml::Document copies;
+  ASSERT_TRUE(copies.loadXML(
+      "<Copies><Entity><Documentation><Languages><Language><LanguageId>English</LanguageId>"
+      "<Description>Read me</Description><Default>1</Default></Language></Languages></Documentation>"
+      "<Properties><StartUpText>Start</StartUpText><Description><Languages>"
+      "<Language><LanguageId>French</LanguageId><Default>1</Default><Description>Premier</Description></"
+      "Language>"
+      "<Language><LanguageId>English</LanguageId><Default>0</Default><Description>First</Description></"
+      "Language>"
+      "</Languages></Description></Properties></Entity>"
+      "<Link><Documentation><Languages><Language><LanguageId>English</LanguageId>"
+      "<Description>Then</Description><Default>1</Default></Language></Languages></Documentation></Link>"
+      "</Copies>"));
+  const xml::Node entity = copies.selectSingleNode("/Copies/Entity");
+  const xml::Node link = copies.selectSingleNode("/Copies/Link");
+  std::vector<diagram::FlowNode*> pasted = PasteTwoShapes(flow);
+  net.AddEntitiesLinksByPaste(target, path(), flow, canvas_test::DocLanguages(), false,
+                              {{7, entity}, {3, {}}, {8, link}});
+  EXPECT_EQ(pasted[0]->Key(), "K|21") << "the note has 7";
+  EXPECT_EQ(pasted[1]->Key(), "K|3");
+  EXPECT_EQ(flow.SelLinks()[0]->Key(), "K|8");
+  EXPECT_EQ(net.GetLastEntityId(target), 21);
+  const xml::Node a = EntityOf(target, 21);
+  EXPECT_EQ(a.selectSingleNode("Documentation").xml(), entity.selectSingleNode("Documentation").xml());
+  EXPECT_EQ(TextAt(a, "Properties/StartUpText"), "Start");
+  EXPECT_EQ(TextAt(a, "Properties/CoordX"), "40") << "the look is the node's";
+  std::vector<std::string> entries;
+  for (const xml::Node& entry : a.selectNodes("Properties/Description/Languages/Language"))
+    entries.push_back(TextAt(entry, "LanguageId") + " " + TextAt(entry, "Default") + " " +
+                      TextAt(entry, "Description"));
+  EXPECT_EQ(entries, (std::vector<std::string>{"English 0 First", "Spanish 1 Premier"}));
+  EXPECT_EQ(pasted[0]->Text(), "Premier");
+  EXPECT_EQ(TextAt(EntityOf(target, 3), "Properties/Description/Languages/Language[Default='1']/Description"),
+            "Second")
+      << "a shape copied without its element is made as before";
+  EXPECT_EQ(TextAt(a, "OutLinks/Link/Documentation/Languages/Language/Description"), "Then");
+  EXPECT_EQ(TextAt(a, "OutLinks/Link/EntityDstId"), "3");
+}
+
 TEST_F(NetAdding, PastedNodesArrivingWithKeysAreEmptiedFirst) {
   xml::Node target = newNet(21);
   std::vector<diagram::FlowNode*> pasted = PasteTwoShapes(flow);

@@ -648,7 +648,8 @@ TEST_F(AppDocuments, EditToolsChangeTheActiveDocumentOneUndoStepEach) {
   EXPECT_EQ(to.nodes().Count(), shapes + 1);
   EXPECT_TRUE(document.CanUndo());
 
-  // Delete the pasted activity; cut one of the example's shapes and paste it back as a new one.
+  // Delete the pasted activity; cut one of the example's shapes and paste it back, a move that
+  // gives it its key again.
   to.deselectAll();
   to.nodes().Item(to.nodes().Count() - 1).setSelected(true);
   tools().Click("ID_Delete");
@@ -662,7 +663,7 @@ TEST_F(AppDocuments, EditToolsChangeTheActiveDocumentOneUndoStepEach) {
   EXPECT_FALSE(to.nodes().find(cut));
   tools().Click("ID_Paste");
   EXPECT_EQ(to.nodes().Count(), shapes + 1);
-  EXPECT_NE(to.SelectedNode()->Key(), cut);
+  EXPECT_EQ(to.SelectedNode()->Key(), cut);
   document.Undo();
   document.Undo();
   EXPECT_TRUE(to.nodes().find(cut));

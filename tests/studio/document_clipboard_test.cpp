@@ -143,14 +143,16 @@ TEST_F(DocumentClipboard, TheSameActivityPastedTwiceGivesTwoEntitiesAndTwoActivi
   EXPECT_EQ(Flow().nodes().Count(), 3);
 }
 
+// The copy of a refined activity pasted beside it brings a copy of its sub-net, a net of its own.
 TEST_F(DocumentClipboard, APastedRefinedActivityGetsASubNetOfItsOwn) {
   const std::string before = Draw("State");
   const std::string refined = Draw("Refined_Activity");
   const std::string after = Draw("State");
-  Flow().nodes().Item(refined).setText("  Review ");
   Link(before, refined);
   Link(refined, after);
   const std::string copiedSubNet = Text(Entity(refined), "SubNetId");
+  const std::string title =
+      Text(document->Nets().selectSingleNode("Net[NetId='" + copiedSubNet + "']"), "Description");
   Select({before, refined, after});
   document->Copy();
   window->calls.clear();
@@ -163,7 +165,7 @@ TEST_F(DocumentClipboard, APastedRefinedActivityGetsASubNetOfItsOwn) {
   const xml::Node subNet = document->Nets().selectSingleNode("Net[NetId='" + subNetId + "']");
   ASSERT_TRUE(subNet);
   EXPECT_EQ(Text(subNet, "NetParentId"), std::to_string(document->CurrentNetId()));
-  EXPECT_EQ(Text(subNet, "Description"), "Review");
+  EXPECT_EQ(Text(subNet, "Description"), title);
   // One connector for each pasted link, standing for the pasted shape at its other end.
   EXPECT_EQ(Text(subNet, "Entities/Entity[Type='InputEntity']/EntityParentId"), pasted[0]->Key().substr(2));
   EXPECT_EQ(Text(subNet, "Entities/Entity[Type='OutputEntity']/EntityParentId"), pasted[2]->Key().substr(2));
@@ -263,12 +265,27 @@ TEST_F(DocumentClipboard, AfterDuplicatePasteChangesNothingUntilTheNextCopy) {
   EXPECT_EQ(Count("Activities/Activity"), 3);
 }
 
-TEST_F(DocumentClipboard, CutThenPasteGivesNewIdsModelObjectsAndConditions) {
+// An element as a reader of its text gives it, line breaks as a file's reader gives them: the way
+// a copy travels on the clipboard.
+std::string AsRead(const xml::Node& element) {
+  xml::Document read;
+  EXPECT_TRUE(read.loadXML(element.xml()));
+  return read.documentElement().xml();
+}
+
+// A cut and a paste is a move: the shapes come back with their ids, their model objects and the
+// condition of their link as they were; only a second paste, whose ids would collide, gets new
+// ones, with copies of the same.
+TEST_F(DocumentClipboard, CutThenPasteGivesBackTheIdsModelObjectsAndConditions) {
   const std::string state = Draw("State");
   const std::string activity = Draw("Activity");
   Link(state, activity);
   const std::string sttId = Text(Entity(state), "SttId");
   const std::string actId = Text(Entity(activity), "ActId");
+  const std::string condition = Text(Entity(state), "OutLinks/Link/ConditionId");
+  const xml::Node guard =
+      ModelItem("States/State[SttId='" + sttId + "']/Conditions/Condition").cloneNode(true);
+  const xml::Node moved = ModelItem("Activities/Activity[ActId='" + actId + "']").cloneNode(true);
   Select({state, activity});
   document->Cut();
   EXPECT_EQ(Flow().nodes().Count(), 0);
@@ -277,19 +294,31 @@ TEST_F(DocumentClipboard, CutThenPasteGivesNewIdsModelObjectsAndConditions) {
   EXPECT_TRUE(document->CanUndo());
 
   ASSERT_TRUE(document->Paste());
-  const std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  std::vector<diagram::FlowNode*> pasted = Flow().SelNodes();
+  ASSERT_EQ(pasted.size(), 2u);
+  EXPECT_EQ(pasted[0]->Key(), state);
+  EXPECT_EQ(pasted[1]->Key(), activity);
+  EXPECT_EQ(Text(Entity(state), "SttId"), sttId);
+  EXPECT_EQ(Text(Entity(activity), "ActId"), actId);
+  EXPECT_EQ(Text(Entity(state), "OutLinks/Link/ConditionId"), condition);
+  EXPECT_EQ(ModelItem("States/State[SttId='" + sttId + "']/Conditions/Condition").xml(), AsRead(guard));
+  EXPECT_EQ(ModelItem("Activities/Activity[ActId='" + actId + "']").xml(), AsRead(moved));
+
+  ASSERT_TRUE(document->Paste());
+  pasted = Flow().SelNodes();
   ASSERT_EQ(pasted.size(), 2u);
   for (const diagram::FlowNode* node : pasted) EXPECT_TRUE(node->Key() != state && node->Key() != activity);
   const std::string newSttId = Text(Entity(pasted[0]->Key()), "SttId");
   const std::string newActId = Text(Entity(pasted[1]->Key()), "ActId");
   EXPECT_NE(newSttId, sttId);
   EXPECT_NE(newActId, actId);
-  EXPECT_FALSE(ModelItem("States/State[SttId='" + sttId + "']"));
-  EXPECT_FALSE(ModelItem("Activities/Activity[ActId='" + actId + "']"));
-  // The pasted link carries a new condition of the new state, the new activity's pre-state.
-  const std::string condition = Text(Entity(pasted[0]->Key()), "OutLinks/Link/ConditionId");
-  EXPECT_TRUE(ModelItem("States/State[SttId='" + newSttId + "']/Conditions/Condition[ConditionId='" +
-                        condition + "']"));
+  // The pasted link carries the copied condition of the new state, the new activity's pre-state.
+  const std::string newCondition = Text(Entity(pasted[0]->Key()), "OutLinks/Link/ConditionId");
+  const xml::Node copiedGuard = ModelItem("States/State[SttId='" + newSttId +
+                                          "']/Conditions/Condition[ConditionId='" + newCondition + "']");
+  ASSERT_TRUE(copiedGuard);
+  EXPECT_EQ(copiedGuard.selectSingleNode("EvalCode").xml(), AsRead(guard.selectSingleNode("EvalCode")));
+  EXPECT_EQ(Text(copiedGuard, "NotifyEntity/ActId"), newActId);
   EXPECT_EQ(Text(ModelItem("Activities/Activity[ActId='" + newActId + "']"), "PreStates/State/SttId"),
             newSttId);
 }
@@ -419,8 +448,9 @@ TEST_P(FailingPaste, LeavesBothDocumentsAsTheyWere) {
   FakeDocumentWindow* first = window;
   const std::string source = document->GetDocumentAsXML();
 
+  // The same process open twice: every pasted id would collide and is taken from a counter.
   const std::string path = folder.file("second.wfz");
-  testkit::CopyTree(testkit::Fixture("studio/model_blank.wfz"), path);
+  testkit::WriteAll(path, source);
   std::unique_ptr<cDocument> target = Open(path);
   target->Nets()
       .ownerDocument()
@@ -439,6 +469,7 @@ TEST_P(FailingPaste, LeavesBothDocumentsAsTheyWere) {
   EXPECT_EQ(target->GetDocumentAsXML(), targetXml);
   EXPECT_EQ(size_t(window->diagram.nodes().Count()), shapes);
   EXPECT_EQ(window->diagram.linkCount(), 0);
+  EXPECT_EQ(shapes, 2u);
   EXPECT_FALSE(target->DocumentChanged());
   EXPECT_FALSE(target->CanUndo());
   EXPECT_EQ(document->GetDocumentAsXML(), source);

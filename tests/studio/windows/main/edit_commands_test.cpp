@@ -117,45 +117,59 @@ TEST_F(EditCommands, ACopyPastesIntoAnotherWindowThroughTheSystemClipboard) {
 }
 
 // "Check" runs with dispatchers, a priority and a due time, and its shape shows the dispatcher
-// picture. Copied into the other document, it lands where the user clicked last on that
-// document's diagram, and is what a paste makes of it: a new activity of that process, made as
-// one drawn by hand, whose shape shows no dispatcher picture. The title and the source stay.
+// picture; "Archive" runs by itself without dispatchers, though its shape was given that picture
+// too. Copied into the other document, each lands where the user clicked last on that
+// document's diagram as a new activity of that process with everything the copied one has, and
+// its shape shows only what the activity has: Check's the dispatcher picture, Archive's none. The
+// title and the source stay.
 TEST_F(EditCommands, APasteLandsAtTheLastClickAsANewActivityShowingOnlyWhatItHas) {
   cDocument& first = Open(files[0]);
-  diagram::FlowNode& check = Diagram(first).nodes().Item("K|2");
-  check.setPicture(first.ofrmDocument()->ProcessImage());
-  const QPoint onCheck = View(first).toWindow({check.Left() + 5, check.Top() + 5}).toPoint();
-  QTest::mouseClick(View(first).viewport(), Qt::LeftButton, {}, onCheck);
-  ASSERT_EQ(Diagram(first).SelNodes().size(), 1u);
-  ASSERT_EQ(Diagram(first).SelectedNode(), &check);
-  Trigger("ID_Copy");
+  for (const char* key : {"K|2", "K|4"})
+    Diagram(first).nodes().Item(key).setPicture(first.ofrmDocument()->ProcessImage());
   const std::string source = first.GetDocumentAsXML();
+  struct Case {
+    const char* key;
+    const char* actId;
+    bool dispatchers;
+  };
+  for (const Case& c : {Case{"K|2", "2", true}, Case{"K|4", "4", false}}) {
+    SCOPED_TRACE(c.key);
+    Open(files[0]);
+    const diagram::FlowNode& copied = Diagram(first).nodes().Item(c.key);
+    const QPoint onShape = View(first).toWindow({copied.Left() + 5, copied.Top() + 5}).toPoint();
+    QTest::mouseClick(View(first).viewport(), Qt::LeftButton, {}, onShape);
+    ASSERT_EQ(Diagram(first).SelNodes().size(), 1u);
+    ASSERT_EQ(Diagram(first).SelectedNode(), &copied);
+    Trigger("ID_Copy");
 
-  cDocument& second = Open(files[1]);
-  const diagram::FlowNode& title = Diagram(second).nodes().Item("K|6");
-  const std::pair<double, double> titleAt{title.Left(), title.Top()};
-  // Below the title, so that the paste goes right there.
-  const QPoint at = studio_test::EmptyPoint(View(second), 300);
-  QTest::mouseClick(View(second).viewport(), Qt::LeftButton, {}, at);
-  const diagram::Point clicked = View(second).toDiagram(QPointF(at));
-  Trigger("ID_Paste");
-  ASSERT_EQ(Diagram(second).SelNodes().size(), 1u);
-  const diagram::FlowNode& pasted = *Diagram(second).SelectedNode();
-  EXPECT_NEAR(pasted.Left(), clicked.X, 0.01);
-  EXPECT_NEAR(pasted.Top(), clicked.Y, 0.01);
-  EXPECT_EQ(std::pair(title.Left(), title.Top()), titleAt);
-  EXPECT_TRUE(pasted.Picture().isEmpty()) << "no dispatcher picture for an activity without dispatchers";
+    cDocument& second = Open(files[1]);
+    const diagram::FlowNode& title = Diagram(second).nodes().Item("K|6");
+    const std::pair<double, double> titleAt{title.Left(), title.Top()};
+    // Below the title, so that the paste goes right there.
+    const QPoint at = studio_test::EmptyPoint(View(second), 300);
+    QTest::mouseClick(View(second).viewport(), Qt::LeftButton, {}, at);
+    const diagram::Point clicked = View(second).toDiagram(QPointF(at));
+    Trigger("ID_Paste");
+    ASSERT_EQ(Diagram(second).SelNodes().size(), 1u);
+    const diagram::FlowNode& pasted = *Diagram(second).SelectedNode();
+    EXPECT_NEAR(pasted.Left(), clicked.X, 0.01);
+    EXPECT_NEAR(pasted.Top(), clicked.Y, 0.01);
+    EXPECT_EQ(std::pair(title.Left(), title.Top()), titleAt);
+    EXPECT_EQ(!pasted.Picture().isEmpty(), c.dispatchers) << "the dispatcher picture only with dispatchers";
 
-  const int32_t entityId = General::GetNumberFromKey(pasted.Key());
-  const int32_t actId = cNet().GetEntityActId(second.CurrentNet(), entityId, "Activity");
-  EXPECT_NE(actId, 2);
-  const std::shared_ptr<cActivity> activity =
-      second.GetBusinessProcess()->GetActivities()->GetActivity(std::to_string(actId));
-  ASSERT_NE(activity, nullptr);
-  EXPECT_EQ(activity->GetPriority(), "3");
-  EXPECT_EQ(activity->GetDefaultDueTime(), 0);
-  EXPECT_EQ(activity->GetExecutionType(), "M");
-  EXPECT_FALSE(VireoStudio::ExistDispatchers(*activity));
+    const int32_t entityId = General::GetNumberFromKey(pasted.Key());
+    const int32_t actId = cNet().GetEntityActId(second.CurrentNet(), entityId, "Activity");
+    EXPECT_NE(std::to_string(actId), c.actId);
+    const std::shared_ptr<cActivity> activity =
+        second.GetBusinessProcess()->GetActivities()->GetActivity(std::to_string(actId));
+    const std::shared_ptr<cActivity> original =
+        first.GetBusinessProcess()->GetActivities()->GetActivity(c.actId);
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->GetPriority(), original->GetPriority());
+    EXPECT_EQ(activity->GetDefaultDueTime(), original->GetDefaultDueTime());
+    EXPECT_EQ(activity->GetExecutionType(), original->GetExecutionType());
+    EXPECT_EQ(VireoStudio::ExistDispatchers(*activity), c.dispatchers);
+  }
   EXPECT_EQ(first.GetDocumentAsXML(), source);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
