@@ -194,6 +194,7 @@ std::vector<Key> FixedKeys() {
     for (const char* key :
          {"MsgErrorLaunchExtProp", "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
       keys.emplace_back(form, key);
+  for (const char* form : {"frmEditState", "frmEditSubProcess"}) keys.emplace_back(form, "MsgNoNumber");
   return keys;
 }
 
