@@ -30,9 +30,9 @@ std::vector<Key> FixedKeys() {
   for (int i = 0; i <= 3; ++i) keys.emplace_back("CommonControls", "Distribution" + std::to_string(i));
   for (int i = 0; i <= 4; ++i) keys.emplace_back("CommonControls", "Schedule" + std::to_string(i));
   for (int i = 0; i <= 6; ++i) keys.emplace_back("CommonControls", "UnitTime" + std::to_string(i));
-  for (const char* key :
-       {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk", "MsgImportVrtError",
-        "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
+  for (const char* key : {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk",
+                          "MsgImportVrtError", "MsgConvertProcessOk", "MsgConvertProcessError",
+                          "MsgValidConvertProcessError", "MsgOfficeBad", "MsgFontSizeBounds"})
     keys.emplace_back("frmMain", key);
   for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"})
     keys.emplace_back(window, "Caption");
