@@ -68,7 +68,9 @@ std::vector<Key> FixedKeys() {
                           "MsgDocNetDrawnInPart",
                           "MsgDocModelIdShared",
                           "MsgDocModelIdTwice",
-                          "MsgDocOpenTooLarge"})
+                          "MsgDocOpenTooLarge",
+                          "MsgDocSubProcessWithoutState",
+                          "MsgDocNetWithoutTitle"})
     keys.emplace_back("Document", key);
   // The reasons a document does not parse, by their kind.
   for (std::string_view kind : xml::ReasonKinds())
