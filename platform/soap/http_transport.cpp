@@ -71,6 +71,26 @@ int Progress(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const Collector*>(target)->Cancelled() ? 1 : 0;
 }
 
+// The kind of a break libcurl tells by its code.
+SoapFailure FailureOfCode(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return SoapFailure::HostUnknown;
+    case CURLE_COULDNT_CONNECT:
+      return SoapFailure::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return SoapFailure::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CONNECT_ERROR:
+      return SoapFailure::Certificate;
+    default:
+      return SoapFailure::Broken;
+  }
+}
+
 std::string MegabytesText(int64_t bytes) {
   if (bytes % (int64_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MB";
   return std::to_string(bytes) + " bytes";
@@ -128,8 +148,9 @@ std::string SecondsText(int64_t ms) {
 
 [[noreturn]] void RaiseReadTimedOut(const ReadBudget& budget) {
   RaiseSoapError("Reading the description at " + UrlForMessages(budget.address) +
-                 " with its imports timed out: the time-out of " + SecondsText(budget.timeoutMs) +
-                 " bounds the whole read");
+                     " with its imports timed out: the time-out of " + SecondsText(budget.timeoutMs) +
+                     " bounds the whole read",
+                 SoapFailure::TimedOut);
 }
 
 Bounds BoundsOf(const HttpSettings& settings) {
@@ -168,7 +189,8 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   char reason[CURL_ERROR_SIZE] = "";
   Collector collector{&response.body, bounds.maxAnswerBytes, false, settings.cancel, ThreadCancelFlag()};
   if (collector.Cancelled())
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText,
+                   SoapFailure::Cancelled);
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -192,19 +214,24 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   const ReadBudget* budget = settings.budget.get();
   if (budget && (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED)) {
     RaiseSoapError("The description at " + UrlForMessages(budget->address) +
-                   " with its imports is larger than the limit of " + MegabytesText(budget->maxAnswerBytes) +
-                   " (the setting \"MaxAnswerSize\"), which the documents of one read share");
+                       " with its imports is larger than the limit of " +
+                       MegabytesText(budget->maxAnswerBytes) +
+                       " (the setting \"MaxAnswerSize\"), which the documents of one read share",
+                   SoapFailure::TooLarge);
   }
   if (budget && code == CURLE_OPERATION_TIMEDOUT) RaiseReadTimedOut(*budget);
   if (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
     RaiseSoapError("The answer of " + UrlForMessages(request.url) + " is larger than the limit of " +
-                   MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")");
+                       MegabytesText(collector.limit) + " (the setting \"MaxAnswerSize\")",
+                   SoapFailure::TooLarge);
   }
   if (code == CURLE_ABORTED_BY_CALLBACK)
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText,
+                   SoapFailure::Cancelled);
   if (code != CURLE_OK) {
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) +
-                   " failed: " + (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))));
+    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " failed: " +
+                       (reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code))),
+                   FailureOfCode(code));
   }
   if (settings.budget) settings.budget->used += int64_t(response.body.size());
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);

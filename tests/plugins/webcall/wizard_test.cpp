@@ -404,27 +404,39 @@ TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
 }
 
 // An address that gives no service says why on the message line at once and in a stop box on
-// Next, in the interface language; a password typed in it shows nowhere. The service address
-// typed without "?wsdl" is asked for its description.
+// Next, in the interface language end to end (in Spanish the reader's reason too); a password
+// typed in it shows nowhere. The service address typed without "?wsdl" is asked for its
+// description.
 TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   webcalltest::ServeNoServiceCases(peer, testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
-  for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
-    SCOPED_TRACE(c.name);
-    Open();
-    ui.messages.clear();
-    Load(c.address);
-    const std::string told = Find<QLabel>("lblMsg").text().toStdString();
-    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
-    EXPECT_EQ(told.rfind(webcalltest::Placed(English("msgNoService"), ""), 0), 0u) << told;
-    Click("cmdNext");
-    EXPECT_EQ(wizard->CurrentPage(), 1);
-    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text << " / " << ui.messages.back().text << " / " << int(ui.messages.back().icon);
-    EXPECT_EQ(ui.messages.front().text, told);
-    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
-    std::string shown = webcalltest::WindowTexts(*wizard);
-    for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
-    shown += webcalltest::FilesUnder(home.path());
-    EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+  for (const char* language : {"Spanish", "English"}) {
+    state.strLanguageId = language;
+    const std::string noService =
+        webcalltest::SectionTexts(state.strPathData + "/languages/" + language + ".lng", "frmWizardNuevo")
+            .at("msgNoService");
+    for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
+      SCOPED_TRACE(std::string(language) + " " + c.name);
+      Open();
+      ui.messages.clear();
+      Load(c.address);
+      const std::string told = Find<QLabel>("lblMsg").text().toStdString();
+      if (language == std::string("Spanish")) {
+        EXPECT_EQ(told, webcalltest::Placed(noService, c.spanish));
+      } else {
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(told.rfind(webcalltest::Placed(noService, ""), 0), 0u) << told;
+      }
+      Click("cmdNext");
+      EXPECT_EQ(wizard->CurrentPage(), 1);
+      ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text << " / " << ui.messages.back().text
+                                        << " / " << int(ui.messages.back().icon);
+      EXPECT_EQ(ui.messages.front().text, told);
+      EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+      std::string shown = webcalltest::WindowTexts(*wizard);
+      for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
+      shown += webcalltest::FilesUnder(home.path());
+      EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+    }
   }
   Open();
   Load(peer.Url("/svc"));
