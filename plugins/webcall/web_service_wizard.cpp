@@ -177,6 +177,7 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgNoService", &msgNoService},
                                                            {"msgObjectResult", &msgObjectResult},
                                                            {"msgNeedsValue", &msgNeedsValue},
+                                                           {"msgLineBreak", &msgLineBreak},
                                                            {"msgTitle", &msgTitle},
                                                            {"msgDeploymentKeyMade", &msgDeploymentKeyMade},
                                                            {"msgCol0", &msgCols_[0]},
@@ -522,10 +523,20 @@ void WebServiceWizard::ProxyRestore() {
   pvTimeOut->setValue(LeadingNumber(Value(proxy, "Timeout")));
 }
 
+bool WebServiceWizard::StopForLineBreak() const {
+  for (int row = 0; row < dtMethodsParameters->rowCount(); ++row) {
+    if (Cell(row, 3).find_first_of("\r\n") == std::string::npos) continue;
+    ShowStop(Placed(msgLineBreak, Cell(row, 0)));
+    return true;
+  }
+  return false;
+}
+
 // The finish, from the last page only: the script is made before anything is handed over, so
-// a failure leaves the wizard open on its last page.
+// a failure leaves the wizard open on its last page; a default value the script cannot carry is
+// named first.
 bool WebServiceWizard::CheckAndWrite() {
-  if (CurrentPage() != kPageCount) return false;
+  if (CurrentPage() != kPageCount || StopForLineBreak()) return false;
   EvalCode_ = EvalCodeMake();
   finished_ = true;
   return true;

@@ -129,7 +129,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   bool loading_ = false;
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
-      msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue;
+      msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue, msgLineBreak;
 
  private:
   void timSoapLoadWsdl_Timer();
@@ -138,6 +138,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   void Waiting(bool pOn);
   bool LeaveReviewPage();
   bool LeaveParametersPage() const;
+  // Names in a stop box the first parameter whose default value holds a line break, which no
+  // script text carries; false when none does.
+  bool StopForLineBreak() const;
   void Show(int pPage, const std::string& pHint);
   std::string EvalCodeMake();
   void ParametersRestore(const xml::Node& pParameters);

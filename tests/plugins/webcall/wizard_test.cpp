@@ -459,6 +459,33 @@ TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   EXPECT_EQ(At(definition, "WebService/Path"), withPassword);
 }
 
+// A default value with a line break, which no script text carries, is named in a stop box at
+// the finish, in the interface language; the wizard stays on its last page and hands over
+// nothing until the value is written on one line.
+TEST_F(WizardTest, TheFinishNamesADefaultValueWithALineBreak) {
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    state.strLanguageId = language;
+    const std::string said =
+        webcalltest::SectionTexts(state.strPathData + "/languages/" + language + ".lng", "frmWizardNuevo")
+            .at("msgLineBreak");
+    Open();
+    ui.messages.clear();
+    ToPage(3);
+    SetCell(0, 3, "A-1\nA-2");
+    ToPage(5);
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 5);
+    EXPECT_TRUE(wizard->EvalCode().empty());
+    EXPECT_FALSE(wizard->Definition());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.front().text, webcalltest::Placed(said, "code"));
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+    SetCell(0, 3, "A-1 A-2");
+    EXPECT_EQ(At(Finish(), "Method/Parameters/Parameter[Name='code']/DefValue"), "A-1 A-2");
+  }
+}
+
 TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailingText) {
   ToPage(2);
   EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgReviewWsdlData"));
