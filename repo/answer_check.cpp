@@ -163,6 +163,10 @@ std::string AnswerCheck::Reason(const soap::AnswerFailure& pFailure, int32_t pNu
     case Kind::TimedOut:
       return Said("msgTimedOut", {detail});
     case Kind::Broken:
+    case Kind::Cancelled:
+    case Kind::HostUnknown:
+    case Kind::Refused:
+    case Kind::Certificate:
       return Said("msgBroken", {detail});
     case Kind::TooLarge:
       return Said("msgTooLarge", {detail});

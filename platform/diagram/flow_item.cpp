@@ -9,6 +9,11 @@ void ItemFont::update(T& field, T value) {
 
 void ItemFont::setName(std::string name) { update(name_, std::move(name)); }
 void ItemFont::setSize(double size) { update(size_, size); }
+double ItemFont::DrawnSize() const {
+  if (!(size_ > kLowestFontSize)) return kLowestFontSize;
+  return size_ < kHighestFontSize ? size_ : kHighestFontSize;
+}
+
 void ItemFont::setBold(bool on) { update(bold_, on); }
 void ItemFont::setItalic(bool on) { update(italic_, on); }
 void ItemFont::setUnderline(bool on) { update(underline_, on); }

@@ -12,6 +12,11 @@ namespace diagram {
 class FlowDiagram;
 class FlowItem;
 
+// The sizes of a text, in points, that the items are drawn with: those common word processors
+// take.
+inline constexpr double kLowestFontSize = 1;
+inline constexpr double kHighestFontSize = 1638;
+
 // The font of a node's or a link's text. Every change tells the item's control.
 class ItemFont {
  public:
@@ -20,8 +25,12 @@ class ItemFont {
 
   const std::string& Name() const { return name_; }
   void setName(std::string name);
+  // The size as stored, which a document may hold outside the sizes drawn.
   double Size() const { return size_; }
   void setSize(double size);
+  // The size the text is drawn and measured with: the stored one brought within 1 to 1638
+  // points, the nearest bound for one outside them.
+  double DrawnSize() const;
   bool Bold() const { return bold_; }
   void setBold(bool on);
   bool Italic() const { return italic_; }

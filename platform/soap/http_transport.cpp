@@ -71,6 +71,28 @@ int Progress(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const Collector*>(target)->Cancelled() ? 1 : 0;
 }
 
+// The kind of a break libcurl tells by its code.
+AnswerFailure::Kind FailureOfCode(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return AnswerFailure::Kind::HostUnknown;
+    case CURLE_COULDNT_CONNECT:
+      return AnswerFailure::Kind::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return AnswerFailure::Kind::TimedOut;
+    case CURLE_GOT_NOTHING:
+      return AnswerFailure::Kind::EmptyAnswer;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CONNECT_ERROR:
+      return AnswerFailure::Kind::Certificate;
+    default:
+      return AnswerFailure::Kind::Broken;
+  }
+}
+
 std::string MegabytesText(int64_t bytes) {
   if (bytes % (int64_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MB";
   return std::to_string(bytes) + " bytes";
@@ -170,7 +192,8 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   char reason[CURL_ERROR_SIZE] = "";
   Collector collector{&response.body, bounds.maxAnswerBytes, false, settings.cancel, ThreadCancelFlag()};
   if (collector.Cancelled())
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
+    RaiseAnswerFault("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText,
+                     {AnswerFailure::Kind::Cancelled});
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -193,9 +216,11 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
   const CURLcode code = curl_easy_perform(handle);
   const ReadBudget* budget = settings.budget.get();
   if (budget && (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED)) {
-    RaiseSoapError("The description at " + UrlForMessages(budget->address) +
-                   " with its imports is larger than the limit of " + MegabytesText(budget->maxAnswerBytes) +
-                   " (the setting \"MaxAnswerSize\"), which the documents of one read share");
+    RaiseAnswerFault("The description at " + UrlForMessages(budget->address) +
+                         " with its imports is larger than the limit of " +
+                         MegabytesText(budget->maxAnswerBytes) +
+                         " (the setting \"MaxAnswerSize\"), which the documents of one read share",
+                     {AnswerFailure::Kind::TooLarge, MegabytesText(budget->maxAnswerBytes)});
   }
   if (budget && code == CURLE_OPERATION_TIMEDOUT) RaiseReadTimedOut(*budget);
   if (collector.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
@@ -204,12 +229,11 @@ HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) 
                      {AnswerFailure::Kind::TooLarge, MegabytesText(collector.limit)});
   }
   if (code == CURLE_ABORTED_BY_CALLBACK)
-    RaiseSoapError("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText);
+    RaiseAnswerFault("The exchange with " + UrlForMessages(request.url) + " " + kCancelledText,
+                     {AnswerFailure::Kind::Cancelled});
   if (code != CURLE_OK) {
     const std::string why = reason[0] ? std::string(reason) : std::string(curl_easy_strerror(code));
-    const AnswerFailure::Kind kind = code == CURLE_OPERATION_TIMEDOUT ? AnswerFailure::Kind::TimedOut
-                                     : code == CURLE_GOT_NOTHING      ? AnswerFailure::Kind::EmptyAnswer
-                                                                      : AnswerFailure::Kind::Broken;
+    const AnswerFailure::Kind kind = FailureOfCode(code);
     RaiseAnswerFault("The exchange with " + UrlForMessages(request.url) + " failed: " + why,
                      {kind, kind == AnswerFailure::Kind::TimedOut ? SecondsText(bounds.timeoutMs) : why});
   }

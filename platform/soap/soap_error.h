@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "com/com_error.h"
+
+namespace com {
+class ComError;
+}
 
 namespace soap {
 
@@ -28,6 +33,10 @@ struct AnswerFailure {
     Broken,       // the exchange itself failed (no connection, connection dropped)
     TooLarge,     // the answer passed the limit `detail` names
     NotWhole,     // a value that should be a whole number is `detail`
+    Cancelled,    // the user gave the exchange up
+    HostUnknown,  // the server's name is known to no name service
+    Refused,      // nothing took the connection at the address
+    Certificate,  // the peer's certificate or its name did not pass the check
   };
   AnswerFailure(Kind pKind, std::string pDetail = {}, long pStatus = 0, std::string pCode = {})
       : kind(pKind), detail(std::move(pDetail)), status(pStatus), code(std::move(pCode)) {}
@@ -40,7 +49,8 @@ struct AnswerFailure {
 
 // The error a failing call raises as every other failure of the client (its number, English
 // description and source), carrying what went wrong as well. Passed on unchanged by the
-// routines that append their locations.
+// routines that append their locations; its help context holds the kind, so that a copy kept
+// as a plain error still tells it.
 class AnswerFault : public com::ComError {
  public:
   AnswerFault(int32_t number, std::string description, AnswerFailure failure, std::string source = {});
@@ -52,5 +62,9 @@ class AnswerFault : public com::ComError {
 
 // Raises an AnswerFault with the client's number.
 [[noreturn]] void RaiseAnswerFault(const std::string& description, AnswerFailure failure);
+
+// What went wrong in the call an error of the client tells of, also in a copy of the error kept
+// as a plain one; none for any other error.
+std::optional<AnswerFailure::Kind> FailureOf(const com::ComError& error);
 
 }  // namespace soap

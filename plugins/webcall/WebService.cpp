@@ -38,9 +38,11 @@ const soap::WsdlPort* PreferredPort(const soap::WsdlService& service) {
 
 std::string WebService::BuscarClasesWs() {
   lastFailure.clear();
+  failure = {};
   description = {};
   if (strUrl.empty()) {
     lastFailure = "No address";
+    failure = {WsdlFailureKind::NoAddress, {}, {}};
     return {};
   }
   cancel_->Reset();
@@ -50,6 +52,7 @@ std::string WebService::BuscarClasesWs() {
   if (read.parsed) WSXML = read.document;
   description = std::move(read.description);
   lastFailure = std::move(read.reason);
+  failure = std::move(read.failure);
   const soap::WsdlService* service = description.services.empty() ? nullptr : &description.services.front();
   const std::string name = service ? service->name : std::string();
   if (Trim(name).empty()) return name;

@@ -5,6 +5,7 @@
 
 #include "soap/cancel_flag.h"
 #include "soap/wsdl.h"
+#include "wsdl_download.h"
 #include "wsdl_views.h"
 #include "xml/xml.h"
 
@@ -38,6 +39,8 @@ class WebService {
   TextBox* pubtxtWsdlServiceName = nullptr;
   // Why the last BuscarClasesWs found no service; "" after one that did.
   std::string lastFailure;
+  // The same for the wizard's words; of kind None after a read that found the service.
+  WsdlFailure failure;
   // The description the last BuscarClasesWs read.
   soap::WsdlDescription description;
 

@@ -27,6 +27,7 @@
 #include "kit/General.h"
 #include "kit/PluginState.h"
 #include "kit/ScriptText.h"
+#include "load_failure_words.h"
 #include "script_code_maker.h"
 #include "soap/http_transport.h"
 #include "ui/ui_services.h"
@@ -84,6 +85,7 @@ WebServiceWizard::WebServiceWizard(const char* pName, kit::PluginState& pState, 
           pState.strPathData),
       state_(pState),
       attributes_(&pState.oDataParser) {
+  for (const FailureWords& words : LoadFailureWords()) msgReasons_[words.kind] = words.builtIn;
   BuildWizardPages(*this, *this);
   def_.pubtvSoapComponent = &tree_;
   def_.pubdtMethodsParameters = &grid_;
@@ -175,6 +177,7 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgNoService", &msgNoService},
                                                            {"msgObjectResult", &msgObjectResult},
                                                            {"msgNeedsValue", &msgNeedsValue},
+                                                           {"msgLineBreak", &msgLineBreak},
                                                            {"msgTitle", &msgTitle},
                                                            {"msgDeploymentKeyMade", &msgDeploymentKeyMade},
                                                            {"msgCol0", &msgCols_[0]},
@@ -182,6 +185,8 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgCol2", &msgCols_[2]},
                                                            {"msgCol3", &msgCols_[3]}};
   for (const auto& [key, text] : messages) items.push_back({TextKind::Message, key, text});
+  for (const FailureWords& words : LoadFailureWords())
+    items.push_back({TextKind::Message, words.key, &msgReasons_[words.kind]});
   return items;
 }
 
@@ -225,8 +230,8 @@ void WebServiceWizard::ReviewAddress(const std::string& pAddress) {
   txtWsdlUrl2->setText(Q(soap::UrlForMessages(pAddress)));
 }
 
-void WebServiceWizard::ShowLoadFailure(const std::string& pReason) {
-  loadFailure_ = Placed(msgNoService, pReason);
+void WebServiceWizard::ShowLoadFailure(const WsdlFailure& pFailure) {
+  loadFailure_ = Placed(msgNoService, LoadFailureText(pFailure, msgReasons_));
   lblMsg->setText(Q(loadFailure_));
 }
 
@@ -518,10 +523,20 @@ void WebServiceWizard::ProxyRestore() {
   pvTimeOut->setValue(LeadingNumber(Value(proxy, "Timeout")));
 }
 
+bool WebServiceWizard::StopForLineBreak() const {
+  for (int row = 0; row < dtMethodsParameters->rowCount(); ++row) {
+    if (Cell(row, 3).find_first_of("\r\n") == std::string::npos) continue;
+    ShowStop(Placed(msgLineBreak, Cell(row, 0)));
+    return true;
+  }
+  return false;
+}
+
 // The finish, from the last page only: the script is made before anything is handed over, so
-// a failure leaves the wizard open on its last page.
+// a failure leaves the wizard open on its last page; a default value the script cannot carry is
+// named first.
 bool WebServiceWizard::CheckAndWrite() {
-  if (CurrentPage() != kPageCount) return false;
+  if (CurrentPage() != kPageCount || StopForLineBreak()) return false;
   EvalCode_ = EvalCodeMake();
   finished_ = true;
   return true;

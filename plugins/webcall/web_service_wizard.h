@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frame_dialog.h"
 #include "kit/PluginWindows.h"
 #include "wizard_pages.h"
+#include "wsdl_download.h"
 #include "wsdl_views.h"
 #include "xml/xml.h"
 
@@ -100,9 +102,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   // Shows the address the calls go to on the review page, a password in it hidden, and keeps
   // it for the finish.
   void ReviewAddress(const std::string& pAddress);
-  // Tells why the address loaded gives no service (`pReason`, the reader's) on the message line,
-  // and keeps it for Next.
-  void ShowLoadFailure(const std::string& pReason);
+  // Tells why the address loaded gives no service (`pFailure`, the reader's) on the message line,
+  // in the interface language, and keeps it for Next.
+  void ShowLoadFailure(const WsdlFailure& pFailure);
   // Stops Next on page 1 after a load that gave no service with a stop box saying why; false
   // when the last load gave one.
   bool StopForLoadFailure() const;
@@ -127,7 +129,7 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   bool loading_ = false;
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
-      msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue;
+      msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue, msgLineBreak;
 
  private:
   void timSoapLoadWsdl_Timer();
@@ -136,6 +138,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   void Waiting(bool pOn);
   bool LeaveReviewPage();
   bool LeaveParametersPage() const;
+  // Names in a stop box the first parameter whose default value holds a line break, which no
+  // script text carries; false when none does.
+  bool StopForLineBreak() const;
   void Show(int pPage, const std::string& pHint);
   std::string EvalCodeMake();
   void ParametersRestore(const xml::Node& pParameters);
@@ -149,6 +154,8 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   // What ShowLoadFailure told of the last load; "" after a load that gave a service.
   std::string loadFailure_;
   std::string msgCols_[4];
+  // The words of each reason ShowLoadFailure tells, by its kind.
+  std::map<WsdlFailureKind, std::string> msgReasons_;
 };
 
 }  // namespace VireoWebCall

@@ -14,11 +14,46 @@
 // the time-out, and ending at once when its cancel flag is set.
 namespace VireoWebCall {
 
-// The outcome of a download: the document's text, or why there is none.
+// Why an address gives no service, in a form a window puts into words of its own language.
+enum class WsdlFailureKind {
+  None,
+  NoAddress,
+  NotHttp,
+  TooManyRedirects,
+  InsecureRedirect,
+  HttpStatus,
+  HostUnknown,
+  Refused,
+  Certificate,
+  Broken,
+  TimedOut,
+  TooLarge,
+  Cancelled,
+  NotXml,
+  ImportNotXml,
+  InsecureImport,
+  NotWsdl,
+  BadImports,
+  NoService,
+  NoSoapPort,
+  Unreadable,
+};
+
+// A kind with the values its words name: `subject`, the address (its password hidden) or the
+// service's name; `detail`, the HTTP status or the line of a parse error.
+struct WsdlFailure {
+  WsdlFailureKind kind = WsdlFailureKind::None;
+  std::string subject;
+  std::string detail;
+};
+
+// The outcome of a download: the document's text, or why there is none, in the reader's own
+// words (`reason`) and for a window (`failure`).
 struct WsdlDownload {
   bool ok = false;
   std::string text;
   std::string reason;
+  WsdlFailure failure;
 };
 
 inline constexpr int64_t kWsdlTimeoutMs = 30000;
@@ -55,6 +90,8 @@ struct WsdlRead {
   bool described = false;
   // "" when the address gives a service with a SOAP port one can call.
   std::string reason;
+  // The same for a window; of kind None when `reason` is "".
+  WsdlFailure failure;
 };
 
 // Reads the description of `url` (WsdlAddress) with its imports, downloaded by the same rules,

@@ -1,5 +1,6 @@
 // The main toolbar's fields and drop-down buttons: the lists whose choice takes effect when they
-// close, the zoom level typed into its box, and the colour button whose menu opened last.
+// close, the zoom level and the font size typed into their boxes, and the colour button whose
+// menu opened last.
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,11 +8,14 @@
 #include <string>
 
 #include "General.h"
+#include "application_helpers.h"
 #include "cApplication.h"
 #include "cDocument.h"
 #include "com/com_error.h"
 #include "com/convert.h"
 #include "diagram/flow_diagram.h"
+#include "font_size_box.h"
+#include "ui/ui_services.h"
 #include "zoom_box.h"
 
 using VireoStudio::Tool;
@@ -19,6 +23,7 @@ using VireoStudio::Tool;
 namespace {
 
 constexpr const char* kZoomLevel = "ID_ZoomLevel";
+constexpr const char* kFontSize = "ID_FontSize";
 
 // What a list's choice does to the active document, by the list's key; the profile list is
 // handled apart.
@@ -29,7 +34,9 @@ const std::map<std::string, ListChoice>& ListChoices() {
        [](cDocument& document, const std::string& text) { document.ChangeGridSize(com::ToLong(text)); }},
       {"ID_Font", [](cDocument& document, const std::string& text) { document.ChangeFont(text); }},
       {"ID_FontSize",
-       [](cDocument& document, const std::string& text) { document.ChangeFontSize(com::ToLong(text)); }},
+       [](cDocument& document, const std::string& text) {
+         document.ChangeFontSize(VireoStudio::FontSizeOfBox(text).value());
+       }},
   };
   return choices;
 }
@@ -59,6 +66,11 @@ void cApplication::oToolMain_ComboCloseUp(const Tool& pTool) {
     if (!ActiveDocument_ || bUpdatingTools) return;
     const std::string text = pTool.text;
     if (com::Trim(text).empty()) return;
+    // A size outside those a text is drawn with, or no whole number, changes nothing.
+    if (pTool.id == kFontSize && !VireoStudio::FontSizeOfBox(text)) {
+      VireoStudio::app_detail::Ui().Inform(VarAppTitle, MsgFontSizeBounds, ui::Icon::Information);
+      return;
+    }
     const auto& choices = ListChoices();
     if (const auto choice = choices.find(pTool.id); choice != choices.end()) {
       cDocument& document = *ActiveDocument_;
@@ -87,6 +99,7 @@ void cApplication::oToolMain_ToolGotFocus(const Tool& pTool) {
 
 void cApplication::oToolMain_ToolKeyPress(const Tool& pTool, int16_t& pKeyCode) {
   VireoStudio::General::ReportingErrors(" cApplication.oToolMain_ToolKeyPress() ", [&] {
+    if (pTool.id == kFontSize && !VireoStudio::FontSizeBoxKey(pKeyCode)) pKeyCode = 0;
     if (pTool.id != kZoomLevel || VireoStudio::ZoomBoxKey(pKeyCode)) return;
     const int16_t key = pKeyCode;
     pKeyCode = 0;

@@ -61,6 +61,7 @@ const std::vector<std::pair<const char*, TextMember>>& MainWindowMessages() {
       {"MsgConvertProcessOk", &cApplication::MsgConvertProcessOk},
       {"MsgConvertProcessError", &cApplication::MsgConvertProcessError},
       {"MsgValidConvertProcessError", &cApplication::MsgValidConvertProcessError},
+      {"MsgFontSizeBounds", &cApplication::MsgFontSizeBounds},
   };
   return texts;
 }

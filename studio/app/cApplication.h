@@ -58,6 +58,9 @@ class cApplication {
   std::string MsgBoxTitleActivity;
   std::string MsgImportVrtOk;
   std::string MsgImportVrtError;
+  // Why a font size typed into the toolbar's box changed nothing: it is no whole number of
+  // points from 1 to 1638.
+  std::string MsgFontSizeBounds = "The font size is a whole number of points from 1 to 1638.";
   // Why a process-types import failed: no connection, no service at the address ("%1" the
   // address), a refused log-on, a request the service did not carry out, an answer that cannot
   // be read, and files that could not be written.

@@ -67,6 +67,8 @@ const std::vector<std::pair<const char*, TextMember>>& DocumentTexts() {
       {"MsgDocShapeWithoutActivity", &cDocument::MsgDocShapeWithoutActivity},
       {"MsgDocShapeWithoutState", &cDocument::MsgDocShapeWithoutState},
       {"MsgDocShapeWithoutSubProcess", &cDocument::MsgDocShapeWithoutSubProcess},
+      {"MsgDocSubProcessWithoutState", &cDocument::MsgDocSubProcessWithoutState},
+      {"MsgDocNetWithoutTitle", &cDocument::MsgDocNetWithoutTitle},
       {"MsgDocNet", &cDocument::MsgDocNet},
       {"MsgDocDuplicateId", &cDocument::MsgDocDuplicateId},
       {"MsgDocLinkToMissingEntity", &cDocument::MsgDocLinkToMissingEntity},

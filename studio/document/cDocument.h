@@ -112,6 +112,10 @@ class cDocument {
   std::string MsgDocShapeWithoutActivity;
   std::string MsgDocShapeWithoutState;
   std::string MsgDocShapeWithoutSubProcess;
+  // The same for a sub-process whose state the process lacks, and for the process's own
+  // properties when the top net lacks the title shape that holds its texts.
+  std::string MsgDocSubProcessWithoutState;
+  std::string MsgDocNetWithoutTitle;
   // How a net that cannot be drawn whole is reported: the word for a net, its faults, and the
   // notice when it is shown without them.
   std::string MsgDocNet;

@@ -41,7 +41,8 @@ void cDocument::NotifyFont(const diagram::ItemFont& pFont) {
   notifier_.FontSelectedStatusBold(pFont.Bold());
   notifier_.FontSelectedStatusItalic(pFont.Italic());
   notifier_.FontSelectedStatusUnderline(pFont.Underline());
-  notifier_.FontSelectedStatusSize(com::ToText(com::RoundToLong(pFont.Size())));
+  // The box shows the size the text is drawn with.
+  notifier_.FontSelectedStatusSize(com::ToText(com::RoundToLong(pFont.DrawnSize())));
 }
 
 std::string cDocument::EntityDocumentationTitle(const diagram::FlowNode& pNode) const {

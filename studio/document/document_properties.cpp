@@ -2,7 +2,9 @@
 // text dialog for a note or a free text, the editor of the shape's kind otherwise. The editors
 // write their own changes into the process model; after an OK that changed something the
 // document brings the net and the diagram in line with them. A shape that stands for no
-// activity, state or sub-process of the process opens no editor: the user is told so.
+// activity, state or sub-process of the process opens no editor, nor does a sub-process whose
+// state the process lacks, nor the process's own properties when the top net lacks its title:
+// the user is told so.
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +202,8 @@ bool cDocument::EditSubProcessShape(diagram::FlowNode& pShape, int32_t pEntityId
       subProcessId == 0 ? nullptr : subProcesses->GetSubProcess(com::ToText(subProcessId));
   if (!subProcess) return ShowNoModelObject(pShape, MsgDocShapeWithoutSubProcess);
   const int32_t stateId = subProcess->GetSubProcessStateId();
+  if (!process_->GetStates()->GetState(com::ToText(stateId)))
+    return ShowNoModelObject(pShape, MsgDocSubProcessWithoutState);
   editing.oEntityDescription = DeepCopy(pDescription);
   editing.oDocLanguages = GetLanguagesAvailablesforDoc();
   editing.oAttributes = process_->GetAttributes();
@@ -234,7 +238,10 @@ bool cDocument::EditProcessProperties() {
   if (!topNet) throw com::ComError(com::kObjectNotSet, "The document has no net " + com::ToText(rootNetId_));
   const xml::Node title =
       xml::FindKeyed(topNet.selectSingleNode("Entities"), "Entity", "Type", "TitleEntity");
-  if (!title) throw com::ComError(com::kObjectNotSet, "The top net has no title");
+  if (!title) {
+    Ui().Inform(Title(), MsgDocNetWithoutTitle + " " + com::Trim(net.GetDescription(topNet)));
+    return false;
+  }
   const int32_t titleId = com::ToLong(title.selectSingleNode("EntityId").text());
   VireoStudio::ProcessEditing editing;
   editing.oEntityDescription = DeepCopy(net.GetEntityDescription(topNet, titleId, "TitleEntity"));

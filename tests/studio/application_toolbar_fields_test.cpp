@@ -1,5 +1,5 @@
-// The application's side of the toolbar's fields over the tool model: the keys the zoom box
-// takes, and the docking pane's show and hide events.
+// The application's side of the toolbar's fields over the tool model: the keys the zoom box and
+// the font-size box take, and the docking pane's show and hide events.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,9 +36,17 @@ TEST_F(ToolbarFieldEvents, TheZoomBoxTakesDigitsThePointAndBackspaceAndLeavesOnE
       {"ID_ZoomLevel", 13, 0, true, "1207"},
       // Escape brings back the text the box had when it gained the focus.
       {"ID_ZoomLevel", 27, 0, true, "120"},
-      // Other fields take every key.
-      {"ID_FontSize", 'a', 'a', false, "1207"},
+      // The font-size box takes digits, Backspace, Enter and Escape, which its list acts on.
+      {"ID_FontSize", '7', '7', false, "1207"},
+      {"ID_FontSize", 8, 8, false, "1207"},
       {"ID_FontSize", 13, 13, false, "1207"},
+      {"ID_FontSize", 27, 27, false, "1207"},
+      {"ID_FontSize", 'a', 0, false, "1207"},
+      {"ID_FontSize", '-', 0, false, "1207"},
+      {"ID_FontSize", '.', 0, false, "1207"},
+      // Other fields take every key.
+      {"ID_GridSize", 'a', 'a', false, "1207"},
+      {"ID_GridSize", 13, 13, false, "1207"},
   };
   for (const Case& c : cases) {
     tools().SetText("ID_ZoomLevel", "120");

@@ -30,9 +30,9 @@ std::vector<Key> FixedKeys() {
   for (int i = 0; i <= 3; ++i) keys.emplace_back("CommonControls", "Distribution" + std::to_string(i));
   for (int i = 0; i <= 4; ++i) keys.emplace_back("CommonControls", "Schedule" + std::to_string(i));
   for (int i = 0; i <= 6; ++i) keys.emplace_back("CommonControls", "UnitTime" + std::to_string(i));
-  for (const char* key :
-       {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk", "MsgImportVrtError",
-        "MsgConvertProcessOk", "MsgConvertProcessError", "MsgValidConvertProcessError", "MsgOfficeBad"})
+  for (const char* key : {"Caption", "Err60009", "ID_Connect", "ID_Disconnect", "MsgImportVrtOk",
+                          "MsgImportVrtError", "MsgConvertProcessOk", "MsgConvertProcessError",
+                          "MsgValidConvertProcessError", "MsgOfficeBad", "MsgFontSizeBounds"})
     keys.emplace_back("frmMain", key);
   for (const char* window : {"frmTemplatesNavigator", "frmDocumentation", "frmTasks"})
     keys.emplace_back(window, "Caption");
@@ -68,7 +68,9 @@ std::vector<Key> FixedKeys() {
                           "MsgDocNetDrawnInPart",
                           "MsgDocModelIdShared",
                           "MsgDocModelIdTwice",
-                          "MsgDocOpenTooLarge"})
+                          "MsgDocOpenTooLarge",
+                          "MsgDocSubProcessWithoutState",
+                          "MsgDocNetWithoutTitle"})
     keys.emplace_back("Document", key);
   // The reasons a document does not parse, by their kind.
   for (std::string_view kind : xml::ReasonKinds())
@@ -194,6 +196,7 @@ std::vector<Key> FixedKeys() {
     for (const char* key :
          {"MsgErrorLaunchExtProp", "MsgErrorNotExistEditorExtProp", "MsgConfirmDeleteExtProp"})
       keys.emplace_back(form, key);
+  for (const char* form : {"frmEditState", "frmEditSubProcess"}) keys.emplace_back(form, "MsgNoNumber");
   return keys;
 }
 

@@ -63,7 +63,7 @@ void PlaceBesideText(NodeLayout& layout, const QRectF& inner, QSizeF picture, co
 
 QFont ToQFont(const diagram::ItemFont& font) {
   QFont out(QString::fromStdString(font.Name()));
-  out.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size() * kUnitsPerPoint))));
+  out.setPixelSize(std::max(1, static_cast<int>(std::lround(font.DrawnSize() * kUnitsPerPoint))));
   out.setBold(font.Bold());
   out.setItalic(font.Italic());
   out.setUnderline(font.Underline());

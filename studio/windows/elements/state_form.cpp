@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -27,6 +29,7 @@
 #include "extended_properties_tab.h"
 #include "frmEditCondition.h"
 #include "qt/dialogs/dialog_controls.h"
+#include "qt/dialogs/dialog_ui.h"
 
 namespace VireoStudio {
 
@@ -48,10 +51,17 @@ QLabel* Label(const char* pName, QWidget& pParent, const QRect& pGeometry, const
   return label;
 }
 
-// A number box: the figure as text, so that what the user typed is read only on OK.
-QLineEdit* NumberBox(const char* pName, QWidget& pParent, const QRect& pGeometry) {
+// What a quantity or a cost box takes as it is typed: up to twelve digits with at most one
+// decimal point, "." or ",", and no sign; the load box the same up to 100, being a percentage.
+constexpr const char* kFigurePattern = "[0-9]{0,12}([.,][0-9]{0,10})?";
+constexpr const char* kPercentagePattern = "(100([.,]0{0,10})?|[0-9]{0,2}([.,][0-9]{0,10})?)";
+
+// A number box: the figure as text, so that what the user typed is read only on OK. A figure the
+// document holds is shown as stored, also one the box would not take typed.
+QLineEdit* NumberBox(const char* pName, QWidget& pParent, const QRect& pGeometry, const char* pPattern) {
   auto* box = MakeControl<QLineEdit>(pName, pParent, pGeometry);
   box->setAlignment(Qt::AlignRight);
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(pPattern), box));
   return box;
 }
 
@@ -119,13 +129,13 @@ void StateForm::BuildSimulation(QWidget& pPage) {
   auto* capacity = MakeControl<QGroupBox>("fraCapacity", pPage, QRect(9, 6, 438, 90));
   capacity->setTitle("Capacity of Storage");
   Label("lblQuantity", *capacity, QRect(10, 26, 200, 17), "Quantity (0 Unlimited)");
-  pvQuantity_ = NumberBox("pvQuantity", *capacity, QRect(220, 24, 100, 21));
+  pvQuantity_ = NumberBox("pvQuantity", *capacity, QRect(220, 24, 100, 21), kFigurePattern);
   Label("lblLoad", *capacity, QRect(10, 56, 200, 17), "Load");
-  pvLoad_ = NumberBox("pvLoad", *capacity, QRect(220, 54, 100, 21));
+  pvLoad_ = NumberBox("pvLoad", *capacity, QRect(220, 54, 100, 21), kPercentagePattern);
   Label("lblPercentage", *capacity, QRect(325, 56, 20, 17), "%");
   auto* cost = MakeControl<QGroupBox>("fraCost", pPage, QRect(9, 106, 438, 60));
   cost->setTitle("Cost");
-  pvCost_ = NumberBox("pvCost", *cost, QRect(10, 26, 100, 21));
+  pvCost_ = NumberBox("pvCost", *cost, QRect(10, 26, 100, 21), kFigurePattern);
   Label("lblBy", *cost, QRect(115, 28, 10, 17), "/");
   cmbUnitTime_ = MakeControl<QComboBox>("cmbUnitTime", *cost, QRect(130, 26, 150, 21));
 }
@@ -250,15 +260,26 @@ bool StateForm::CheckAndWrite() {
   const auto parsed = ParseSimulation({pvLoad_->text().toStdString(), pvQuantity_->text().toStdString(),
                                        pvCost_->text().toStdString(), cmbUnitTime_->currentIndex()});
   if (const SimulationBox* bad = std::get_if<SimulationBox>(&parsed)) {
-    QLineEdit* box = *bad == SimulationBox::Load       ? pvLoad_
-                     : *bad == SimulationBox::Quantity ? pvQuantity_
-                                                       : pvCost_;
     ssTabProperties_->setCurrentIndex(2);
-    box->setFocus();
-    com::Raise(com::kTypeMismatch);
+    RefuseNoNumber(*bad);
+    return false;
   }
   core_->WriteBack(std::get<StateSimulationFigures>(parsed));
   return true;
+}
+
+// The box is named by the caption the user reads beside it: its label, or the cost's frame.
+void StateForm::RefuseNoNumber(SimulationBox pBox) {
+  QLineEdit* box = pvCost_;
+  QString caption = findChild<QGroupBox*>("fraCost")->title();
+  if (pBox != SimulationBox::Cost) {
+    const bool load = pBox == SimulationBox::Load;
+    box = load ? pvLoad_ : pvQuantity_;
+    caption = findChild<QLabel*>(load ? "lblLoad" : "lblQuantity")->text();
+  }
+  std::string text = msgNoNumber_;
+  General::ReplaceEvery(text, "%1", caption.toStdString());
+  dialogs::InformRefusal(*this, text, *box);
 }
 
 SubProcessEditing StateForm::AllAnswers() const {
@@ -277,6 +298,7 @@ std::vector<TextItem> StateForm::TextItems() {
   items.push_back({TextKind::Tabs, "ssTabProperties"});
   items.push_back({TextKind::Headings, "dtConditions"});
   items.push_back({TextKind::Headings, "dtExtendedProperties"});
+  items.push_back({TextKind::Message, "MsgNoNumber", &msgNoNumber_});
   return items;
 }
 

@@ -28,8 +28,9 @@ class ExtendedPropertiesTab;
 // in every document language and the id on "General", the state's conditions in the language
 // chosen on "Conditions" (each edited through the condition editor on the working copy), the
 // state's capacity and cost on "Simulation" and the extended properties. The editor works on
-// the working copies of its core; OK reads every number box before anything is written, and a
-// box that holds no number is reported and keeps the dialog open with the process unchanged.
+// the working copies of its core. The number boxes take no letter, sign or figure too large as
+// it is typed; OK reads every box before anything is written, and a box that holds no number
+// is named in words and keeps the dialog open with the process unchanged.
 class StateForm : public dialogs::FrameDialog {
  public:
   ~StateForm() override;
@@ -64,6 +65,8 @@ class StateForm : public dialogs::FrameDialog {
   void ChangeConditionsDescriptionLanguage();
   void EditCondition();
   void ShowSimulation();
+  // Tells that the box `pBox` holds no number and puts the focus on it.
+  void RefuseNoNumber(SimulationBox pBox);
   // The handler of a control's event: its error is reported with its location.
   template <class Body>
   void Handle(const char* pRoutine, Body&& body) {
@@ -75,6 +78,7 @@ class StateForm : public dialogs::FrameDialog {
   std::unique_ptr<StateEditorCore> core_;
   QtExtendedPropertyChooser chooser_;
   bool bLoading_ = false;
+  std::string msgNoNumber_ = "The box \"%1\" holds no number: type one, such as 0 or 2.5.";
 
   QTabWidget* ssTabProperties_ = nullptr;
   QLineEdit* txtId_ = nullptr;

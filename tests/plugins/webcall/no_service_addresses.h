@@ -4,10 +4,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,29 +42,47 @@ struct NoServiceCase {
   const char* name;
   std::string address;  // as typed
   std::string reason;   // what the reader's reason holds
+  std::string spanish;  // the whole reason a wizard in Spanish tells
 };
 
 // Serves the cases' documents on `peer`: "/imports" and "/plain" by their description, "/svc"
-// with `wsdl` when asked for its description, every other path 404.
+// with `wsdl` when asked for its description, "/page" a web page, "/broken" a document cut
+// short, every other path 404.
 inline void ServeNoServiceCases(WsdlPeer& peer, const std::string& wsdl) {
   peer.Answer([wsdl](const httplib::Request& request, httplib::Response& response) {
     const bool asks = request.has_param("WSDL") || request.has_param("wsdl");
     if (request.path == "/imports" && asks) return response.set_content(kMissingImportWsdl, "text/xml");
     if (request.path == "/plain" && asks) return response.set_content(kHttpOnlyWsdl, "text/xml");
     if (request.path == "/svc" && asks) return response.set_content(wsdl, "text/xml");
+    if (request.path == "/page") return response.set_content("<html><body/></html>", "text/html");
+    if (request.path == "/broken") return response.set_content("<definitions>", "text/xml");
     response.status = 404;
   });
 }
 
 inline std::vector<NoServiceCase> NoServiceCases(const WsdlPeer& peer, int refusedPort) {
   const std::string refused = "http://127.0.0.1:" + std::to_string(refusedPort) + "/svc";
-  return {{"ImportAnswering404", peer.Url("/imports"),
-           "The server at " + peer.Url("/missing.xsd") + " answered with HTTP status 404"},
-          {"NoSoapBinding", peer.Url("/plain?wsdl"), "The service \"Plain\" has no SOAP port"},
-          {"Answering404", peer.Url("/gone"), "The server at " + peer.Url("/gone?WSDL") + " answered with HTTP status 404"},
-          {"ConnectionRefused", refused, "The exchange with " + refused + "?WSDL failed"},
-          {"PasswordInTheAddress", "ftp://bob:Pw55secret@127.0.0.1/svc",
-           "Not an http or https address: ftp://bob:***@127.0.0.1/svc?WSDL"}};
+  return {
+      {"ImportAnswering404", peer.Url("/imports"),
+       "The server at " + peer.Url("/missing.xsd") + " answered with HTTP status 404",
+       "El servidor en " + peer.Url("/missing.xsd") + " respondió con el estado HTTP 404"},
+      {"NoSoapBinding", peer.Url("/plain?wsdl"), "The service \"Plain\" has no SOAP port",
+       "El servicio \"Plain\" no tiene ningún puerto SOAP"},
+      {"Answering404", peer.Url("/gone"),
+       "The server at " + peer.Url("/gone?WSDL") + " answered with HTTP status 404",
+       "El servidor en " + peer.Url("/gone?WSDL") + " respondió con el estado HTTP 404"},
+      {"ConnectionRefused", refused, "The exchange with " + refused + "?WSDL failed",
+       "El intercambio con " + refused + "?WSDL falló: ningún servidor aceptó la conexión"},
+      {"PasswordInTheAddress", "ftp://bob:Pw55secret@127.0.0.1/svc",
+       "Not an http or https address: ftp://bob:***@127.0.0.1/svc?WSDL",
+       "No es una dirección http ni https: ftp://bob:***@127.0.0.1/svc?WSDL"},
+      {"UnknownHost", "http://no-such-host.invalid/svc",
+       "The exchange with http://no-such-host.invalid/svc?WSDL failed",
+       "El intercambio con http://no-such-host.invalid/svc?WSDL falló: no se conoce el nombre del servidor"},
+      {"NotWsdl", peer.Url("/page"), "The document is not a WSDL document",
+       "El documento no es un documento WSDL"},
+      {"NotXml", peer.Url("/broken"), "not well-formed XML",
+       "La respuesta de " + peer.Url("/broken?WSDL") + " no es XML bien formado (línea 1)"}};
 }
 
 // What every file under `folder` holds (the logs and error blocks a run wrote), one after another.
@@ -90,7 +110,22 @@ inline std::string WindowTexts(QWidget& window) {
   return texts;
 }
 
-// The password the last case types, which no text may show.
+// The texts of section `pSection` of the language file `pFile`.
+inline std::map<std::string, std::string> SectionTexts(const std::string& pFile,
+                                                       const std::string& pSection) {
+  std::map<std::string, std::string> texts;
+  bool inSection = false;
+  for (const QString& line : QString::fromStdString(testkit::ReadAll(pFile)).split('\n')) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith('[')) inSection = trimmed.toStdString() == "[" + pSection + "]";
+    const qsizetype equals = trimmed.indexOf('=');
+    if (inSection && equals > 0)
+      texts[trimmed.left(equals).toStdString()] = trimmed.mid(equals + 1).toStdString();
+  }
+  return texts;
+}
+
+// The password the case "PasswordInTheAddress" types, which no text may show.
 inline constexpr const char* kTypedPassword = "Pw55secret";
 
 }  // namespace webcalltest

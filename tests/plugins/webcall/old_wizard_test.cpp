@@ -203,32 +203,44 @@ TEST_F(OldWizardTest, ShowOpensTheWizardWithoutWaitingAndTheTimerFinishesTheLoad
 }
 
 // As in the other wizard: an address that gives no service says why on the message line and
-// in a stop box on Next, a password typed in it shows nowhere, and the service address typed
-// without "?wsdl" is asked for its description.
+// in a stop box on Next, in the interface language end to end, a password typed in it shows
+// nowhere, and the service address typed without "?wsdl" is asked for its description.
 TEST_F(OldWizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
-  Show();
   webcalltest::ServeNoServiceCases(peer, wsdl);
-  for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
-    SCOPED_TRACE(c.name);
-    ui.messages.clear();
-    Load(c.address);
-    const std::string told = Find<QLabel>("lblMsg").text().toStdString();
-    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
-    EXPECT_EQ(told.rfind(webcalltest::Placed(English("msgNoService"), ""), 0), 0u) << told;
-    EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
-    Click("cmdNext");
-    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text;
-    EXPECT_EQ(ui.messages.front().text, told);
-    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
-    std::string shown = webcalltest::WindowTexts(*frmWizard::Shared());
-    for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
-    shown += webcalltest::FilesUnder(home.path());
-    EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+  for (const char* language : {"Spanish", "English"}) {
+    entry->Invoke("LngSet", {std::string(language), data});
+    const std::map<std::string, std::string> texts =
+        webcalltest::SectionTexts(data + "/languages/" + language + ".lng", "frmWizard");
+    Show();
+    for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
+      SCOPED_TRACE(std::string(language) + " " + c.name);
+      ui.messages.clear();
+      Load(c.address);
+      const std::string told = Find<QLabel>("lblMsg").text().toStdString();
+      if (language == std::string("Spanish")) {
+        EXPECT_EQ(told, webcalltest::Placed(texts.at("msgNoService"), c.spanish));
+      } else {
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(told.rfind(webcalltest::Placed(texts.at("msgNoService"), ""), 0), 0u) << told;
+      }
+      EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
+      Click("cmdNext");
+      ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text;
+      EXPECT_EQ(ui.messages.front().text, told);
+      EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+      std::string shown = webcalltest::WindowTexts(*frmWizard::Shared());
+      for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
+      shown += webcalltest::FilesUnder(home.path());
+      EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+    }
+    Load(peer.Url("/svc"));
+    EXPECT_GT(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0)
+        << "the service address without ?wsdl is read";
+    // The reason of the last failure goes once a load finds the service.
+    EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), texts.at("msgWsdlLoad"));
+    Click("cmdCancel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  Load(peer.Url("/svc"));
-  EXPECT_GT(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0) << "the service address without ?wsdl is read";
-  // The reason of the last failure goes once a load finds the service.
-  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgWsdlLoad"));
 }
 
 TEST_F(OldWizardTest, ShowWithoutAnEngineOpensNothing) {

@@ -404,27 +404,39 @@ TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
 }
 
 // An address that gives no service says why on the message line at once and in a stop box on
-// Next, in the interface language; a password typed in it shows nowhere. The service address
-// typed without "?wsdl" is asked for its description.
+// Next, in the interface language end to end (in Spanish the reader's reason too); a password
+// typed in it shows nowhere. The service address typed without "?wsdl" is asked for its
+// description.
 TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   webcalltest::ServeNoServiceCases(peer, testkit::ReadAll(testkit::Fixture("webcall/prefixed_s.wsdl")));
-  for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
-    SCOPED_TRACE(c.name);
-    Open();
-    ui.messages.clear();
-    Load(c.address);
-    const std::string told = Find<QLabel>("lblMsg").text().toStdString();
-    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
-    EXPECT_EQ(told.rfind(webcalltest::Placed(English("msgNoService"), ""), 0), 0u) << told;
-    Click("cmdNext");
-    EXPECT_EQ(wizard->CurrentPage(), 1);
-    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text << " / " << ui.messages.back().text << " / " << int(ui.messages.back().icon);
-    EXPECT_EQ(ui.messages.front().text, told);
-    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
-    std::string shown = webcalltest::WindowTexts(*wizard);
-    for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
-    shown += webcalltest::FilesUnder(home.path());
-    EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+  for (const char* language : {"Spanish", "English"}) {
+    state.strLanguageId = language;
+    const std::string noService =
+        webcalltest::SectionTexts(state.strPathData + "/languages/" + language + ".lng", "frmWizardNuevo")
+            .at("msgNoService");
+    for (const webcalltest::NoServiceCase& c : webcalltest::NoServiceCases(peer, soaptest::RefusedPort())) {
+      SCOPED_TRACE(std::string(language) + " " + c.name);
+      Open();
+      ui.messages.clear();
+      Load(c.address);
+      const std::string told = Find<QLabel>("lblMsg").text().toStdString();
+      if (language == std::string("Spanish")) {
+        EXPECT_EQ(told, webcalltest::Placed(noService, c.spanish));
+      } else {
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(told.rfind(webcalltest::Placed(noService, ""), 0), 0u) << told;
+      }
+      Click("cmdNext");
+      EXPECT_EQ(wizard->CurrentPage(), 1);
+      ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front().text << " / " << ui.messages.back().text
+                                        << " / " << int(ui.messages.back().icon);
+      EXPECT_EQ(ui.messages.front().text, told);
+      EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+      std::string shown = webcalltest::WindowTexts(*wizard);
+      for (const auto& message : ui.messages) shown += "\n" + message.caption + "\n" + message.text;
+      shown += webcalltest::FilesUnder(home.path());
+      EXPECT_EQ(shown.find(webcalltest::kTypedPassword), std::string::npos) << shown;
+    }
   }
   Open();
   Load(peer.Url("/svc"));
@@ -445,6 +457,33 @@ TEST_F(WizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   const xml::Node definition = Finish();
   ASSERT_TRUE(definition);
   EXPECT_EQ(At(definition, "WebService/Path"), withPassword);
+}
+
+// A default value with a line break, which no script text carries, is named in a stop box at
+// the finish, in the interface language; the wizard stays on its last page and hands over
+// nothing until the value is written on one line.
+TEST_F(WizardTest, TheFinishNamesADefaultValueWithALineBreak) {
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    state.strLanguageId = language;
+    const std::string said =
+        webcalltest::SectionTexts(state.strPathData + "/languages/" + language + ".lng", "frmWizardNuevo")
+            .at("msgLineBreak");
+    Open();
+    ui.messages.clear();
+    ToPage(3);
+    SetCell(0, 3, "A-1\nA-2");
+    ToPage(5);
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 5);
+    EXPECT_TRUE(wizard->EvalCode().empty());
+    EXPECT_FALSE(wizard->Definition());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.front().text, webcalltest::Placed(said, "code"));
+    EXPECT_EQ(ui.messages.front().icon, ui::Icon::Critical);
+    SetCell(0, 3, "A-1 A-2");
+    EXPECT_EQ(At(Finish(), "Method/Parameters/Parameter[Name='code']/DefValue"), "A-1 A-2");
+  }
 }
 
 TEST_F(WizardTest, TheReviewPageShowsTheMethodAndItsChecksStopWithTheLastFailingText) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -193,30 +194,115 @@ TEST_F(StateEditorWindow, OkWritesTheSimulationAndTheEditedConditionAndTheLinksF
   }
 }
 
-// Every number box is read before anything is written: a box without a number is reported, the
-// dialog stays open and the process stays as it was, for the state and for the sub-process.
-TEST_F(StateEditorWindow, ABoxWithoutANumberIsReportedAndNothingIsWritten) {
+// Every number box is read before anything is written: a box without a number is named in
+// words by its caption, the focus goes to it, the dialog stays open and the process stays as it
+// was, for the state and for the sub-process, in either language.
+TEST_F(StateEditorWindow, ABoxWithoutANumberIsNamedAndNothingIsWritten) {
   struct Case {
+    const char* language;
     const char* shape;
     const char* editor;
     const char* box;
+    const char* told;
   };
   for (const Case c :
-       {Case{kStateShape, "frmEditState", "pvLoad"}, Case{kStateShape, "frmEditState", "pvQuantity"},
-        Case{kStateShape, "frmEditState", "pvCost"}, Case{kSubProcessShape, "frmEditSubProcess", "pvCost"}}) {
+       {Case{"English", kStateShape, "frmEditState", "pvLoad", "The box \"Load\" holds no number"},
+        Case{"English", kStateShape, "frmEditState", "pvQuantity",
+             "The box \"Quantity (0 Unlimited)\" holds no number"},
+        Case{"English", kStateShape, "frmEditState", "pvCost", "The box \"Cost\" holds no number"},
+        Case{"English", kSubProcessShape, "frmEditSubProcess", "pvCost", "The box \"Cost\" holds no number"},
+        Case{"Spanish", kStateShape, "frmEditState", "pvLoad",
+             "El campo \"Carga\" no contiene ningún número"},
+        Case{"Spanish", kSubProcessShape, "frmEditSubProcess", "pvQuantity",
+             "El campo \"Cantidad (0 ilimitada)\" no contiene ningún número"}}) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.editor + " " + c.box);
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    OpenDocument(Example());
     const std::string before = document->GetDocumentAsXML();
     ui.messages.clear();
     Edit(c.shape, c.editor, [&](QDialog& dialog) {
       SetSimulation(dialog, "9", "8", "7", 5);
+      // A text the box would not take typed, as a paste of another program's value leaves it.
       Find<QLineEdit>(dialog, c.box).setText("abc");
       Find<QPushButton>(dialog, "cmdOk").click();
-      EXPECT_TRUE(dialog.isVisible()) << c.box;
+      EXPECT_TRUE(dialog.isVisible());
       EXPECT_EQ(Find<QTabWidget>(dialog, "ssTabProperties").currentIndex(), 2);
+      EXPECT_EQ(dialog.focusWidget(), &Find<QLineEdit>(dialog, c.box));
       Find<QPushButton>(dialog, "cmdCancel").click();
     });
-    EXPECT_EQ(ui.messages.size(), 1u) << c.box;
-    EXPECT_TRUE(document->GetDocumentAsXML() == before) << c.shape << " " << c.box;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string told = ui.messages.front().text;
+    EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+    for (const char* raw : {"Error", "13", "cmdOk_Click"})
+      EXPECT_EQ(told.find(raw), std::string::npos) << told;
+    EXPECT_TRUE(document->GetDocumentAsXML() == before);
   }
+}
+
+// The number boxes take figures only as they are typed: letters, a minus sign and a figure of
+// more than twelve digits (a load above 100) are refused key by key, and a figure typed with
+// either decimal point is stored, for the state and for the sub-process, in either language.
+TEST_F(StateEditorWindow, TheNumberBoxesRefuseWhatIsNoFigureAsItIsTyped) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* kept;
+  };
+  const std::vector<Case> cases = {{"pvQuantity", "abc", ""},
+                                   {"pvQuantity", "-5", "5"},
+                                   {"pvQuantity", "1e5", "15"},
+                                   {"pvQuantity", "1.2.5", "1.25"},
+                                   {"pvQuantity", "99999999999999", "999999999999"},
+                                   {"pvLoad", "-12", "12"},
+                                   {"pvLoad", "250", "25"},
+                                   {"pvLoad", "100,5", "100,"},
+                                   {"pvLoad", "12,5", "12,5"},
+                                   {"pvCost", "7x.25", "7.25"},
+                                   {"pvCost", "+3", "3"},
+                                   {"pvCost", "123456789012345", "123456789012"}};
+  for (const auto& [language, shape, editor, state] :
+       {std::tuple{"English", kStateShape, "frmEditState", 1},
+        std::tuple{"Spanish", kSubProcessShape, "frmEditSubProcess", 6},
+        std::tuple{"Spanish", kStateShape, "frmEditState", 1}}) {
+    UseLanguage(language, testkit::DataPath("languages"));
+    OpenDocument(Example());
+    Edit(shape, editor, [&](QDialog& dialog) {
+      Find<QTabWidget>(dialog, "ssTabProperties").setCurrentIndex(2);
+      for (const Case& c : cases) {
+        QLineEdit& box = Find<QLineEdit>(dialog, c.box);
+        box.clear();
+        box.setFocus();
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.text().toStdString(), c.kept) << editor << " " << c.box << " " << c.typed;
+      }
+      Find<QPushButton>(dialog, "cmdOk").click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    const std::shared_ptr<cState> edited = State(state);
+    cStateSimulation& simulation = *edited->oSimulation;
+    EXPECT_EQ(simulation.GetCapacityQuantity(), 999999999999.0) << editor;
+    EXPECT_EQ(simulation.GetCapacityLoad(), 12.5) << editor;
+    EXPECT_EQ(simulation.GetCostValue(), 123456789012.0) << editor;
+  }
+}
+
+// A figure the document holds beyond what the boxes take typed is shown as stored and kept by
+// an OK that leaves it alone.
+TEST_F(StateEditorWindow, AStoredFigureTheBoxesWouldRefuseIsKept) {
+  State(1)->oSimulation->SetCapacityLoad(-250);
+  State(1)->oSimulation->SetCostValue(1e15);
+  Edit(kStateShape, "frmEditState", [&](QDialog& dialog) {
+    EXPECT_EQ(Find<QLineEdit>(dialog, "pvLoad").text().toStdString(), "-250");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "pvCost").text().toStdString(), "1e+15");
+    Find<QLineEdit>(dialog, "pvQuantity").setText("4");
+    Find<QPushButton>(dialog, "cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(State(1)->oSimulation->GetCapacityLoad(), -250);
+  EXPECT_EQ(State(1)->oSimulation->GetCostValue(), 1e15);
+  EXPECT_EQ(State(1)->oSimulation->GetCapacityQuantity(), 4);
 }
 
 // Cancel drops the working copies, with a condition accepted in the condition editor.

@@ -23,6 +23,7 @@
 #include "cApplication.h"
 #include "cDocument.h"
 #include "diagram/flow_diagram.h"
+#include "document_diagram.h"
 #include "document_window.h"
 #include "frmMain.h"
 #include "main_toolbar.h"
@@ -176,7 +177,6 @@ TEST_F(ToolbarFields, AListTextThatIsNoSizeIsReportedAndChangesNothing) {
     bool reported;
   };
   const std::vector<Case> cases = {
-      {"ID_FontSize", "abc", true},
       {"ID_GridSize", "12x", true},
       // Beyond a 32-bit number.
       {"ID_GridSize", "99999999999", true},
@@ -199,6 +199,86 @@ TEST_F(ToolbarFields, AListTextThatIsNoSizeIsReportedAndChangesNothing) {
   // The lists stay usable afterwards: the next choice is a step to undo.
   Choose(combo("ID_GridSize"), "60");
   EXPECT_TRUE(document.CanUndo());
+}
+
+// The font-size box takes digits only as they are typed, and a size that is no whole number of
+// points from 1 to 1638 (one of more digits, a pasted text) is told in words when it is chosen,
+// in either language, and changes nothing; a size within them is one undo step.
+TEST_F(ToolbarFields, TheFontSizeBoxTakesWholeSizesFromOneTo1638) {
+  cDocument& document = Open(claims);
+  Activate();
+  diagram::FlowNode& shape = Select();
+  const double size = shape.Font().Size();
+  Reported();
+  QComboBox& box = combo("ID_FontSize");
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&box, "1a-2.5 ");
+  EXPECT_EQ(box.currentText().toStdString(), "125") << "letters, signs, points and blanks are dropped";
+  struct Case {
+    const char* language;
+    QString chosen;
+    const char* told;  // none: the size is taken
+  };
+  for (const Case& c :
+       {Case{"Spanish", "999999999", "El tamaño de fuente es un número entero de puntos del 1 al 1638."},
+        Case{"English", "0", "The font size is a whole number of points from 1 to 1638."},
+        Case{"English", "1639", "The font size is a whole number of points from 1 to 1638."},
+        Case{"Spanish", "abc", "El tamaño de fuente es un número entero de puntos del 1 al 1638."},
+        Case{"English", "12.5", "The font size is a whole number of points from 1 to 1638."},
+        Case{"English", "1638", nullptr}}) {
+    SCOPED_TRACE(c.chosen.toStdString());
+    UseLanguage(c.language, testkit::DataPath("languages"));
+    app().oNotifier().ChangeLanguageNow();
+    Select(shape.Key());
+    Reported();
+    // What another program's text pasted into the box leaves there.
+    box.lineEdit()->setText(c.chosen);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Return);
+    const std::vector<std::string> told = Reported();
+    if (!c.told) {
+      EXPECT_TRUE(told.empty()) << told.front();
+      EXPECT_EQ(Shape(shape.Key()).Font().Size(), 1638);
+      EXPECT_TRUE(document.CanUndo());
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front(), c.told);
+    EXPECT_EQ(Shape(shape.Key()).Font().Size(), size);
+    EXPECT_FALSE(document.CanUndo());
+  }
+}
+
+// Sizes another program stored outside 1 to 1638 points open as the nearest bound: the shape
+// draws as one of that size does, the box shows the bound, and the file keeps what it holds.
+TEST_F(ToolbarFields, AStoredFontSizeOutsideTheBoundsDrawsAtTheNearestBound) {
+  const std::string sizes = home.file("Font sizes.wfz");
+  std::filesystem::copy_file(testkit::Fixture("studio/font_sizes.wfz"), sizes);
+  cDocument& document = Open(sizes);
+  diagram_view::FlowDiagramView& view = *studio_test::ActiveDiagramView();
+  diagram().deselectAll();
+  QApplication::processEvents();
+  const auto drawn = [&](const char* key) {
+    const diagram::Rect bounds = Shape(key).bounds();
+    const QRectF area(view.toWindow({bounds.left, bounds.top}),
+                      view.toWindow({bounds.right(), bounds.bottom()}));
+    return view.viewport()->grab(area.toAlignedRect()).toImage();
+  };
+  EXPECT_EQ(drawn("K|1"), drawn("K|2")) << "999999999 points draw as 1638";
+  EXPECT_EQ(drawn("K|3"), drawn("K|4")) << "0 points draw as 1";
+  EXPECT_NE(drawn("K|2"), drawn("K|4"));
+  for (const auto& [key, shown] : {std::pair{"K|1", "1638"}, std::pair{"K|3", "1"}}) {
+    const diagram::Rect bounds = Shape(key).bounds();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.toWindow(bounds.center()).toPoint());
+    QApplication::processEvents();
+    EXPECT_EQ(combo("ID_FontSize").currentText().toStdString(), shown) << key;
+  }
+  EXPECT_TRUE(Reported().empty());
+  ASSERT_TRUE(document.DocSave());
+  const std::string saved = testkit::ReadAll(sizes);
+  for (const char* stored : {"<FontSize>999999999</FontSize>", "<FontSize>0</FontSize>"})
+    EXPECT_NE(saved.find(stored), std::string::npos) << stored;
 }
 
 TEST_F(ToolbarFields, TheZoomBoxTakesATypedLevelWhenItIsLeft) {
