@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "plain_text_labels.h"
+
 namespace studio_test {
 
 // The one application object of the window tests, made on first use, offscreen unless the
@@ -20,7 +22,12 @@ inline QApplication& App() {
   static char name[] = "studio_window_tests";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = [] {
+    auto* made = new QApplication(argc, argv);
+    // As the program's start does.
+    dialogs::ShowLabelsAsPlainText(*made);
+    return made;
+  }();
   return *application;
 }
 
