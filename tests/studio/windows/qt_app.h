@@ -12,6 +12,7 @@
 #include <string>
 
 #include "plain_text_labels.h"
+#include "test_font.h"
 
 namespace studio_test {
 
@@ -26,6 +27,8 @@ inline QApplication& App() {
     auto* made = new QApplication(argc, argv);
     // As the program's start does.
     dialogs::ShowLabelsAsPlainText(*made);
+    // Windows show their captions in the font the tests ship, whatever fonts the machine holds.
+    testkit::UseTestFont();
     return made;
   }();
   return *application;
