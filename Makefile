@@ -15,8 +15,9 @@ WERROR     ?= ON
 # compile in another folder or clone is a hit.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
-# What `make run` opens: the shipped example document.
-ARGS       ?= $(CURDIR)/data/examples/Claims.wfz
+# What `make run` opens: the files ARGS names, else the user's own copy of the shipped example
+# (made in the config folder on the first run and kept afterwards), never the checkout's file.
+ARGS       ?=
 
 .PHONY: test run desktop fuzz deps build build-san build-fuzz clean
 
@@ -55,7 +56,7 @@ desktop: build
 run: build
 	@if [ -x $(BUILD)/studio/VireoStudio ]; then \
 	  bash scripts/install_desktop.sh $(BUILD); \
-	  exec $(BUILD)/studio/VireoStudio $(ARGS); \
+	  exec $(BUILD)/studio/VireoStudio $(if $(ARGS),$(ARGS),"$$(bash scripts/example_copy.sh)"); \
 	else \
 	  echo "The designer program VireoStudio was not built: configure with FLOWQUILL_WINDOWS=ON (the default)." >&2; \
 	  exit 1; \

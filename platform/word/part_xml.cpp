@@ -65,7 +65,14 @@ void SetText(xmlNodePtr n, std::string_view text) {
   xml::tree::TextLength(text);
   std::string kept;
   text = xml::DocumentText(text, kept);
-  xmlNodeSetContentLen(n, reinterpret_cast<const xmlChar*>(text.data()), xml::tree::TextLength(text));
+  // The text becomes one text node as it is: libxml2's content setter would read "&" in it as
+  // the start of an entity reference and drop what follows.
+  while (n->children) {
+    xmlNodePtr child = n->children;
+    xmlUnlinkNode(child);
+    xmlFreeNode(child);
+  }
+  xmlNodeAddContentLen(n, reinterpret_cast<const xmlChar*>(text.data()), xml::tree::TextLength(text));
 }
 
 std::string PlainAttr(const xmlNode* n, const char* name) {

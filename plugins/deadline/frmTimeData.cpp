@@ -77,7 +77,7 @@ frmTimeData::frmTimeData(kit::PluginState& pState, QWidget* pParent)
 void frmTimeData::BuildData(QWidget& pParent) {
   fraData = MakeCaptioned<QGroupBox>("fraData", "Select data for Due", pParent, QRect(170, 10, 341, 274));
   lblAttributes =
-      MakeCaptioned<QLabel>("lblAttributes", "Attribute With Due Value", *fraData, QRect(9, 22, 300, 13));
+      MakeCaptioned<QLabel>("lblAttributes", "Attribute With Due Value", *fraData, QRect(9, 19, 300, 20));
   cmbAttributes = MakeControl<QComboBox>("cmbAttributes", *fraData, QRect(8, 40, 327, 21));
   BuildUnitTime(*fraData);
   setTabOrder(cmbAttributes, optUnitTime0);
@@ -88,13 +88,13 @@ void frmTimeData::BuildData(QWidget& pParent) {
 
 void frmTimeData::BuildUnitTime(QWidget& pParent) {
   fraUnitTime = MakeCaptioned<QGroupBox>("fraUnitTime", "Unit Time", pParent, QRect(7, 73, 327, 80));
-  optUnitTime0 = MakeCaptioned<QRadioButton>("optUnitTime0", "Fixed", *fraUnitTime, QRect(8, 22, 100, 19));
+  optUnitTime0 = MakeCaptioned<QRadioButton>("optUnitTime0", "Fixed", *fraUnitTime, QRect(8, 22, 116, 19));
   optUnitTime1 =
-      MakeCaptioned<QRadioButton>("optUnitTime1", "Use Attribute", *fraUnitTime, QRect(8, 44, 100, 19));
-  cmbUnitTime = MakeControl<QComboBox>("cmbUnitTime", *fraUnitTime, QRect(112, 19, 206, 21));
+      MakeCaptioned<QRadioButton>("optUnitTime1", "Use Attribute", *fraUnitTime, QRect(8, 44, 116, 19));
+  cmbUnitTime = MakeControl<QComboBox>("cmbUnitTime", *fraUnitTime, QRect(128, 19, 190, 21));
   for (const char* unit : kUnits) cmbUnitTime->addItem(unit);
   cmbAttributeUnitTime =
-      MakeControl<QComboBox>("cmbAttributeUnitTime", *fraUnitTime, QRect(112, 43, 206, 21));
+      MakeControl<QComboBox>("cmbAttributeUnitTime", *fraUnitTime, QRect(128, 43, 190, 21));
   cmbAttributeUnitTime->setEnabled(false);
   connect(optUnitTime0, &QRadioButton::toggled, this, &frmTimeData::optUnitTime_Click);
   connect(optUnitTime1, &QRadioButton::toggled, this, &frmTimeData::optUnitTime_Click);

@@ -10,6 +10,7 @@
 #include "frame_dialog.h"
 #include "host_options.h"
 #include "host_run.h"
+#include "plain_text_labels.h"
 
 // The help is answered before the application starts, so that it needs no display.
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     return pluginhost::kDone;
   }
   QApplication application(argc, argv);
+  dialogs::ShowLabelsAsPlainText(application);
   // The plug-in's dialogs take their texts, colours and closing fade from the settings, as in
   // the designer.
   dialogs::FrameDialog::SetLook(prefs::DialogLook());

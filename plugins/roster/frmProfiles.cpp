@@ -81,7 +81,7 @@ void frmProfiles::BuildFrame() {
   panelDocumentation->setAlignment(Qt::AlignCenter);
   panelDocumentation->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(64, 64));
   lblWelcome = MakeCaptioned<QLabel>("lblWelcome", "Choose the profiles whose users the dispatcher assigns.",
-                                     *this, QRect(134, 26, 412, 30));
+                                     *this, QRect(134, 23, 412, 37));
   lblWelcome->setWordWrap(true);
   lblWelcome->setAutoFillBackground(true);
   // The pages are moved by Next and Back only: no page headers.

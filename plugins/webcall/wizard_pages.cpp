@@ -161,10 +161,10 @@ void BuildWizardPages(QWidget& pWindow, WizardPages& p) {
   p.progbarWsdlLoad->setRange(0, 100);
   p.progbarWsdlLoad->setTextVisible(false);
   p.progbarWsdlLoad->hide();
-  p.cmdBack = MakeCaptioned<QPushButton>("cmdBack", "<< &Back", pWindow, QRect(328, 378, 84, 25));
+  p.cmdBack = MakeCaptioned<QPushButton>("cmdBack", "<< &Back", pWindow, QRect(316, 378, 88, 25));
   p.cmdBack->hide();
-  p.cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", pWindow, QRect(418, 378, 84, 25));
-  p.cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", pWindow, QRect(508, 378, 84, 25));
+  p.cmdNext = MakeCaptioned<QPushButton>("cmdNext", "&Next >>", pWindow, QRect(410, 378, 88, 25));
+  p.cmdCancel = MakeCaptioned<QPushButton>("cmdCancel", "&Cancel", pWindow, QRect(504, 378, 88, 25));
   p.timSoapLoadWsdl = new QTimer(&pWindow);
   p.timSoapLoadWsdl->setObjectName("timSoapLoadWsdl");
   p.timSoapLoadWsdl->setInterval(100);

@@ -168,6 +168,37 @@ class LargeGeneration : public ::testing::Test {
     }
   }
 
+  // Every activity's name and documentation is in `texts` in `language` (each text whole, as
+  // the process holds it, whatever characters it has), and none in `other`.
+  static void ExpectActivityTexts(const std::set<std::string>& texts, const std::string& language,
+                                  const std::string& other) {
+    int missing = 0;
+    for (int a = 1; a <= kActivities; ++a) {
+      for (const std::string& text :
+           {docs_test::ActivityName(a, language), docs_test::ActivityDocumentation(a, language)}) {
+        if (!texts.count(text) && ++missing <= 5) ADD_FAILURE() << "missing: " << text;
+      }
+      for (const std::string& text :
+           {docs_test::ActivityName(a, other), docs_test::ActivityDocumentation(a, other)}) {
+        EXPECT_FALSE(texts.count(text)) << "the other language's text is written: " << text;
+      }
+    }
+    EXPECT_EQ(missing, 0);
+  }
+
+  // The lines of the text LibreOffice reads in the document written.
+  std::set<std::string> LibreOfficeLines() {
+    auto [status, output] = testkit::ConvertWithLibreOffice({out_}, dir_.path(), "txt:Text (encoded):UTF8");
+    EXPECT_EQ(status, 0) << output;
+    std::set<std::string> lines;
+    std::istringstream text(testkit::ReadAll(dir_.path() + "/Claims.txt"));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.insert(line);
+    }
+    return lines;
+  }
+
   testkit::TempDir dir_;
   std::string folder_;
   std::string out_;
@@ -179,18 +210,7 @@ TEST_F(LargeGeneration, EveryActivityAndNetIsDocumentedInTheChosenLanguageAndEve
 
   const ReadBack back = ReadWithOutsideReader(out_);
   EXPECT_EQ(back.pictures, kNets);
-  int missing = 0;
-  for (int a = 1; a <= kActivities; ++a) {
-    for (const std::string& text : {docs_test::ActivityName(a, docs_test::kSpanish),
-                                    docs_test::ActivityDocumentation(a, docs_test::kSpanish)}) {
-      if (!back.paragraphs.count(text) && ++missing <= 5) ADD_FAILURE() << "missing: " << text;
-    }
-    for (const std::string& text : {docs_test::ActivityName(a, docs_test::kEnglish),
-                                    docs_test::ActivityDocumentation(a, docs_test::kEnglish)}) {
-      EXPECT_FALSE(back.paragraphs.count(text)) << "the other language's text is written: " << text;
-    }
-  }
-  EXPECT_EQ(missing, 0);
+  ExpectActivityTexts(back.paragraphs, docs_test::kSpanish, docs_test::kEnglish);
   ExpectNetTitles(back, docs_test::kSpanish, docs_test::kEnglish);
 
   // Every picture fits the text column and the page, keeping its own ratio; the small ones
@@ -224,10 +244,20 @@ TEST_F(LargeGeneration, EveryActivityAndNetIsDocumentedInTheChosenLanguageAndEve
   EXPECT_EQ(RedShapesShown(dir_.path() + "/Claims.pdf", dir_.path()), kNets);
 }
 
-TEST_F(LargeGeneration, InEnglishEveryNetIsNamedInEnglish) {
+// In English too every text is written whole; LibreOffice reads each of them as python-docx does.
+TEST_F(LargeGeneration, InEnglishEveryTextIsWrittenInEnglishAndReadWhole) {
   docs::Engine().GenerateDocumentations(docs_test::LargeProcess(kActivities, kNets), out_, folder_,
                                         docs_test::kEnglish, "English/Standard", 1);
-  ExpectNetTitles(ReadWithOutsideReader(out_), docs_test::kEnglish, docs_test::kSpanish);
+  const ReadBack back = ReadWithOutsideReader(out_);
+  ExpectActivityTexts(back.paragraphs, docs_test::kEnglish, docs_test::kSpanish);
+  ExpectNetTitles(back, docs_test::kEnglish, docs_test::kSpanish);
+
+  if (!testkit::HasLibreOffice())
+    GTEST_SKIP()
+        << "LibreOffice (soffice) is not installed: scripts/setup.sh installs libreoffice-writer-nogui";
+  const std::set<std::string> lines = LibreOfficeLines();
+  ExpectActivityTexts(lines, docs_test::kEnglish, docs_test::kSpanish);
+  ExpectNetTitles(ReadBack{lines}, docs_test::kEnglish, docs_test::kSpanish);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // every activity. The shipped documentation modules read exactly these elements.
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace docs_test {
@@ -12,22 +13,32 @@ namespace docs_test {
 inline constexpr const char* kEnglish = "English";
 inline constexpr const char* kSpanish = "Spanish";
 
+// Characters that a text must keep on its way into the documentation, one of them in each text:
+// markup characters, quotes, accents and a character beyond the basic plane.
+inline const std::string& Mark(int id) {
+  static const std::string kMarks[] = {"&",          "R&D",      "a && b", "<b>", "\"'", "\u00F1and\u00FA",
+                                       "\U0001F642", "x < y > z"};
+  return kMarks[id % std::size(kMarks)];
+}
+
 // The texts the process holds for activity `id` in `language` (kEnglish or kSpanish).
 inline std::string ActivityName(int id, const std::string& language) {
-  return language == kEnglish ? "Review claim number " + std::to_string(id)
-                              : "Revisar la reclamaci\xC3\xB3n n\xC3\xBAmero " + std::to_string(id);
+  return language == kEnglish
+             ? "Review claim number " + std::to_string(id) + " " + Mark(id)
+             : "Revisar la reclamaci\xC3\xB3n n\xC3\xBAmero " + std::to_string(id) + " " + Mark(id);
 }
 
 inline std::string ActivityDocumentation(int id, const std::string& language) {
   return language == kEnglish
-             ? "The clerk checks the papers of case " + std::to_string(id) + " & signs."
-             : "El empleado comprueba los papeles del caso " + std::to_string(id) + " y firma.";
+             ? "The clerk checks the papers of case " + std::to_string(id) + " & signs " + Mark(id + 1) + "."
+             : "El empleado comprueba los papeles del caso " + std::to_string(id) + " y firma " +
+                   Mark(id + 1) + ".";
 }
 
 // The title of net `net` in `language`, as its title shape holds it.
 inline std::string NetTitle(int net, const std::string& language) {
-  return language == kEnglish ? "Claims stage " + std::to_string(net)
-                              : "Etapa de reclamaciones " + std::to_string(net);
+  return language == kEnglish ? "Claims stage " + std::to_string(net) + " " + Mark(net)
+                              : "Etapa de reclamaciones " + std::to_string(net) + " " + Mark(net);
 }
 
 namespace detail {

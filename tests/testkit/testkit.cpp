@@ -82,7 +82,7 @@ bool HasLibreOffice() { return std::filesystem::exists("/usr/bin/soffice"); }
 std::pair<int, std::string> ConvertWithLibreOffice(const std::vector<std::string>& files,
                                                    const std::string& outDir, const std::string& format) {
   std::string command = "timeout 120 /usr/bin/soffice -env:UserInstallation=file://" + outDir +
-                        "/lo-profile --headless --convert-to " + format + " --outdir '" + outDir + "'";
+                        "/lo-profile --headless --convert-to '" + format + "' --outdir '" + outDir + "'";
   for (const std::string& file : files) command += " '" + file + "'";
   return RunCommand(command);
 }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "frmSchedule.h"
 #include "schedule_table.h"
@@ -35,9 +36,12 @@ Control* Make(const char* pName, QWidget& pParent, const QRect& pGeometry) {
   return control;
 }
 
+// A caption; at least as tall as a line of its font, which may be taller than the place given
+// on a machine whose interface font has a wide line spacing.
 QLabel* Label(const char* pName, const char* pText, QWidget& pParent, const QRect& pGeometry) {
   QLabel* label = Make<QLabel>(pName, pParent, pGeometry);
   label->setText(pText);
+  label->resize(pGeometry.width(), std::max(pGeometry.height(), label->fontMetrics().height()));
   return label;
 }
 

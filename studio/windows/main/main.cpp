@@ -11,6 +11,7 @@
 #include "engines.h"
 #include "frame_dialog.h"
 #include "log/ErrorLogger.h"
+#include "plain_text_labels.h"
 #include "qt/diagram/qt_content_measure.h"
 #include "qt_program_shell.h"
 #include "qt_ui_services.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("VireoStudio");
   QGuiApplication::setDesktopFileName(FLOWQUILL_DESKTOP_NAME);
+  dialogs::ShowLabelsAsPlainText(application);
   diagram::ContentMeasureScope measure(&diagram_view::ProgramContentMeasure());
   VireoStudio::QtUiServices ui;
   ErrorLogger logger;

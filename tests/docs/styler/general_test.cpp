@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "../../studio/windows/qt_app.h"
 #include "com/com_error.h"
@@ -25,8 +26,11 @@ struct List {
   }
   int Width(int column) const { return view.header()->sectionSize(column); }
   int Heading(int column) const { return view.header()->sectionSizeHint(column); }
+  // What the column's content needs, as wide as the header lets a column be at the least: in a
+  // narrow font "x" needs less than that.
   int Content(int column) const {
-    return static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column);
+    return std::max(static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column),
+                    view.header()->minimumSectionSize());
   }
   // The application comes first: the list is a widget.
   bool app = (studio_test::App(), true);

@@ -10,6 +10,7 @@
 #include "qt/diagram/diagram_render.h"
 #include "qt/diagram/paint_index.h"
 #include "qt/diagram/picture_cache.h"
+#include "test_font.h"
 #include "testkit.h"
 #include "view_support.h"
 
@@ -40,6 +41,7 @@ class CulledRenderTest : public testing::Test {
       n.setShape(shapes[i % 5]);
       n.setDrawWidth(i % 4 == 0 ? 7 : 1);
       n.setText(i % 3 == 0 ? "an overlong name that does not fit" : "Task " + std::to_string(i));
+      n.Font().setName(testkit::TestFontFamily().toStdString());
       nodes.push_back(&n);
     }
     nodes[6]->setPicture(view_support::PngPicture(Qt::darkCyan, {160, 120}));
@@ -50,6 +52,7 @@ class CulledRenderTest : public testing::Test {
       l.setKey("L|" + std::to_string(i));
       l.setDrawWidth(1 + i % 3);
       l.setDrawColor(ColourNumber(QColor(200, 20 * (i % 10), 0)));
+      l.Font().setName(testkit::TestFontFamily().toStdString());
       links.push_back(&l);
     }
     links[1]->ExtraPoints().Add(420, 40);
@@ -189,8 +192,10 @@ TEST_F(CulledRenderTest, PaintsWhatTheFullRenderPaintsAfterEveryEdit) {
 // is kept as a picture, paints the pictures kept under tests/fixtures/render, pixel for pixel.
 TEST_F(CulledRenderTest, PaintsTheKeptPictures) {
   // Each view is named by its picture's file.
-  const View views[] = {{"scene_100.png", 100, 100, 0, 0},   {"scene_60.png", 60, 60, -30, -20},
-                        {"scene_250.png", 250, 250, 80, 60}, {"scene_30.png", 30, 30, -40, -30},
+  const View views[] = {{"scene_100.png", 100, 100, 0, 0},
+                        {"scene_60.png", 60, 60, -30, -20},
+                        {"scene_250.png", 250, 250, 80, 60},
+                        {"scene_30.png", 30, 30, -40, -30},
                         {"scene_9.png", 9, 9, -150, -100}};
   for (const View& v : views) {
     SCOPED_TRACE(v.name);

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <memory>
 
+#include "test_font.h"
+
 namespace {
 
 // One QApplication for the whole program, on the offscreen platform unless the environment
-// names another, gone before main returns.
+// names another, drawing in the font the tests ship, gone before main returns.
 class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    testkit::UseTestFont();
   }
   void TearDown() override { app_.reset(); }
 

@@ -64,6 +64,37 @@ TEST_F(WordDocumentTest, TextResultsReplaceEachKindOfField) {
       << "the text after the field stays in the joined paragraph";
 }
 
+// Whatever characters a text holds, it reaches the file as typed, as a plain result and as a
+// formatted run (whose font name is an attribute), and an outside reader reads it whole.
+TEST_F(WordDocumentTest, EveryTextReachesTheFileAsTyped) {
+  for (const std::string text : {"Alpha & one", "R&D", "a && b", "<b>bold</b>", "\"quoted\" 'single'",
+                                 "&amp; &#38; &lt;", "\u00F1and\u00FA \u20AC", "\U0001F642 smile"}) {
+    SCOPED_TRACE(text);
+    rtf::RichText rich;
+    rtf::CharFormat format;
+    format.font = "Font " + text;
+    rich.paragraphs.resize(1);
+    rich.paragraphs[0].append(text, format);
+    Document again = FilledAndReopened([&](Document& doc, const std::vector<word::Field>& f) {
+      doc.SetResultText(f[0], text);
+      doc.SetResultRich(f[4], rich);
+    });
+    const std::vector<word::Field> fields = again.Fields();
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(again.ResultText(fields[0]), text);
+    EXPECT_EQ(again.ResultText(fields[4]), text);
+    xml::Document main;
+    ASSERT_TRUE(main.loadXML(MainXml())) << main.parseError().reason;
+    EXPECT_EQ(main.selectSingleNode("//*[local-name()='rFonts']/@*[local-name()='ascii']").text(),
+              "Font " + text);
+    const auto [status, output] =
+        testkit::RunCommand("/usr/bin/python3 " WORD_READER_SCRIPT " " + Out("filled.docx"));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("P:Dear " + text + ", welcome.\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("P:Body: " + text + " tail\n"), std::string::npos) << output;
+  }
+}
+
 TEST_F(WordDocumentTest, TextResultKeepsTheLookOfTheOldResult) {
   FilledAndReopened([](Document& doc, const std::vector<word::Field>& f) { doc.SetResultText(f[0], "Ada"); });
   EXPECT_NE(MainXml().find("<w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">Ada</w:t></w:r>"),

@@ -11,6 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "plain_text_labels.h"
+#include "test_font.h"
+
 namespace studio_test {
 
 // The one application object of the window tests, made on first use, offscreen unless the
@@ -20,7 +23,14 @@ inline QApplication& App() {
   static char name[] = "studio_window_tests";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = [] {
+    auto* made = new QApplication(argc, argv);
+    // As the program's start does.
+    dialogs::ShowLabelsAsPlainText(*made);
+    // Windows show their captions in the font the tests ship, whatever fonts the machine holds.
+    testkit::UseTestFont();
+    return made;
+  }();
   return *application;
 }
 

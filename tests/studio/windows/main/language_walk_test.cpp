@@ -458,10 +458,13 @@ class LanguageWalk : public studio_test::StudioHome, public testing::WithParamIn
     const LanguageTexts other(LanguageFolders(), pLanguage == "Spanish" ? "English" : "Spanish");
     ASSERT_FALSE(own.Texts().empty());
     for (const WindowWalk::Seen& seen : walk.seen()) {
-      for (const studio_test::ShownText& shown : seen.texts)
+      for (const studio_test::ShownText& shown : seen.texts) {
+        // The font dialog lists the machine's fonts and their styles by their own names.
+        if (shown.where.contains("QFontListView")) continue;
         if (const QString foreign = studio_test::ForeignPart(shown.text, own, other, documentTexts);
             !foreign.isEmpty())
           ADD_FAILURE() << pLanguage << " foreign " << Report(seen, shown.where, shown.text);
+      }
       for (const studio_test::CutCaption& cut : seen.cuts)
         ADD_FAILURE() << pLanguage << " cut " << Report(seen, cut.where, cut.text) << " needs " << cut.needed
                       << " has " << cut.room;

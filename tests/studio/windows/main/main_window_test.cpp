@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "../../../platform/qt/view_support.h"
@@ -468,6 +470,45 @@ TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
   EXPECT_TRUE(document.DocumentChanged());
   EXPECT_EQ(find<QMdiArea>("MDIClient")->subWindowList().size(), 1);
   EXPECT_EQ(testkit::ReadAll(example), testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  General::oApplication.reset();
+}
+
+// A document whose file name looks like markup: the question on quitting shows the name as typed,
+// tags and ampersand included, as plain text.
+TEST_F(MainWindow, TheQuestionShowsAFileNameThatLooksLikeMarkupAsTyped) {
+  const std::string named = home.file("Alta <b>& cliente.wfz");
+  testkit::WriteAll(named, testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
+  VireoStudio::QtProgramShell withFile{QStringList{"VireoStudio", QString::fromStdString(named)}};
+  ASSERT_TRUE(General::Main(withFile));
+  diagram_view::FlowDiagramView* view = studio_test::ActiveDiagramView();
+  ASSERT_NE(view, nullptr);
+  // The first shape whose middle is in sight, dragged with the mouse.
+  std::optional<QPointF> from;
+  for (diagram::FlowNode& node : view->diagram().nodes()) {
+    try {
+      from = view->toWindow(studio_test::InsideOf(view->diagram(), node));
+      break;
+    } catch (const std::runtime_error&) {
+    }
+  }
+  ASSERT_TRUE(from);
+  view_support::Input(*view).drag(*from, *from + QPointF(60, 40));
+  ASSERT_TRUE(General::oApplication->ActiveDocument()->DocumentChanged());
+
+  VireoStudio::QtUiServices boxes;
+  General::SetServices({nullptr, &boxes, &logger});
+  QString asked;
+  Qt::TextFormat format = Qt::AutoText;
+  AnswerNext<frmMsgBox>([&](frmMsgBox& box) {
+    const auto* message = box.findChild<QLabel*>("panelMsg");
+    asked = message->text();
+    format = message->textFormat();
+    box.findChild<QPushButton*>("cmdCancel1")->click();
+  });
+  window().close();
+  General::SetServices({nullptr, &ui, &logger});
+  EXPECT_TRUE(asked.contains(QString::fromStdString(named))) << asked.toStdString();
+  EXPECT_EQ(format, Qt::PlainText);
   General::oApplication.reset();
 }
 

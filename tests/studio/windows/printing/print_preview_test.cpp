@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPageSize>
@@ -213,9 +214,18 @@ TEST_F(PrintPreviewWindow, TheScreenShowsEachPageAndZoomTheButtonsChoose) {
   auto* area = qobject_cast<QScrollArea*>(window->PrnFlow().View());
   ASSERT_NE(area, nullptr);
   const QRect viewport(area->viewport()->mapTo(window.get(), QPoint(0, 0)), area->viewport()->size());
+  // The screen once it has settled: two grabs a moment apart show the same, however long a busy
+  // machine takes to paint.
   auto onScreen = [&] {
-    QTest::qWait(20);
-    return window->screen()->grabWindow(window->winId()).toImage().copy(viewport);
+    const auto grab = [&] { return window->screen()->grabWindow(window->winId()).toImage().copy(viewport); };
+    QImage shown = grab();
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired();) {
+      QTest::qWait(20);
+      QImage again = grab();
+      if (again == shown) break;
+      shown = std::move(again);
+    }
+    return shown;
   };
   const QImage first = onScreen();
   Find<QPushButton>("cmdNextPage").click();

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -90,10 +92,14 @@ TEST_F(ResourcesSelector, OkTakesTheTickedRowsInListOrderWithTheirOwnValues) {
 
 TEST_F(ResourcesSelector, SelectAllTicksAndUnticksEveryRow) {
   auto* all = dialog->findChild<QCheckBox*>("chkSelectAll");
-  QTest::mouseClick(all, Qt::LeftButton);
+  // On its box, which is where it is whatever the width of its caption in the machine's font.
+  QStyleOptionButton option;
+  option.initFrom(all);
+  const QPoint box = all->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, all).center();
+  QTest::mouseClick(all, Qt::LeftButton, {}, box);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Printer:KPrinter+b", "Desk:KDesk+b", "Clerk:KClerk+b",
                                               "Lamp:KLamp+b"}));
-  QTest::mouseClick(all, Qt::LeftButton);
+  QTest::mouseClick(all, Qt::LeftButton, {}, box);
   EXPECT_EQ(Rows(),
             (std::vector<std::string>{"Printer:KPrinter", "Desk:KDesk", "Clerk:KClerk", "Lamp:KLamp"}));
   Click("cmdOk");
