@@ -103,7 +103,9 @@ AnswerCheck::AnswerCheck(std::string pCall, const std::string& pServer)
 
 void AnswerCheck::Refuse(int32_t pNumber, const char* pFrame, const std::string& pReason,
                          const std::string& pSource) const {
-  throw com::ComError(pNumber, Said(pFrame, {call_, server_, pReason}), pSource);
+  com::ComError refusal(pNumber, Said(pFrame, {call_, server_, pReason}), pSource);
+  refusal.setWorded();
+  throw refusal;
 }
 
 void AnswerCheck::Document(const std::string& pAnswer) const {

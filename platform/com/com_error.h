@@ -33,8 +33,8 @@ std::string PlatformDescription(int32_t number);
 // grows on the way out: each procedure it leaves appends its location, so it reads as a chain.
 class ComError : public std::exception {
  public:
-  ComError(int32_t number, std::string description, std::string source = {},
-           std::string helpFile = {}, int32_t helpContext = 0);
+  ComError(int32_t number, std::string description, std::string source = {}, std::string helpFile = {},
+           int32_t helpContext = 0);
 
   // An error of the platform: its number with the platform's description.
   static ComError Platform(int32_t number, std::string source = {});
@@ -44,6 +44,12 @@ class ComError : public std::exception {
   const std::string& source() const { return source_; }
   const std::string& helpFile() const { return helpFile_; }
   int32_t helpContext() const { return helpContext_; }
+
+  // Whether the description is a whole sentence for the user, in the interface language, that
+  // says what failed and why: a report then shows it alone, without the number and the chain of
+  // routines it passed through (which the log still keeps).
+  bool worded() const { return worded_; }
+  void setWorded() { worded_ = true; }
 
   void setSource(std::string source) { source_ = std::move(source); }
   void appendSource(const std::string& location) { source_ += location; }
@@ -57,6 +63,7 @@ class ComError : public std::exception {
   std::string source_;
   std::string helpFile_;
   int32_t helpContext_;
+  bool worded_ = false;
 };
 
 // Raises the platform error `number` (its own description) with `source` as its first location.

@@ -27,8 +27,10 @@ int32_t SkinColor(const cSkin* skin, int32_t (cSkin::*getter)() const) {
   return (skin->*getter)();
 }
 
+// An error told in words shows its sentence alone; any other its number, description and source.
 std::string ErrorBoxText(const std::string& description, const std::string& source,
                          const com::ComError& error) {
+  if (error.worded()) return description;
   return "Error: " + std::to_string(error.number()) + "\r" + "Description: " + description + "\r" +
          "Source: " + source;
 }

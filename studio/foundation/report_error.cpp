@@ -46,8 +46,17 @@ ui::Message ErrorBox(const std::string& pDescription, const std::string& pSource
   return box;
 }
 
+// The box of an error told in words: its sentence alone, under the program's title.
+ui::Message WordedBox(const std::string& pDescription) {
+  ui::Message box;
+  box.text = pDescription;
+  box.caption = ApplicationTitle;
+  return box;
+}
+
 ui::Message ChooseBox(const std::string& pDescription, const std::string& pSource, int32_t pFirstNumber,
                       const com::ComError& pError) {
+  if (pError.worded()) return WordedBox(pDescription);
   if (pFirstNumber == com::kSubscriptOutOfRange) {
     try {
       return SubscriptBox();

@@ -24,6 +24,13 @@ class ReportErrorTest : public StudioHome {
   }
 };
 
+com::ComError Worded(com::ComError pError) {
+  pError.setWorded();
+  return pError;
+}
+
+// The box of each error: its number, description and source, or the sentence alone of an error
+// told in words; the log keeps all of them either way.
 TEST_F(ReportErrorTest, BoxTextAndCaption) {
   struct Case {
     const char* name;
@@ -47,6 +54,10 @@ TEST_F(ReportErrorTest, BoxTextAndCaption) {
        "Flowquill - [60009]"},
       {"number 9 without any language", com::ComError::Platform(9), "Klingon", "No Tag Define",
        "Flowquill - [60009]"},
+      {"told in words", Worded(com::ComError(13, "La respuesta no se puede leer.", " cX.Y() ")), "Testing",
+       "La respuesta no se puede leer.", "Flowquill"},
+      {"number 9 told in words", Worded(com::ComError(9, "No hay tal elemento.")), "Testing",
+       "No hay tal elemento.", "Flowquill"},
   };
   for (const Case& c : cases) {
     UseLanguage(c.language);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "General.h"
 #include "cBPOrganizations.h"
 #include "cBusinessProcess.h"
 #include "cProfiles.h"
@@ -215,6 +216,10 @@ class RefusedAnswer : public studio_test::RepositoryRoadHome, public testing::Wi
       EXPECT_EQ(box.find(com::PlatformDescription(number)), std::string::npos) << box;
     for (const char* escaped : {"&lt;", "&gt;", "&amp;", "&quot;"})
       EXPECT_EQ(box.find(escaped), std::string::npos) << box;
+    // The sentence alone: no error number and no routine it passed through.
+    for (const char* line : {"Error: ", "Source: ", "cSinchronize."})
+      EXPECT_EQ(box.find(line), std::string::npos) << box;
+    EXPECT_EQ(ui.messages[0].caption, VireoStudio::General::ApplicationTitle) << box;
   }
 
   size_t CallsOf(const std::string& operation) const { return studio_test::CallsOf(server, operation); }
