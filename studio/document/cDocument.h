@@ -654,6 +654,9 @@ class cDocument {
   bool WriteDocument(const std::string& pTarget, bool pDropServers);
   // The history restarts from the document as it is; `pReportTools` disables undo and redo.
   void RestartUndo(bool pReportTools);
+  // After a save, or after the history restarted from the document as it is: the current state
+  // is the one the file holds, unless the document has changes to save.
+  void MarkSavedUnlessChanged();
   // Runs `pRestart`, which starts the undo history afresh without taking anything out of the
   // nets or the model: the model stays as much in step with the nets as it was, so the first
   // deletion after it cleans up what it takes away, as a later one does.

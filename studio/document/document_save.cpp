@@ -55,7 +55,8 @@ bool cDocument::DocSaveAs() { return Save(true, " cDocument.DocSaveAs() "); }
 
 // A save into the file the document has changes nothing the user made: what it brings up to
 // date in the document joins the current undo state and the history stays. A document written
-// into a file chosen now (the first save, Save As) starts its history afresh there.
+// into a file chosen now (the first save, Save As) starts its history afresh there. The state
+// saved is the one that undo and redo clear the changed mark at again.
 bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   return com::WithLocation(pLocation, [&] {
     const std::string oldPath = fileName_;
@@ -88,6 +89,7 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
     // The history starts afresh on the new file. The save's passes take nothing out of the nets
     // or the model, as a plain save keeps what was known of the model's step.
     if (written && chosen) KeepingModelStep([this] { RestartUndo(true); });
+    if (written) MarkSavedUnlessChanged();
     return written;
   });
 }
@@ -127,8 +129,8 @@ bool cDocument::CannotWrite(const std::string& pTarget) const {
 }
 
 // Writes the document, naming the target in it, with what changed on the diagram written into
-// the current net first. The file is replaced atomically; when the write fails the document keeps its old name
-// (and, for a copy, its publication records). False when it failed for want of permission.
+// the current net first. The file is replaced atomically; when the write fails the document keeps its old
+// name (and, for a copy, its publication records). False when it failed for want of permission.
 bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
   const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
   const std::string previousName = fileName.text();
@@ -164,6 +166,7 @@ void cDocument::RestartUndo(bool pReportTools) {
   InicializarVectorSinAgregar();
   EliminarArchivosTemporales();
   AddFileToDiskUndoRedo();
+  MarkSavedUnlessChanged();
   if (pReportTools) {
     ActualizarUndoEvent.Raise(false);
     ActualizarRedoEvent.Raise(false);

@@ -78,6 +78,7 @@ void cDocument::StartUndoHistory() {
                                                          : VireoStudio::UndoHistory::Keeping::Changes);
   undo_->ActualizarUndo.Subscribe([this](bool pOn) { ActualizarUndoEvent.Raise(pOn); });
   undo_->ActualizarRedo.Subscribe([this](bool pOn) { ActualizarRedoEvent.Raise(pOn); });
+  undo_->UnsavedState.Subscribe([this](bool pUnsaved) { changed_ = pUnsaved; });
 }
 
 void cDocument::DropUndoHistory() {
@@ -170,7 +171,14 @@ bool cDocument::CanRedo() const { return undo_ && undo_->CanRedo(); }
 void cDocument::AddFileToDiskUndoRedo() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
 }
-void cDocument::InicializarVector() { Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector); }
+void cDocument::InicializarVector() {
+  Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector);
+  MarkSavedUnlessChanged();
+}
+
+void cDocument::MarkSavedUnlessChanged() {
+  if (undo_ && !changed_) undo_->MarkSaved();
+}
 
 void cDocument::KeepingModelStep(const std::function<void()>& pRestart) {
   const bool modelInStep = modelInStep_;
