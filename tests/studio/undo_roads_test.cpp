@@ -307,8 +307,8 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.key(kDeleteKey);
   });
   Step("undo once after the switch", [](Road& r) { r.document().Undo(); });
-  // Saving as another file starts the history afresh too. Both documents take the same name, so
-  // the first one's file is moved away before the second is saved.
+  // Saving as another file keeps the history, here the one state the switch left. Both documents
+  // take the same name, so the first one's file is moved away before the second is saved.
   const std::string savedAs = folder.file("Saved as.wfz");
   Step("saved as another file, then an activity deleted", [&](Road& r) {
     ui.files = {savedAs};

@@ -313,6 +313,41 @@ TEST_P(ChangedMarkInTheProgram, TheMarkFollowsTheStateAndLeavingAsksExactlyWhenM
   }
 }
 
+// Save As writes the same document into another file: the history goes on there, Ctrl+Z undoes
+// the last edit and the mark then says the document differs from the new file. What is saved
+// after goes to the new file, without the repository records the copy dropped, and the file it
+// came from stays as it was.
+TEST_P(ChangedMarkInTheProgram, SaveAsKeepsTheHistoryAndTheMarkFollowsTheNewFile) {
+  Open();
+  Take({Step::MoveCheck, Step::MoveReview});
+  const std::string copy = home.file("Claims copy.wfz");
+  ui.files = {copy};
+  Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(ui.saveChoices.size(), 1u);
+  EXPECT_FALSE(Marked());
+  EXPECT_EQ(HeldBy(testkit::ReadAll(copy), original), (Held{true, true}));
+  ASSERT_TRUE(Command("Id_Undo")->isEnabled());
+
+  Take(Step::Undo);
+  EXPECT_TRUE(Marked());
+  Take(Step::Redo);
+  EXPECT_FALSE(Marked());
+  Take(Step::Undo);
+  EXPECT_TRUE(Marked());
+  EXPECT_TRUE(Command("Id_Undo")->isEnabled()) << "the move before stays to undo";
+  Take(Step::Save);
+  EXPECT_FALSE(Marked());
+
+  const std::string saved = testkit::ReadAll(copy);
+  EXPECT_EQ(HeldBy(saved, original), (Held{true, false}));
+  xml::Document file;
+  ASSERT_TRUE(file.loadXML(saved));
+  EXPECT_EQ(file.selectSingleNode("/BPDefinition/Properties/FileName").text(), copy);
+  EXPECT_TRUE(file.selectNodes("//Synchronize/Servers/Server").empty());
+  EXPECT_TRUE(testkit::ReadAll(example) == original) << "the file the copy came from was written";
+  EXPECT_TRUE(logger.calls.empty()) << logger.calls.front().source;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ChangedMarkInTheProgram, testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
