@@ -680,6 +680,20 @@ class cDocument {
   bool WriteDocument(const std::string& pTarget, bool pDropServers);
   // The history restarts from the document as it is; `pReportTools` disables undo and redo.
   void RestartUndo(bool pReportTools);
+  // After a save, or after the history restarted from the document as it is: the current state
+  // is the one the file holds, unless the document has changes to save.
+  void MarkSavedUnlessChanged();
+  // What names the document's file and its copies in the repository: the file name the document
+  // holds and its publication records (null when it has no place for them).
+  struct FileIdentity {
+    std::string fileName;
+    xml::Node servers;
+  };
+  FileIdentity KeptFileIdentity() const;
+  // Puts the file name and the records back where an undo or a redo changed them.
+  void PutBackFileIdentity(const FileIdentity& pIdentity);
+  // Undo or Redo of the history, the file identity kept.
+  void StepInHistory(void (VireoStudio::UndoHistory::*pStep)());
   // Runs `pRestart`, which starts the undo history afresh without taking anything out of the
   // nets or the model: the model stays as much in step with the nets as it was, so the first
   // deletion after it cleans up what it takes away, as a later one does.

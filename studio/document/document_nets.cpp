@@ -179,6 +179,7 @@ void cDocument::StartUndoInNewNet() {
     InicializarVectorSinAgregar();
     SaveNet();
   });
+  MarkSavedUnlessChanged();
   ActualizarUndoEvent.Raise(false);
   ActualizarRedoEvent.Raise(false);
   ActualizarRedrawEvent.Raise(true);

@@ -53,9 +53,9 @@ bool cDocument::DocSave(bool /*pUnused*/) { return Save(false, " cDocument.DocSa
 
 bool cDocument::DocSaveAs() { return Save(true, " cDocument.DocSaveAs() "); }
 
-// A save into the file the document has changes nothing the user made: what it brings up to
-// date in the document joins the current undo state and the history stays. A document written
-// into a file chosen now (the first save, Save As) starts its history afresh there.
+// A save changes nothing the user made, whatever file it writes: what it brings up to date in
+// the document joins the current undo state, the history stays, and the state saved is the one
+// that undo and redo clear the changed mark at again.
 bool cDocument::Save(bool pSaveAs, const char* pLocation) {
   return com::WithLocation(pLocation, [&] {
     const std::string oldPath = fileName_;
@@ -85,9 +85,7 @@ bool cDocument::Save(bool pSaveAs, const char* pLocation) {
     });
     if (asked && !chosen) return false;
     if (!written) Ui().Inform(Title(), MsgDocSaveFileReadOnly);
-    // The history starts afresh on the new file. The save's passes take nothing out of the nets
-    // or the model, as a plain save keeps what was known of the model's step.
-    if (written && chosen) KeepingModelStep([this] { RestartUndo(true); });
+    if (written) MarkSavedUnlessChanged();
     return written;
   });
 }
@@ -127,8 +125,8 @@ bool cDocument::CannotWrite(const std::string& pTarget) const {
 }
 
 // Writes the document, naming the target in it, with what changed on the diagram written into
-// the current net first. The file is replaced atomically; when the write fails the document keeps its old name
-// (and, for a copy, its publication records). False when it failed for want of permission.
+// the current net first. The file is replaced atomically; when the write fails the document keeps its old
+// name (and, for a copy, its publication records). False when it failed for want of permission.
 bool cDocument::WriteDocument(const std::string& pTarget, bool pDropServers) {
   const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
   const std::string previousName = fileName.text();
@@ -164,11 +162,28 @@ void cDocument::RestartUndo(bool pReportTools) {
   InicializarVectorSinAgregar();
   EliminarArchivosTemporales();
   AddFileToDiskUndoRedo();
+  MarkSavedUnlessChanged();
   if (pReportTools) {
     ActualizarUndoEvent.Raise(false);
     ActualizarRedoEvent.Raise(false);
   }
   ActualizarRedrawEvent.Raise(true);
+}
+
+cDocument::FileIdentity cDocument::KeptFileIdentity() const {
+  const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
+  const xml::Node servers = dom_.selectSingleNode(kServersPath);
+  return {fileName ? fileName.text() : std::string(), servers ? servers.cloneNode(true) : xml::Node()};
+}
+
+void cDocument::PutBackFileIdentity(const FileIdentity& pIdentity) {
+  const xml::Node fileName = dom_.selectSingleNode(kFileNamePath);
+  if (fileName && fileName.text() != pIdentity.fileName) xml::WriteValue(fileName, pIdentity.fileName);
+  const xml::Node servers = dom_.selectSingleNode(kServersPath);
+  if (!servers || !pIdentity.servers || servers.xml() == pIdentity.servers.xml()) return;
+  const xml::Node kept = dom_.importNode(pIdentity.servers, true);
+  servers.parentNode().replaceChild(kept, servers);
+  if (const std::shared_ptr<cServers> records = process_->GetServers()) records->SetServersXML(kept);
 }
 
 void cDocument::ActualizarEntidades() { VireoStudio::ActualizarEntidades(dom_); }

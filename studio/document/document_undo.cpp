@@ -78,6 +78,7 @@ void cDocument::StartUndoHistory() {
                                                          : VireoStudio::UndoHistory::Keeping::Changes);
   undo_->ActualizarUndo.Subscribe([this](bool pOn) { ActualizarUndoEvent.Raise(pOn); });
   undo_->ActualizarRedo.Subscribe([this](bool pOn) { ActualizarRedoEvent.Raise(pOn); });
+  undo_->UnsavedState.Subscribe([this](bool pUnsaved) { changed_ = pUnsaved; });
 }
 
 void cDocument::DropUndoHistory() {
@@ -163,14 +164,32 @@ void cDocument::TakeIntoUndoState(const std::function<void()>& pBody) const {
     pBody();
 }
 
-void cDocument::Undo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Undo); }
-void cDocument::Redo() { Forward(undo_.get(), &VireoStudio::UndoHistory::Redo); }
+void cDocument::Undo() { StepInHistory(&VireoStudio::UndoHistory::Undo); }
+void cDocument::Redo() { StepInHistory(&VireoStudio::UndoHistory::Redo); }
+
+// The state brought back is the process as it stood, not the file it stood in: the document
+// keeps the name of its file and the publication records it has now (a Save As dropped those of
+// the file it came from), so that the next save goes to the same file with the same records.
+void cDocument::StepInHistory(void (VireoStudio::UndoHistory::*pStep)()) {
+  if (!undo_) return;
+  const FileIdentity identity = KeptFileIdentity();
+  (undo_.get()->*pStep)();
+  TakeIntoUndoState([&] { PutBackFileIdentity(identity); });
+}
+
 bool cDocument::CanUndo() const { return undo_ && undo_->CanUndo(); }
 bool cDocument::CanRedo() const { return undo_ && undo_->CanRedo(); }
 void cDocument::AddFileToDiskUndoRedo() {
   Forward(undo_.get(), &VireoStudio::UndoHistory::AddFileToDiskUndoRedo);
 }
-void cDocument::InicializarVector() { Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector); }
+void cDocument::InicializarVector() {
+  Forward(undo_.get(), &VireoStudio::UndoHistory::InicializarVector);
+  MarkSavedUnlessChanged();
+}
+
+void cDocument::MarkSavedUnlessChanged() {
+  if (undo_ && !changed_) undo_->MarkSaved();
+}
 
 void cDocument::KeepingModelStep(const std::function<void()>& pRestart) {
   const bool modelInStep = modelInStep_;

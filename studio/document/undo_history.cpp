@@ -147,12 +147,21 @@ void UndoHistory::Restart() {
   position_ = 0;
   counter_ = 0;
   created_ = 0;
+  saved_ = 0;
   recorder_.reset();
   engine_->DeleteFilesTempUndoRedo();
   if (keeping_ == Keeping::Changes) FollowDocument();
   host_.SetModelInStep(false);
   ActualizarUndo.Raise(false);
   ActualizarRedo.Raise(false);
+}
+
+void UndoHistory::MarkSaved() {
+  saved_ = position_ > 0 && !TreeChangedSinceStep() ? entries_[size_t(position_ - 1)].number : 0;
+}
+
+bool UndoHistory::AtSavedState() const {
+  return saved_ != 0 && position_ > 0 && entries_[size_t(position_ - 1)].number == saved_;
 }
 
 void UndoHistory::NoteModelInStep() {
@@ -170,8 +179,10 @@ xml::ChangeSet UndoHistory::TakeNoted() {
   return recorder_->take();
 }
 
-bool UndoHistory::ChangedSinceStep() const {
-  return !takingBack_ && Following() && recorder_->mark() > settled_ && recorder_->changedTree(settled_);
+bool UndoHistory::ChangedSinceStep() const { return !takingBack_ && TreeChangedSinceStep(); }
+
+bool UndoHistory::TreeChangedSinceStep() const {
+  return Following() && recorder_->mark() > settled_ && recorder_->changedTree(settled_);
 }
 
 bool UndoHistory::Following() const {
@@ -189,6 +200,11 @@ void UndoHistory::TakeSnapshot(bool pGesture) {
     position_ = 0;
     FollowDocument();
   }
+  // The first state of a history is where it starts, no step from another. A step that changed
+  // nothing in the tree (when that can be told) leaves the document as saved as it was.
+  const bool follows = position_ > 0;
+  const bool same = changes && follows && !TreeChangedSinceStep();
+  const bool saved = same && AtSavedState();
   if (host_.TakeChangeNet()) PutCurrentNetInPlace(document);
   if (!pGesture) host_.SetModelInStep(false);
   Entry entry{counter_ + 1, CurrentView(), changes ? TakeNoted() : xml::ChangeSet(), host_.NetWriting(),
@@ -212,6 +228,8 @@ void UndoHistory::TakeSnapshot(bool pGesture) {
   ReportMemory();
   ActualizarUndo.Raise(CanUndo());
   ActualizarRedo.Raise(false);
+  if (saved) saved_ = counter_;
+  if (follows && !same) UnsavedState.Raise(true);
 }
 
 size_t UndoHistory::KeptBytes() const {
@@ -251,6 +269,7 @@ void UndoHistory::StepBack() {
   ShowView(entries_[size_t(position_)].view);
   ActualizarRedo.Raise(true);
   ActualizarUndo.Raise(CanUndo());
+  UnsavedState.Raise(!AtSavedState());
 }
 
 void UndoHistory::StepForward() {
@@ -259,6 +278,7 @@ void UndoHistory::StepForward() {
   ShowView(entries_[size_t(position_ - 1)].view);
   ActualizarRedo.Raise(CanRedo());
   ActualizarUndo.Raise(true);
+  UnsavedState.Raise(!AtSavedState());
 }
 
 void UndoHistory::RestoreState(int32_t pPosition, bool pRedo) {

@@ -95,6 +95,13 @@ class UndoHistory {
   // nothing a delete cascade would remove): the host is told, and the current step keeps it.
   void NoteModelInStep();
 
+  // The current state is the one the document's file now holds, unless the document changed since
+  // the last step (then no state listed is). An empty history marks none.
+  void MarkSaved();
+  // Whether the current state is the one marked saved. A restart, and a step taken after undos
+  // that drops the saved state from the states to redo, leave no state marked.
+  bool AtSavedState() const;
+
   // Whether Undo or Redo has a state to move to.
   bool CanUndo() const { return position_ > 1; }
   bool CanRedo() const;
@@ -107,6 +114,10 @@ class UndoHistory {
   // Whether the undo and the redo tools should be available.
   com::Event<bool> ActualizarUndo;
   com::Event<bool> ActualizarRedo;
+  // Raised after every undo and redo that moved, and every step from another state that changed
+  // the document (or may have), with whether the document now stands in another state than the
+  // one marked saved. A step that changed nothing carries the saved mark on.
+  com::Event<bool> UnsavedState;
 
  private:
   // The diagram's horizontal and vertical scroll values, rounded.
@@ -145,6 +156,8 @@ class UndoHistory {
   void FollowDocument();
   // The changes noted since the last step, taken out of the recorder.
   xml::ChangeSet TakeNoted();
+  // ChangedSinceStep, also while a command runs under TakingBackOnFailure.
+  bool TreeChangedSinceStep() const;
   // Whether the changes since the last step can be told: the document is the one followed and
   // was not loaded afresh since.
   bool Following() const;
@@ -176,6 +189,8 @@ class UndoHistory {
   // could not join them to the current state (a redo was pending): they change nothing the
   // user made.
   size_t settled_ = 0;
+  // The number of the state marked saved; 0 when none is.
+  int32_t saved_ = 0;
 };
 
 }  // namespace VireoStudio

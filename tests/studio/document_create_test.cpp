@@ -164,6 +164,29 @@ TEST_F(NewDocuments, UndoStartsWithTheNewDocumentAlone) {
   EXPECT_FALSE(document->CanUndo());
 }
 
+// The first save asks for the file and keeps the history: the change before it is undone, the
+// document is then marked as differing from that file, and the next save goes to it unasked.
+TEST_F(NewDocuments, TheFirstSaveKeepsTheHistoryAndTheFileChosen) {
+  std::unique_ptr<cDocument> document = Create();
+  const int32_t zoom = window->diagram.xZoom();
+  document->ChangeZoomLevel(150);
+  document->SaveNet();
+  const std::string path = folder.file("Claims intake.wfz");
+  ui.files.push_back(path);
+  ASSERT_TRUE(document->DocSave());
+  EXPECT_FALSE(document->DocumentChanged());
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
+  EXPECT_EQ(window->diagram.xZoom(), zoom);
+  EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_EQ(Text(Xml(*document), "/BPDefinition/Properties/FileName"), path);
+  ASSERT_TRUE(document->DocSave());
+  EXPECT_EQ(ui.saveChoices.size(), 1u);
+  xml::Document saved;
+  ASSERT_TRUE(saved.load(path));
+  EXPECT_EQ(Text(saved, "//Nets/Net[NetParentId=0]/Properties/ZoomLevel"), std::to_string(zoom));
+}
+
 TEST_F(NewDocuments, SavedReopenedAndSavedAgainTheFileStaysTheSame) {
   std::unique_ptr<cDocument> document = Create();
   const std::string path = folder.file("Claims intake.wfz");

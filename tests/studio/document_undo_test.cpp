@@ -5,6 +5,7 @@
 
 #include "cBusinessProcess.h"
 #include "cCustomize.h"
+#include "cServers.h"
 #include "cTask.h"
 #include "cTasks.h"
 #include "document_home.h"
@@ -137,9 +138,9 @@ TEST_F(DocumentUndo, TwoOpenDocumentsKeepHistoriesOfTheirOwn) {
   EXPECT_EQ(Description(*first), "first, edited");
 }
 
-// A save into the document's own file changes nothing the user made: the steps before it stay,
-// to undo and to redo. Saved into another file, the document starts its history afresh there.
-TEST_F(DocumentUndo, ASaveIntoItsFileKeepsTheHistoryAndSaveAsRestartsIt) {
+// A save changes nothing the user made, into the document's own file or into another: the steps
+// before it stay, to undo and to redo, and the state saved is the one they clear the mark at.
+TEST_F(DocumentUndo, ASaveKeepsTheHistoryWhicheverFileItWrites) {
   std::unique_ptr<cDocument> document = Open(Example());
   const std::string original = Description(*document);
   Describe(*document, "one");
@@ -158,14 +159,32 @@ TEST_F(DocumentUndo, ASaveIntoItsFileKeepsTheHistoryAndSaveAsRestartsIt) {
   EXPECT_FALSE(document->CanUndo());
   document->Redo();
   EXPECT_EQ(Description(*document), "one");
+  EXPECT_FALSE(document->DocumentChanged());
 
-  ui.files = {home.file("Copy.wfz")};
+  const std::string copy = home.file("Copy.wfz");
+  ui.files = {copy};
   events.clear();
   ASSERT_TRUE(document->DocSaveAs());
-  EXPECT_TRUE(logged("Undo off"));
-  EXPECT_TRUE(logged("Redo off"));
+  EXPECT_FALSE(logged("Undo off"));
+  EXPECT_FALSE(logged("Redo off"));
+  ASSERT_TRUE(document->CanUndo());
+  document->Undo();
+  EXPECT_EQ(Description(*document), original);
+  EXPECT_TRUE(document->DocumentChanged());
+  // the state brought back stays in the new file, without the records the copy dropped
+  xml::Document dom;
+  ASSERT_TRUE(dom.loadXML(document->GetDocumentAsXML()));
+  EXPECT_EQ(dom.selectSingleNode("/BPDefinition/Properties/FileName").text(), copy);
+  EXPECT_TRUE(dom.selectNodes("//Synchronize/Servers/Server").empty());
+  EXPECT_TRUE(document->GetBusinessProcess()->GetServers()->GetServersAsCollection().empty());
+  document->Redo();
+  document->Redo();
+  EXPECT_EQ(Description(*document), "two");
+  EXPECT_TRUE(document->DocumentChanged());
+  document->Undo();
+  EXPECT_FALSE(document->DocumentChanged());
+  // the history goes on from there as usual
   const std::string saved = document->GetDocumentAsXML();
-  // the restarted history takes the next change as usual
   Describe(*document, "three");
   document->Undo();
   EXPECT_EQ(document->GetDocumentAsXML(), saved);

@@ -49,8 +49,8 @@ class DocumentResources : public ResourceCommands {
       assignment->SetStructureKey(key);
       assigned->AddResource(assignment);
     }
-    document->SetDocumentChanged(false);
     document->AddFileToDiskUndoRedo();
+    document->SetDocumentChanged(false);
     boxes.messages.clear();
   }
   std::shared_ptr<cSimulation> Simulation() {

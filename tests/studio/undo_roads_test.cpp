@@ -1,8 +1,8 @@
 // One run of gestures on two copies of a document of a few hundred shapes: one copy keeps a whole
 // snapshot at every undo step and writes the whole diagram into its net at every gesture, as the
 // program did before; the other keeps what each step changed and writes what each gesture
-// changed. After every step both hold the same document, show the same diagram and offer the
-// same undo and redo; saved at the end, both files are the same.
+// changed. After every step both hold the same document, show the same diagram, offer the same
+// undo and redo and give the same changed mark; saved at the end, both files are the same.
 //
 // The documents are compared as a file of them reads back. A snapshot brought back by an undo is
 // itself read back from text, which gives line feeds alone for the line breaks of a text and
@@ -168,6 +168,7 @@ class UndoRoads : public studio_test::DocumentHome {
     Road &whole = roads_[0], &changes = roads_[1];
     EXPECT_EQ(whole.document().CanUndo(), changes.document().CanUndo());
     EXPECT_EQ(whole.document().CanRedo(), changes.document().CanRedo());
+    EXPECT_EQ(whole.document().DocumentChanged(), changes.document().DocumentChanged());
     EXPECT_EQ(ReadBack(changes.document().GetDocumentAsXML(), false),
               ReadBack(whole.document().GetDocumentAsXML(), false));
     EXPECT_EQ(Content(changes.flow()), Content(whole.flow()));
@@ -306,8 +307,8 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.key(kDeleteKey);
   });
   Step("undo once after the switch", [](Road& r) { r.document().Undo(); });
-  // Saving as another file starts the history afresh too. Both documents take the same name, so
-  // the first one's file is moved away before the second is saved.
+  // Saving as another file keeps the history, here the one state the switch left. Both documents
+  // take the same name, so the first one's file is moved away before the second is saved.
   const std::string savedAs = folder.file("Saved as.wfz");
   Step("saved as another file, then an activity deleted", [&](Road& r) {
     ui.files = {savedAs};

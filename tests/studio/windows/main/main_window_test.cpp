@@ -410,8 +410,9 @@ TEST_F(MainWindow, TheExamplesNetsAreWalkedFromTheTreeAndTheDiagram) {
   General::oApplication.reset();
 }
 
-// A shape dragged with the mouse on the example's diagram is a change the user can undo, and
-// quitting afterwards asks about it; Escape on that question keeps everything open.
+// A shape dragged with the mouse on the example's diagram is a change the user can undo, back to
+// the state of the file, and redo; quitting then asks about it, and Cancel on that question keeps
+// everything open.
 TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
   const std::string example = home.file("Claims.wfz");
   testkit::WriteAll(example, testkit::ReadAll(testkit::DataPath("examples/Claims.wfz")));
@@ -448,6 +449,10 @@ TEST_F(MainWindow, AShapeDraggedWithTheMouseCanBeUndoneAndQuittingAsksAboutIt) {
   undo->trigger();
   EXPECT_EQ(diagram.nodes().find(key)->bounds(), before);
   EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(document.DocumentChanged());
+  action("Id_Redo")->trigger();
+  EXPECT_NE(diagram.nodes().find(key)->bounds(), before);
+  EXPECT_TRUE(document.DocumentChanged());
 
   // The real question box, with Yes, No and Cancel, answered with Cancel.
   VireoStudio::QtUiServices boxes;
