@@ -38,6 +38,7 @@ const soap::WsdlPort* PreferredPort(const soap::WsdlService& service) {
 
 std::string WebService::BuscarClasesWs() {
   lastFailure.clear();
+  lastMemoryLimit = 0;
   description = {};
   if (strUrl.empty()) {
     lastFailure = "No address";
@@ -50,6 +51,7 @@ std::string WebService::BuscarClasesWs() {
   if (read.parsed) WSXML = read.document;
   description = std::move(read.description);
   lastFailure = std::move(read.reason);
+  lastMemoryLimit = read.memoryLimit;
   const soap::WsdlService* service = description.services.empty() ? nullptr : &description.services.front();
   const std::string name = service ? service->name : std::string();
   if (Trim(name).empty()) return name;

@@ -38,6 +38,8 @@ class WebService {
   TextBox* pubtxtWsdlServiceName = nullptr;
   // Why the last BuscarClasesWs found no service; "" after one that did.
   std::string lastFailure;
+  // The memory its documents may take parsed, when passing it was why (WsdlRead::memoryLimit).
+  int64_t lastMemoryLimit = 0;
   // The description the last BuscarClasesWs read.
   soap::WsdlDescription description;
 

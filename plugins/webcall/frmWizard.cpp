@@ -123,7 +123,7 @@ void frmWizard::WsdlLoadEnd() {
   if (read.reason.empty() || (read.described && ListsMethods(tree_))) return;
   def_.WebServiceClassLoad({});
   def_.pubstrServiceName.clear();
-  ShowLoadFailure(read.reason);
+  ShowLoadFailure(read.reason, read.memoryLimit);
 }
 
 // A method node names its class by its parent; a class node has none and selects nothing.

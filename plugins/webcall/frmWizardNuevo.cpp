@@ -33,7 +33,7 @@ void frmWizardNuevo::LoadWsdl(const std::string& pTyped) {
   const std::string service = reader_.BuscarClasesWs();
   if (!com::Trim(service).empty()) tree_.nodes = reader_.PortNodes();
   blnDefLoadFromDispatcher = false;
-  if (!reader_.lastFailure.empty()) ShowLoadFailure(reader_.lastFailure);
+  if (!reader_.lastFailure.empty()) ShowLoadFailure(reader_.lastFailure, reader_.lastMemoryLimit);
 }
 
 // The method selected in the tree; its port becomes the class the calls go to.

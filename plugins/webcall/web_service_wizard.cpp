@@ -173,6 +173,7 @@ std::vector<dialogs::TextItem> WebServiceWizard::TextItems() {
                                                            {"msgstrMetodo", &msgstrMetodo},
                                                            {"msgNoReturnType", &msgNoReturnType},
                                                            {"msgNoService", &msgNoService},
+                                                           {"msgDescriptionTooBig", &msgDescriptionTooBig},
                                                            {"msgObjectResult", &msgObjectResult},
                                                            {"msgNeedsValue", &msgNeedsValue},
                                                            {"msgTitle", &msgTitle},
@@ -225,8 +226,10 @@ void WebServiceWizard::ReviewAddress(const std::string& pAddress) {
   txtWsdlUrl2->setText(Q(soap::UrlForMessages(pAddress)));
 }
 
-void WebServiceWizard::ShowLoadFailure(const std::string& pReason) {
-  loadFailure_ = Placed(msgNoService, pReason);
+void WebServiceWizard::ShowLoadFailure(const std::string& pReason, int64_t pMemoryLimit) {
+  const std::string reason =
+      pMemoryLimit > 0 ? Placed(msgDescriptionTooBig, std::to_string(pMemoryLimit >> 20)) : pReason;
+  loadFailure_ = Placed(msgNoService, reason);
   lblMsg->setText(Q(loadFailure_));
 }
 

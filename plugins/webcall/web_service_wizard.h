@@ -101,8 +101,9 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   // it for the finish.
   void ReviewAddress(const std::string& pAddress);
   // Tells why the address loaded gives no service (`pReason`, the reader's) on the message line,
-  // and keeps it for Next.
-  void ShowLoadFailure(const std::string& pReason);
+  // and keeps it for Next. A read refused for the memory its documents would take parsed
+  // (`pMemoryLimit` bytes, 0 for any other failure) is told in the interface language.
+  void ShowLoadFailure(const std::string& pReason, int64_t pMemoryLimit = 0);
   // Stops Next on page 1 after a load that gave no service with a stop box saying why; false
   // when the last load gave one.
   bool StopForLoadFailure() const;
@@ -128,6 +129,8 @@ class WebServiceWizard : public dialogs::FrameDialog, public kit::WizardWindow, 
   std::string msgWsdlLoad, msgReviewWsdlData, msgMapParameters, msgACEDefine, msgInfoProxySetting, msgFinish,
       msgNext, msgNoServiceName, msgNoMethod, msgNoWsdlUrl, msgNoClass, msgstrCargar, msgstrMetodo,
       msgNoReturnType, msgDeploymentKeyMade, msgNoService, msgObjectResult, msgNeedsValue;
+  // Why a read whose documents would take more memory parsed than it may gives no service.
+  std::string msgDescriptionTooBig;
 
  private:
   void timSoapLoadWsdl_Timer();

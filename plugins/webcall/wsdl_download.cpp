@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "com/com_error.h"
 #include "com/convert.h"
@@ -31,7 +32,7 @@ WsdlDownload Follow(std::string address, const soap::HttpSettings& settings) {
   for (int redirects = 0;; ++redirects) {
     soap::HttpRequest get = request;
     get.url = address;
-    const soap::HttpResponse response = soap::Exchange(get, settings);
+    soap::HttpResponse response = soap::Exchange(get, settings);
     if (IsRedirect(response.status) && !response.redirectUrl.empty()) {
       if (redirects == kMaxWsdlRedirects)
         return Failed("More than five redirects from " + soap::UrlForMessages(address));
@@ -45,7 +46,7 @@ WsdlDownload Follow(std::string address, const soap::HttpSettings& settings) {
       return Failed("The server at " + soap::UrlForMessages(address) + " answered with HTTP status " +
                     std::to_string(response.status));
     }
-    return WsdlDownload{true, response.body, {}};
+    return WsdlDownload{true, std::move(response.body), {}};
   }
 }
 
@@ -83,7 +84,7 @@ soap::WsdlDescription ReadDescription(const xml::Document& wsdl, const std::stri
     const WsdlDownload download = Download(url, settings);
     if (!download.ok) soap::RaiseSoapError(download.reason);
     xml::Document imported;
-    if (!imported.loadXML(download.text))
+    if (!soap::LoadReadDocument(imported, download.text, settings))
       soap::RaiseSoapError("The document at " + soap::UrlForMessages(url) +
                            " is not well-formed XML: " + imported.parseError().reason);
     return imported;
@@ -134,15 +135,16 @@ WsdlRead ReadWsdl(const std::string& url, int64_t timeoutMs, std::shared_ptr<con
     return read;
   }
   read.text = std::move(download.text);
-  read.parsed = read.document.loadXML(read.text);
-  if (!read.parsed) {
-    read.reason = "The answer is not well-formed XML: " + read.document.parseError().reason;
-    return read;
-  }
   try {
+    read.parsed = soap::LoadReadDocument(read.document, read.text, settings);
+    if (!read.parsed) {
+      read.reason = "The answer is not well-formed XML: " + read.document.parseError().reason;
+      return read;
+    }
     read.description = ReadDescription(read.document, address, settings);
   } catch (const com::ComError& e) {
     read.reason = e.description();
+    if (settings.budget->parsed.refused()) read.memoryLimit = int64_t(settings.budget->parsed.limit());
     return read;
   }
   read.described = true;

@@ -55,13 +55,17 @@ struct WsdlRead {
   bool described = false;
   // "" when the address gives a service with a SOAP port one can call.
   std::string reason;
+  // The bytes of memory the documents of the read may take parsed, when passing them refused the
+  // read; 0 otherwise.
+  int64_t memoryLimit = 0;
 };
 
 // Reads the description of `url` (WsdlAddress) with its imports, downloaded by the same rules,
 // in the calling thread. The document and its imports are one read: the answer limit counts
-// their bytes together and `timeoutMs` bounds the whole read. Never raises: a download or a
-// document that fails, a description that names no service, and a service without a SOAP port
-// one can call are each told in `reason`.
+// their bytes together, what they take parsed is bounded (soap::ReadBudget) and `timeoutMs`
+// bounds the whole read. Never raises: a download or a document that fails, a read whose
+// documents would take more memory than it may, a description that names no service, and a
+// service without a SOAP port one can call are each told in `reason`.
 WsdlRead ReadWsdl(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs,
                   std::shared_ptr<const soap::CancelFlag> cancel = {});
 

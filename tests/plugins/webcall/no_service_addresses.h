@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "importing_wsdl.h"
 #include "testkit.h"
 #include "wsdl_peer.h"
 
@@ -63,6 +63,19 @@ inline std::vector<NoServiceCase> NoServiceCases(const WsdlPeer& peer, int refus
           {"ConnectionRefused", refused, "The exchange with " + refused + "?WSDL failed"},
           {"PasswordInTheAddress", "ftp://bob:Pw55secret@127.0.0.1/svc",
            "Not an http or https address: ftp://bob:***@127.0.0.1/svc?WSDL"}};
+}
+
+// Serves on `peer` a description ("/costly" asked for its description) of ten schema imports of
+// 200 kB each, small declarations that take sixteen times their bytes parsed: under an answer
+// limit of 1 MB, which lets the documents of a read take as much parsed, the bytes of the first
+// import pass and what it takes parsed does not.
+inline void ServeCostlyImports(WsdlPeer& peer) {
+  peer.Answer([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/costly")
+      return response.set_content(soaptest::ImportingWsdl("part", 10), "text/xml");
+    response.set_content(soaptest::LargeSchema("urn:big:" + request.path.substr(5, 1), 200 << 10, true),
+                         "text/xml");
+  });
 }
 
 // What every file under `folder` holds (the logs and error blocks a run wrote), one after another.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,6 +37,7 @@
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "soap/http_transport.h"
 #include "soap_test_server.h"
 #include "spyne_server.h"
 #include "testkit.h"
@@ -229,6 +231,20 @@ TEST_F(OldWizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
   EXPECT_GT(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0) << "the service address without ?wsdl is read";
   // The reason of the last failure goes once a load finds the service.
   EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), English("msgWsdlLoad"));
+}
+
+// As in the other wizard: a description whose imports would take more memory parsed than one
+// read may gives no service, the limit named.
+TEST_F(OldWizardTest, ADescriptionTooLargeInMemoryIsRefusedWithTheLimit) {
+  Show();
+  webcalltest::ServeCostlyImports(peer);
+  soap::SetMaxAnswerBytes(1 << 20);
+  const auto restore = qScopeGuard([] { soap::SetMaxAnswerBytes(0); });
+  Load(peer.Url("/costly"));
+  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(),
+            webcalltest::Placed(English("msgNoService"),
+                                webcalltest::Placed(English("msgDescriptionTooBig"), "1")));
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
 }
 
 TEST_F(OldWizardTest, ShowWithoutAnEngineOpensNothing) {
