@@ -28,6 +28,7 @@ word::PackageLimits TemplateLimits() {
   General::ReadDomSettings([&limits](const xml::Document& dom) {
     limits.partBytes = Megabytes(dom, "WordDocumentation/TemplatePartLimitMB", limits.partBytes);
     limits.packageBytes = Megabytes(dom, "WordDocumentation/TemplatePackageLimitMB", limits.packageBytes);
+    limits.memoryBytes = Megabytes(dom, word::kTemplateMemorySetting, limits.memoryBytes);
   });
   return limits;
 }
