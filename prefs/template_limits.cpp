@@ -1,5 +1,6 @@
 #include "template_limits.h"
 
+#include <filesystem>
 #include <string>
 
 #include "General.h"
@@ -38,6 +39,15 @@ uint64_t DocumentOpenLimit() {
   General::ReadDomSettings(
       [&limit](const xml::Document& dom) { limit = Megabytes(dom, kDocumentOpenLimitSetting, limit); });
   return limit;
+}
+
+std::optional<OverOpenLimit> FileOverOpenLimit(const std::string& path) {
+  constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+  std::error_code failed;
+  const uintmax_t size = std::filesystem::file_size(path, failed);
+  const uint64_t limit = DocumentOpenLimit();
+  if (failed || size <= limit) return std::nullopt;
+  return OverOpenLimit{(uint64_t(size) + kMegabyte - 1) / kMegabyte, limit / kMegabyte};
 }
 
 }  // namespace prefs

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "word/zip_package.h"
 
@@ -21,5 +23,15 @@ word::PackageLimits TemplateLimits();
 // The largest process document that opens, in bytes; a value that is missing, no whole number
 // or not above 0 keeps the default of 512 MB.
 uint64_t DocumentOpenLimit();
+
+// A file larger than the document open limit: its size (rounded up) and the limit, in whole
+// megabytes.
+struct OverOpenLimit {
+  uint64_t fileMegabytes;
+  uint64_t limitMegabytes;
+};
+// Measured without reading the file; none for a file within the limit or one whose size cannot
+// be read.
+std::optional<OverOpenLimit> FileOverOpenLimit(const std::string& path);
 
 }  // namespace prefs
