@@ -55,6 +55,7 @@ bool Process::Runs(const std::string& module) const { return host_ && !notRun_.c
 
 void Process::InitProcess() {
   Trace trace{"Generate Word Documentation", ""};
+  budget_ = std::make_shared<xml::ParseBudget>(limits_.memoryBytes);
   try {
     std::optional<word::Document> main = OpenTemplate(TemplateBPName, trace);
     if (!main) {
@@ -112,7 +113,7 @@ std::optional<word::Document> Process::OpenTemplate(const std::string& pTemplate
   NotFileAsignShown = false;
   trace.step = "Loading Document Template (" + path + ").";
   try {
-    return word::Document::Open(path, limits_);
+    return word::Document::Open(path, limits_, budget_);
   } catch (const std::exception& e) {
     if (!unreadable_) {
       unreadable_ = com::ToComError(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,7 +39,8 @@ class Process : public script::HostObject {
   // The host whose modules fill the fields; the functions of `notRun` modules are not run and
   // their fields get the "cannot be executed" text.
   void SetModules(script::ModuleHost* host, std::set<std::string> notRun);
-  // The most a template may hold; one over them is refused as unreadable.
+  // The most a template may hold, and what the templates of one filling may take in memory
+  // together; one over them is refused as unreadable.
   void SetTemplateLimits(const word::PackageLimits& limits) { limits_ = limits; }
 
   // Fills the main template and writes it to PathDocsToSave.
@@ -75,6 +77,9 @@ class Process : public script::HostObject {
   int depth_ = 0;  // sub-templates being filled inside one another
   std::set<std::string> notRun_;
   word::PackageLimits limits_;
+  // The memory the templates of one filling share once parsed: the main template, every
+  // sub-template open and every body added (limits_.memoryBytes).
+  std::shared_ptr<xml::ParseBudget> budget_;
   std::optional<com::ComError> unreadable_;
   bool NotFileAsignShown = false;
 };

@@ -1,5 +1,6 @@
 #include "template_limits.h"
 
+#include <filesystem>
 #include <string>
 
 #include "General.h"
@@ -28,6 +29,7 @@ word::PackageLimits TemplateLimits() {
   General::ReadDomSettings([&limits](const xml::Document& dom) {
     limits.partBytes = Megabytes(dom, "WordDocumentation/TemplatePartLimitMB", limits.partBytes);
     limits.packageBytes = Megabytes(dom, "WordDocumentation/TemplatePackageLimitMB", limits.packageBytes);
+    limits.memoryBytes = Megabytes(dom, word::kTemplateMemorySetting, limits.memoryBytes);
   });
   return limits;
 }
@@ -37,6 +39,15 @@ uint64_t DocumentOpenLimit() {
   General::ReadDomSettings(
       [&limit](const xml::Document& dom) { limit = Megabytes(dom, kDocumentOpenLimitSetting, limit); });
   return limit;
+}
+
+std::optional<OverOpenLimit> FileOverOpenLimit(const std::string& path) {
+  constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+  std::error_code failed;
+  const uintmax_t size = std::filesystem::file_size(path, failed);
+  const uint64_t limit = DocumentOpenLimit();
+  if (failed || size <= limit) return std::nullopt;
+  return OverOpenLimit{(uint64_t(size) + kMegabyte - 1) / kMegabyte, limit / kMegabyte};
 }
 
 }  // namespace prefs

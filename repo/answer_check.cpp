@@ -171,6 +171,7 @@ std::string AnswerCheck::Reason(const soap::AnswerFailure& pFailure, int32_t pNu
     case Kind::Certificate:
       return Said("msgBroken", {detail});
     case Kind::TooLarge:
+    case Kind::TooCostly:
       return Said("msgTooLarge", {detail});
     case Kind::NoEnvelope:
       pFrame = "msgUnreadableAnswer";

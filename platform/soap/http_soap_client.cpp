@@ -86,7 +86,7 @@ xml::Document FetchDocument(const std::string& url, const HttpSettings& settings
   HttpResponse response = soap::Exchange(HttpRequest{url, {}, {}}, settings);
   if (response.status != 200) RaiseStatus(response, url);
   xml::Document dom;
-  if (!dom.loadXML(response.body)) {
+  if (!LoadReadDocument(dom, response.body, settings)) {
     RaiseSoapError("The WSDL at " + UrlForMessages(url) + " is not XML: " + dom.parseError().reason);
   }
   return dom;

@@ -8,6 +8,7 @@
 
 #include "soap_client.h"
 #include "soap_error.h"
+#include "xml/parse_reason.h"
 
 namespace soap {
 namespace {
@@ -173,7 +174,21 @@ std::shared_ptr<ReadBudget> StartReadBudget(const std::string& address, const Ht
   budget->address = address;
   budget->timeoutMs = settings.timeoutMs;
   budget->maxAnswerBytes = settings.maxAnswerBytes > 0 ? settings.maxAnswerBytes : MaxAnswerBytes();
+  budget->parsed = xml::ParseBudget(uint64_t(budget->maxAnswerBytes));
   return budget;
+}
+
+bool LoadReadDocument(xml::Document& dom, std::string_view text, const HttpSettings& settings) {
+  ReadBudget* budget = settings.budget.get();
+  if (dom.loadXML(text, budget ? &budget->parsed : nullptr)) return true;
+  if (budget && dom.parseError().errorCode == xml::kRefusedCost) {
+    RaiseAnswerFault("The description at " + UrlForMessages(budget->address) +
+                         " with its imports takes more memory once parsed than the limit of " +
+                         MegabytesText(int64_t(budget->parsed.limit())) +
+                         " (the setting \"MaxAnswerSize\"), which the documents of one read share",
+                     {AnswerFailure::Kind::TooCostly, MegabytesText(int64_t(budget->parsed.limit()))});
+  }
+  return false;
 }
 
 HttpResponse Exchange(const HttpRequest& request, const HttpSettings& settings) {

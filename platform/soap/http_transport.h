@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cancel_flag.h"
+#include "xml/parse_budget.h"
+#include "xml/xml.h"
 
 // The HTTP exchanges of the SOAP client, over libcurl. Only http and https are spoken, no
 // redirect is followed, and over https the peer's certificate and host name are always
@@ -28,7 +31,10 @@ void SetMaxAnswerBytes(int64_t bytes);
 int64_t MaxAnswerBytes();
 
 // One read of several documents bounded as a whole (a description with its imports): the answer
-// limit counts the bytes of every answer together and the time-out runs from the read's start.
+// limit counts the bytes of every answer together, the time-out runs from the read's start and
+// the documents share one parse budget as large as the answer limit, for what their trees take
+// in memory: a text of small elements takes thirty times its size parsed, so the bytes alone do
+// not bound what a read holds.
 // `address` is the read's first address, which the refusals name.
 struct ReadBudget {
   std::string address;
@@ -36,6 +42,7 @@ struct ReadBudget {
   int64_t maxAnswerBytes = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   int64_t used = 0;
+  xml::ParseBudget parsed{0};
 };
 
 struct HttpSettings {
@@ -84,6 +91,12 @@ std::string ResolveUrl(const std::string& base, const std::string& reference);
 // A budget for one read that starts now, bounded by the time-out and the answer limit of
 // `settings` (the limit in force when they set none).
 std::shared_ptr<ReadBudget> StartReadBudget(const std::string& address, const HttpSettings& settings);
+
+// Parses `text` into `dom`, as one of the documents of the read of `settings` when they have a
+// budget: its tree is built only while the documents of the read take no more memory than the
+// budget allows, and a document that would take more raises the read's refusal, which names the
+// read's first address and the limit. False for a text that is no XML (parseError tells why).
+bool LoadReadDocument(xml::Document& dom, std::string_view text, const HttpSettings& settings);
 
 // The address as every text shown or logged tells it: a password in its user part replaced by
 // "***" ("ftp://bob:***@host/"), the rest as given.

@@ -6,7 +6,7 @@ namespace soap {
 
 namespace {
 
-constexpr int32_t kLastKind = static_cast<int32_t>(AnswerFailure::Kind::Certificate);
+constexpr int32_t kLastKind = static_cast<int32_t>(AnswerFailure::Kind::TooCostly);
 
 // The help context that tells the kind: one more than its number, so that 0 tells none.
 int32_t KindContext(AnswerFailure::Kind kind) { return static_cast<int32_t>(kind) + 1; }

@@ -37,6 +37,7 @@ struct AnswerFailure {
     HostUnknown,  // the server's name is known to no name service
     Refused,      // nothing took the connection at the address
     Certificate,  // the peer's certificate or its name did not pass the check
+    TooCostly,    // the documents of one read would take more memory parsed than the limit `detail` names
   };
   AnswerFailure(Kind pKind, std::string pDetail = {}, long pStatus = 0, std::string pCode = {})
       : kind(pKind), detail(std::move(pDetail)), status(pStatus), code(std::move(pCode)) {}

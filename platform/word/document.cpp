@@ -100,7 +100,8 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-Document Document::Open(const std::string& path, const PackageLimits& limits) {
+Document Document::Open(const std::string& path, const PackageLimits& limits,
+                        std::shared_ptr<xml::ParseBudget> budget) {
   return com::WithLocation(" word.Document.Open() ", [&] {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
@@ -114,13 +115,14 @@ Document Document::Open(const std::string& path, const PackageLimits& limits) {
     if (!bytes) {
       throw com::ComError(com::kFileNotFound, "The file " + path + " cannot be read");
     }
-    return Document(std::make_unique<PackageParts>(std::move(*bytes), path, limits));
+    return Document(std::make_unique<PackageParts>(std::move(*bytes), path, limits, std::move(budget)));
   });
 }
 
-Document Document::FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits) {
+Document Document::FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits,
+                             std::shared_ptr<xml::ParseBudget> budget) {
   return com::WithLocation(" word.Document.Open() ", [&] {
-    return Document(std::make_unique<PackageParts>(std::move(bytes), name, limits));
+    return Document(std::make_unique<PackageParts>(std::move(bytes), name, limits, std::move(budget)));
   });
 }
 
@@ -182,7 +184,7 @@ void Document::SetResultRich(const Field& field, const rtf::RichText& text) {
 void Document::SetResultDocument(const Field& field, const Document& other) {
   com::WithLocation(" word.Document.SetResultDocument() ", [&] {
     Require(field);
-    std::vector<xmlNodePtr> blocks = ImportBody(*parts_, *other.parts_);
+    std::vector<xmlNodePtr> blocks = CopiedBody(other);
     xmlNodePtr separate = nullptr;
     try {
       separate = Clear(field);
@@ -210,10 +212,16 @@ void Document::Append(const Field& field, const std::vector<xmlNodePtr>& blocks)
   index_->Invalidate();
 }
 
+// The copy of a body costs about what its part took parsed: the body is nearly all of the part.
+std::vector<xmlNodePtr> Document::CopiedBody(const Document& other) {
+  parts_->TakeForCopy(other.parts_->ParsedCost(other.parts_->mainPart()), other.parts_->path());
+  return ImportBody(*parts_, *other.parts_);
+}
+
 void Document::AppendResultDocument(const Field& field, const Document& other) {
   com::WithLocation(" word.Document.AppendResultDocument() ", [&] {
     Require(field);
-    Append(field, ImportBody(*parts_, *other.parts_));
+    Append(field, CopiedBody(other));
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "rtf/rich_text.h"
 #include "word/zip_package.h"
+#include "xml/parse_budget.h"
 
 struct _xmlNode;
 
@@ -41,10 +42,15 @@ class Document {
   // Opens the .docx at `path`. Raises 53 when there is no such file, 75 naming the file when it
   // is not a zip package, holds two entries of one name, goes over `limits` (the file itself, a
   // part or all parts), has no main document part, a relationship to a part it lacks, or a main
-  // part that is not well-formed XML or breaks the XML layer's rules.
-  static Document Open(const std::string& path, const PackageLimits& limits = {});
+  // part that is not well-formed XML or breaks the XML layer's rules. Its parts are parsed, and
+  // the bodies added into it counted, under `budget` (shared with the documents of one filling),
+  // or under one of its own of `limits.memoryBytes`; a part the budget has too little left for
+  // raises 75 naming the setting kTemplateMemorySetting.
+  static Document Open(const std::string& path, const PackageLimits& limits = {},
+                       std::shared_ptr<xml::ParseBudget> budget = {});
   // Opens a .docx held in memory (`name` stands in error texts).
-  static Document FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits = {});
+  static Document FromBytes(std::string bytes, const std::string& name, const PackageLimits& limits = {},
+                            std::shared_ptr<xml::ParseBudget> budget = {});
 
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
@@ -61,7 +67,9 @@ class Document {
   // Replaces the field's result by the paragraphs and formatted runs of `text`.
   void SetResultRich(const Field& field, const rtf::RichText& text);
   // Replaces the field's result by the body of `other`, with the styles, list definitions and
-  // pictures it needs. The fields of the inserted body count among this document's fields.
+  // pictures it needs. The fields of the inserted body count among this document's fields. The
+  // copy takes of this document's budget what `other`'s main part took of its own; raises 75
+  // naming `other` and changes nothing when the budget has too little left.
   void SetResultDocument(const Field& field, const Document& other);
   // Adds the body of `other` after the field's current result, as SetResultDocument puts it.
   void AppendResultDocument(const Field& field, const Document& other);
@@ -96,6 +104,8 @@ class Document {
   // Puts `blocks` (unlinked nodes) after the field's current result, or frees them when it
   // raises.
   void Append(const Field& field, const std::vector<_xmlNode*>& blocks);
+  // The body of `other` copied for this document, its cost taken of this document's budget.
+  std::vector<_xmlNode*> CopiedBody(const Document& other);
 
   std::unique_ptr<PackageParts> parts_;
   std::unique_ptr<FieldIndex> index_;

@@ -37,8 +37,11 @@ std::string Unescaped(const std::string& target) {
 
 }  // namespace
 
-PackageParts::PackageParts(std::string bytes, const std::string& path, const PackageLimits& limits)
-    : path_(path), zip_(std::move(bytes), path, limits) {
+PackageParts::PackageParts(std::string bytes, const std::string& path, const PackageLimits& limits,
+                           std::shared_ptr<xml::ParseBudget> budget)
+    : path_(path),
+      taken_{budget ? std::move(budget) : std::make_shared<xml::ParseBudget>(limits.memoryBytes)},
+      zip_(std::move(bytes), path, limits) {
   main_ = FindMainPart();
   RequireTargets("");
   RequireTargets(main_);
@@ -93,7 +96,25 @@ xmlDocPtr PackageParts::Xml(const std::string& name) const {
   if (!bytes) {
     throw com::ComError(com::kPathFileAccessError, "The file " + path_ + " has no part " + name);
   }
-  return parsed_.emplace(name, ParsePart(*bytes, name, path_)).first->second.get();
+  const uint64_t before = taken_.budget->spent();
+  XmlDoc doc = ParsePart(*bytes, name, path_, taken_.budget.get());
+  const uint64_t cost = taken_.budget->spent() - before;
+  taken_.bytes += cost;
+  costs_[name] = cost;
+  return parsed_.emplace(name, std::move(doc)).first->second.get();
+}
+
+uint64_t PackageParts::ParsedCost(const std::string& name) const {
+  const auto found = costs_.find(name);
+  return found == costs_.end() ? 0 : found->second;
+}
+
+void PackageParts::TakeForCopy(uint64_t bytes, const std::string& source) {
+  if (!taken_.budget->Spend(bytes)) {
+    RaiseOverBudget("The file " + source + " cannot be added to " + path_ + ": its body",
+                    taken_.budget->limit());
+  }
+  taken_.bytes += bytes;
 }
 
 xmlDocPtr PackageParts::Edit(const std::string& name) {

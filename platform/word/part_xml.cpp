@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "com/com_error.h"
+#include "word/zip_package.h"
 #include "xml/document_text.h"
+#include "xml/parse_reason.h"
 #include "xml/xml_tree.h"
 
 namespace word {
@@ -25,9 +27,13 @@ std::string Owned(xmlChar* value) {
 
 }  // namespace
 
-XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file) {
+XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file,
+                 xml::ParseBudget* budget) {
   xml::ParseError error;
-  XmlDoc doc(xml::tree::Parse(bytes, name, error));
+  XmlDoc doc(xml::tree::Parse(bytes, name, error, budget));
+  if (!doc && budget && error.errorCode == xml::kRefusedCost) {
+    RaiseOverBudget("The file " + file + " is refused: its part " + name, budget->limit());
+  }
   if (!doc || !xmlDocGetRootElement(doc.get())) {
     std::string reason = doc ? "it has no root element" : error.reason;
     const std::string part = file.empty() ? "The part " + name : "The file " + file + ": the part " + name;
@@ -35,6 +41,13 @@ XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::str
                                                        std::to_string(error.line) + "): " + reason);
   }
   return doc;
+}
+
+void RaiseOverBudget(const std::string& subject, uint64_t limit) {
+  throw com::ComError(com::kPathFileAccessError, subject + " would take more memory than is left of the " +
+                                                     SizeText(limit) + " that the setting " +
+                                                     kTemplateMemorySetting +
+                                                     " allows a template and the templates added into it");
 }
 
 std::string SerialisePart(xmlDocPtr doc) {

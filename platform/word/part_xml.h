@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/parse_budget.h"
 #include "xml/xml_tree.h"
 
 // The XML of the parts of a .docx package, read by the XML layer's rules (no document type
@@ -24,9 +25,14 @@ struct FreeXmlDoc {
 };
 using XmlDoc = std::unique_ptr<xmlDoc, FreeXmlDoc>;
 
-// Parses the part `name` (of the package `file`, when given); raises 75 naming the file, the
-// part, the line and the reason when it is not well-formed or breaks one of the rules.
-XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file = "");
+// Parses the part `name` (of the package `file`, when given) under `budget`, when given; raises
+// 75 naming the file, the part, the line and the reason when it is not well-formed or breaks one
+// of the rules, and as RaiseOverBudget does when the budget has too little left for it.
+XmlDoc ParsePart(std::string_view bytes, const std::string& name, const std::string& file = "",
+                 xml::ParseBudget* budget = nullptr);
+// Raises 75: `subject` ("The file a.docx is refused: its part word/document.xml") would take
+// more memory than is left of the `limit` bytes that the setting kTemplateMemorySetting allows.
+[[noreturn]] void RaiseOverBudget(const std::string& subject, uint64_t limit);
 // The part written back as UTF-8 with a standalone declaration.
 std::string SerialisePart(xmlDocPtr doc);
 

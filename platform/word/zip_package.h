@@ -17,11 +17,18 @@ namespace word {
 
 // The most a package read from outside may hold once inflated: each part, and all of its parts
 // together. A package over either is refused before any of it is inflated, and no part is ever
-// inflated past the size its entry declares.
+// inflated past the size its entry declares. `memoryBytes` bounds what its parts take in memory
+// once parsed, together with the documents added into it and those opened under the same budget
+// (word::Document::Open): a part of small elements takes twenty times its size parsed.
 struct PackageLimits {
   uint64_t partBytes = uint64_t{64} << 20;
   uint64_t packageBytes = uint64_t{256} << 20;
+  uint64_t memoryBytes = uint64_t{512} << 20;
 };
+
+// The setting of the settings file that gives `memoryBytes` in whole megabytes, which the refusals
+// of a template over it name.
+inline constexpr const char* kTemplateMemorySetting = "WordDocumentation/TemplateMemoryLimitMB";
 
 // "64 MB" for 64 << 20 bytes, "1000 bytes" for a size that is no whole number of megabytes.
 std::string SizeText(uint64_t bytes);

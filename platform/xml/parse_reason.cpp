@@ -45,6 +45,7 @@ const std::vector<Kind>& Kinds() {
       {"DocumentType", {kRefusedDocumentType}},
       {"TooDeep", {kRefusedNesting}},
       {"TooLong", {kRefusedLength}},
+      {"TooCostly", {kRefusedCost}},
   };
   return kinds;
 }

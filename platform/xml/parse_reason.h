@@ -15,6 +15,8 @@ enum Refusal : int32_t {
   kRefusedDocumentType = 9001,
   kRefusedNesting = 9002,
   kRefusedLength = 9003,
+  // The tree would take more memory than its parse's budget has left (parse_budget.h).
+  kRefusedCost = 9004,
 };
 
 // The name of the kind of the failure ("TagMismatch", "LessThanInAttribute", ...), the same

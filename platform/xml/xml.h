@@ -54,7 +54,8 @@ struct ParseError {
   int32_t line = 0;
   int32_t linepos = 0;
   std::string url;
-  // The text of the line where the parser stopped, without its line break.
+  // The text of the line where the parser stopped, without its line break: at most 512 bytes
+  // of it on either side of where the parser stopped, cut between characters.
   std::string srcText;
   // How many bytes of the document the parser had read when it stopped.
   int32_t filepos = 0;
@@ -67,6 +68,7 @@ struct Access;
 }  // namespace detail
 
 class Document;
+class ParseBudget;
 
 class Node {
  public:
@@ -151,7 +153,9 @@ class Document {
   // parseError() tells why (reason and line, for a refused document as for a malformed one);
   // nothing is raised.
   bool load(const std::string& path);
-  bool loadXML(std::string_view text);
+  // With a budget, the tree is built only as far as the budget goes (parse_budget.h): a text
+  // that would take more is refused with kRefusedCost.
+  bool loadXML(std::string_view text, ParseBudget* budget = nullptr);
   // The same for a text handed over in pieces: `read` fills up to `capacity` bytes of `buffer`
   // and returns how many it filled, 0 at the end. An exception leaving `read` ends the parse,
   // leaves the document empty and leaves this call.

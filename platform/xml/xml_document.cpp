@@ -13,6 +13,8 @@
 
 #include "com/com_error.h"
 #include "fs/files.h"
+#include "parse_budget.h"
+#include "parse_cost.h"
 #include "parse_reason.h"
 #include "xml_core.h"
 #include "xml_tree.h"
@@ -88,22 +90,39 @@ struct ParseState {
   int32_t filepos = 0;
   // Whether the text nodes that hold only blanks are dropped.
   bool dropBlanks = true;
+  // What the tree may take, shared with other parses, or none; what this parse took of it; and
+  // whether the names are copied into each node rather than kept once in the dictionary.
+  ParseBudget* budget = nullptr;
+  uint64_t spent = 0;
+  bool ownNames = false;
 };
 
 ParseState& StateOf(void* ctx) {
   return *static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
 }
 
-// The line of the input around the parser's position, as far as its buffer still holds it.
+// How much of its line, on either side of the parser's position, a failure keeps: a document
+// written on one line of many megabytes is not copied whole into its error.
+constexpr ptrdiff_t kLineReach = 512;
+
+bool IsContinuationByte(xmlChar c) { return (c & 0xC0) == 0x80; }
+
+// The line of the input around the parser's position, as far as its buffer still holds it and
+// at most kLineReach bytes on either side of it; a line cut short is cut between characters.
 std::string CurrentLine(const xmlParserCtxt& ctxt) {
   const xmlParserInput* input = ctxt.input;
   if (!input || !input->base || !input->cur) return {};
   const auto* end = input->end ? input->end : input->cur;
   const auto* at = std::min(input->cur, end);
+  const auto isBreak = [](xmlChar c) { return c == '\n' || c == '\r'; };
   const auto* start = at;
-  while (start > input->base && start[-1] != '\n' && start[-1] != '\r') --start;
+  while (start > input->base && at - start < kLineReach && !isBreak(start[-1])) --start;
+  if (start > input->base && !isBreak(start[-1]))
+    while (start < at && IsContinuationByte(*start)) ++start;
   const auto* stop = at;
-  while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+  while (stop < end && stop - at < kLineReach && !isBreak(*stop)) ++stop;
+  if (stop < end && !isBreak(*stop))
+    while (stop > at && IsContinuationByte(*stop)) --stop;
   return std::string(reinterpret_cast<const char*>(start), static_cast<size_t>(stop - start));
 }
 
@@ -133,6 +152,21 @@ void Refuse(void* ctx, Refusal refusal, std::string why) {
     RecordFailure(ctx, refusal, std::move(why), xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx));
   ctxt->wellFormed = 0;
   xmlStopParser(ctxt);
+}
+
+// Counts what the next node takes (`cost()` bytes) against the budget of a parse that has one;
+// a parse that would pass it ends here, before that node is built.
+template <class Cost>
+bool Afford(void* ctx, Cost&& cost) {
+  ParseState& state = StateOf(ctx);
+  if (!state.budget) return true;
+  const uint64_t bytes = cost();
+  if (state.budget->Spend(bytes)) {
+    state.spent += bytes;
+    return true;
+  }
+  Refuse(ctx, kRefusedCost, detail::OverBudgetReason(state.budget->limit()));
+  return false;
 }
 
 // Called for every document type declaration, before its internal subset is read: no entity
@@ -176,6 +210,12 @@ void DropEndingBlank(void* ctx, bool pEnding = false) {
   xmlNodePtr last = parent ? parent->last : nullptr;
   if (!last || last->type != XML_TEXT_NODE || !IsBlankText(last->content)) return;
   if (pEnding && IsBlankValue(parent, last)) return;
+  ParseState& state = StateOf(ctx);
+  if (state.budget) {
+    const uint64_t cost = detail::TextCost(uint64_t(xmlStrlen(last->content)), true);
+    state.budget->GiveBack(cost);
+    state.spent -= std::min(cost, state.spent);
+  }
   xmlUnlinkNode(last);
   xmlFreeNode(last);
 }
@@ -187,6 +227,11 @@ void StartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, co
     return Refuse(ctx, kRefusedNesting,
                   "The document is nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
   DropEndingBlank(ctx);
+  if (!Afford(ctx, [&] {
+        return detail::ElementCost(localName, namespaceCount, namespaces, attributeCount, attributes,
+                                   StateOf(ctx).ownNames);
+      }))
+    return;
   // The declarations as prefix and URI pairs, the URIs with an "&" replaced by what they mean.
   std::vector<std::string> meant;
   std::vector<const xmlChar*> declared(namespaces, namespaces + 2 * namespaceCount);
@@ -207,23 +252,39 @@ void EndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, cons
   xmlSAX2EndElementNs(ctx, localName, prefix, uri);
 }
 
+// Text joins the text node the parser stands after, or starts one.
+void Characters(void* ctx, const xmlChar* text, int length) {
+  const xmlNode* parent = static_cast<xmlParserCtxtPtr>(ctx)->node;
+  const xmlNode* last = parent ? parent->last : nullptr;
+  const bool joins = last && last->type == XML_TEXT_NODE;
+  if (!Afford(ctx, [&] { return detail::TextCost(uint64_t(length), !joins); })) return;
+  xmlSAX2Characters(ctx, text, length);
+}
+
 void Comment(void* ctx, const xmlChar* value) {
   DropEndingBlank(ctx);
+  if (!Afford(ctx, [&] { return detail::LeafCost(uint64_t(xmlStrlen(value))); })) return;
   xmlSAX2Comment(ctx, value);
 }
 
 void Instruction(void* ctx, const xmlChar* target, const xmlChar* data) {
   DropEndingBlank(ctx);
+  if (!Afford(ctx, [&] {
+        return detail::InstructionCost(uint64_t(xmlStrlen(target)), uint64_t(xmlStrlen(data)));
+      }))
+    return;
   xmlSAX2ProcessingInstruction(ctx, target, data);
 }
 
 void CData(void* ctx, const xmlChar* value, int length) {
   DropEndingBlank(ctx);
+  if (!Afford(ctx, [&] { return detail::LeafCost(uint64_t(length)); })) return;
   xmlSAX2CDataBlock(ctx, value, length);
 }
 
 void Reference(void* ctx, const xmlChar* name) {
   DropEndingBlank(ctx);
+  if (!Afford(ctx, [&] { return detail::LeafCost(uint64_t(xmlStrlen(name))); })) return;
   xmlSAX2Reference(ctx, name);
 }
 
@@ -240,15 +301,26 @@ void Fail(ParseError& error, const std::string& url, int32_t code, std::string r
 // Whether a parse keeps the text nodes that hold only blanks and line breaks.
 enum class Blanks { kDrop, kKeep };
 
+// How one parse builds its tree: which blank texts it keeps, whether each node owns its names
+// (a parse without the dictionary) and the budget it spends, if any.
+struct Rules {
+  Blanks blanks = Blanks::kDrop;
+  bool ownNames = false;
+  ParseBudget* budget = nullptr;
+};
+
 // Runs one parse through `read` (which calls libxml2 with the context and the options); on
-// failure fills `error` with the first error and returns null.
+// failure fills `error` with the first error, gives back to the budget what the parse took of
+// it and returns null.
 template <class Read>
-xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks blanks = Blanks::kDrop) {
+xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, const Rules& rules = {}) {
   InitOnce();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
   ParseState state;
-  state.dropBlanks = blanks == Blanks::kDrop;
+  state.dropBlanks = rules.blanks == Blanks::kDrop;
+  state.budget = rules.budget;
+  state.ownNames = rules.ownNames;
   ctxt->_private = &state;
   ctxt->sax->serror = RecordFirstError;
   ctxt->sax->internalSubset = RefuseDocumentType;
@@ -258,6 +330,8 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
   ctxt->sax->processingInstruction = Instruction;
   ctxt->sax->cdataBlock = CData;
   ctxt->sax->reference = Reference;
+  // Only a parse under a budget looks at its texts on their way into the tree.
+  if (rules.budget) ctxt->sax->characters = ctxt->sax->ignorableWhitespace = Characters;
   xmlDocPtr d = read(ctxt, url.empty() ? nullptr : url.c_str());
   if (!d || !ctxt->wellFormed) {
     if (state.failed) {
@@ -271,6 +345,7 @@ xmlDocPtr Parse(const std::string& url, ParseError& error, Read&& read, Blanks b
     }
     if (d) xmlFreeDoc(d);
     d = nullptr;
+    if (state.budget) state.budget->GiveBack(state.spent);
   }
   xmlFreeParserCtxt(ctxt);
   return d;
@@ -306,7 +381,7 @@ int ReadPiece(void* context, char* buffer, int length) {
 int CloseNothing(void*) { return 0; }
 
 // Parses a text held in memory; one longer than the parser can count is refused.
-xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, Blanks blanks,
+xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& error, const Rules& rules,
                     int options) {
   if (text.size() > kMaxTextLength) {
     Fail(error, url, kRefusedLength,
@@ -319,7 +394,7 @@ xmlDocPtr ParseText(std::string_view text, const std::string& url, ParseError& e
       [text, options](xmlParserCtxtPtr ctxt, const char* name) {
         return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), name, nullptr, options);
       },
-      blanks);
+      rules);
 }
 
 }  // namespace
@@ -352,9 +427,9 @@ bool Document::load(const std::string& path) {
   return d != nullptr;
 }
 
-bool Document::loadXML(std::string_view text) {
+bool Document::loadXML(std::string_view text, ParseBudget* budget) {
   core_->parseError = ParseError{};
-  xmlDocPtr d = ParseText(text, {}, core_->parseError, Blanks::kDrop, kParseOptions);
+  xmlDocPtr d = ParseText(text, {}, core_->parseError, Rules{Blanks::kDrop, false, budget}, kParseOptions);
   core_->replaceDoc(d ? d : NewEmptyDoc());
   return d != nullptr;
 }
@@ -461,9 +536,9 @@ void* Document::raw() const { return core_->doc; }
 
 namespace tree {
 
-xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error) {
+xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error, ParseBudget* budget) {
   error = ParseError{};
-  return ParseText(text, url, error, Blanks::kKeep, kTreeParseOptions);
+  return ParseText(text, url, error, Rules{Blanks::kKeep, true, budget}, kTreeParseOptions);
 }
 
 std::string Serialise(xmlDocPtr doc) { return detail::Serialised(reinterpret_cast<xmlNodePtr>(doc), 0); }

@@ -16,8 +16,11 @@
 namespace xml::tree {
 
 // Parses `text`, keeping every text node (blanks too). On failure returns null and fills
-// `error` as Document::parseError tells a failed load; `url` names the text in it.
-xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error);
+// `error` as Document::parseError tells a failed load; `url` names the text in it. With a
+// budget, the tree is built only as far as the budget goes (parse_budget.h): a text that would
+// take more is refused with kRefusedCost, and what a failed parse took is given back.
+xmlDocPtr Parse(std::string_view text, const std::string& url, ParseError& error,
+                ParseBudget* budget = nullptr);
 
 // The document's markup with its declaration, as UTF-8.
 std::string Serialise(xmlDocPtr doc);

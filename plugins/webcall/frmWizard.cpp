@@ -52,7 +52,8 @@ std::vector<Item> Without(std::vector<Item> pItems, const std::set<std::string>&
 
 frmWizard::frmWizard(kit::PluginState& pState, QWidget* pParent)
     : WebServiceWizard("frmWizard", pState, pParent) {
-  for (QWidget* control : std::initializer_list<QWidget*>{lblMen1, lblMen2, lblMen3}) control->setVisible(false);
+  for (QWidget* control : std::initializer_list<QWidget*>{lblMen1, lblMen2, lblMen3})
+    control->setVisible(false);
   chkUseProxy_Click(chkUseProxy->isChecked());
   connect(chkUseProxy, &QCheckBox::toggled, this, &frmWizard::chkUseProxy_Click);
   connect(tvSoapComponent, &QTreeWidget::itemClicked, this, &frmWizard::tvSoapComponent_NodeClick);

@@ -94,8 +94,9 @@ void frmWizardNuevo::MethodParametersLoad() {
 void frmWizardNuevo::ReturnPageSetUp() {
   const bool returns = !com::Trim(reader_.ReturnType).empty();
   for (QLabel* note : {lblMen1, lblMen2, lblMen3}) note->setVisible(!returns);
-  for (QWidget* control : std::initializer_list<QWidget*>{lblMethodName2, txtMethodName2, lblReturnType,
-                                                          txtReturnType2, lblKorvanAttribute, pvAttributesReturn})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{lblMethodName2, txtMethodName2, lblReturnType, txtReturnType2,
+                                       lblKorvanAttribute, pvAttributesReturn})
     control->setEnabled(returns);
   ResultOptionSetUp(reader_.ReturnType);
 }

@@ -20,6 +20,9 @@ const std::vector<FailureWords>& LoadFailureWords() {
       {TimedOut, "msgReasonTimedOut", "Reading the description at %1 timed out"},
       {TooLarge, "msgReasonTooLarge",
        "The description at %1 is larger than the answer limit (the setting \"MaxAnswerSize\")"},
+      {TooCostly, "msgReasonTooCostly",
+       "The description at %1 with its imports would take more than the %2 of memory that one read may "
+       "take once parsed (the setting \"MaxAnswerSize\")"},
       {Cancelled, "msgReasonCancelled", "Reading the description at %1 was cancelled"},
       {NotXml, "msgReasonNotXml", "The answer of %1 is not well-formed XML (line %2)"},
       {ImportNotXml, "msgReasonImportNotXml",

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "com/com_error.h"
 #include "com/convert.h"
@@ -39,6 +40,8 @@ WsdlFailureKind KindOf(std::optional<soap::AnswerFailure::Kind> failure) {
       return WsdlFailureKind::Cancelled;
     case Kind::TooLarge:
       return WsdlFailureKind::TooLarge;
+    case Kind::TooCostly:
+      return WsdlFailureKind::TooCostly;
     case Kind::TimedOut:
       return WsdlFailureKind::TimedOut;
     case Kind::HostUnknown:
@@ -66,7 +69,7 @@ WsdlDownload Follow(std::string address, const soap::HttpSettings& settings) {
   for (int redirects = 0;; ++redirects) {
     soap::HttpRequest get = request;
     get.url = address;
-    const soap::HttpResponse response = soap::Exchange(get, settings);
+    soap::HttpResponse response = soap::Exchange(get, settings);
     if (IsRedirect(response.status) && !response.redirectUrl.empty()) {
       if (redirects == kMaxWsdlRedirects)
         return Failed("More than five redirects from " + soap::UrlForMessages(address),
@@ -83,7 +86,7 @@ WsdlDownload Follow(std::string address, const soap::HttpSettings& settings) {
                         std::to_string(response.status),
                     WsdlFailureKind::HttpStatus, address, std::to_string(response.status));
     }
-    return WsdlDownload{true, response.body, {}, {}};
+    return WsdlDownload{true, std::move(response.body), {}, {}};
   }
 }
 
@@ -128,7 +131,7 @@ soap::WsdlDescription ReadDescription(const xml::Document& wsdl, const std::stri
       soap::RaiseSoapError(download.reason);
     }
     xml::Document imported;
-    if (!imported.loadXML(download.text)) {
+    if (!soap::LoadReadDocument(imported, download.text, settings)) {
       pImportFailure = {WsdlFailureKind::ImportNotXml, soap::UrlForMessages(url), {}};
       soap::RaiseSoapError("The document at " + soap::UrlForMessages(url) +
                            " is not well-formed XML: " + imported.parseError().reason);
@@ -197,19 +200,22 @@ WsdlRead ReadWsdl(const std::string& url, int64_t timeoutMs, std::shared_ptr<con
     return read;
   }
   read.text = std::move(download.text);
-  read.parsed = read.document.loadXML(read.text);
-  if (!read.parsed) {
-    const xml::ParseError& error = read.document.parseError();
-    read.reason = "The answer is not well-formed XML: " + error.reason;
-    read.failure = {WsdlFailureKind::NotXml, soap::UrlForMessages(address), std::to_string(error.line)};
-    return read;
-  }
   WsdlFailure importFailure;
   try {
+    read.parsed = soap::LoadReadDocument(read.document, read.text, settings);
+    if (!read.parsed) {
+      const xml::ParseError& error = read.document.parseError();
+      read.reason = "The answer is not well-formed XML: " + error.reason;
+      read.failure = {WsdlFailureKind::NotXml, soap::UrlForMessages(address), std::to_string(error.line)};
+      return read;
+    }
     read.description = ReadDescription(read.document, address, settings, importFailure);
   } catch (const com::ComError& e) {
     read.reason = e.description();
-    read.failure = DescriptionFailure(read.document, address, importFailure);
+    read.failure = settings.budget->parsed.refused()
+                       ? WsdlFailure{WsdlFailureKind::TooCostly, soap::UrlForMessages(address),
+                                     std::to_string(settings.budget->parsed.limit() >> 20) + " MB"}
+                       : DescriptionFailure(read.document, address, importFailure);
     return read;
   }
   read.described = true;

@@ -28,6 +28,8 @@ enum class WsdlFailureKind {
   Broken,
   TimedOut,
   TooLarge,
+  // The documents of the read would take more memory once parsed than the limit `detail` names.
+  TooCostly,
   Cancelled,
   NotXml,
   ImportNotXml,
@@ -96,9 +98,10 @@ struct WsdlRead {
 
 // Reads the description of `url` (WsdlAddress) with its imports, downloaded by the same rules,
 // in the calling thread. The document and its imports are one read: the answer limit counts
-// their bytes together and `timeoutMs` bounds the whole read. Never raises: a download or a
-// document that fails, a description that names no service, and a service without a SOAP port
-// one can call are each told in `reason`.
+// their bytes together, what they take parsed is bounded (soap::ReadBudget) and `timeoutMs`
+// bounds the whole read. Never raises: a download or a document that fails, a read whose
+// documents would take more memory than it may, a description that names no service, and a
+// service without a SOAP port one can call are each told in `reason`.
 WsdlRead ReadWsdl(const std::string& url, int64_t timeoutMs = kWsdlTimeoutMs,
                   std::shared_ptr<const soap::CancelFlag> cancel = {});
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "graphviz_layout.h"
 #include "model_ids.h"
 #include "net/cNet.h"
+#include "open_limit.h"
 #include "pattern_paths.h"
 #include "template_limits.h"
 #include "ui/ui_services.h"
@@ -114,16 +116,9 @@ void cDocument::RaiseCannotOpen(const std::string& pFile, const xml::ParseError&
 
 // Measured before anything is read: a file larger than the setting allows is never parsed.
 void cDocument::RefuseTooLarge(const std::string& pFile) const {
-  std::error_code failed;
-  const uintmax_t size = std::filesystem::file_size(pFile, failed);
-  const uint64_t limit = prefs::DocumentOpenLimit();
-  if (failed || size <= limit) return;
-  constexpr uintmax_t kMegabyte = uintmax_t{1} << 20;
-  std::string reason = MsgDocOpenTooLarge;
-  VireoStudio::General::ReplaceEvery(reason, "%1", std::to_string((size + kMegabyte - 1) / kMegabyte));
-  VireoStudio::General::ReplaceEvery(reason, "%2", std::to_string(limit / kMegabyte));
-  VireoStudio::General::ReplaceEvery(reason, "%3", prefs::kDocumentOpenLimitSetting);
-  RaiseRefused(com::kInvalidProcedureCall, pFile, reason);
+  if (const std::optional<prefs::OverOpenLimit> over = prefs::FileOverOpenLimit(pFile))
+    RaiseRefused(com::kInvalidProcedureCall, pFile,
+                 VireoStudio::OverOpenLimitText(MsgDocOpenTooLarge, *over));
 }
 
 xml::Node cDocument::Required(const xml::Node& pNode, const std::string& pPath,

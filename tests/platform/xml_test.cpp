@@ -265,6 +265,25 @@ TEST(XmlLoad, RefusedDocumentGivesItsLineText) {
   EXPECT_GT(d.parseError().filepos, 0);
 }
 
+// A document on one long line keeps of it only the stretch around where the parser stopped,
+// cut between characters: the error of a document of many megabytes is no copy of it.
+TEST(XmlLoad, ALongLineIsKeptOnlyAroundTheFault) {
+  std::string before;
+  while (before.size() < 5000) before += "<e>\xc3\xa9t\xc3\xa9</e>";
+  const std::string text = "<a>" + before + "<b></c>" + before + "</a>";
+  Document d;
+  EXPECT_FALSE(d.loadXML(text));
+  const std::string& line = d.parseError().srcText;
+  EXPECT_LE(line.size(), 1024u);
+  EXPECT_GE(line.size(), 1000u);
+  EXPECT_NE(line.find("<b></c>"), std::string::npos) << line;
+  EXPECT_NE(text.find(line), std::string::npos);
+  // It starts and ends on whole characters.
+  EXPECT_NE(static_cast<unsigned char>(line.front()) & 0xC0, 0x80);
+  const size_t lead = line.find_last_of("\xc3");
+  EXPECT_TRUE(lead == std::string::npos || lead + 1 < line.size()) << "a character is cut at the end";
+}
+
 TEST(XmlLoad, MissingFileIsAParseErrorNotAThrow) {
   Document d;
   EXPECT_FALSE(d.load("/nonexistent/flowquill/none.xml"));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "net/cNet.h"
+#include "open_limit.h"
 #include "pattern_drawing.h"
 #include "qt/diagram/diagram_render.h"
 #include "qt/diagram/input_codes.h"
@@ -36,7 +37,9 @@ void ThumbNet::OpenNet(const std::string& pPath, bool pShow) {
   caption_ = std::filesystem::path(pPath).stem().string();
   drawn_.nodes().Clear();
   pictures_.clear();
-  loaded_ = pattern_.load(pPath) && pattern_.selectSingleNode("/Net");
+  tooLarge_ = prefs::FileOverOpenLimit(pPath);
+  if (tooLarge_) pattern_ = xml::Document();
+  loaded_ = !tooLarge_ && pattern_.load(pPath) && pattern_.selectSingleNode("/Net");
   if (loaded_) {
     try {
       diagram::FlowDiagram store;
@@ -46,6 +49,16 @@ void ThumbNet::OpenNet(const std::string& pPath, bool pShow) {
     }
   }
   if (pShow) update();
+}
+
+void ThumbNet::SetTooLargeText(const std::string& pText) {
+  if (pText.empty() || pText == tooLargeText_) return;
+  tooLargeText_ = pText;
+  update();
+}
+
+std::string ThumbNet::Notice() const {
+  return tooLarge_ ? VireoStudio::OverOpenLimitText(tooLargeText_, *tooLarge_) : std::string();
 }
 
 void ThumbNet::SetSelected(bool pState) {
@@ -86,8 +99,15 @@ void ThumbNet::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-// The drawing from its origin at the thumbnail's zoom, cut at the edge of the area.
+// The drawing from its origin at the thumbnail's zoom, cut at the edge of the area; or the
+// notice that takes its place, wrapped within the area.
 void ThumbNet::PaintDrawing(QPainter& pPainter, const QRect& pArea) {
+  if (const std::string notice = Notice(); !notice.empty()) {
+    pPainter.setPen(palette().text().color());
+    pPainter.drawText(pArea.adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                      Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(notice));
+    return;
+  }
   if (drawn_.nodes().Count() == 0 || pArea.isEmpty()) return;
   const double scale = std::max(zoom_, 1) / 100.0;
   const diagram::Rect region = diagram_view::DiagramBounds(drawn_);

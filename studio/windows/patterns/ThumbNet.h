@@ -3,19 +3,22 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com/event.h"
 #include "diagram/diagram_clipboard.h"
 #include "diagram/flow_diagram.h"
 #include "qt/diagram/picture_cache.h"
+#include "template_limits.h"
 #include "xml/xml.h"
 
 // The thumbnail of one pattern file: the pattern's net drawn by the net library and painted by
 // the diagram's render function at the thumbnail's zoom, from the drawing's origin, under the
 // file's name. The browser and the preview window host it; it copies its pattern to the
 // clipboard in the form a document's Paste reads. A file that cannot be read shows its name
-// over an empty drawing and copies nothing.
+// over an empty drawing and copies nothing; one larger than the document open limit is not read
+// at all and says so in place of its drawing.
 class ThumbNet : public QWidget {
  public:
   // Copies go to `pClipboard`; without one, to the system clipboard the documents paste from.
@@ -23,8 +26,16 @@ class ThumbNet : public QWidget {
                     std::shared_ptr<diagram::DiagramClipboard> pClipboard = nullptr);
 
   // Draws the pattern file at that full path; with `pShow` false the drawing is read but the
-  // thumbnail is not repainted.
+  // thumbnail is not repainted. A file over the document open limit is measured, never read.
   void OpenNet(const std::string& pPath, bool pShow);
+  // The text shown in place of the drawing of a file over the open limit, with the placeholders
+  // of OverOpenLimitText (open_limit.h); set by the host, shown at once. kTooLargeText until set; an
+  // empty text (a language file without it) keeps the one shown.
+  static constexpr const char* kTooLargeText =
+      "Not read: it is %1 MB, more than the %2 MB that the setting %3 allows";
+  void SetTooLargeText(const std::string& pText);
+  // What the thumbnail shows in place of its drawing; "" while it shows one.
+  std::string Notice() const;
   void SetSelected(bool pState);
   bool Selected() const { return selected_; }
   // Puts the pattern's shapes and links (its title left out) on the clipboard; a pattern with
@@ -63,6 +74,9 @@ class ThumbNet : public QWidget {
   bool loaded_ = false;
   diagram::FlowDiagram drawn_;
   diagram_view::PictureCache pictures_;
+  // The size of a file over the open limit, which was not read.
+  std::optional<prefs::OverOpenLimit> tooLarge_;
+  std::string tooLargeText_ = kTooLargeText;
   std::string path_;
   std::string caption_;
   int32_t zoom_ = 50;

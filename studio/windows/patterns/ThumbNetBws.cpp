@@ -235,6 +235,7 @@ int32_t ThumbNetBws::NetsOnPage(int32_t pPage) const {
 }
 
 void ThumbNetBws::ShowStatus() {
+  for (ThumbNet* net : nets_) net->SetTooLargeText(msgPatternTooLarge);
   if (Busy_) return;
   PanelStatus_->SetCaption(QString::fromStdString(folderMissing_ ? msgPathNotFound : ActualPath_));
 }
@@ -294,6 +295,7 @@ void ThumbNetBws::AddNet(int32_t pIndex, const std::string& pPath) {
     ReportingErrors(" NetBws.Net_KeyDown() ", [&] { Net_KeyDown(keyCode); });
   });
   nets_.push_back(net);
+  net->SetTooLargeText(msgPatternTooLarge);
   net->OpenNet(pPath, true);
   net->show();
 }

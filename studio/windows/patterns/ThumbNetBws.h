@@ -34,6 +34,8 @@ class ThumbNetBws : public QWidget {
   std::string msgSelectPatternPath;
   std::string msgPathNotFound;
   std::string msgStatusLoadingPatterns;
+  // What a thumbnail of a file over the document open limit shows (ThumbNet::SetTooLargeText).
+  std::string msgPatternTooLarge;
 
   // The folder of the last LoadNets, whether it exists or not.
   std::string ActualPath() const;
@@ -55,7 +57,8 @@ class ThumbNetBws : public QWidget {
   // missing folder only shows msgPathNotFound and leaves the page shown.
   void LoadNets(const std::string& pPath);
   // Shows again what the status line says of the folder loaded (its path, or msgPathNotFound for
-  // a missing one), so that a change of the texts shows at once; nothing while a page loads.
+  // a missing one) and what the thumbnails of files over the open limit say, so that a change of
+  // the texts shows at once; the status line is left alone while a page loads.
   void ShowStatus();
   // The width the status line's text takes whole.
   int StatusWidth() const;

@@ -76,6 +76,7 @@ void frmPreview::BuildControls() {
 
 void frmPreview::LoadData() {
   ApplyToolbarSettings();
+  ThumbNet_->SetTooLargeText(msgPatternTooLarge_);
   ThumbNet_->OpenNet(PathNet_, true);
   setWindowTitle(QString::fromStdString(ThumbNet_->Caption()));
   ThumbNet_->SetZoom(100);
@@ -84,7 +85,10 @@ void frmPreview::LoadData() {
 }
 
 std::vector<TextItem> frmPreview::TextItems() {
-  return {{TextKind::Tool, "ID_ZoomIn"}, {TextKind::Tool, "ID_ZoomOut"}, {TextKind::Tool, "ID_ZoomLevel"}};
+  return {{TextKind::Tool, "ID_ZoomIn"},
+          {TextKind::Tool, "ID_ZoomOut"},
+          {TextKind::Tool, "ID_ZoomLevel"},
+          {TextKind::Message, "msgPatternTooLarge", &msgPatternTooLarge_}};
 }
 
 void frmPreview::ChangeSettings() {

@@ -48,6 +48,8 @@ class frmPreview : public dialogs::FrameDialog {
   bool Form_KeyDown(const QKeyEvent& pEvent);
 
   std::string PathNet_;
+  // What the thumbnail shows of a file over the document open limit.
+  std::string msgPatternTooLarge_;
   ThumbNet* ThumbNet_ = nullptr;
   QToolBar* ToolBarNet_ = nullptr;
   QLineEdit* zoomLevel_ = nullptr;

@@ -141,6 +141,7 @@ void frmTemplatesNavigator::ChangeLanguage() {
       ApplyText(catalog, section, "msgSelectPatternPath", msgSelectPatternPath);
       ApplyText(catalog, section, "msgPathNotFound", msgPathNotFound);
       ApplyText(catalog, section, "msgStatusLoadingPatterns", msgStatusLoadingPatterns);
+      ApplyText(catalog, section, "msgPatternTooLarge", msgPatternTooLarge);
       RedrawOff quiet([this](bool on) { toolbarControl_->SetRedraw(on); });
       for (const auto& [id, caption] : kTools)
         ApplyText(catalog, section, id, [&](const std::string& text) {
@@ -160,6 +161,7 @@ void frmTemplatesNavigator::ChangeLanguageBrowse() {
     NetBws_->msgPathNotFound = msgPathNotFound;
     NetBws_->msgSelectPatternPath = msgSelectPatternPath;
     NetBws_->msgStatusLoadingPatterns = msgStatusLoadingPatterns;
+    NetBws_->msgPatternTooLarge = msgPatternTooLarge;
     // A missing folder's text follows the language at once.
     NetBws_->ShowStatus();
   });

@@ -33,10 +33,12 @@ class frmTemplatesNavigator : public QWidget {
   // The texts of the page indicator, "Page " and " of " in English.
   std::string sPage = "Page ";
   std::string sPageOf = " of ";
-  // The browser's folder prompt, its missing-folder text and its loading text.
+  // The browser's folder prompt, its missing-folder text, its loading text and what it shows of
+  // a pattern over the document open limit.
   std::string msgSelectPatternPath;
   std::string msgPathNotFound;
   std::string msgStatusLoadingPatterns;
+  std::string msgPatternTooLarge;
 
   void ChangeLanguage();
   void ChangeSettings();

@@ -1,7 +1,8 @@
 // Answers that cannot flood or stall the client: every answer stops at the size limit with a
 // message naming the address and the limit, the time-out bounds the WSDL fetch as well as the
-// calls, a description's documents share one limit and one time-out, and a cancel flag set from another thread ends an exchange at once. The process never
-// holds much more than the limit.
+// calls, a description's documents share one limit on their bytes, one on what they take parsed
+// and one time-out, and a cancel flag set from another thread ends an exchange at once. The
+// process never holds much more than the limits.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "importing_wsdl.h"
 #include "soap/http_transport.h"
 #include "soap/soap_client.h"
 #include "soap/soap_error.h"
@@ -165,75 +167,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "with its imports timed out: the time-out of 5 s", 4, 6}),
     LimitName);
 
-// A description of ten imports of 8 MiB each, served by a process of its own so that the peak
-// of this one tells what the client holds: its documents share the limit of 64 MB, so the read
-// is refused before the client holds much more than that.
-class ImportsPeer {
- public:
-  ImportsPeer() {
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    child_ = fork();
-    if (child_ == 0) {
-      close(ends[0]);
-      Serve(ends[1]);
-      _exit(0);
+// The documents of one read share the limit of 64 MB on their bytes and on what they take
+// parsed: each kind of import is refused before the client holds much more than that.
+TEST(DescriptionLimits, TenImportsOf8MiBShareTheLimitsOfTheirBytesAndOfTheirTrees) {
+  soaptest::ImportsPeer peer;
+  struct Case {
+    const char* path;
+    const char* refusal;  // after "The description at <address> with its imports "
+  };
+  for (const Case& c : {Case{"/imports.wsdl", "is larger than the limit of 64 MB"},
+                        Case{"/small.wsdl",
+                             "takes more memory once parsed than the limit of 64 MB (the setting "
+                             "\"MaxAnswerSize\"), which the documents of one read share"}}) {
+    SCOPED_TRACE(c.path);
+    const long before = PeakMegabytes();
+    const auto started = Clock::now();
+    com::ComError e = testkit::Catch([&] { soap::SetUpClient({.wsdlUrl = peer.Url(c.path), .cancel = {}}); });
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    EXPECT_EQ(e.number(), soap::kSoapClientError);
+    EXPECT_NE(
+        e.description().find("The description at " + peer.Url(c.path) + " with its imports " + c.refusal),
+        std::string::npos)
+        << e.description();
+    if (kMeasuresMemory) {
+      EXPECT_LT(PeakMegabytes(), 200);
     }
-    close(ends[1]);
-    EXPECT_EQ(read(ends[0], &port_, sizeof port_), ssize_t(sizeof port_));
-    close(ends[0]);
+    std::cout << "[ limits ] TenImportsOf8MiB " << c.path << " | " << seconds << " s | peak "
+              << PeakMegabytes() << " MB (" << before << " MB before) | " << e.description() << std::endl;
   }
-  ~ImportsPeer() {
-    kill(child_, SIGTERM);
-    waitpid(child_, nullptr, 0);
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  static void Serve(int portPipe) {
-    httplib::Server server;
-    server.Get("/imports.wsdl", [](const httplib::Request&, httplib::Response& response) {
-      std::string wsdl = "<definitions xmlns='http://schemas.xmlsoap.org/wsdl/' targetNamespace='urn:root'>";
-      for (int i = 0; i < 10; ++i)
-        wsdl += "<import namespace='urn:big:" + std::to_string(i) + "' location='big/" + std::to_string(i) +
-                ".xsd'/>";
-      response.set_content(wsdl + "</definitions>", "text/xml");
-    });
-    // Each import's size is in a documentation text.
-    server.Get(R"(/big/(\d+)\.xsd)", [](const httplib::Request& request, httplib::Response& response) {
-      const std::string head = "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:big:" +
-                               std::string(request.matches[1]) + "'><xs:annotation><xs:documentation>";
-      const std::string tail = "</xs:documentation></xs:annotation></xs:schema>";
-      response.set_content(head + std::string((8 << 20) - head.size() - tail.size(), 'x') + tail, "text/xml");
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    if (write(portPipe, &port, sizeof port) != ssize_t(sizeof port)) return;
-    close(portPipe);
-    server.listen_after_bind();
-  }
-
-  pid_t child_ = -1;
-  int port_ = 0;
-};
-
-TEST(DescriptionLimits, TenImportsOf8MiBShareTheLimitOf64MB) {
-  ImportsPeer peer;
-  const long before = PeakMegabytes();
-  const auto started = Clock::now();
-  com::ComError e = testkit::Catch([&] { soap::SetUpClient({.wsdlUrl = peer.Url("/imports.wsdl"), .cancel = {}}); });
-  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-  EXPECT_EQ(e.number(), soap::kSoapClientError);
-  EXPECT_NE(e.description().find("The description at " + peer.Url("/imports.wsdl") +
-                                 " with its imports is larger than the limit of 64 MB"),
-            std::string::npos)
-      << e.description();
-  if (kMeasuresMemory) {
-    EXPECT_LT(PeakMegabytes(), 200);
-  }
-  std::cout << "[ limits ] TenImportsOf8MiB | " << seconds << " s | peak " << PeakMegabytes() << " MB (" << before
-            << " MB before) | " << e.description() << std::endl;
 }
 
 // Another thread ends a fetch or a call that waits on a stalled server within a fraction of a

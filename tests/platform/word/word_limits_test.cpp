@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "word_fixture.h"
 #include "xml/xml_tree.h"
@@ -217,6 +218,70 @@ TEST_F(WordLimitsTest, TheCopyOfATreeIsLibxml2sCopy) {
     xmlFreeDoc(target);
     xmlFreeDoc(source);
   }
+}
+
+// A main part of `paragraphs` paragraphs of small runs, with a field in the first when asked.
+std::string SmallRunsPart(int paragraphs, bool field) {
+  std::string xml = kDocumentStart;
+  if (field)
+    xml += "<w:p><w:fldSimple w:instr=\" DOCVARIABLE Body \"><w:r><w:t>old</w:t></w:r></w:fldSimple></w:p>";
+  for (int i = 0; i < paragraphs; ++i) xml += "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>run</w:t></w:r></w:p>";
+  return xml + kDocumentEnd;
+}
+
+// What a template and the templates added into it take parsed is bounded: a part the budget has
+// too little left for is refused as it is read, the setting named; a body it cannot hold is not
+// added and the document stays as it was; the documents give back what they took when they go.
+TEST_F(WordLimitsTest, TheMemoryTemplatesTakeParsedIsBoundedByTheirSetting) {
+  const std::string main = WithMainPart("main", SmallRunsPart(20000, true));
+  const std::string sub = WithMainPart("sub", SmallRunsPart(5000, false));
+  const std::string setting = std::string(" that the setting ") + word::kTemplateMemorySetting +
+                              " allows a template and the templates added into it";
+  // What each takes: the main template opened, the sub-template opened, one body added.
+  auto roomy = std::make_shared<xml::ParseBudget>(uint64_t{1} << 40);
+  uint64_t opened = 0, copy = 0;
+  {
+    Document doc = Document::Open(main, {}, roomy);
+    Document part = Document::Open(sub, {}, roomy);
+    opened = roomy->spent();
+    doc.AppendResultDocument(doc.Fields()[0], part);
+    copy = roomy->spent() - opened;
+  }
+  EXPECT_EQ(roomy->spent(), 0u) << "the documents gave back what they took";
+  ASSERT_GT(copy, 2u << 20);
+
+  PackageLimits small;
+  small.memoryBytes = 4u << 20;
+  com::ComError e = testkit::Catch([&] { Document::Open(main, small); });
+  EXPECT_EQ(e.number(), com::kPathFileAccessError);
+  EXPECT_EQ(e.description().rfind("The file " + main +
+                                      " is refused: its part word/document.xml would take more memory "
+                                      "than is left of the 4 MB" +
+                                      setting,
+                                  0),
+            0u)
+      << e.description();
+
+  // Room for three bodies added, not for four.
+  auto budget = std::make_shared<xml::ParseBudget>(opened + 3 * copy + copy / 2);
+  Document doc = Document::Open(main, {}, budget);
+  const Document part = Document::Open(sub, {}, budget);
+  const word::Field field = doc.Fields()[0];
+  for (int i = 0; i < 3; ++i) doc.AppendResultDocument(field, part);
+  const size_t paragraphs = doc.Paragraphs().size();
+  e = testkit::Catch([&] { doc.AppendResultDocument(field, part); });
+  EXPECT_EQ(e.number(), com::kPathFileAccessError);
+  EXPECT_EQ(e.description().rfind("The file " + sub + " cannot be added to " + main +
+                                      ": its body would take more memory "
+                                      "than is left of the " +
+                                      word::SizeText(budget->limit()) + setting,
+                                  0),
+            0u)
+      << e.description();
+  EXPECT_EQ(doc.Paragraphs().size(), paragraphs);
+  doc.DeleteField(field);
+  Document written = Document::FromBytes(doc.Bytes(), "written.docx");
+  EXPECT_EQ(written.Fields().size(), 0u);
 }
 
 }  // namespace

@@ -67,10 +67,12 @@ inline void ExpectOwnGettersForPair(const std::string& script) {
   EXPECT_EQ(error.Number, 0) << script::ScriptErrorMessage(error) << "\n" << script;
 }
 
-// A wizard message with `value` in place of its "%1".
-inline std::string Placed(std::string message, const std::string& value) {
-  const size_t at = message.find("%1");
-  if (at != std::string::npos) message.replace(at, 2, value);
+// A wizard message with `value` in place of its "%1" (and `second` in place of its "%2").
+inline std::string Placed(std::string message, const std::string& value, const std::string& second = {}) {
+  for (const auto& [mark, text] : {std::pair<const char*, const std::string&>{"%1", value}, {"%2", second}}) {
+    const size_t at = message.find(mark);
+    if (at != std::string::npos) message.replace(at, 2, text);
+  }
   return message;
 }
 

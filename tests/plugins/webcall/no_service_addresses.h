@@ -7,12 +7,12 @@
 #include <QString>
 #include <QTreeWidget>
 #include <QWidget>
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "importing_wsdl.h"
 #include "testkit.h"
 #include "wsdl_peer.h"
 
@@ -83,6 +83,19 @@ inline std::vector<NoServiceCase> NoServiceCases(const WsdlPeer& peer, int refus
        "El documento no es un documento WSDL"},
       {"NotXml", peer.Url("/broken"), "not well-formed XML",
        "La respuesta de " + peer.Url("/broken?WSDL") + " no es XML bien formado (línea 1)"}};
+}
+
+// Serves on `peer` a description ("/costly" asked for its description) of ten schema imports of
+// 200 kB each, small declarations that take sixteen times their bytes parsed: under an answer
+// limit of 1 MB, which lets the documents of a read take as much parsed, the bytes of the first
+// import pass and what it takes parsed does not.
+inline void ServeCostlyImports(WsdlPeer& peer) {
+  peer.Answer([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/costly")
+      return response.set_content(soaptest::ImportingWsdl("part", 10), "text/xml");
+    response.set_content(soaptest::LargeSchema("urn:big:" + request.path.substr(5, 1), 200 << 10, true),
+                         "text/xml");
+  });
 }
 
 // What every file under `folder` holds (the logs and error blocks a run wrote), one after another.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,10 +37,12 @@
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
+#include "soap/http_transport.h"
 #include "soap_test_server.h"
 #include "spyne_server.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
+#include "wsdl_download.h"
 #include "wsdl_peer.h"
 #include "xml/xml.h"
 
@@ -241,6 +244,21 @@ TEST_F(OldWizardTest, AnAddressWithoutAServiceTellsTheReadersReason) {
     Click("cmdCancel");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// As in the other wizard: a description whose imports would take more memory parsed than one
+// read may gives no service, the limit named.
+TEST_F(OldWizardTest, ADescriptionTooLargeInMemoryIsRefusedWithTheLimit) {
+  Show();
+  webcalltest::ServeCostlyImports(peer);
+  soap::SetMaxAnswerBytes(1 << 20);
+  const auto restore = qScopeGuard([] { soap::SetMaxAnswerBytes(0); });
+  Load(peer.Url("/costly"));
+  EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(),
+            webcalltest::Placed(English("msgNoService"),
+                                webcalltest::Placed(English("msgReasonTooCostly"),
+                                                    VireoWebCall::WsdlAddress(peer.Url("/costly")), "1 MB")));
+  EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
 }
 
 TEST_F(OldWizardTest, ShowWithoutAnEngineOpensNothing) {

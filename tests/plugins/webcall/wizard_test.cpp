@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -40,11 +41,13 @@
 #include "plugin_window_setup.h"
 #include "qt_wait.h"
 #include "script/script_engine.h"
-#include "soap_test_server.h"
+#include "soap/http_transport.h"
 #include "soap/wsdl.h"
+#include "soap_test_server.h"
 #include "spyne_server.h"
 #include "testkit.h"
 #include "ui/recording_ui_services.h"
+#include "wsdl_download.h"
 #include "wsdl_peer.h"
 #include "xml/xml.h"
 
@@ -101,12 +104,13 @@ class WizardTest : public testing::Test {
   std::string Text(const char* name) { return Box(name).text().toStdString(); }
   void Click(const char* name) { Find<QPushButton>(name).click(); }
   std::string English(const char* key) { return Texts().at(key); }
-  // The English texts of the wizard's section.
-  std::map<std::string, std::string> Texts() {
+  // The texts of the wizard's section in `pLanguage`.
+  std::map<std::string, std::string> Texts(const std::string& pLanguage = "English") {
     std::map<std::string, std::string> texts;
     bool inSection = false;
     for (const QString& line :
-         QString::fromStdString(testkit::ReadAll(state.strPathData + "/languages/English.lng")).split('\n')) {
+         QString::fromStdString(testkit::ReadAll(state.strPathData + "/languages/" + pLanguage + ".lng"))
+             .split('\n')) {
       const QString trimmed = line.trimmed();
       if (trimmed.startsWith('[')) inSection = trimmed == "[frmWizardNuevo]";
       const qsizetype equals = trimmed.indexOf('=');
@@ -188,11 +192,14 @@ TEST_F(WizardTest, TheLoadListsTheTypedMethodsWhileTheWindowWaitsAndRunsOn) {
 }
 
 // A large description is parsed and read off the window's thread: from the moment the server
-// hands it over until the tree starts to fill, the window's timers keep ticking.
+// hands it over until the tree starts to fill, the window's timers keep ticking. Parsed, its
+// 17 MB take 170 MB, which only a raised answer limit lets one read take.
 TEST_F(WizardTest, ALargeDescriptionIsReadWhileTheWindowRunsOn) {
   using Clock = std::chrono::steady_clock;
   constexpr int kOperations = 20000;
   const std::string text = soaptest::GeneratedWsdl(kOperations);
+  soap::SetMaxAnswerBytes(256 << 20);
+  const auto restore = qScopeGuard([] { soap::SetMaxAnswerBytes(0); });
   // What parsing and reading it take on one thread here.
   Clock::time_point start = Clock::now();
   {
@@ -311,7 +318,8 @@ TEST_F(WizardTest, ADateThatCannotGoEmptyAsksForAValueAndOnlySimpleResultsEndThe
     const xml::Node definition = Finish();
     ASSERT_TRUE(definition);
     EXPECT_EQ(At(definition, "WebService/ACE"), "0");
-    EXPECT_NE(wizard->EvalCode().find("Set varResult = objSOAP." + std::string(method) + "("), std::string::npos)
+    EXPECT_NE(wizard->EvalCode().find("Set varResult = objSOAP." + std::string(method) + "("),
+              std::string::npos)
         << wizard->EvalCode();
   }
 }
@@ -400,6 +408,33 @@ TEST_F(WizardTest, NextOnTheFirstPageNeedsALoadedServiceAndAMethod) {
     }
     EXPECT_EQ(ui.messages.front().text, English(c.message));
     EXPECT_EQ(ui.messages.front().icon, ui::Icon::Information);
+  }
+}
+
+// A description whose imports would take more memory parsed than one read may (the answer
+// limit) gives no service, and the wizard says so in the interface language, the limit
+// named, at once and on Next.
+TEST_F(WizardTest, ADescriptionTooLargeInMemoryIsRefusedInTheInterfaceLanguage) {
+  webcalltest::ServeCostlyImports(peer);
+  soap::SetMaxAnswerBytes(1 << 20);
+  const auto restore = qScopeGuard([] { soap::SetMaxAnswerBytes(0); });
+  for (const char* language : {"English", "Spanish"}) {
+    SCOPED_TRACE(language);
+    state.strLanguageId = language;
+    Open();
+    ui.messages.clear();
+    Load(peer.Url("/costly"));
+    const std::map<std::string, std::string> texts = Texts(language);
+    const std::string expected =
+        webcalltest::Placed(texts.at("msgNoService"),
+                            webcalltest::Placed(texts.at("msgReasonTooCostly"),
+                                                VireoWebCall::WsdlAddress(peer.Url("/costly")), "1 MB"));
+    EXPECT_EQ(Find<QLabel>("lblMsg").text().toStdString(), expected);
+    EXPECT_EQ(Find<QTreeWidget>("tvSoapComponent").topLevelItemCount(), 0);
+    Click("cmdNext");
+    EXPECT_EQ(wizard->CurrentPage(), 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.front().text, expected);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@
 #include "pattern_folder.h"
 #include "qt_app.h"
 #include "qt_program_shell.h"
+#include "settings_access.h"
 #include "status_panel.h"
+#include "template_limits.h"
 #include "testkit.h"
 
 namespace {
@@ -371,6 +374,41 @@ std::array<double, 4> SelectionBox(const diagram::FlowDiagram& pDiagram) {
   return box;
 }
 
+// A pattern larger than the document open limit is not read: its thumbnail names it and says
+// why in place of a drawing, its preview says the same, and inserting it changes nothing; a
+// pattern within the limit is drawn. The large one is a true pattern, which would be drawn if
+// it were read.
+TEST_F(NavigatorInTheProgram, APatternOverTheOpenLimitIsNamedAndNotRead) {
+  patterns.Make(1);
+  patterns.Add("pattern02.wft",
+               studio_test::PatternFolder::Pattern() + "<!--" + std::string(2 << 20, 'x') + "-->");
+  prefs::WriteSetting(prefs::kDocumentOpenLimitSetting, "1");
+  Start();
+  ASSERT_EQ(Browser().NetsShown(), 2);
+  EXPECT_GT(Browser().Net(1)->Diagram().nodes().Count(), 0);
+  EXPECT_EQ(Browser().Net(1)->Notice(), "");
+  const ThumbNet& large = *Browser().Net(2);
+  const std::string notice =
+      "Not read: it is 3 MB, more than the 1 MB that the setting Documents/OpenLimitMB allows";
+  EXPECT_EQ(large.Caption(), "pattern02");
+  EXPECT_EQ(large.Diagram().nodes().Count(), 0);
+  EXPECT_EQ(large.Notice(), notice);
+
+  std::string previewed = "no preview";
+  studio_test::AnswerNext<QDialog>([&](QDialog& window) {
+    if (auto* preview = window.findChild<ThumbNet*>("ThumbNet")) previewed = preview->Notice();
+    window.reject();
+  });
+  Click(2);
+  Press("ID_Preview");
+  EXPECT_EQ(previewed, notice);
+  const int32_t before = Shapes();
+  Press("ID_Insert");
+  EXPECT_EQ(Shapes(), before);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
 // An inserted pattern goes where the user pressed the mouse last on the diagram: its shapes'
 // box starts at that point, or, where it would cover the net's title, below the title; the
 // title stays where it was.
@@ -479,6 +517,35 @@ TEST_F(FreshStart, TheShippedPatternsFolderShowsItsPatternAndInsertsIt) {
   EXPECT_EQ(int32_t(view->diagram().SelLinks().size()),
             int32_t(pattern.selectNodes("/Net/Entities/Entity/OutLinks/Link").size()));
   EXPECT_TRUE(document->DocumentChanged());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// On a fresh start in Spanish, a pattern of a gigabyte in the patterns folder (a file with a
+// hole) is shown by its name, saying in Spanish that it is over the shipped open limit, beside
+// the shipped pattern, which is drawn.
+TEST_F(FreshStart, APatternOfAGigabyteIsNamedAndNotRead) {
+  const std::string large = home.file("patterns") + "/Grande.wft";
+  {
+    std::ofstream out(large, std::ios::binary);
+    out << studio_test::PatternFolder::Pattern();
+  }
+  std::filesystem::resize_file(large, std::uintmax_t{1} << 30);
+  Start();
+  ASSERT_EQ(Browser().NetsShown(), 2);
+  const ThumbNet* shown = nullptr;
+  for (int32_t i = 1; i <= Browser().NetsShown(); ++i) {
+    const ThumbNet& net = *Browser().Net(i);
+    if (net.Caption() == "Grande") {
+      shown = &net;
+    } else {
+      EXPECT_GT(net.Diagram().nodes().Count(), 0) << net.Caption();
+    }
+  }
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Diagram().nodes().Count(), 0);
+  EXPECT_EQ(shown->Notice(),
+            "No se lee: ocupa 1024 MB, más que los 512 MB que permite el ajuste Documents/OpenLimitMB");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(logger.calls.empty());
 }

@@ -60,28 +60,49 @@ TEST_F(DocBuilderRegistration, TheRegisteredGeneratorWritesAndTellsTheSkippedMod
   EXPECT_NE(ui.messages[0].text.find("\"Old\""), std::string::npos) << ui.messages[0].text;
 }
 
-// The template limits are the user's settings: a main template whose body is over the part limit
-// set is refused with that limit, and nothing is written.
+// The template limits are the user's settings: a main template over the part limit set, and one
+// whose body of small elements would take more memory parsed than the memory limit set, is
+// refused with that limit, and nothing is written; with the limits as shipped it is written.
 TEST_F(DocBuilderRegistration, TheTemplateLimitsComeFromTheSettings) {
-  std::string folder = Folder();
-  testkit::CopyTree(testkit::Fixture("docs/main"), dir_.path() + "/big");
-  std::string part = testkit::ReadAll(dir_.path() + "/big/word/document.xml");
-  part.insert(part.rfind("</w:body>"), std::string(3 << 20, ' '));
-  testkit::WriteAll(dir_.path() + "/big/word/document.xml", part);
-  word::PackFolder(dir_.path() + "/big", folder + "/Templates/en/plain/main.docx");
-  prefs::WriteSetting("WordDocumentation/TemplatePartLimitMB", "2");
+  struct Case {
+    const char* setting;
+    const char* value;
+    const char* shipped;
+    std::string filler;  // put at the end of the template's body
+    const char* says;
+  };
+  std::string runs;
+  for (int i = 0; i < 40000; ++i) runs += "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
+  const Case cases[] = {
+      {"WordDocumentation/TemplatePartLimitMB", "2", "64", std::string(3 << 20, ' '),
+       "more than the 2 MB a part may hold"},
+      {"WordDocumentation/TemplateMemoryLimitMB", "2", "512", runs,
+       "its part word/document.xml would take more memory than is left of the 2 MB that the setting "
+       "WordDocumentation/TemplateMemoryLimitMB allows"},
+  };
   VireoStudio::RegisterDocumentationGenerator();
-  const std::string out = dir_.path() + "/claims.docx";
-  const com::ComError e = testkit::Catch([&] {
+  const std::string folder = Folder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    testkit::CopyTree(testkit::Fixture("docs/main"), dir_.path() + "/big");
+    std::string part = testkit::ReadAll(dir_.path() + "/big/word/document.xml");
+    part.insert(part.rfind("</w:body>"), c.filler);
+    testkit::WriteAll(dir_.path() + "/big/word/document.xml", part);
+    word::PackFolder(dir_.path() + "/big", folder + "/Templates/en/plain/main.docx");
+    prefs::WriteSetting(c.setting, c.value);
+    const std::string out = dir_.path() + "/claims.docx";
+    std::filesystem::remove(out);
+    const com::ComError e = testkit::Catch([&] {
+      VireoStudio::CreateDocBuilder()->GenerateDocumentations(kProcess, out, folder, "en", "en/plain", 1);
+    });
+    EXPECT_NE(e.description().find(c.says), std::string::npos) << e.description();
+    EXPECT_NE(e.description().find(folder + "/Templates/en/plain/main.docx"), std::string::npos)
+        << e.description();
+    EXPECT_FALSE(std::filesystem::exists(out));
+    prefs::WriteSetting(c.setting, c.shipped);
     VireoStudio::CreateDocBuilder()->GenerateDocumentations(kProcess, out, folder, "en", "en/plain", 1);
-  });
-  EXPECT_NE(e.description().find("more than the 2 MB a part may hold"), std::string::npos) << e.description();
-  EXPECT_NE(e.description().find(folder + "/Templates/en/plain/main.docx"), std::string::npos)
-      << e.description();
-  EXPECT_FALSE(std::filesystem::exists(out));
-  prefs::WriteSetting("WordDocumentation/TemplatePartLimitMB", "64");
-  VireoStudio::CreateDocBuilder()->GenerateDocumentations(kProcess, out, folder, "en", "en/plain", 1);
-  EXPECT_TRUE(std::filesystem::exists(out));
+    EXPECT_TRUE(std::filesystem::exists(out));
+  }
 }
 
 }  // namespace
