@@ -47,6 +47,7 @@ void ProxyConnection::ClearError() {
   mErrorNumber.clear();
   mErrorDescription.clear();
   mErrorSource.clear();
+  mErrorWorded = false;
 }
 
 void ProxyConnection::SetDataError(const std::string& pNumber, const std::string& pDescription,
@@ -55,12 +56,26 @@ void ProxyConnection::SetDataError(const std::string& pNumber, const std::string
   mErrorNumber = pNumber;
   mErrorDescription = pDescription;
   mErrorSource = pSource;
+  mErrorWorded = false;
 }
 
 void ProxyConnection::StoreError(const std::exception& pError) { StoreCallError(com::ToComError(pError)); }
 
 void ProxyConnection::StoreCallError(const com::ComError& pError) {
   SetDataError(std::to_string(pError.number()), pError.description(), pError.source());
+  mErrorWorded = pError.worded();
+}
+
+com::ComError ProxyConnection::StoredError() const {
+  int32_t number = 0;
+  try {
+    number = com::ToLong(mErrorNumber);
+  } catch (const com::ComError&) {
+    // A stored number that is none (the server's own text) is told as 0.
+  }
+  com::ComError error(number, mErrorDescription, mErrorSource);
+  if (mErrorWorded) error.setWorded();
+  return error;
 }
 
 void ProxyConnection::TakeErrorOf(const ProxyConnection& pOther) {
@@ -68,6 +83,7 @@ void ProxyConnection::TakeErrorOf(const ProxyConnection& pOther) {
   mErrorNumber = pOther.mErrorNumber;
   mErrorDescription = pOther.mErrorDescription;
   mErrorSource = pOther.mErrorSource;
+  mErrorWorded = pOther.mErrorWorded;
 }
 
 void ProxyConnection::ReadSettings() {

@@ -72,6 +72,9 @@ class ProxyConnection {
   std::string GetErrorNumber() const { return mErrorNumber; }
   std::string GetErrorDescription() const { return mErrorDescription; }
   std::string GetErrorSource() const { return mErrorSource; }
+  // The stored error as an error again (number 0 when the stored one is no number), told in
+  // words when the error stored was.
+  com::ComError StoredError() const;
 
  protected:
   explicit ProxyConnection(EngineFactory pMakeEngine);
@@ -123,6 +126,7 @@ class ProxyConnection {
   std::string mErrorNumber;
   std::string mErrorDescription;
   std::string mErrorSource;
+  bool mErrorWorded = false;
   bool mErrors = false;
   bool mConnected = false;
 };

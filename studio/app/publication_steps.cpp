@@ -31,15 +31,6 @@ std::string NowText() {
   return text;
 }
 
-// The stored error's number, or 0 when the text is no number.
-int32_t StoredNumber(const cSinchronize& pSinchronize) {
-  try {
-    return com::ToLong(pSinchronize.GetErrorNumber());
-  } catch (const com::ComError&) {
-    return 0;
-  }
-}
-
 // The values of the log-on's user that a publication record takes, by the names the server
 // gives them, in the order the record is written.
 struct LogOnValue {
@@ -214,8 +205,7 @@ bool PublicationSteps::Refused() {
 }
 
 void PublicationSteps::ReportStoredError(bool pShow) {
-  const com::ComError error(StoredNumber(sinchronize_), sinchronize_.GetErrorDescription(),
-                            sinchronize_.GetErrorSource());
+  const com::ComError error = sinchronize_.StoredError();
   std::string extra;
   std::string title = host_.Caption();
   VireoStudio::General::ReportError(sinchronize_.GetErrorDescription(),

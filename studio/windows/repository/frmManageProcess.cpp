@@ -364,11 +364,8 @@ void frmManageProcess::EndBusy() {
 }
 
 void frmManageProcess::ReportStoredError(const char* pRoutine) {
-  int32_t number = 0;
-  dialogs::Skipping([&] { number = com::ToLong(oSinchronize->GetErrorNumber()); });
-  const std::string source = oSinchronize->GetErrorSource();
-  dialogs::Report(com::ComError(number, oSinchronize->GetErrorDescription(), source), source + At(pRoutine),
-                  Caption(), true);
+  const com::ComError error = oSinchronize->StoredError();
+  dialogs::Report(error, error.source() + At(pRoutine), Caption(), true);
 }
 
 template <class Work, class Then>

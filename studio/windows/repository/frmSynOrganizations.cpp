@@ -357,11 +357,9 @@ void frmSynOrganizations::OrganizationsArrived(const std::shared_ptr<cOrganizati
 
 // The server's stored error, reported with the location of the load after the server's source.
 void frmSynOrganizations::ReportServerError() {
-  int32_t number = 0;
-  dialogs::Skipping([&] { number = com::ToLong(oSinchronize->GetErrorNumber()); });
-  const std::string source = oSinchronize->GetErrorSource() + At("FillData");
-  dialogs::Report(com::ComError(number, oSinchronize->GetErrorDescription(), source), source, Caption(),
-                  true);
+  com::ComError error = oSinchronize->StoredError();
+  error.appendSource(At("FillData"));
+  dialogs::Report(error, error.source(), Caption(), true);
 }
 
 void frmSynOrganizations::FillTree(const cOrganizations& pServerList) {

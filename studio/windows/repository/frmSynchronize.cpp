@@ -350,11 +350,8 @@ void frmSynchronize::AddVersionRow(const cVersion& pVersion) {
 }
 
 void frmSynchronize::ReportRefusedListing() {
-  const std::string source = oSinchronize->GetErrorSource();
-  int32_t number = 0;
-  dialogs::Skipping([&] { number = com::ToLong(oSinchronize->GetErrorNumber()); });
-  dialogs::Report(com::ComError(number, oSinchronize->GetErrorDescription(), source),
-                  source + Sin("FillVersions"), windowTitle().toStdString(), true);
+  const com::ComError error = oSinchronize->StoredError();
+  dialogs::Report(error, error.source() + Sin("FillVersions"), windowTitle().toStdString(), true);
 }
 
 void frmSynchronize::ChangeButtonStatus() {
