@@ -10,7 +10,6 @@
 
 #include "cDocument.h"
 #include "diagram/diagram_codes.h"
-#include "diagram/user_edits.h"
 #include "diagram_mouse.h"
 #include "document_home.h"
 #include "fake_document_window.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int16_t kLeftButton = 1;
 constexpr const char* kRootEntities = "/BPDefinition/KorvanBPGraph/Nets/Net[NetParentId='0']/Entities/Entity";
 
 using Keys = std::vector<std::string>;
@@ -101,13 +99,7 @@ class OrderHome : public studio_test::DocumentHome {
   }
 
   // Pressed inside the shape, dragged and released: one undo step.
-  void Move(const std::string& key) {
-    const diagram::Point at = studio_test::InsideOf(Flow(), Flow().nodes().Item(key));
-    Flow().beginAction();
-    diagram::ClickSelect(Flow(), at, false);
-    diagram::MoveSelection(Flow(), 30, 20);
-    studio_test::Release(Flow(), kLeftButton, {at.X + 30, at.Y + 20});
-  }
+  void Move(const std::string& key) { studio_test::DragBy(Flow(), key, 30, 20); }
 
   static constexpr const char* kMoved = "K|4";
   static constexpr const char* kOther = "K|11";
