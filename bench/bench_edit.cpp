@@ -53,11 +53,9 @@
 #include <string>
 #include <vector>
 
-#include "General.h"
 #include "bench_document.h"
 #include "bench_support.h"
 #include "com/com_error.h"
-#include "config_folder.h"
 #include "diagram/user_edits.h"
 #include "diagram_mouse.h"
 #include "fs/temp_folder.h"
@@ -65,7 +63,6 @@
 #include "net_builder.h"
 #include "two_roads.h"
 #include "window_gestures.h"
-#include "ui/recording_ui_services.h"
 #include "xml/xml.h"
 
 namespace {
@@ -165,15 +162,7 @@ class Drawing {
 
   // Existing shape i (from 0) pressed, dragged by the move offset and released: the drag the
   // select tool makes, then the release the document takes the move from.
-  void move(int i) {
-    diagram::FlowNode& node = flow().nodes().Item(bench::Key(i + 1));
-    const diagram::Point at = studio_test::InsideOf(flow(), node);
-    flow().beginAction();
-    studio_test::Press(flow(), kLeftButton, at);
-    diagram::ClickSelect(flow(), at, false);
-    diagram::MoveSelection(flow(), kMoveBy.X, kMoveBy.Y);
-    studio_test::Release(flow(), kLeftButton, {at.X + kMoveBy.X, at.Y + kMoveBy.Y});
-  }
+  void move(int i) { studio_test::DragBy(flow(), bench::Key(i + 1), kMoveBy.X, kMoveBy.Y); }
 
   // The first `moved` existing shapes stand moved, the next ones where they were.
   void checkMoved(int moved) {
@@ -425,15 +414,9 @@ void PrintWindowGestures(const Options& o, const std::array<WindowTimes, 2>& at)
 }
 
 void Run(const Options& o) {
-  fs::TempFolder folder("bench_edit");
-  ::setenv("FLOWQUILL_HOME", folder.path().c_str(), 1);
-  prefs::PrepareConfigFolder();
-  // Every error the handlers report lands here instead of a message box.
-  ui::RecordingUiServices ui;
-  VireoStudio::General::SetServices({nullptr, &ui, nullptr});
-  const auto noErrors = [&ui] {
-    if (!ui.messages.empty()) throw std::runtime_error("a handler reported: " + ui.messages.front().text);
-  };
+  const bench::DocumentsHome home("bench_edit");
+  const fs::TempFolder& folder = home.folder;
+  const auto noErrors = [&home] { home.noErrors(); };
 
   const std::string start = folder.file("edit-start.wfz");
   WriteStart(o.existing, start);

@@ -64,6 +64,8 @@ packages=(
   python3-docx
   # The documentation tests convert the written .docx to PDF with LibreOffice, headless.
   libreoffice-writer-nogui
+  # The close roads of the document windows run once more under valgrind's memory checker.
+  valgrind
 )
 
 missing=()

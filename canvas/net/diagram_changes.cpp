@@ -17,9 +17,15 @@ DiagramChanges::DiagramChanges(diagram::FlowDiagram& pFlow)
   });
   subscriptions_.listen(flow_.NodeChangedEvent, [this](diagram::FlowNode& node, ItemChange change) {
     if (change == ItemChange::Selection) return;
+    // A node moved to the front or the back: the later writing puts its entity in its new place
+    // among the others and gives it a number beyond theirs, so that every other shape keeps its
+    // Index and its place in the XML. Its links keep their places on the control, while the net
+    // draws them where it draws the shape: they stand as newly added links do until the order
+    // is put right again.
     if (change == ItemChange::ZOrder) {
-      renumber(1);
-      orderUnknown_ = true;
+      noteRestacked(node);
+      gap(1);
+      for (const diagram::FlowLink& link : node.OutLinks()) newLinks_.insert(&link);
     }
     noteNode(node);
   });
@@ -50,6 +56,8 @@ void DiagramChanges::forget() {
   links_.clear();
   diagram::EmptySet(nodeSet_);
   diagram::EmptySet(linkSet_);
+  restacked_.clear();
+  diagram::EmptySet(restackedSet_);
   gone_ = 0;
   renumberedFrom_.reset();
   gappedFrom_.reset();
@@ -92,6 +100,11 @@ std::vector<const diagram::FlowLink*> DiagramChanges::links() {
   return links_;
 }
 
+std::vector<const diagram::FlowNode*> DiagramChanges::restacked() {
+  compact();
+  return restacked_;
+}
+
 // A new item may take the place in memory of one that left: the lists are compacted first, so
 // that it is listed once.
 void DiagramChanges::noteNode(const diagram::FlowNode& pNode) {
@@ -104,7 +117,15 @@ void DiagramChanges::noteLink(const diagram::FlowLink& pLink) {
   if (linkSet_.insert(&pLink).second) links_.push_back(&pLink);
 }
 
-void DiagramChanges::dropNode(const diagram::FlowNode& pNode) { gone_ += nodeSet_.erase(&pNode); }
+void DiagramChanges::noteRestacked(const diagram::FlowNode& pNode) {
+  compact();
+  if (restackedSet_.insert(&pNode).second) restacked_.push_back(&pNode);
+}
+
+void DiagramChanges::dropNode(const diagram::FlowNode& pNode) {
+  gone_ += nodeSet_.erase(&pNode);
+  gone_ += restackedSet_.erase(&pNode);
+}
 
 void DiagramChanges::dropLink(const diagram::FlowLink& pLink) { gone_ += linkSet_.erase(&pLink); }
 
@@ -112,6 +133,7 @@ void DiagramChanges::compact() {
   if (gone_ == 0) return;
   std::erase_if(nodes_, [this](const diagram::FlowNode* node) { return !nodeSet_.contains(node); });
   std::erase_if(links_, [this](const diagram::FlowLink* link) { return !linkSet_.contains(link); });
+  std::erase_if(restacked_, [this](const diagram::FlowNode* node) { return !restackedSet_.contains(node); });
   gone_ = 0;
 }
 

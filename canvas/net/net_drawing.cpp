@@ -11,6 +11,7 @@
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "net/drawable_net.h"
+#include "net/entity_order.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
 #include "xml/base64.h"
@@ -98,12 +99,15 @@ void cNet::SaveDrawnNet(const xml::Node& pNet, const diagram::FlowDiagram& pAddf
     saveViewSettings(pNet, pAddflow);
     saveShapes(pNet, pAddflow, pEntitiesPatternPath);
     pChanges.forget();
+    // The entities stand in the order the net was drawn in, whatever order its file gave them.
+    pChanges.ordered();
   });
 }
 
 void cNet::saveShapes(const xml::Node& pNet, const diagram::FlowDiagram& pAddflow,
                       const std::string& pEntitiesPatternPath) const {
   const DrawableNet drawable(pNet);
+  VireoCanvas::OrderEntitiesAsDrawn(pNet, pAddflow);
   for (const xml::Node& entity : xml::ChildElements(Field(pNet, "Entities"), "Entity"))
     shapeOf(ReadText(entity, "Type"))->SaveChanges(entity, pAddflow, pEntitiesPatternPath);
 }

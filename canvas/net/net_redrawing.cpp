@@ -1,5 +1,6 @@
 // The net object's drawing again, on a control that shows a net, of what changes of the net's
 // XML touched; what ReDraw would show, drawn where it changed.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -195,8 +196,13 @@ class PartialDrawing {
   }
 
   // The shapes and links drawn new, and every link added since the order was known, go where
-  // ReDraw puts them: after the entity (the link) before them in the XML.
+  // ReDraw puts them: after the entity (the link) before them in the XML. So do the shapes still
+  // there when one of them stands elsewhere among the entities than on the control (the change
+  // moved its entity, as an undo of Bring to Front does).
   void placeInOrder(const std::unordered_set<const diagram::FlowLink*>& newLinks) {
+    if (std::any_of(entities_.begin(), entities_.end(), [this](const xml::Node& e) { return outOfPlace(e); }))
+      for (const xml::Node& entity : entities_)
+        if (diagram::FlowNode* own = drawnNode(entity)) unplacedNodes_.insert(own);
     for (const xml::Node& entity : entities_) placeNode(entity);
     for (const diagram::FlowLink* link : newLinks) unplacedLinks_.insert(link);
     std::vector<const diagram::FlowLink*> toPlace(unplacedLinks_.begin(), unplacedLinks_.end());
@@ -214,6 +220,27 @@ class PartialDrawing {
     const std::optional<int32_t> id = IdOf(entity, "EntityId");
     if (!id || EntityById(net_, *id) != entity) return nullptr;
     return flow_.nodes().find(gKeyFromId(*id));
+  }
+
+  // The node drawn before or after the entity's own by the XML: that of the nearest entity that
+  // has one.
+  const diagram::FlowNode* drawnBeside(const xml::Node& entity, bool after) const {
+    for (xml::Node at = after ? entity.nextSibling() : entity.previousSibling(); at;
+         at = after ? at.nextSibling() : at.previousSibling())
+      if (Named(at, "Entity"))
+        if (const diagram::FlowNode* other = drawnNode(at)) return other;
+    return nullptr;
+  }
+
+  // Whether the entity's node, already on the control, has other neighbours there than its
+  // entity has in the XML.
+  bool outOfPlace(const xml::Node& entity) const {
+    const diagram::FlowNode* own = drawnNode(entity);
+    if (!own || unplacedNodes_.contains(own)) return false;
+    const int32_t place = own->Index();
+    const diagram::FlowNode* before = place > 1 ? &flow_.nodes().Item(place - 1) : nullptr;
+    const diagram::FlowNode* after = place < flow_.nodes().Count() ? &flow_.nodes().Item(place + 1) : nullptr;
+    return drawnBeside(entity, false) != before || drawnBeside(entity, true) != after;
   }
 
   void placeNode(const xml::Node& entity) {

@@ -17,6 +17,7 @@
 #include "net/cNet.h"
 #include "net/diagram_changes.h"
 #include "net/drawable_net.h"
+#include "net/entity_order.h"
 #include "net/net_lookup.h"
 #include "net/net_values.h"
 #include "shapes/cEntityGraphic.h"
@@ -91,10 +92,11 @@ void NumberByPlace(const xml::Node& net, const diagram::FlowDiagram& flow, int32
 }
 
 // The Index of the shapes just written from the place `from` on, in a net whose shapes from
-// there on may hold an Index above their place: each run of written shapes takes the numbers
-// right above the shape before it, which must stay below the next shape not written, so that
-// the order holds without the shapes after them written again. False when a run finds no room
-// or a neighbour has no number; the shapes from `from` on are then to be numbered by place.
+// there on may hold an Index apart from their place: each run of written shapes takes the
+// numbers right above the shape before it (right below the shape after it, for a run that
+// starts the drawing), which must stay below the next shape not written, so that the order
+// holds without the shapes after them written again. False when a run finds no room or a
+// neighbour has no number; the shapes from `from` on are then to be numbered by place.
 bool FitIndexes(const xml::Node& net, const diagram::FlowDiagram& flow,
                 const std::vector<const diagram::FlowNode*>& written, int32_t from) {
   std::vector<int32_t> places;
@@ -103,15 +105,19 @@ bool FitIndexes(const xml::Node& net, const diagram::FlowDiagram& flow,
   std::sort(places.begin(), places.end());
   const int32_t count = flow.nodes().Count();
   const auto indexAt = [&](int32_t place) -> std::optional<int32_t> {
-    if (place < 1) return 0;
     if (place > count) return std::numeric_limits<int32_t>::max();
     return IndexAt(net, flow, place);
   };
   for (size_t run = 0; run < places.size();) {
     size_t end = run + 1;
     while (end < places.size() && places[end] == places[end - 1] + 1) ++end;
-    std::optional<int32_t> below = indexAt(places[run] - 1);
     const std::optional<int32_t> above = indexAt(places[end - 1] + 1);
+    std::optional<int32_t> below;
+    if (places[run] > 1)
+      below = indexAt(places[run] - 1);
+    else if (above)
+      // The shape after the run may hold a number below 1 (one sent to the back).
+      below = int32_t(std::min<int64_t>(0, int64_t(*above) - int64_t(end - run) - 1));
     if (!below || !above || int64_t(*below) + int64_t(end - run) >= *above) return false;
     for (size_t k = run; k < end; ++k) {
       const xml::Node entity = VireoCanvas::EntityById(net, gIdFromKey(flow.nodes().Item(places[k]).Key()));
@@ -123,9 +129,10 @@ bool FitIndexes(const xml::Node& net, const diagram::FlowDiagram& flow,
   return true;
 }
 
-// From the place `from` on, each shape with an entity holds an Index above the one before it.
+// From the place `from` on, each shape with an entity holds an Index above the one before it
+// (those before `from` hold their places).
 void CheckRisingIndexes(const xml::Node& net, const diagram::FlowDiagram& flow, int32_t from) {
-  int32_t last = from - 1;
+  int64_t last = from > 1 ? from - 1 : std::numeric_limits<int64_t>::min();
   for (int32_t place = from; place <= flow.nodes().Count(); ++place) {
     const std::string& key = flow.nodes().Item(place).Key();
     if (!VireoCanvas::EntityById(net, gIdFromKey(key))) continue;
@@ -212,6 +219,9 @@ bool cNet::saveChangedItems(const xml::Node& pNet, const diagram::FlowDiagram& p
     SaveGraphic(pNet, pAddflow);
     pStoreWritten = true;
   }
+  // A shape moved to the front or the back takes its new place among the entities, so that the
+  // net drawn again from its XML shows it there.
+  VireoCanvas::PlaceMovedEntities(pNet, pAddflow, pChanges.restacked());
   const std::vector<const diagram::FlowNode*> nodes = pChanges.nodes();
   for (const diagram::FlowNode* node : nodes) {
     const xml::Node entity = VireoCanvas::EntityById(pNet, gIdFromKey(node->Key()));

@@ -127,7 +127,7 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   size_t firstNode = nodes_.nodes_.size();
   for (FlowNode* node : nodes) {
     nodes_.keys_.release(node->Key());
-    firstNode = std::min(firstNode, size_t(node->index_ - 1));
+    firstNode = std::min(firstNode, nodes_.placeOf(*node));
   }
   nodes_.dropRemoved(firstNode);
   if (deselected) noteSelectionChanged();

@@ -45,6 +45,8 @@ void FlowNode::setPicture(const diagram::Picture& picture) {
   changed(ItemChange::Appearance);
 }
 
+int32_t FlowNode::Index() const { return static_cast<int32_t>(owner_->nodes_.placeOf(*this)) + 1; }
+
 void FlowNode::zOrder(int32_t position) { owner_->nodes_.restack(*this, position); }
 
 void FlowNode::ensureVisible() { owner_->EnsureVisibleEvent.Raise(*this); }

@@ -86,7 +86,8 @@ class FlowNode : public FlowItem {
   const Rect& bounds() const { return bounds_; }
   void setBounds(const Rect& r);
 
-  int32_t Index() const { return index_; }
+  // The node's place in the drawing order, counted from 1 at the back.
+  int32_t Index() const;
 
   const diagram::Picture& Picture() const { return picture_; }
   // Shares the picture's bytes with whoever else holds it.
@@ -126,7 +127,8 @@ class FlowNode : public FlowItem {
   bool transparent_ = false;
   bool sizeable_ = true;
   Rect bounds_;
-  int32_t index_ = 0;
+  // Where the node stands in the drawing order, as NodeCollection keeps it.
+  int64_t order_ = 0;
   diagram::Picture picture_;
   OutLinkList outLinks_{*this};
   LinkList inLinks_{*this, false};

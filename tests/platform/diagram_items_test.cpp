@@ -112,6 +112,35 @@ TEST(DiagramNodes, IndexFollowsRemovalAndStacking) {
   EXPECT_COM_ERROR(d.nodes().Item("a").zOrder(2), com::kInvalidProcedureCall, "");
 }
 
+// Two nodes put in turn right after the same one, far more often than the room between two
+// neighbours can be halved, then moves to the front and the back and removals: every Index is
+// the node's place after every step.
+TEST(DiagramNodes, IndexIsThePlaceAfterEveryMove) {
+  FlowDiagram d;
+  for (const char* key : {"a", "b", "c", "d"}) AddNode(d, key);
+  const auto eachAtItsPlace = [&](const std::string& step) {
+    for (int32_t i = 1; i <= d.nodes().Count(); ++i) ASSERT_EQ(d.nodes().Item(i).Index(), i) << step;
+  };
+  for (int i = 0; i < 64; ++i) {
+    d.placeNodeAfter(d.nodes().Item(i % 2 ? "b" : "c"), &d.nodes().Item("a"));
+    eachAtItsPlace("placed " + std::to_string(i));
+  }
+  EXPECT_EQ(NodeKeys(d), (std::vector<std::string>{"a", "b", "c", "d"}));
+  d.placeNodeAfter(d.nodes().Item("d"), nullptr);
+  EXPECT_EQ(NodeKeys(d), (std::vector<std::string>{"d", "a", "b", "c"}));
+  eachAtItsPlace("d first");
+  for (int i = 0; i < 8; ++i) {
+    d.nodes().Item(i % 2 ? "a" : "c").zOrder(i % 3 ? diagram::kZOrderFront : diagram::kZOrderBack);
+    eachAtItsPlace("stacked " + std::to_string(i));
+  }
+  EXPECT_EQ(NodeKeys(d), (std::vector<std::string>{"c", "d", "b", "a"}));
+  AddNode(d, "e");
+  d.nodes().Item("b").setMarked(true);
+  d.DeleteMarked();
+  EXPECT_EQ(NodeKeys(d), (std::vector<std::string>{"c", "d", "a", "e"}));
+  eachAtItsPlace("b removed");
+}
+
 TEST(DiagramNodes, MembersKeepWhatTheyAreGiven) {
   FlowDiagram d;
   FlowNode& n = AddNode(d, "K|1");

@@ -71,6 +71,17 @@ inline void Move(diagram::FlowDiagram& flow, int16_t button, diagram::Point at) 
   flow.MouseMoveEvent.Raise(button, 0, w.x, w.y);
 }
 
+// The shape keyed `key` pressed in its middle with the left button, dragged by (`dx`, `dy`) as
+// the control's select tool drags it, and the button coming up there.
+inline void DragBy(diagram::FlowDiagram& flow, const std::string& key, double dx, double dy) {
+  const diagram::Point at = InsideOf(flow, flow.nodes().Item(key));
+  flow.beginAction();
+  Press(flow, 1, at);
+  diagram::ClickSelect(flow, at, false);
+  diagram::MoveSelection(flow, dx, dy);
+  Release(flow, 1, {at.X + dx, at.Y + dy});
+}
+
 // A link drawn with the mouse from the shape keyed `from` to the one keyed `to`: the control's
 // own drawing of it, then the left button coming up over `to`.
 inline void LinkByMouse(diagram::FlowDiagram& flow, const std::string& from, const std::string& to) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cDocument.h"
@@ -284,6 +285,21 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.select({rows_[63]});
     r.key(kDeleteKey);
   });
+  // Shapes moved to the front and the back while the net holds the gaps of the deletions: only
+  // they take new numbers, and the order holds through the undos.
+  Step("a shape brought to the front and one sent to the back, each its own step", [&](Road& r) {
+    for (const auto& [row, order] :
+         {std::pair{120, diagram::kZOrderFront}, std::pair{130, diagram::kZOrderBack}}) {
+      r.select({rows_[size_t(row)]});
+      r.document().ChangeEntityLinkZorder(order);
+      r.document().SaveNet();
+    }
+  });
+  Step("another shape moved, then that and the send to the back undone", [&](Road& r) {
+    r.move(rows_[121], 15, 10);
+    r.document().Undo();
+    r.document().Undo();
+  });
   // Gestures after a deletion in one step, before anything numbers the shapes by place again.
   Step("a shape deleted, a later one moved and a shape drawn", [&](Road& r) {
     r.select({rows_[80]});
@@ -318,7 +334,7 @@ TEST_F(UndoRoads, EveryStepLeavesBothDocumentsAlike) {
     r.key(kDeleteKey);
   });
   Step("undo once after the save", [](Road& r) { r.document().Undo(); });
-  ASSERT_EQ(steps_, 35);
+  ASSERT_EQ(steps_, 37);
 
   // Saved over the same file one after the other, both write the same bytes.
   std::vector<std::string> saved;

@@ -396,8 +396,11 @@ void frmMain::Arrange(int32_t pArrangement) {
 
 std::unique_ptr<VireoStudio::DocumentWindow> frmMain::CreateDocumentWindow() {
   auto window = std::make_unique<frmDocument>();
-  // The document owns its window; the window takes the frame around it along when it goes.
+  // The document owns its window; the window takes the frame around it along when it goes. A
+  // frame closed by its close box, its window menu or its keys only hides, so that the window
+  // inside is deleted once, when the program drops the closed document.
   QMdiSubWindow* frame = MDIClient_->addSubWindow(window.get());
+  frame->setAttribute(Qt::WA_DeleteOnClose, false);
   frame->hide();
   LeaveKeysToCommands(*frame);
   // The size the window gets back when it stops being maximised.

@@ -323,7 +323,13 @@ TEST_F(DrawingTools, AFrameLiesBehindTheShapesAndEveryProfileHoldsOneRecordOfItW
 
   const std::string key = General::MakeKey(frameId);
   EXPECT_EQ(flow().nodes().Item(1).Key(), key);
-  EXPECT_EQ(Text(VireoCanvas::EntityById(net(), frameId), "Properties/Index"), "1");
+  // Its number stands below every other shape's, so that the net draws it first; the others keep
+  // theirs.
+  const int frameIndex = std::stoi(Text(VireoCanvas::EntityById(net(), frameId), "Properties/Index"));
+  for (const xml::Node& entity : net().selectNodes("Entities/Entity")) {
+    if (Text(entity, "EntityId") == std::to_string(frameId)) continue;
+    EXPECT_LT(frameIndex, std::stoi(Text(entity, "Properties/Index"))) << Text(entity, "EntityId");
+  }
   std::vector<std::string> records;
   for (const xml::Node& profile : process().selectNodes("Profiles/Profile")) {
     std::string rights;
