@@ -17,6 +17,9 @@ packages=(
   locales
   # The designer's windows: Qt 6 Widgets with its platform plug-ins and a font to draw with.
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  # Fonts of an ordinary desktop beside DejaVu, so that the test run meets what users' machines
+  # hold (the tests draw with a font of their own; another run sees DejaVu alone).
+  fonts-urw-base35 fonts-noto-core
   # Qt's keyboard support looks for xkbcommon when a project finds Qt6 Gui.
   libxkbcommon-dev
   # Qt's own texts (standard buttons, file dialogs) in the interface languages.
