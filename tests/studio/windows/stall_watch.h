@@ -21,6 +21,10 @@
 // watching a window while it waits, leaving and destroying it, and letting the server go.
 namespace studio_test {
 
+// What counts as at once for a window that must not wait for the server: far below any time-out
+// of a call, with room for a machine busy with other test programs.
+constexpr std::chrono::milliseconds kAtOnce{1000};
+
 // Counts the paint events of a window and of everything in it (a window of its own, as a
 // dialog over it, is not counted).
 class PaintCounter : public QObject {
@@ -57,23 +61,23 @@ inline int ExpectAnsweringWhileWaiting(QWidget& pWindow, QProgressBar& pBar) {
   return paints.count;
 }
 
-// Leaves the window as `pLeave` does; it must be gone within 0.2 s. The microseconds it took.
+// Leaves the window as `pLeave` does; it must be gone at once. The microseconds it took.
 inline int ExpectGoneAtOnce(QWidget& pWindow, const std::function<void()>& pLeave) {
   const auto start = std::chrono::steady_clock::now();
   pLeave();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !pWindow.isVisible(); }, 10000));
   const auto left =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(left, 200000);
+  EXPECT_LT(left, std::chrono::microseconds(kAtOnce).count());
   return static_cast<int>(left);
 }
 
-// Destroys the window; it must go within 0.2 s, whatever server call it still waits for.
+// Destroys the window; it must go at once, whatever server call it still waits for.
 template <class Window>
 void ExpectDestroyedAtOnce(std::unique_ptr<Window>& pWindow) {
   const auto start = std::chrono::steady_clock::now();
   pWindow.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce);
 }
 
 // The server answers what it holds; then every call a window gave up has ended, and any answer

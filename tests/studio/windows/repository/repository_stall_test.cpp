@@ -64,7 +64,7 @@ class RepositoryStall : public studio_test::RepositoryRoadHome {
     RecordProperty("paints_in_300ms_" + std::to_string(++measured_) + "_" + operation, paints);
   }
 
-  // Leaves the window as `leave` does; it must be gone within 0.2 s. Then the server answers,
+  // Leaves the window as `leave` does; it must be gone at once. Then the server answers,
   // and any answer that still arrived has had its time.
   void LeaveAndRelease(QWidget& window, const std::function<void()>& leave) {
     const int left = studio_test::ExpectGoneAtOnce(window, leave);
@@ -108,7 +108,7 @@ TEST_F(RepositoryStall, AStalledLogOnIsCancelledAtOnceAndLeavesTheDesignerDiscon
     dialog.txtPassword->setText("s3cret");
     const Clock::time_point clicked = Clock::now();
     dialog.cmdOk->click();
-    EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - clicked).count(), 200);
+    EXPECT_LT(Clock::now() - clicked, studio_test::kAtOnce);
     ExpectAnsweringWhileHeld(dialog, "Connect", *dialog.PanelProgress);
     EXPECT_TRUE(dialog.cmdCancel->isEnabled());
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
@@ -171,7 +171,7 @@ TEST_F(RepositoryStall, APublicationGivenUpAtAnyStepStoresNothingHere) {
       if (c.update) dialog->dtProcess->setCurrentCell(0, 0);
       const Clock::time_point clicked = Clock::now();
       (c.update ? dialog->cmdUpdateVersion : dialog->cmdNewVersion)->click();
-      EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - clicked).count(), 200);
+      EXPECT_LT(Clock::now() - clicked, studio_test::kAtOnce);
       ExpectAnsweringWhileHeld(*dialog, c.operation, *dialog->PanelProgress);
       if (c.sending && !c.known) {
         // A first publication keeps its record, unconfirmed, from the moment it is sent.

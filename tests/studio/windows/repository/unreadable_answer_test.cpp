@@ -71,7 +71,8 @@ TEST_F(UnreadableAnswer, EveryListingNamesTheCallTheServerAndTheReason) {
          dialog.oDocument = document.get();
          dialog.show();
          WaitFor([&] { return CallsOf("BusinessProcessGetOneAllVersions") > 0 && !dialog.Waiting(); });
-         QTest::qWait(30);
+         // The box follows the answer; a loaded machine may take a while to show it.
+         WaitFor([this] { return !ui.messages.empty(); });
        }},
       {"the version manager's processes", "BusinessProcessGetAll45",
        [&] { showManager([](frmManageProcess&) {}); }},
@@ -97,7 +98,8 @@ TEST_F(UnreadableAnswer, EveryListingNamesTheCallTheServerAndTheReason) {
          dialog.oProfiles = std::make_shared<cProfiles>();
          dialog.show();
          WaitFor([&] { return CallsOf("OrganizationsGetAll") > 0 && !dialog.Waiting(); });
-         QTest::qWait(30);
+         // The box follows the answer; a loaded machine may take a while to show it.
+         WaitFor([this] { return !ui.messages.empty(); });
        }},
   };
   ASSERT_TRUE(studio_test::ConnectToTestServer(sinchronize, server.Url()));
