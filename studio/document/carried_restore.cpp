@@ -147,7 +147,9 @@ void CarriedRestore::RestoreModelObjects() {
       if (Mapped(object, kind.key) == 0) continue;
       const xml::Node copy = object.cloneNode(true);
       Remap(copy, kind.key, mapped);
-      Remap(copy, "SubProId", mapped);
+      // An activity or a state names the sub-process it belongs to; a sub-process's own id is its
+      // key, mapped once already.
+      if (std::string_view(kind.key) != kSubProcessStoodFor.key) Remap(copy, "SubProId", mapped);
       if (std::string_view(kind.container) == kActivityStoodFor.container) {
         RemoveWhere(copy, "PreStates/State", [&](const xml::Node& s) { return unmapped(s, "SttId"); });
         RemoveWhere(copy, "PosStates/State", [&](const xml::Node& s) { return unmapped(s, "SttId"); });

@@ -66,6 +66,12 @@ class CarriedRestore {
   bool LinkRestored(const xml::Node& pElement) const;
   // Whether nets were added.
   bool AddedNets() const { return !restoredNets_.empty(); }
+  // The shapes of the nets given back whose model object the copy did not carry, because none
+  // stood behind them where they were copied from: the caller makes theirs as for a shape drawn.
+  const std::vector<xml::Node>& UntiedInNets() const { return untiedInNets_; }
+  // Gives each connector kept in the nets given back what the pasted shape it stands for stands
+  // for now, once the caller has made the model objects that the copy did not carry.
+  void RetieConnectors() const;
 
  private:
   using EntityPair = std::pair<void*, void*>;
@@ -117,7 +123,10 @@ class CarriedRestore {
   std::vector<xml::Node> links_;
   std::set<void*> subNetsRestored_;
   std::set<EntityPair> connectors_;
+  // The connectors kept, each with the pasted shape it stands for.
+  std::vector<std::pair<xml::Node, xml::Node>> keptConnectors_;
   std::vector<xml::Node> restoredNets_;
+  std::vector<xml::Node> untiedInNets_;
   // The pasted entities by the id their copies had.
   std::map<int32_t, xml::Node> pastedById_;
 };

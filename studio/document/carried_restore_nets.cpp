@@ -64,6 +64,7 @@ void CarriedRestore::RestoreNets(const std::vector<Shape>& pShapes, const std::v
         const std::optional<int32_t> subNet = NumberOrNone(entity, "SubNetId");
         if (subNet && *subNet != 0) WriteNumber(entity, "SubNetId", ids_.NetOf(*subNet).value_or(0));
         TieEntity(entity, entity);
+        if (!Restored(entity)) untiedInNets_.push_back(entity);
         if (languages && entity.selectSingleNode("Properties/Description/Languages"))
           VireoCanvas::FitDescription(entity, languages);
         for (const xml::Node& link : entity.selectNodes("OutLinks/Link")) {
@@ -103,9 +104,16 @@ void CarriedRestore::KeepConnectors(const std::vector<xml::Node>& pNets, const x
       continue;
     }
     WriteNumber(connector, "EntityParentId", ReadNumber(other->second, "EntityId"));
-    WriteNumber(connector, "SttId", ReadNumber(other->second, "SttId"));
-    WriteNumber(connector, "SubProId", ReadNumber(other->second, "SubProId"));
+    keptConnectors_.emplace_back(connector, other->second);
     connectors_.insert({joining->origin.raw(), DestinationOf(net_, *joining).raw()});
+  }
+  RetieConnectors();
+}
+
+void CarriedRestore::RetieConnectors() const {
+  for (const auto& [connector, shape] : keptConnectors_) {
+    WriteNumber(connector, "SttId", ReadNumber(shape, "SttId"));
+    WriteNumber(connector, "SubProId", ReadNumber(shape, "SubProId"));
   }
 }
 

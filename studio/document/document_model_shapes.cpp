@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "General.h"
 #include "cActivities.h"
 #include "cActivity.h"
 #include "cBusinessProcess.h"
@@ -24,6 +25,7 @@
 #include "net/General.h"
 #include "net/cNet.h"
 #include "net/net_lookup.h"
+#include "net/net_values.h"
 #include "node_wrapper.h"
 #include "xml/keyed.h"
 
@@ -152,6 +154,17 @@ void cDocument::AddMissingModelSide(const VireoStudio::CarriedRestore* pRestored
     if (!given(*shape, &VireoStudio::CarriedRestore::Restored))
       AddEntityToBusinessProcess(net_, shape->Key(), shape->Tag());
     if (shape->Tag() == "Refined_Activity") refined.push_back(shape);
+  }
+  // The shapes of the nets a paste gave back that came without their model objects get new
+  // ones, and the connectors there stand for what the pasted shapes stand for now.
+  if (pRestored) {
+    for (const xml::Node& inNet : pRestored->UntiedInNets()) {
+      xml::Node subNet = inNet.parentNode().parentNode();
+      AddEntityToBusinessProcess(subNet,
+                                 VireoStudio::General::MakeKey(VireoCanvas::ReadNumber(inNet, "EntityId")),
+                                 VireoCanvas::ReadText(inNet, "Type"));
+    }
+    pRestored->RetieConnectors();
   }
   const cNet net;
   bool newNets = false;

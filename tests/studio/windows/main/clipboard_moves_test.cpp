@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../../damaged_examples.h"
 #include "../../document_faults.h"
 #include "cDocument.h"
 #include "com/convert.h"
@@ -138,10 +139,10 @@ class ProgramWithExample : public studio_test::ProgramWindow {
     return *dynamic_cast<QWidget*>(document.ofrmDocument())->findChild<diagram_view::FlowDiagramView*>();
   }
   // A click of the user in the middle of the shape, or on the empty diagram below the title.
-  void Click(cDocument& document, const std::string& key) {
+  void Click(cDocument& document, const std::string& key, Qt::KeyboardModifiers keys = {}) {
     diagram::FlowDiagram& flow = Flow(document);
     const QPoint at = View(document).toWindow(studio_test::InsideOf(flow, flow.nodes().Item(key))).toPoint();
-    QTest::mouseClick(View(document).viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(View(document).viewport(), Qt::LeftButton, keys, at);
   }
   void ClickEmpty(cDocument& document) {
     QTest::mouseClick(View(document).viewport(), Qt::LeftButton, {},
@@ -439,6 +440,79 @@ TEST_P(ClipboardCopies, APastedShapeKeepsItsTextsInEveryLanguageOfItsDocument) {
     const xml::Node copy = VireoCanvas::EntityOfKey(target.CurrentNet(), pasted.Key());
     EXPECT_EQ(Entries(copy), c.entries);
     EXPECT_EQ(copy.selectSingleNode("Documentation").xml(), entity.selectSingleNode("Documentation").xml());
+  }
+  EXPECT_TRUE(logger.calls.empty());
+}
+
+// Shapes copied into another document made from the same example, whose ids they all collide
+// with, each stand for a model object that document holds: the sub-process "Billing" keeps what
+// it held under new ids; from a copy of the example whose shapes stand for no model object (as a
+// file another program wrote), the pasted state, the refined activity and the activity of its
+// sub-net each get a new one, as drawn shapes do, and the sub-net's connector of the pasted link
+// stands for the pasted state's new state.
+TEST_P(ClipboardCopies, EveryPastedShapeStandsForAModelObjectOfTheDocumentPastedInto) {
+  testkit::WriteAll(home.file("Another.wfz"), testkit::ReadAll(home.file("Other.wfz")));
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* into;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"a sub-process whose ids are in use", "Claims.wfz", "Other.wfz", {"K|9"}},
+      {"shapes that stand for nothing where they were copied from",
+       "Bare.wfz",
+       "Another.wfz",
+       {"K|1", "K|3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::WriteAll(home.file("Bare.wfz"), testkit::ReadAll(home.file("Claims.wfz")));
+    cDocument& source = Open(c.from, [&](xml::Document& document) {
+      if (std::string(c.from) != "Bare.wfz") return;
+      for (const studio_test::DamagedExample& damaged : studio_test::DamagedExamples())
+        if (std::string(damaged.name) == "ShapesWithoutModelObjects") damaged.damage(document);
+    });
+    const xml::Node sourceProcess = Process(source).cloneNode(true);
+    Click(source, c.keys.front());
+    for (size_t i = 1; i < c.keys.size(); ++i) Click(source, c.keys[i], Qt::ShiftModifier);
+    Control(source, Qt::Key_C);
+    cDocument& target = Open(c.into);
+    const std::set<std::string> faults = studio_test::DocumentFaults(target.Nets().ownerDocument());
+    ClickEmpty(target);
+    Control(target, Qt::Key_V);
+    ASSERT_EQ(Flow(target).SelNodes().size(), c.keys.size());
+    for (const std::string& fault : studio_test::DocumentFaults(target.Nets().ownerDocument()))
+      EXPECT_TRUE(faults.contains(fault)) << fault;
+
+    const xml::Node first =
+        VireoCanvas::EntityOfKey(target.CurrentNet(), Flow(target).SelNodes().front()->Key());
+    if (Text(first, "Type") == "Subprocess") {
+      const std::string id = Text(first, "SubProId");
+      EXPECT_NE(id, "5");
+      const xml::Node pasted =
+          xml::FindKeyed(Process(target).selectSingleNode("SubProcesses"), "SubProcess", "SubProId", id);
+      ASSERT_TRUE(pasted);
+      const xml::Node billing = sourceProcess.selectSingleNode("SubProcesses/SubProcess[SubProId='5']");
+      for (const char* part : {"Description", "ExtendedPropertiesGroups", "States/State/Conditions"})
+        EXPECT_EQ(pasted.selectSingleNode(part).xml(), billing.selectSingleNode(part).xml()) << part;
+      const std::string state = Text(pasted, "SubProcessStateId");
+      EXPECT_NE(state, "6");
+      EXPECT_EQ(Text(pasted, "States/State/SttId"), state);
+      EXPECT_TRUE(Process(target).selectSingleNode("States/State[SttId='" + state + "']"));
+    } else {
+      const xml::Node refined =
+          VireoCanvas::EntityOfKey(target.CurrentNet(), Flow(target).SelNodes()[1]->Key());
+      const xml::Node subNet =
+          target.Nets().selectSingleNode("Net[NetId='" + Text(refined, "SubNetId") + "']");
+      ASSERT_TRUE(subNet);
+      EXPECT_NE(Text(subNet, "Entities/Entity[Type='Activity']/ActId"), "0");
+      const xml::Node connector = subNet.selectSingleNode(
+          "Entities/Entity[Type='InputEntity'][EntityParentId='" + Text(first, "EntityId") + "']");
+      ASSERT_TRUE(connector);
+      EXPECT_NE(Text(first, "SttId"), "0");
+      EXPECT_EQ(Text(connector, "SttId"), Text(first, "SttId"));
+    }
   }
   EXPECT_TRUE(logger.calls.empty());
 }
