@@ -16,9 +16,10 @@ FlowLink& FlowDiagram::addLink(FlowNode& org, FlowNode& dst) {
   if (&org.diagram() != this || &dst.diagram() != this) {
     RaiseBadArgument("A link joins two nodes of the same diagram");
   }
+  const int64_t key = DrawingOrder::frontKey(links_);
   links_.push_back(std::unique_ptr<FlowLink>(new FlowLink(*this, org, dst)));
   FlowLink& link = *links_.back();
-  link.slot_ = links_.size() - 1;
+  link.order_ = key;
   org.outLinks_.links_.push_back(&link);
   dst.inLinks_.links_.push_back(&link);
   LinkAddedEvent.Raise(link);
@@ -29,24 +30,17 @@ void FlowDiagram::restackLink(FlowLink& link, int32_t position) {
   if (position != kZOrderFront && position != kZOrderBack) RaiseBadArgument("The z-order is 0 or 1");
   const size_t slot = slotOf(&link);
   if (slot == links_.size()) RaiseBadArgument("The link is not here");
-  const auto at = links_.begin() + long(slot);
   if (position == kZOrderFront) {
-    std::rotate(at, at + 1, links_.end());
-    renumberLinks(slot);
+    link.order_ = DrawingOrder::frontKey(links_);
+    MoveItem(links_, slot, links_.size() - 1);
   } else {
-    std::rotate(links_.begin(), at, at + 1);
-    renumberLinks(0);
+    link.order_ = DrawingOrder::backKey(links_);
+    MoveItem(links_, slot, 0);
   }
   link.changed(ItemChange::ZOrder);
 }
 
-void FlowDiagram::renumberLinks(size_t from) {
-  for (size_t i = from; i < links_.size(); ++i) links_[i]->slot_ = i;
-}
-
-size_t FlowDiagram::slotOf(const FlowLink* link) const {
-  return link->slot_ < links_.size() && links_[link->slot_].get() == link ? link->slot_ : links_.size();
-}
+size_t FlowDiagram::slotOf(const FlowLink* link) const { return DrawingOrder::placeOf(links_, *link); }
 
 void FlowDiagram::placeNodeAfter(FlowNode& node, const FlowNode* after) {
   if (&node.diagram() != this || (after && &after->diagram() != this))
@@ -62,7 +56,7 @@ void FlowDiagram::placeLinkAfter(FlowLink& link, const FlowLink* after) {
     RaiseBadArgument("The links are not here");
   if (after == &link) return;
   if (!MoveAfter(links_, from, behind)) return;
-  renumberLinks(std::min(from, behind.value_or(0)));
+  DrawingOrder::keyBetweenNeighbours(links_, !behind ? 0 : *behind < from ? *behind + 1 : *behind);
   link.changed(ItemChange::ZOrder);
 }
 
@@ -112,24 +106,14 @@ void FlowDiagram::removeItems(const std::vector<FlowNode*>& nodes, const std::ve
   }
   selNodes_.purge();
   selLinks_.purge();
-  // Only the items from the first one that goes on move up.
-  size_t firstLink = links_.size();
   for (FlowLink* link : doomed) {
     if (!link->org_.removing_) std::erase(link->org_.outLinks_.links_, link);
     if (!link->dst_.removing_) std::erase(link->dst_.inLinks_.links_, link);
     linkKeys_.release(link->Key());
-    firstLink = std::min(firstLink, link->slot_);
   }
-  links_.erase(std::remove_if(links_.begin() + long(firstLink), links_.end(),
-                              [](const auto& link) { return link->removing_; }),
-               links_.end());
-  renumberLinks(firstLink);
-  size_t firstNode = nodes_.nodes_.size();
-  for (FlowNode* node : nodes) {
-    nodes_.keys_.release(node->Key());
-    firstNode = std::min(firstNode, nodes_.placeOf(*node));
-  }
-  nodes_.dropRemoved(firstNode);
+  DrawingOrder::erase(links_, doomed);
+  for (FlowNode* node : nodes) nodes_.keys_.release(node->Key());
+  nodes_.drop(nodes);
   if (deselected) noteSelectionChanged();
   changes.finish();
 }
@@ -180,8 +164,8 @@ void FlowDiagram::adopt(FlowDiagram& from, bool asPaste) {
       linkKeys_.rekey(*link, {}, link->Key());
     }
     newLinks.push_back(link.get());
+    link->order_ = DrawingOrder::frontKey(links_);
     links_.push_back(std::move(link));
-    links_.back()->slot_ = links_.size() - 1;
   }
   from.dropContent();
 

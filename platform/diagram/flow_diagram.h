@@ -220,8 +220,6 @@ class FlowDiagram : public DiagramEvents {
   void selectLink(FlowLink& link, bool on);
   void noteSelectionChanged();
   void restackLink(FlowLink& link, int32_t position);
-  // Tells the links from place `from` on where they stand.
-  void renumberLinks(size_t from);
   // Where `link` stands among the links; their count when it is not one of them.
   size_t slotOf(const FlowLink* link) const;
   void removeItems(const std::vector<FlowNode*>& nodes, const std::vector<FlowLink*>& links);

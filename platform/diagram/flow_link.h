@@ -64,6 +64,7 @@ class FlowLink : public FlowItem {
   friend class FlowDiagram;
   friend class LinkPoints;
   friend class FlowNode;
+  friend class DrawingOrder;
   FlowLink(FlowDiagram& owner, FlowNode& org, FlowNode& dst);
 
   void changed(ItemChange change) override;
@@ -74,7 +75,8 @@ class FlowLink : public FlowItem {
   FlowNode& dst_;
   int32_t linkStyle_ = kLinkPolyline;
   LinkPoints points_{*this};
-  size_t slot_ = 0;  // where the link stands in its control's drawing order, from 0
+  // Where the link stands in its control's drawing order, as DrawingOrder keeps it.
+  int64_t order_ = 0;
 };
 
 }  // namespace diagram

@@ -107,6 +107,7 @@ class FlowNode : public FlowItem {
  private:
   friend class FlowDiagram;
   friend class NodeCollection;
+  friend class DrawingOrder;
   FlowNode(FlowDiagram& owner, const Rect& bounds) : FlowItem(owner), bounds_(bounds) {}
 
   void changed(ItemChange change) override;
@@ -127,7 +128,7 @@ class FlowNode : public FlowItem {
   bool transparent_ = false;
   bool sizeable_ = true;
   Rect bounds_;
-  // Where the node stands in the drawing order, as NodeCollection keeps it.
+  // Where the node stands in the drawing order, as DrawingOrder keeps it.
   int64_t order_ = 0;
   diagram::Picture picture_;
   OutLinkList outLinks_{*this};

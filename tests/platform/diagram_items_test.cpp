@@ -277,6 +277,33 @@ TEST(DiagramLinks, StackingOrderOfLinks) {
   EXPECT_EQ(order(), (std::vector<std::string>{"7", "6", "4"}));
 }
 
+// Two links put in turn right after the same one, far more often than the room between two
+// neighbours can be halved, then restacked and removed together with links between them: each
+// step finds every link where it stands and leaves the others in order.
+TEST(DiagramLinks, OrderHoldsAfterEveryMove) {
+  FlowDiagram d;
+  FlowNode& a = AddNode(d, "a");
+  FlowNode& b = AddNode(d, "b");
+  for (const char* key : {"1", "2", "3", "4", "5", "6"}) AddLink(a, b, key);
+  auto order = [&] {
+    std::string keys;
+    for (FlowLink& l : d.links()) keys += l.Key();
+    return keys;
+  };
+  for (int i = 0; i < 64; ++i) {
+    d.placeLinkAfter(*d.findLink(i % 2 ? "2" : "3"), d.findLink("1"));
+    ASSERT_EQ(order(), i % 2 ? "123456" : "132456") << "placed " << i;
+  }
+  d.findLink("2")->zOrder(diagram::kZOrderBack);
+  d.findLink("4")->zOrder(diagram::kZOrderFront);
+  EXPECT_EQ(order(), "213564");
+  d.remove({}, {d.findLink("5"), d.findLink("2"), d.findLink("5")});
+  EXPECT_EQ(order(), "1364");
+  d.placeLinkAfter(*d.findLink("4"), d.findLink("1"));
+  d.findLink("6")->zOrder(diagram::kZOrderBack);
+  EXPECT_EQ(order(), "6143");
+}
+
 // Records the content events of a control as short texts.
 struct EventLog {
   explicit EventLog(FlowDiagram& d) {
